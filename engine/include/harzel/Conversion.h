@@ -1,0 +1,15 @@
+// Reading an entry: the text typed into a box, turned into a signed 32-bit
+// whole number.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace harzel {
+
+// Accepts leading blanks (spaces only), an optional sign and decimal digits, or
+// "$" and at most eight significant hexadecimal digits taken as a 32-bit
+// pattern; nothing may follow. Throws ConversionError naming the whole text.
+std::int32_t readEntry(std::string_view text);
+
+} // namespace harzel

@@ -1,0 +1,34 @@
+// The 22 heir classes that the user can type a count for, in the order in
+// which every front end hands their texts to classifyHeirs.
+#pragma once
+
+#include "harzel/Unit3.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace harzel {
+
+inline constexpr int heirClassCount = 22;
+
+struct HeirClass {
+    std::string_view countName;   // the state's field name, e.g. "sonsSons"
+    std::string_view turkishName; // how the entry window names the class (UTF-8)
+    std::int32_t CalculationState::*count;
+};
+
+// In reading order: the first entry that cannot be read is the one reported.
+extern const std::array<HeirClass, heirClassCount> heirClasses;
+
+// The texts typed for the 22 classes, in the order of heirClasses.
+using HeirEntries = std::array<std::string, heirClassCount>;
+
+// Every entry "0", as the entry window starts.
+HeirEntries emptyEntries();
+
+// The index in heirClasses of the class whose countName is given, or -1.
+int heirClassIndex(std::string_view countName);
+
+} // namespace harzel

@@ -1,0 +1,26 @@
+// Brings every share over one common denominator: exact fit, 'awl, residue to
+// the residuary heirs, or radd.
+#pragma once
+
+#include "harzel/Unit3.h"
+
+#include <array>
+#include <cstdint>
+
+namespace harzel {
+
+// Greatest common divisor of two non-negative integers; gcd(0, 0) = 0.
+std::int32_t gcd(std::int32_t a, std::int32_t b);
+
+// Settles the classified state in place. Throws CountsTooLargeError when a
+// share cannot be expressed over a 32-bit common denominator; the state is
+// then only partly settled and must not be reported.
+void settleEstate(CalculationState& state);
+
+using SettlementWork = std::array<std::int32_t, sharerSlots + 1>;
+
+// The general settlement; settleEstate calls it outside the spouse, mother and
+// father case.
+void settleShares(CalculationState& state, SettlementWork& work);
+
+} // namespace harzel

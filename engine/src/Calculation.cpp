@@ -1,0 +1,60 @@
+#include "harzel/Calculation.h"
+
+#include "harzel/Classification.h"
+#include "harzel/Conversion.h"
+#include "harzel/Settlement.h"
+
+#include <stdexcept>
+
+namespace harzel {
+
+bool residuaryMissing(const CalculationState& state) {
+    return state.residuary.empty();
+}
+
+void takeResiduaryAnswer(CalculationState& state, std::string_view countText,
+                         std::optional<int> selectedClass) {
+    if (selectedClass && (*selectedClass < 1 || *selectedClass > asabeClasses)) {
+        throw std::out_of_range("a distant residuary class is numbered 1 to 20");
+    }
+    const std::int32_t count = readEntry(countText);
+    if (count < 1) {
+        state.asabeCount = 0; // nobody of a distant class survives
+        return;
+    }
+    state.asabeCount = count;
+    if (selectedClass) {
+        state.asabeChoice = *selectedClass;
+    }
+    state.residuary.maleName = asabeNames[static_cast<std::size_t>(state.asabeChoice)];
+    state.residuary.maleCount = state.asabeCount;
+}
+
+bool belongsToDistantKindred(const CalculationState& state) {
+    const auto onlySpouse = [&state] {
+        const Label first = state.sharers[1].name;
+        return state.nextSlot == 2 && (first == "ZEVC" || first == "ZEVCE");
+    };
+    return (state.nextSlot == 1 || onlySpouse()) && state.residuary.empty();
+}
+
+void settleForReport(CalculationState& state) {
+    settleEstate(state);
+    state.fixedTotal = state.settledFixedTotal;
+    state.shareDenominator = state.settledDenominator;
+}
+
+Outcome calculate(CalculationState& state, const HeirEntries& entries,
+                  const ResiduaryAnswer& answer) {
+    classifyHeirs(state, entries);
+    if (residuaryMissing(state)) {
+        takeResiduaryAnswer(state, answer.countText, answer.selectedClass);
+        if (belongsToDistantKindred(state)) {
+            return Outcome::distantKindred;
+        }
+    }
+    settleForReport(state);
+    return Outcome::settled;
+}
+
+} // namespace harzel

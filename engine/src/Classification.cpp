@@ -1,0 +1,174 @@
+#include "harzel/Classification.h"
+
+#include "DescendantShares.h"
+#include "MotherGrandmotherShares.h"
+#include "SiblingShares.h"
+#include "SpousePaternalShares.h"
+#include "harzel/Conversion.h"
+#include "harzel/Errors.h"
+
+namespace harzel {
+namespace {
+
+// A class of at most one person: any count other than 1 means nobody.
+void reduce(std::int32_t& count) {
+    if (count != 1) {
+        count = 0;
+    }
+}
+
+void makeResiduary(CalculationState& state, Label label, std::int32_t count) {
+    state.residuary = {label, "", count, 0};
+}
+
+// Counts below zero cannot be divided; they are refused where they are read,
+// so the first bad entry in reading order is the one named.
+void readCounts(CalculationState& state, const HeirEntries& entries) {
+    for (std::size_t i = 0; i < heirClasses.size(); ++i) {
+        const std::int32_t count = readEntry(entries[i]);
+        if (count < 0) {
+            throw NegativeCountError(entries[i]);
+        }
+        state.*heirClasses[i].count = count;
+    }
+}
+
+void classifyDescendants(CalculationState& s) {
+    if (s.daughters > 0) {
+        ruleDaughters(s);
+    } else if (s.sons > 0) {
+        makeResiduary(s, "OGLU", s.sons);
+    }
+    if (s.sons != 0) {
+        return;
+    }
+    if (s.sonsDaughters > 0) {
+        ruleSonsDaughters(s);
+    } else if (s.sonsSons > 0) {
+        makeResiduary(s, "OGLUNUN OGLU", s.sonsSons);
+    }
+    if (s.sonsSons != 0) {
+        return;
+    }
+    if (s.sonsSonsDaughters > 0) {
+        ruleSonsSonsDaughters(s);
+    } else if (s.sonsSonsSons > 0) {
+        // Son's daughters without a fixed share join the son's son's son.
+        if (s.sonsDaughters > 0 && !s.sonsDaughterHasShare) {
+            s.residuary.femaleName = "OGLUNUN KIZI";
+            s.residuary.femaleCount = s.sonsDaughters;
+        } else {
+            s.residuary.femaleName = "";
+            s.residuary.femaleCount = 0;
+        }
+        s.residuary.maleName = "OGLUNUN OGLUNUN OGLU";
+        s.residuary.maleCount = s.sonsSonsSons;
+    }
+}
+
+void classifySpouse(CalculationState& s) {
+    reduce(s.husband);
+    if (s.husband != 0) {
+        ruleHusband(s);
+    }
+    if (s.husband == 0 && s.wives != 0) {
+        ruleWives(s);
+    }
+}
+
+void classifyPaternalLine(CalculationState& s) {
+    reduce(s.father);
+    if (s.father != 0) {
+        ruleFather(s);
+        return;
+    }
+    reduce(s.fathersFather);
+    if (s.fathersFather != 0) {
+        ruleFathersFather(s);
+        return;
+    }
+    reduce(s.fathersFathersFather);
+    if (s.fathersFathersFather != 0) {
+        ruleFathersFathersFather(s);
+    }
+}
+
+void classifySiblings(CalculationState& s) {
+    if (s.sons != 0 || s.sonsSons != 0 || s.sonsSonsSons != 0 || s.father != 0 ||
+        s.fathersFather != 0 || s.fathersFathersFather != 0) {
+        return;
+    }
+    if (s.fullSisters != 0) {
+        ruleFullSisters(s);
+    }
+    if (s.fullSisters == 0 && s.fullBrothers != 0) {
+        makeResiduary(s, "ERKEK KARDES", s.fullBrothers);
+    }
+    if (s.fullBrothers == 0) {
+        if (s.paternalSisters != 0) {
+            rulePaternalSisters(s);
+        }
+        if (s.paternalBrothers != 0 && s.paternalSisters == 0 &&
+            !fullSistersTakeResidueBesideDaughters(s)) {
+            makeResiduary(s, "BABADAN ERKEK KARDES", s.paternalBrothers);
+        }
+    }
+    if (s.maternalSiblings != 0) {
+        ruleMaternalSiblings(s);
+    }
+}
+
+void classifyMotherAndGrandmothers(CalculationState& s) {
+    reduce(s.mother);
+    if (s.mother != 0) {
+        ruleMother(s); // the mother excludes every grandmother
+        return;
+    }
+    if (s.father == 0) {
+        reduce(s.fathersMother);
+        if (s.fathersMother != 0) {
+            ruleFathersMother(s); // reads the mother's mother as typed
+        }
+        reduce(s.mothersMother);
+        if (s.mothersMother != 0) {
+            ruleMothersMother(s);
+        }
+        reduce(s.mothersMothersMother);
+        reduce(s.fathersMothersMother);
+        reduce(s.fathersFathersMother);
+        if (s.mothersMothersMother != 0) {
+            ruleMothersMothersMother(s);
+        }
+        if (s.fathersMothersMother != 0) {
+            ruleFathersMothersMother(s);
+        }
+        if (s.fathersFathersMother != 0) {
+            ruleFathersFathersMother(s);
+        }
+        return;
+    }
+    // The father excludes his mother and the great-grandmothers of his side.
+    if (s.mothersMother != 0) {
+        ruleMothersMother(s);
+    } else {
+        reduce(s.mothersMothersMother);
+        if (s.mothersMothersMother != 0) {
+            ruleMothersMothersMother(s);
+        }
+    }
+}
+
+} // namespace
+
+void classifyHeirs(CalculationState& state, const HeirEntries& entries) {
+    resetState(state);
+    state.nextSlot = 1;
+    readCounts(state, entries);
+    classifyDescendants(state);
+    classifySpouse(state);
+    classifyPaternalLine(state);
+    classifySiblings(state);
+    classifyMotherAndGrandmothers(state);
+}
+
+} // namespace harzel

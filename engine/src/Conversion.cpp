@@ -1,0 +1,81 @@
+#include "harzel/Conversion.h"
+
+#include "harzel/Errors.h"
+
+#include <string>
+
+namespace harzel {
+namespace {
+
+constexpr std::int64_t largestMagnitude = 2147483647; // -2147483648 is refused too
+constexpr std::uint64_t largestPattern = 0xFFFFFFFFu;
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+[[noreturn]] void refuse(std::string_view text) {
+    throw ConversionError(std::string(text));
+}
+
+// "$" and hexadecimal digits: a 32-bit pattern, so $FFFFFFFF is -1.
+std::int32_t readHexadecimal(std::string_view text, std::size_t pos) {
+    if (pos == text.size()) {
+        refuse(text);
+    }
+    std::uint64_t value = 0;
+    for (; pos < text.size(); ++pos) {
+        const int digit = hexDigitValue(text[pos]);
+        if (digit < 0) {
+            refuse(text);
+        }
+        value = value * 16 + static_cast<std::uint64_t>(digit);
+        if (value > largestPattern) { // a ninth significant digit
+            refuse(text);
+        }
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+} // namespace
+
+std::int32_t readEntry(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') {
+        ++pos;
+    }
+    if (pos < text.size() && text[pos] == '$') {
+        return readHexadecimal(text, pos + 1);
+    }
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    if (pos == text.size()) {
+        refuse(text);
+    }
+    std::int64_t magnitude = 0;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c < '0' || c > '9') {
+            refuse(text);
+        }
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > largestMagnitude) {
+            refuse(text);
+        }
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+} // namespace harzel

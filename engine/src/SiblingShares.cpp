@@ -1,0 +1,93 @@
+#include "SiblingShares.h"
+
+namespace harzel {
+namespace {
+
+bool excludedByMaleLine(const CalculationState& s) {
+    return s.sons != 0 || s.sonsSons != 0 || s.sonsSonsSons != 0 || s.father != 0 ||
+           s.fathersFather != 0 || s.fathersFathersFather != 0;
+}
+
+bool femaleDescendantPresent(const CalculationState& s) {
+    return s.daughters > 0 || s.sonsDaughters > 0 || s.sonsSonsDaughters > 0;
+}
+
+void appendAt(CalculationState& state, Label label, std::int32_t count, std::int32_t numerator,
+              std::int32_t denominator) {
+    state.shareNumerator = numerator;
+    state.shareDenominator = denominator;
+    appendSharer(state, label, count);
+}
+
+} // namespace
+
+bool fullSistersTakeResidueBesideDaughters(const CalculationState& state) {
+    return state.fullSisters > 0 && state.fullBrothers <= 0 && femaleDescendantPresent(state);
+}
+
+void ruleFullSisters(CalculationState& state) {
+    if (excludedByMaleLine(state)) {
+        return;
+    }
+    if (femaleDescendantPresent(state) || state.fullBrothers > 0) {
+        if (state.fullBrothers > 0) {
+            state.residuary = {"ERKEK KARDES", "KIZKARDES", state.fullBrothers, state.fullSisters};
+        } else {
+            state.residuary = {"", "KIZKARDES", 0, state.fullSisters};
+        }
+        return;
+    }
+    if (state.fullSisters == 1) {
+        appendAt(state, "KIZ KARDES", state.fullSisters, 1, 2);
+    } else {
+        appendAt(state, "KIZ KARDES", state.fullSisters, 2, 3);
+    }
+}
+
+void rulePaternalSisters(CalculationState& state) {
+    if (excludedByMaleLine(state)) {
+        return;
+    }
+    if (fullSistersTakeResidueBesideDaughters(state)) {
+        return;
+    }
+    if (state.fullSisters >= 2 && state.paternalBrothers <= 0) {
+        return; // the full sisters have taken the whole two thirds
+    }
+    const bool daughtersWithoutFullSister =
+        femaleDescendantPresent(state) && state.fullSisters == 0;
+    const bool withPaternalBrothers = state.fullBrothers == 0 && state.paternalBrothers > 0;
+    if (daughtersWithoutFullSister || withPaternalBrothers) {
+        if (withPaternalBrothers) {
+            state.residuary = {"BABADAN ERKEK KARDES", "BABADAN KIZ KARDES", state.paternalBrothers,
+                               state.paternalSisters};
+        } else {
+            state.residuary.femaleName = "BABADAN KIZ KARDES";
+            state.residuary.femaleCount = state.paternalSisters;
+            state.residuary.maleCount = 0;
+        }
+        return;
+    }
+    if (state.fullSisters == 1) {
+        // With a female descendant present the full sister would be residuary
+        // and exclude them; that case has returned above.
+        appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 1, 6);
+    } else if (state.paternalSisters == 1) {
+        appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 1, 2);
+    } else {
+        appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 2, 3);
+    }
+}
+
+void ruleMaternalSiblings(CalculationState& state) {
+    if (state.daughters != 0 || state.sonsDaughters != 0 || state.sonsSonsDaughters != 0) {
+        return;
+    }
+    if (state.maternalSiblings == 1) {
+        appendAt(state, "ANADAN KARDES", state.maternalSiblings, 1, 6);
+    } else {
+        appendAt(state, "ANADAN KARDES", state.maternalSiblings, 1, 3);
+    }
+}
+
+} // namespace harzel

@@ -1,0 +1,56 @@
+#include "harzel/Unit3.h"
+
+#include <stdexcept>
+
+namespace harzel {
+
+const std::array<Label, asabeClasses + 1> asabeNames = {
+    "",
+    "ERKEK KARDESIN OGLU",
+    "BABADAN ERKEK KARDESIN OGLU",
+    "AMCA",
+    "BABADAN AMCA",
+    "AMCANIN OGLU",
+    "BABADAN AMCANIN OGLU",
+    "BABANIN AMCASI",
+    "BABANIN BABADAN AMCASI",
+    "BABANIN AMCASININ OGLU",
+    "BABANIN BABADAN AMCASININ OGLU",
+    "DEDENIN AMCASI",
+    "AZAD EDEN",
+    "AZAD EDENIN OGLU",
+    "AZAD EDENIN OGLUNUN OGLU",
+    "AZAD EDENIN BABASI",
+    "AZAD EDENIN BABASININ BABASI",
+    "AZAD EDENIN ERKEK KARDESI",
+    "AZAD EDENIN BABADAN ERKEK KARDESI",
+    "AZAD EDENIN ANA BABA BIR VE BABADAN AMCASI",
+    "AZAD EDENI AZAD EDEN",
+};
+
+void resetState(CalculationState& state) {
+    state = CalculationState{};
+}
+
+void appendSharer(CalculationState& state, Label label, std::int32_t count) {
+    const std::int32_t slot = state.nextSlot;
+    if (slot < 1 || slot > sharerSlots) {
+        throw std::logic_error("the sharer table has no free slot");
+    }
+    varistipi& sharer = state.sharers[static_cast<std::size_t>(slot)];
+    sharer.name = label;
+    sharer.count = count;
+    sharer.numerator = state.shareNumerator;
+    sharer.denominator = state.shareDenominator;
+    state.nextSlot = slot + 1;
+}
+
+int filledSlots(const CalculationState& state) {
+    int n = 0;
+    while (n < sharerSlots && !state.sharers[static_cast<std::size_t>(n + 1)].name.empty()) {
+        ++n;
+    }
+    return n;
+}
+
+} // namespace harzel
