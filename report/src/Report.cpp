@@ -15,14 +15,13 @@ void appendNumber(std::string& out, std::int32_t value) {
 
 // "<count>  tane  <label><filler>  <share>/<denominator>": the filler marks a
 // share that each of several persons takes.
-void appendPersonLine(std::string& out, std::int32_t count, Label label, std::int32_t share,
-                      std::int32_t denominator) {
-    appendNumber(out, count);
+void appendPersonLine(std::string& out, const PersonLine& line, std::int32_t denominator) {
+    appendNumber(out, line.count);
     out += "  tane  ";
-    out += label;
-    out += count == 1 ? "            " : "  -  herbiri";
+    out += line.label;
+    out += line.count == 1 ? "            " : "  -  herbiri";
     out += "  ";
-    appendNumber(out, share);
+    appendNumber(out, line.share);
     out += '/';
     appendNumber(out, denominator);
     out += lineEnd;
@@ -30,37 +29,56 @@ void appendPersonLine(std::string& out, std::int32_t count, Label label, std::in
 
 } // namespace
 
-std::string reportText(const CalculationState& state) {
-    std::string out;
-    out.reserve(256);
+Division divisionOf(const CalculationState& state) {
+    Division division;
+    division.denominator = state.shareDenominator;
     const int n = filledSlots(state);
     for (int k = 1; k <= n; ++k) {
         const varistipi& sharer = state.sharers[static_cast<std::size_t>(k)];
-        appendPersonLine(out, sharer.count, sharer.name, sharer.numerator / sharer.count,
-                         state.shareDenominator);
+        division.sharerLines[static_cast<std::size_t>(division.sharerCount++)] = {
+            sharer.name, sharer.count, sharer.numerator / sharer.count};
     }
+    // Residuary heirs are listed only when something is left for them.
     const kalan& heirs = state.residuary;
-    if (state.fixedTotal < state.shareDenominator && !heirs.empty()) {
-        out += "ASABELER";
-        out += lineEnd;
+    if (state.fixedTotal < state.shareDenominator) {
         if (!heirs.maleName.empty()) {
-            appendPersonLine(out, heirs.maleCount, heirs.maleName, state.maleResidueShare,
-                             state.shareDenominator);
+            division.residuaryLines[static_cast<std::size_t>(division.residuaryCount++)] = {
+                heirs.maleName, heirs.maleCount, state.maleResidueShare};
         }
         if (!heirs.femaleName.empty()) {
-            appendPersonLine(out, heirs.femaleCount, heirs.femaleName, state.femaleResidueShare,
-                             state.shareDenominator);
+            division.residuaryLines[static_cast<std::size_t>(division.residuaryCount++)] = {
+                heirs.femaleName, heirs.femaleCount, state.femaleResidueShare};
         }
     }
-    if (state.awlApplied) {
+    division.awlApplied = state.awlApplied;
+    division.denominatorBeforeAwl = state.denominatorBeforeAwl;
+    division.raddApplied = state.raddApplied;
+    return division;
+}
+
+std::string reportText(const CalculationState& state) {
+    const Division division = divisionOf(state);
+    std::string out;
+    out.reserve(256);
+    for (const PersonLine& line : division.sharers()) {
+        appendPersonLine(out, line, division.denominator);
+    }
+    if (!division.residuaries().empty()) {
+        out += "ASABELER";
+        out += lineEnd;
+        for (const PersonLine& line : division.residuaries()) {
+            appendPersonLine(out, line, division.denominator);
+        }
+    }
+    if (division.awlApplied) {
         out += "Ortak payda ";
-        appendNumber(out, state.denominatorBeforeAwl);
+        appendNumber(out, division.denominatorBeforeAwl);
         out += " idi, fakat avl ederek ";
-        appendNumber(out, state.shareDenominator);
+        appendNumber(out, division.denominator);
         out += " oldu.";
         out += lineEnd;
     }
-    if (state.raddApplied) {
+    if (division.raddApplied) {
         out += "BU BIR REDDIYYE MESELESIDIR";
         out += lineEnd;
     }
