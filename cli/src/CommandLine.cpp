@@ -52,9 +52,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     int asabe = 0;
     caseOptions.push_back(
         app.add_option("--asabe", asabe,
-                       "When no residuary heir is found: the distant residuary class 1..20 "
-                       "(list below)")
+                       "If no residuary heir is found: the distant class (list below)")
             ->check(CLI::Range(1, asabeClasses))
+            ->option_text("1..20")
             ->group("Residuary selection"));
     caseOptions.push_back(app.add_option("--asabe-count", input.asabeCount,
                                          "How many persons of that class (default 0: none)")
@@ -63,20 +63,23 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     std::string estate;
     caseOptions.push_back(
         app.add_option("--estate", estate,
-                       "The estate to divide, like 1250000 or 1250000.50: adds each "
-                       "person's amount, cut to the kuruş, and the kuruş left over")
+                       "Estate to divide, like 1250000 or 1250000.50: adds amounts")
             ->option_text("AMOUNT"));
     app.add_flag("--json", commandLine.json, "Print the result as one JSON object");
     CLI::Option* batch =
         app.add_flag("--batch", commandLine.batch,
                      "Read cases as JSON Lines from standard input, one JSON result per line");
-    for (CLI::Option* option : caseOptions) {
-        batch->excludes(option);
-    }
     app.footer(distantClassList());
 
     try {
         app.parse(argc, argv);
+        // A batch takes its cases from its input only. (Checked here rather
+        // than declared, which would print every heir option in the help.)
+        for (const CLI::Option* option : caseOptions) {
+            if (commandLine.batch && option->count() > 0) {
+                throw CLI::ExcludesError(option->get_name(), batch->get_name());
+            }
+        }
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : usageExitCode;
     }
