@@ -5,7 +5,7 @@
 #include "CaseInput.h"
 #include "Money.h"
 #include "harzel/Calculation.h"
-#include "harzel/Report.h"
+#include "harzel/Division.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "JsonOutput.h"
 
 #include "Decimal.h"
+#include "harzel/Report.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 // kuruş (hundredths of a lira) and exact.
 #pragma once
 
-#include "harzel/Report.h"
+#include "harzel/Division.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "TextOutput.h"
 
 #include "Decimal.h"
+#include "harzel/Report.h"
 
 namespace harzel::cli {
 namespace {
