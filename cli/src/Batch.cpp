@@ -2,7 +2,6 @@
 
 #include "BatchLine.h"
 #include "CaseRun.h"
-#include "InputError.h"
 #include "JsonOutput.h"
 #include "harzel/Errors.h"
 
@@ -20,9 +19,7 @@ void appendCase(std::string& out, const std::string& line, CaseInput& input,
         readBatchLine(line, input);
         const CaseResult result = runCase(state, input);
         appendJson(out, state, result);
-    } catch (const CalculationError& error) {
-        appendJsonError(out, std::string(error.what()) + ".");
-    } catch (const InputError& error) {
+    } catch (const CalculationError& error) { // the engine's refusals and ours
         appendJsonError(out, std::string(error.what()) + ".");
     }
     out += '\n';

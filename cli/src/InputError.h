@@ -1,15 +1,15 @@
 // A value that the command line front end itself refuses (an amount of money,
-// a batch line it cannot read). Like the engine's errors, the message comes
-// without the closing period, which is added where it is shown.
+// a batch line it cannot read). It is shown like the engine's errors: the
+// message without the closing period, which is added where it is shown.
 #pragma once
 
-#include <stdexcept>
+#include "harzel/Errors.h"
 
 namespace harzel::cli {
 
-class InputError : public std::runtime_error {
+class InputError : public CalculationError {
 public:
-    using std::runtime_error::runtime_error;
+    using CalculationError::CalculationError;
 };
 
 } // namespace harzel::cli

@@ -49,11 +49,9 @@ Wide giveParts(Kurus estate, std::int32_t denominator, std::span<const PersonLin
 } // namespace
 
 Kurus readEstate(std::string_view text) {
-    std::size_t pos = 0;
     const bool negative = !text.empty() && text[0] == '-';
-    if (negative) {
-        ++pos;
-    }
+    const std::size_t digitsStart = negative ? 1 : 0;
+    std::size_t pos = digitsStart;
     while (pos < text.size() && text[pos] == '0') {
         ++pos; // leading zeros do not count toward the size
     }
@@ -62,7 +60,7 @@ Kurus readEstate(std::string_view text) {
         ++pos;
     }
     const std::size_t wholeDigits = pos - wholeStart;
-    if (pos == (negative ? 1u : 0u)) {
+    if (pos == digitsStart) {
         refuseMalformed(text); // no digit before the point
     }
     std::size_t decimals = 0;

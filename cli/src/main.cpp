@@ -3,7 +3,6 @@
 #include "Batch.h"
 #include "CaseRun.h"
 #include "CommandLine.h"
-#include "InputError.h"
 #include "JsonOutput.h"
 #include "TextOutput.h"
 #include "harzel/Errors.h"
@@ -41,9 +40,7 @@ int runOneCase(const harzel::cli::CommandLine& commandLine) {
         }
         std::cout << out;
         return 0;
-    } catch (const harzel::CalculationError& error) {
-        return refuse(error, commandLine.json);
-    } catch (const InputError& error) {
+    } catch (const harzel::CalculationError& error) { // the engine's refusals and ours
         return refuse(error, commandLine.json);
     }
 }
