@@ -2,7 +2,9 @@
 // calculation with a clear error; everything that fits is divided exactly.
 #include "HeirFixtures.h"
 #include "harzel/Calculation.h"
+#include "harzel/Classification.h"
 #include "harzel/Errors.h"
+#include "harzel/Invariants.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -87,6 +89,27 @@ TEST(Limits, LargestCountsThatFitAreDivided) {
     ASSERT_EQ(calculate(state, entriesOf({{"fullBrothers", "$7FFFFFFF"}})), Outcome::settled);
     EXPECT_EQ(state.shareDenominator, 2147483647);
     EXPECT_EQ(state.maleResidueShare, 1);
+}
+
+// One class at the largest count beside one person of every other class:
+// each gives a correct division or the too-large error, never a wrong report.
+TEST(Limits, OneLargestCountBesideOnePersonOfEveryClass) {
+    for (std::size_t large = 0; large < heirClasses.size(); ++large) {
+        SCOPED_TRACE(std::string(heirClasses[large].countName));
+        HeirEntries entries;
+        entries.fill("1");
+        entries[large] = largest;
+        CalculationState state;
+        try {
+            classifyHeirs(state, entries);
+            ASSERT_FALSE(residuaryMissing(state));
+            const CalculationState classified = state;
+            settleForReport(state);
+            EXPECT_EQ(brokenInvariant(classified, state), std::nullopt);
+        } catch (const CountsTooLargeError& error) {
+            EXPECT_EQ(error.what(), tooLargeMessage);
+        }
+    }
 }
 
 } // namespace

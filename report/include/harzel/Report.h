@@ -32,6 +32,9 @@ private:
 // The report of a state settled for the report (settleForReport).
 std::string reportText(const CalculationState& state);
 
+// The same, appended to out: a caller that writes many reports keeps one buffer.
+void appendReport(const CalculationState& state, std::string& out);
+
 // Appends the report after whatever the buffer holds.
 void writeReport(const CalculationState& state, TextBuffer& buffer);
 
