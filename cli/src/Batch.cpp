@@ -1,0 +1,52 @@
+#include "Batch.h"
+
+#include "BatchLine.h"
+#include "CaseRun.h"
+#include "JsonOutput.h"
+#include "harzel/Errors.h"
+
+#include <istream>
+#include <ostream>
+
+namespace harzel::cli {
+namespace {
+
+constexpr std::size_t flushSize = 1 << 16;
+
+void appendCase(std::string& out, const std::string& line, CaseInput& input,
+                CalculationState& state) {
+    try {
+        readBatchLine(line, input);
+        const CaseResult result = runCase(state, input);
+        appendJson(out, state, result);
+    } catch (const CalculationError& error) { // the engine's refusals and ours
+        appendJsonError(out, std::string(error.what()) + ".");
+    }
+    out += '\n';
+}
+
+} // namespace
+
+void runBatch(std::istream& in, std::ostream& out) {
+    // One state, one case and one line for the whole batch: each case resets
+    // them instead of building new ones.
+    CalculationState state;
+    CaseInput input;
+    std::string line;
+    std::string results;
+    results.reserve(2 * flushSize);
+    while (std::getline(in, line)) {
+        appendCase(results, line, input, state);
+        // Write when the buffer is full, or when no further line is waiting,
+        // so that a program feeding one case at a time gets each answer.
+        if (results.size() >= flushSize || in.rdbuf()->in_avail() <= 0) {
+            out.write(results.data(), static_cast<std::streamsize>(results.size()));
+            out.flush();
+            results.clear();
+        }
+    }
+    out.write(results.data(), static_cast<std::streamsize>(results.size()));
+    out.flush();
+}
+
+} // namespace harzel::cli

@@ -1,0 +1,13 @@
+// Many cases in one run: JSON Lines in, one JSON result per line out, in the
+// order of the input.
+#pragma once
+
+#include <iosfwd>
+
+namespace harzel::cli {
+
+// Reads cases until the input ends. A line that cannot be read or calculated
+// gives an error object, and the batch goes on with the next line.
+void runBatch(std::istream& in, std::ostream& out);
+
+} // namespace harzel::cli

@@ -1,0 +1,95 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace harzel::cli {
+namespace {
+
+// "sonsSons" gives "--sons-sons".
+std::string optionName(std::string_view countName) {
+    std::string name = "--";
+    for (const char c : countName) {
+        if (c >= 'A' && c <= 'Z') {
+            name += '-';
+            name += static_cast<char>(c - 'A' + 'a');
+        } else {
+            name += c;
+        }
+    }
+    return name;
+}
+
+std::string distantClassList() {
+    std::string list = "Distant residuary classes for --asabe:\n";
+    for (int i = 1; i <= asabeClasses; ++i) {
+        list += (i < 10 ? "   " : "  ") + std::to_string(i) + "  ";
+        list += asabeNames[static_cast<std::size_t>(i)];
+        list += '\n';
+    }
+    list += "\nExit codes: 0 done (also for the distant kindred), 2 an entry or the estate\n"
+            "is refused (the message goes to standard error), 64 a wrong command line.";
+    return list;
+}
+
+} // namespace
+
+std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLine& commandLine) {
+    CLI::App app{"Harzel Hesâbı: divides an estate by the Hanafi law of inheritance.\n"
+                 "Each heir option takes the count as it would be typed into the entry "
+                 "window; an option not given counts as 0.",
+                 "harzel-cli"};
+    app.get_formatter()->column_width(36);
+    app.set_version_flag("--version", "harzel-cli " HARZEL_VERSION);
+
+    std::vector<CLI::Option*> caseOptions;
+    CaseInput& input = commandLine.input;
+    for (std::size_t i = 0; i < heirClasses.size(); ++i) {
+        caseOptions.push_back(app.add_option(optionName(heirClasses[i].countName), input.entries[i],
+                                             std::string(heirClasses[i].turkishName))
+                                  ->option_text("TEXT")
+                                  ->group("Heirs"));
+    }
+    int asabe = 0;
+    caseOptions.push_back(
+        app.add_option("--asabe", asabe,
+                       "If no residuary heir is found: the distant class (list below)")
+            ->check(CLI::Range(1, asabeClasses))
+            ->option_text("1..20")
+            ->group("Residuary selection"));
+    caseOptions.push_back(app.add_option("--asabe-count", input.asabeCount,
+                                         "How many persons of that class (default 0: none)")
+                              ->option_text("TEXT")
+                              ->group("Residuary selection"));
+    std::string estate;
+    caseOptions.push_back(
+        app.add_option("--estate", estate,
+                       "Estate to divide, like 1250000 or 1250000.50: adds amounts")
+            ->option_text("AMOUNT"));
+    app.add_flag("--json", commandLine.json, "Print the result as one JSON object");
+    CLI::Option* batch =
+        app.add_flag("--batch", commandLine.batch,
+                     "Read cases as JSON Lines from standard input, one JSON result per line");
+    app.footer(distantClassList());
+
+    try {
+        app.parse(argc, argv);
+        // A batch takes its cases from its input only. (Checked here rather
+        // than declared, which would print every heir option in the help.)
+        for (const CLI::Option* option : caseOptions) {
+            if (commandLine.batch && option->count() > 0) {
+                throw CLI::ExcludesError(option->get_name(), batch->get_name());
+            }
+        }
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : usageExitCode;
+    }
+    if (app.count("--asabe") > 0) {
+        input.asabe = asabe;
+    }
+    if (app.count("--estate") > 0) {
+        input.estate = estate;
+    }
+    return std::nullopt;
+}
+
+} // namespace harzel::cli

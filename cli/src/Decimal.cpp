@@ -1,0 +1,37 @@
+#include "Decimal.h"
+
+#include <charconv>
+
+namespace harzel::cli {
+
+void appendHundredths(std::string& out, std::int64_t value) {
+    // The magnitude as unsigned, so that the smallest int64 has one too.
+    std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+    if (value < 0) {
+        out += '-';
+        magnitude = 0 - magnitude;
+    }
+    char digits[24];
+    const auto whole = std::to_chars(digits, digits + sizeof digits, magnitude / 100);
+    out.append(digits, whole.ptr);
+    const auto cents = static_cast<char>(magnitude % 100);
+    out += '.';
+    out += static_cast<char>('0' + cents / 10);
+    out += static_cast<char>('0' + cents % 10);
+}
+
+std::int64_t percentHundredths(std::int32_t share, std::int32_t denominator) {
+    if (denominator == 0) {
+        return 0; // a settled division always has a positive denominator
+    }
+    // share × 10000 stays far inside 64 bits; adding half the divisor before
+    // dividing rounds half away from zero.
+    const std::int64_t numerator = std::int64_t{share} * 10000;
+    const std::int64_t divisor = denominator;
+    const std::int64_t absNumerator = numerator < 0 ? -numerator : numerator;
+    const std::int64_t absDivisor = divisor < 0 ? -divisor : divisor;
+    const std::int64_t magnitude = (2 * absNumerator + absDivisor) / (2 * absDivisor);
+    return (numerator < 0) != (divisor < 0) ? -magnitude : magnitude;
+}
+
+} // namespace harzel::cli

@@ -1,0 +1,18 @@
+// Figures written with two decimals: amounts in kuruş and percentages in
+// hundredths of a percent.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace harzel::cli {
+
+// Appends value / 100 with exactly two decimals and a point, a minus sign when
+// negative, no thousands separators: 125000050 gives "1250000.50".
+void appendHundredths(std::string& out, std::int64_t value);
+
+// One person's share of the estate in hundredths of a percent, rounded half
+// away from zero: 1/3 gives 3333 (33.33 %), 1/8 gives 1250.
+std::int64_t percentHundredths(std::int32_t share, std::int32_t denominator);
+
+} // namespace harzel::cli

@@ -1,0 +1,61 @@
+// harzel-cli: the division of an estate from the command line, one case or a
+// batch of them.
+#include "Batch.h"
+#include "CaseRun.h"
+#include "CommandLine.h"
+#include "JsonOutput.h"
+#include "TextOutput.h"
+#include "harzel/Errors.h"
+
+#include <iostream>
+
+namespace {
+
+// An entry or the estate that is refused: the message as the message box
+// shows it, with its closing period.
+constexpr int refusedExitCode = 2;
+
+int refuse(const std::exception& error, bool json) {
+    const std::string message = std::string(error.what()) + ".";
+    if (json) {
+        std::string out;
+        harzel::cli::appendJsonError(out, message);
+        std::cout << out << '\n';
+    }
+    std::cerr << message << '\n';
+    return refusedExitCode;
+}
+
+int runOneCase(const harzel::cli::CommandLine& commandLine) {
+    using namespace harzel::cli;
+    harzel::CalculationState state;
+    try {
+        const CaseResult result = runCase(state, commandLine.input);
+        std::string out;
+        if (commandLine.json) {
+            appendJson(out, state, result);
+            out += '\n';
+        } else {
+            appendText(out, state, result);
+        }
+        std::cout << out;
+        return 0;
+    } catch (const harzel::CalculationError& error) { // the engine's refusals and ours
+        return refuse(error, commandLine.json);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    harzel::cli::CommandLine commandLine;
+    if (const auto exitCode = harzel::cli::parseCommandLine(argc, argv, commandLine)) {
+        return *exitCode;
+    }
+    if (commandLine.batch) {
+        harzel::cli::runBatch(std::cin, std::cout);
+        return 0;
+    }
+    return runOneCase(commandLine);
+}

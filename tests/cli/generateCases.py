@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Writes N random batch lines for harzel-cli --batch, to measure its speed:
+
+    python3 generateCases.py 1000000 > cases.jsonl
+    time build/cli/harzel-cli --batch < cases.jsonl > results.jsonl
+
+Each heir class is present with some chance, mostly as a small count; some
+cases carry an estate and an answer for the residuary selection. The same
+seed gives the same lines.
+"""
+import json
+import random
+import sys
+
+HEIRS = [
+    "sons", "daughters", "sonsSons", "sonsDaughters", "sonsSonsSons", "sonsSonsDaughters",
+    "husband", "wives", "father", "fathersFather", "fathersFathersFather", "fullBrothers",
+    "fullSisters", "paternalBrothers", "paternalSisters", "maternalSiblings", "mother",
+    "mothersMother", "fathersMother", "mothersMothersMother", "fathersMothersMother",
+    "fathersFathersMother",
+]
+
+
+def case(rng):
+    heirs = {}
+    for name in HEIRS:
+        if rng.random() < 0.2:
+            count = rng.choice([1, 1, 1, 2, 3, 4, 7])
+            heirs[name] = str(count) if rng.random() < 0.7 else count
+    line = {"heirs": heirs}
+    if rng.random() < 0.3:
+        line["asabe"] = rng.randint(1, 20)
+        line["asabeCount"] = str(rng.randint(0, 3))
+    if rng.random() < 0.5:
+        line["estate"] = "%d.%02d" % (rng.randint(0, 10**9), rng.randint(0, 99))
+    return line
+
+
+def main():
+    count = int(sys.argv[1]) if len(sys.argv) > 1 else 1000
+    rng = random.Random(4)
+    out = sys.stdout
+    for _ in range(count):
+        out.write(json.dumps(case(rng), separators=(",", ":")))
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    main()
