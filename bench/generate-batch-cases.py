@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes N random batch lines for harzel-cli --batch, to measure its speed:
 
-    python3 generateCases.py 1000000 > cases.jsonl
+    python3 bench/generate-batch-cases.py 1000000 > cases.jsonl
     time build/cli/harzel-cli --batch < cases.jsonl > results.jsonl
 
 Each heir class is present with some chance, mostly as a small count; some
