@@ -121,6 +121,20 @@ private slots:
         QCOMPARE(user.memoText(),
                  QStringLiteral("\r\nASABELER\r\n2  tane  OGLU  -  herbiri  1/2\r\n"));
     }
+
+    void closingTheWindowsItOpenedLeavesTheEntryWindowHidden() {
+        WindowDriver user;
+        user.type(QStringLiteral("Editz"), QStringLiteral("1"));
+        user.pressHesapla();
+        user.answer(QStringLiteral("0"), 0);
+        user.ZEForm.close();
+        user.answer(QStringLiteral("2"), 3);
+        user.ResForm.close();
+        QVERIFY(!user.ZEForm.isVisible());
+        QVERIFY(!user.ResForm.isVisible());
+        QVERIFY(user.AsabeForm.isVisible());
+        QVERIFY(!user.Form1.isVisible());
+    }
 };
 
 QTEST_MAIN(ResiduaryWindowTest)
