@@ -2,6 +2,7 @@
 
 #include "DescendantShares.h"
 #include "MotherGrandmotherShares.h"
+#include "ShareRuleSupport.h"
 #include "SiblingShares.h"
 #include "SpousePaternalShares.h"
 #include "harzel/Conversion.h"
@@ -94,8 +95,7 @@ void classifyPaternalLine(CalculationState& s) {
 }
 
 void classifySiblings(CalculationState& s) {
-    if (s.sons != 0 || s.sonsSons != 0 || s.sonsSonsSons != 0 || s.father != 0 ||
-        s.fathersFather != 0 || s.fathersFathersFather != 0) {
+    if (rules::siblingsExcluded(s)) {
         return;
     }
     if (s.fullSisters != 0) {

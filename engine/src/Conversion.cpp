@@ -49,6 +49,10 @@ std::int32_t readHexadecimal(std::string_view text, std::size_t pos) {
 } // namespace
 
 std::int32_t readEntry(std::string_view text) {
+    // Most entries are a single digit.
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        return text[0] - '0';
+    }
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') {
         ++pos;

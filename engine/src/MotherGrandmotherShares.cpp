@@ -1,14 +1,14 @@
 #include "MotherGrandmotherShares.h"
 
 #include "CheckedArithmetic.h"
+#include "ShareRuleSupport.h"
 
 namespace harzel {
 namespace {
 
+// Every share of the mother and the grandmothers has numerator 1.
 void appendAt(CalculationState& state, Label label, std::int32_t count, std::int32_t denominator) {
-    state.shareNumerator = 1;
-    state.shareDenominator = denominator;
-    appendSharer(state, label, count);
+    rules::appendAt(state, label, count, 1, denominator);
 }
 
 // The father's father excludes his own mother, and only her: beside him the
@@ -20,17 +20,13 @@ bool fathersFathersMotherInherits(const CalculationState& s) {
 } // namespace
 
 void ruleMother(CalculationState& state) {
-    state.shareNumerator = 1;
     // Siblings count here even when they are themselves excluded.
     std::int32_t siblings = checked::add(state.fullBrothers, state.fullSisters);
     siblings = checked::add(siblings, state.paternalBrothers);
     siblings = checked::add(siblings, state.paternalSisters);
     siblings = checked::add(siblings, state.maternalSiblings);
-    const bool descendant = state.sons != 0 || state.daughters != 0 || state.sonsSons != 0 ||
-                            state.sonsDaughters != 0 || state.sonsSonsSons != 0 ||
-                            state.sonsSonsDaughters != 0;
-    state.shareDenominator = (descendant || siblings >= 2) ? 6 : 3;
-    appendSharer(state, "ANA", state.mother);
+    appendAt(state, "ANA", state.mother,
+             (rules::descendantSurvives(state) || siblings >= 2) ? 6 : 3);
 }
 
 void ruleFathersMother(CalculationState& state) {

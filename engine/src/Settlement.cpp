@@ -23,16 +23,6 @@ bool isSpouse(const varistipi& sharer) {
     return sharer.name == "ZEVC" || sharer.name == "ZEVCE";
 }
 
-// A spouse, the mother with her third and the father as the only residuary
-// heir: the mother takes a third of what the spouse leaves. Beside two or more
-// siblings her share is a sixth of the whole, and the general settlement
-// applies.
-bool isSpouseMotherFatherCase(const CalculationState& s) {
-    const varistipi& mother = s.sharers[2];
-    return isSpouse(s.sharers[1]) && mother.name == "ANA" && mother.numerator == 1 &&
-           mother.denominator == 3 && s.sharers[3].name.empty() && s.residuary.maleName == "BABA";
-}
-
 void settleSpouseMotherFather(CalculationState& s, SettlementWork& work) {
     if (s.sharers[1].name == "ZEVC") {
         s.sharers[1].numerator = 3;
@@ -167,6 +157,14 @@ void returnSurplus(CalculationState& s, SettlementWork& work, int n) {
 }
 
 } // namespace
+
+// Beside two or more siblings the mother's share is a sixth of the whole
+// estate, and the general settlement applies.
+bool isSpouseMotherFatherCase(const CalculationState& s) {
+    const varistipi& mother = s.sharers[2];
+    return isSpouse(s.sharers[1]) && mother.name == "ANA" && mother.numerator == 1 &&
+           mother.denominator == 3 && s.sharers[3].name.empty() && s.residuary.maleName == "BABA";
+}
 
 std::int32_t gcd(std::int32_t a, std::int32_t b) {
     if (a < 0 || b < 0) {

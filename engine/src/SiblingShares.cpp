@@ -1,35 +1,22 @@
 #include "SiblingShares.h"
 
+#include "ShareRuleSupport.h"
+
 namespace harzel {
-namespace {
 
-bool excludedByMaleLine(const CalculationState& s) {
-    return s.sons != 0 || s.sonsSons != 0 || s.sonsSonsSons != 0 || s.father != 0 ||
-           s.fathersFather != 0 || s.fathersFathersFather != 0;
-}
-
-bool femaleDescendantPresent(const CalculationState& s) {
-    return s.daughters > 0 || s.sonsDaughters > 0 || s.sonsSonsDaughters > 0;
-}
-
-void appendAt(CalculationState& state, Label label, std::int32_t count, std::int32_t numerator,
-              std::int32_t denominator) {
-    state.shareNumerator = numerator;
-    state.shareDenominator = denominator;
-    appendSharer(state, label, count);
-}
-
-} // namespace
+using rules::appendAt;
+using rules::femaleDescendantSurvives;
+using rules::siblingsExcluded;
 
 bool fullSistersTakeResidueBesideDaughters(const CalculationState& state) {
-    return state.fullSisters > 0 && state.fullBrothers <= 0 && femaleDescendantPresent(state);
+    return state.fullSisters > 0 && state.fullBrothers <= 0 && femaleDescendantSurvives(state);
 }
 
 void ruleFullSisters(CalculationState& state) {
-    if (excludedByMaleLine(state)) {
+    if (siblingsExcluded(state)) {
         return;
     }
-    if (femaleDescendantPresent(state) || state.fullBrothers > 0) {
+    if (femaleDescendantSurvives(state) || state.fullBrothers > 0) {
         if (state.fullBrothers > 0) {
             state.residuary = {"ERKEK KARDES", "KIZKARDES", state.fullBrothers, state.fullSisters};
         } else {
@@ -45,7 +32,7 @@ void ruleFullSisters(CalculationState& state) {
 }
 
 void rulePaternalSisters(CalculationState& state) {
-    if (excludedByMaleLine(state)) {
+    if (siblingsExcluded(state)) {
         return;
     }
     if (fullSistersTakeResidueBesideDaughters(state)) {
@@ -55,7 +42,7 @@ void rulePaternalSisters(CalculationState& state) {
         return; // the full sisters have taken the whole two thirds
     }
     const bool daughtersWithoutFullSister =
-        femaleDescendantPresent(state) && state.fullSisters == 0;
+        femaleDescendantSurvives(state) && state.fullSisters == 0;
     const bool withPaternalBrothers = state.fullBrothers == 0 && state.paternalBrothers > 0;
     if (daughtersWithoutFullSister || withPaternalBrothers) {
         if (withPaternalBrothers) {
@@ -80,7 +67,7 @@ void rulePaternalSisters(CalculationState& state) {
 }
 
 void ruleMaternalSiblings(CalculationState& state) {
-    if (state.daughters != 0 || state.sonsDaughters != 0 || state.sonsSonsDaughters != 0) {
+    if (femaleDescendantSurvives(state)) {
         return;
     }
     if (state.maternalSiblings == 1) {

@@ -1,28 +1,21 @@
 #include "SpousePaternalShares.h"
 
+#include "ShareRuleSupport.h"
+
 namespace harzel {
 namespace {
 
-bool descendantSurvives(const CalculationState& s) {
-    return s.sons != 0 || s.daughters != 0 || s.sonsSons != 0 || s.sonsDaughters != 0 ||
-           s.sonsSonsSons != 0 || s.sonsSonsDaughters != 0;
-}
-
-bool maleDescendantSurvives(const CalculationState& s) {
-    return s.sons != 0 || s.sonsSons != 0 || s.sonsSonsSons != 0;
-}
-
-bool femaleDescendantSurvives(const CalculationState& s) {
-    return s.daughters != 0 || s.sonsDaughters != 0 || s.sonsSonsDaughters != 0;
-}
+using rules::appendAt;
+using rules::descendantSurvives;
+using rules::femaleDescendantSurvives;
+using rules::maleDescendantSurvives;
 
 // A spouse's share is halved when any descendant survives.
 void spouseRule(CalculationState& state, Label label, std::int32_t count,
                 std::int32_t denominatorWithoutDescendants) {
-    state.shareNumerator = 1;
-    state.shareDenominator = descendantSurvives(state) ? denominatorWithoutDescendants * 2
-                                                       : denominatorWithoutDescendants;
-    appendSharer(state, label, count);
+    appendAt(state, label, count, 1,
+             descendantSurvives(state) ? denominatorWithoutDescendants * 2
+                                       : denominatorWithoutDescendants);
 }
 
 // The nearest male ascendant takes a sixth beside a male descendant; a sixth
@@ -32,9 +25,7 @@ void ascendantRule(CalculationState& state, Label slotLabel, Label residuaryLabe
     const bool male = maleDescendantSurvives(state);
     const bool female = !male && femaleDescendantSurvives(state);
     if (male || female) {
-        state.shareNumerator = 1;
-        state.shareDenominator = 6;
-        appendSharer(state, slotLabel, count);
+        appendAt(state, slotLabel, count, 1, 6);
     }
     if (!male) {
         state.residuary = {residuaryLabel, "", 1, 0};

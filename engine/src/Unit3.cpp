@@ -1,8 +1,11 @@
 #include "harzel/Unit3.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace harzel {
+
+static_assert(std::is_trivially_copyable_v<CalculationState>);
 
 const std::array<Label, asabeClasses + 1> asabeNames = {
     "",
@@ -29,7 +32,9 @@ const std::array<Label, asabeClasses + 1> asabeNames = {
 };
 
 void resetState(CalculationState& state) {
-    state = CalculationState{};
+    // The state is trivially copyable: one copy of a fresh state resets it.
+    static const CalculationState fresh{};
+    state = fresh;
 }
 
 void appendSharer(CalculationState& state, Label label, std::int32_t count) {

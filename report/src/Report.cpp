@@ -1,5 +1,6 @@
 #include "harzel/Report.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace harzel {
@@ -7,59 +8,51 @@ namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
+// Writes the decimal digits of value at out; returns the end.
+char* putNumber(char* out, std::int32_t value) {
+    return std::to_chars(out, out + 11, value).ptr;
+}
+
+char* putText(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
 void appendNumber(std::string& out, std::int32_t value) {
-    char digits[12];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+    char digits[11];
+    out.append(digits, putNumber(digits, value));
 }
 
 // "<count>  tane  <label><filler>  <share>/<denominator>": the filler marks a
-// share that each of several persons takes.
+// share that each of several persons takes. Built in place, then appended once.
 void appendPersonLine(std::string& out, const PersonLine& line, std::int32_t denominator) {
-    appendNumber(out, line.count);
-    out += "  tane  ";
-    out += line.label;
-    out += line.count == 1 ? "            " : "  -  herbiri";
-    out += "  ";
-    appendNumber(out, line.share);
-    out += '/';
-    appendNumber(out, denominator);
-    out += lineEnd;
+    constexpr std::size_t numbers = 3 * 11;
+    constexpr std::size_t fixedText = 8 + 12 + 2 + 1 + 2;
+    const std::size_t start = out.size();
+    out.resize(start + numbers + fixedText + line.label.size());
+    char* at = out.data() + start;
+    at = putNumber(at, line.count);
+    at = putText(at, "  tane  ");
+    at = putText(at, line.label);
+    at = putText(at, line.count == 1 ? "            " : "  -  herbiri");
+    at = putText(at, "  ");
+    at = putNumber(at, line.share);
+    *at++ = '/';
+    at = putNumber(at, denominator);
+    at = putText(at, lineEnd);
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 } // namespace
 
-Division divisionOf(const CalculationState& state) {
-    Division division;
-    division.denominator = state.shareDenominator;
-    const int n = filledSlots(state);
-    for (int k = 1; k <= n; ++k) {
-        const varistipi& sharer = state.sharers[static_cast<std::size_t>(k)];
-        division.sharerLines[static_cast<std::size_t>(division.sharerCount++)] = {
-            sharer.name, sharer.count, sharer.numerator / sharer.count};
-    }
-    // Residuary heirs are listed only when something is left for them.
-    const kalan& heirs = state.residuary;
-    if (state.fixedTotal < state.shareDenominator) {
-        if (!heirs.maleName.empty()) {
-            division.residuaryLines[static_cast<std::size_t>(division.residuaryCount++)] = {
-                heirs.maleName, heirs.maleCount, state.maleResidueShare};
-        }
-        if (!heirs.femaleName.empty()) {
-            division.residuaryLines[static_cast<std::size_t>(division.residuaryCount++)] = {
-                heirs.femaleName, heirs.femaleCount, state.femaleResidueShare};
-        }
-    }
-    division.awlApplied = state.awlApplied;
-    division.denominatorBeforeAwl = state.denominatorBeforeAwl;
-    division.raddApplied = state.raddApplied;
-    return division;
-}
-
 std::string reportText(const CalculationState& state) {
-    const Division division = divisionOf(state);
     std::string out;
     out.reserve(256);
+    appendReport(state, out);
+    return out;
+}
+
+void appendReport(const CalculationState& state, std::string& out) {
+    const Division division = divisionOf(state);
     for (const PersonLine& line : division.sharers()) {
         appendPersonLine(out, line, division.denominator);
     }
@@ -82,7 +75,6 @@ std::string reportText(const CalculationState& state) {
         out += "BU BIR REDDIYYE MESELESIDIR";
         out += lineEnd;
     }
-    return out;
 }
 
 void writeReport(const CalculationState& state, TextBuffer& buffer) {

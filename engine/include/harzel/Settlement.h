@@ -12,6 +12,11 @@ namespace harzel {
 // Greatest common divisor of two non-negative integers; gcd(0, 0) = 0.
 std::int32_t gcd(std::int32_t a, std::int32_t b);
 
+// A spouse, the mother with her third and the father as the only residuary
+// heir: settled with fixed values, the mother taking a third of what the
+// spouse leaves.
+bool isSpouseMotherFatherCase(const CalculationState& classified);
+
 // Settles the classified state in place. Throws CountsTooLargeError when a
 // share cannot be expressed over a 32-bit common denominator; the state is
 // then only partly settled and must not be reported.

@@ -21,6 +21,8 @@ struct varistipi {
     std::int32_t count = 0;
     std::int32_t numerator = 0;
     std::int32_t denominator = 1;
+
+    bool operator==(const varistipi&) const = default;
 };
 
 // The residuary heirs: a male class, a female class beside it, or either alone.
@@ -32,6 +34,7 @@ struct kalan {
     std::int32_t femaleCount = 0;
 
     bool empty() const { return maleName.empty() && femaleName.empty(); }
+    bool operator==(const kalan&) const = default;
 };
 
 inline constexpr int sharerSlots = 15;

@@ -1,0 +1,112 @@
+// How fast one division is, with and without its report text, over a fixed
+// mix of households such as users type, and for the hardest single inputs.
+#include "harzel/Calculation.h"
+#include "harzel/Errors.h"
+#include "harzel/Report.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Household = std::vector<std::pair<std::string_view, std::string>>;
+
+harzel::HeirEntries entriesOf(const Household& household) {
+    harzel::HeirEntries entries = harzel::emptyEntries();
+    for (const auto& [countName, text] : household) {
+        entries[static_cast<std::size_t>(harzel::heirClassIndex(countName))] = text;
+    }
+    return entries;
+}
+
+const std::vector<harzel::HeirEntries>& realisticMix() {
+    static const std::vector<harzel::HeirEntries> mix = [] {
+        const Household households[] = {
+            {{"wives", "1"}, {"sons", "2"}, {"daughters", "1"}, {"father", "1"}, {"mother", "1"}},
+            {{"husband", "1"}, {"daughters", "2"}, {"mother", "1"}},
+            {{"wives", "1"}, {"mother", "1"}, {"father", "1"}},
+            {{"husband", "1"}, {"fullSisters", "1"}, {"mother", "1"}},
+            {{"daughters", "2"}, {"mother", "1"}},
+            {{"wives", "3"},
+             {"maternalSiblings", "5"},
+             {"mothersMother", "1"},
+             {"fathersMother", "1"}},
+            {{"sons", "3"}, {"daughters", "4"}, {"wives", "2"}},
+            {{"daughters", "1"}, {"sonsDaughters", "2"}, {"fullBrothers", "1"}, {"wives", "1"}},
+            {{"fullBrothers", "2"}, {"fullSisters", "3"}, {"mother", "1"}, {"husband", "1"}},
+            {{"fathersFather", "1"},
+             {"daughters", "1"},
+             {"fathersMother", "1"},
+             {"mothersMother", "1"}},
+        };
+        std::vector<harzel::HeirEntries> entries;
+        for (const Household& household : households) {
+            entries.push_back(entriesOf(household));
+        }
+        return entries;
+    }();
+    return mix;
+}
+
+void divisionWithoutReport(benchmark::State& loop) {
+    harzel::CalculationState state;
+    const auto& mix = realisticMix();
+    std::size_t next = 0;
+    for (auto _ : loop) {
+        harzel::calculate(state, mix[next]);
+        benchmark::DoNotOptimize(state.shareDenominator);
+        next = next + 1 == mix.size() ? 0 : next + 1;
+    }
+    loop.SetItemsProcessed(loop.iterations());
+}
+BENCHMARK(divisionWithoutReport);
+
+void divisionWithReport(benchmark::State& loop) {
+    harzel::CalculationState state;
+    const auto& mix = realisticMix();
+    std::size_t next = 0;
+    std::string report;
+    for (auto _ : loop) {
+        harzel::calculate(state, mix[next]);
+        report.clear();
+        harzel::appendReport(state, report);
+        benchmark::DoNotOptimize(report.data());
+        next = next + 1 == mix.size() ? 0 : next + 1;
+    }
+    loop.SetItemsProcessed(loop.iterations());
+}
+BENCHMARK(divisionWithReport);
+
+// The hardest inputs: the largest counts, which either settle or are refused.
+void hardestInput(benchmark::State& loop, harzel::HeirEntries entries) {
+    harzel::CalculationState state;
+    for (auto _ : loop) {
+        try {
+            harzel::calculate(state, entries, {"2147483647", 20});
+            std::string report = harzel::reportText(state);
+            benchmark::DoNotOptimize(report.data());
+        } catch (const harzel::CalculationError& error) {
+            benchmark::DoNotOptimize(error.what());
+        }
+    }
+}
+
+harzel::HeirEntries everyCount(const std::string& text) {
+    harzel::HeirEntries entries;
+    entries.fill(text);
+    return entries;
+}
+
+BENCHMARK_CAPTURE(hardestInput, everyCountLargest, everyCount("2147483647"));
+BENCHMARK_CAPTURE(hardestInput, everyCountOneDaughtersLargest, [] {
+    harzel::HeirEntries entries = everyCount("1");
+    entries[1] = "2147483647";
+    return entries;
+}());
+BENCHMARK_CAPTURE(hardestInput, longestTexts, everyCount(std::string(4096, ' ') + "+0000000001"));
+BENCHMARK_CAPTURE(hardestInput, largestSettlingResidue, entriesOf({{"sons", "$7FFFFFFF"}}));
+
+} // namespace

@@ -1,0 +1,39 @@
+// What the share rules of every family ask of the household, and the one way
+// a rule records a fraction. Counts are never negative (reading refuses them),
+// so a class is present exactly when its count is not zero.
+#pragma once
+
+#include "harzel/Unit3.h"
+
+#include <cstdint>
+
+namespace harzel::rules {
+
+inline bool maleDescendantSurvives(const CalculationState& s) {
+    return s.sons != 0 || s.sonsSons != 0 || s.sonsSonsSons != 0;
+}
+
+inline bool femaleDescendantSurvives(const CalculationState& s) {
+    return s.daughters != 0 || s.sonsDaughters != 0 || s.sonsSonsDaughters != 0;
+}
+
+inline bool descendantSurvives(const CalculationState& s) {
+    return maleDescendantSurvives(s) || femaleDescendantSurvives(s);
+}
+
+// A male descendant or a male ascendant on the father's side excludes every
+// sibling.
+inline bool siblingsExcluded(const CalculationState& s) {
+    return maleDescendantSurvives(s) || s.father != 0 || s.fathersFather != 0 ||
+           s.fathersFathersFather != 0;
+}
+
+// Sets the share registers to numerator/denominator and records the class.
+inline void appendAt(CalculationState& state, Label label, std::int32_t count,
+                     std::int32_t numerator, std::int32_t denominator) {
+    state.shareNumerator = numerator;
+    state.shareDenominator = denominator;
+    appendSharer(state, label, count);
+}
+
+} // namespace harzel::rules
