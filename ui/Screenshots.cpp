@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
