@@ -1,0 +1,69 @@
+#include "WindowDriver.h"
+
+#include "MemoBuffer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+WindowDriver::WindowDriver() : windows(state) {
+    Form1.show();
+}
+
+QLineEdit* WindowDriver::entry(const QString& name) const {
+    auto* box = Form1.findChild<QLineEdit*>(name);
+    if (box == nullptr) {
+        qFatal("no entry %s", qPrintable(name));
+    }
+    return box;
+}
+
+void WindowDriver::type(const QString& entryName, const QString& text) {
+    QLineEdit* box = entry(entryName);
+    Form1.PageControl1->setCurrentWidget(box->parentWidget());
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void WindowDriver::pressHesapla() {
+    QTest::mouseClick(Form1.BitBtn1, Qt::LeftButton);
+}
+
+void WindowDriver::answer(const QString& count, int radio) {
+    AsabeForm.EditYeniAsabe->selectAll();
+    QTest::keyClick(AsabeForm.EditYeniAsabe, Qt::Key_Delete);
+    QTest::keyClicks(AsabeForm.EditYeniAsabe, count);
+    if (radio != 0) {
+        AsabeForm.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(radio))->click();
+    }
+    QTest::mouseClick(AsabeForm.Button1, Qt::LeftButton);
+}
+
+void WindowDriver::pressTamam() {
+    QTest::mouseClick(ResForm.Button1, Qt::LeftButton);
+}
+
+QString WindowDriver::memoText() const {
+    return QString::fromStdString(MemoBuffer(*ResForm.ResMemo).text());
+}
+
+void WindowDriver::closeNextMessageBox(SeenMessageBox& seen) {
+    QTimer::singleShot(0, &context_, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        seen.seen = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        box->accept();
+    });
+}

@@ -1,0 +1,50 @@
+// Drives the program's windows as a user does: types into the boxes, opens
+// pages, marks radio buttons and presses the buttons.
+#pragma once
+
+#include "Windows.h"
+#include "harzel/Unit3.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+// What a message box showed before the driver closed it.
+struct SeenMessageBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+class WindowDriver {
+public:
+    // The windows as the program starts them: only the entry window shown.
+    WindowDriver();
+
+    QLineEdit* entry(const QString& name) const;
+    // Opens the page that holds the box and types text in place of its content.
+    void type(const QString& entryName, const QString& text);
+    void pressHesapla();
+    // Types the count, marks RadioButton<radio> (none for 0) and presses "OK".
+    void answer(const QString& count, int radio);
+    void pressTamam();
+    // The memo's text as the report reads it, lines ending with CR LF.
+    QString memoText() const;
+    // Arms the closing of the next modal message box; call it before the press
+    // that shows the box, which would otherwise wait for a click forever.
+    void closeNextMessageBox(SeenMessageBox& seen);
+
+    harzel::CalculationState state;
+    Windows windows;
+    TForm1& Form1 = windows.Form1;
+    TAsabeForm& AsabeForm = windows.AsabeForm;
+    TResForm& ResForm = windows.ResForm;
+    TZEForm& ZEForm = windows.ZEForm;
+
+private:
+    QObject context_; // ends a pending closer with the driver
+};

@@ -1,0 +1,40 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <algorithm>
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QPoint at) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* makeWrappedLabel(QWidget* parent, const char* name, const char* text, QRect place) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place.x(), place.y(), place.width(),
+                       std::max(place.height(), label->heightForWidth(place.width())));
+    return label;
+}
+
+QLineEdit* makeEntry(QWidget* parent, const char* name, QPoint at) {
+    auto* entry = new QLineEdit(QStringLiteral("0"), parent);
+    entry->setObjectName(QString::fromLatin1(name));
+    entry->setGeometry(at.x(), at.y(), 33, 21);
+    return entry;
+}
+
+void showAsNote(QLabel& label) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+}

@@ -1,0 +1,23 @@
+// The controls of the windows as they were designed: fixed places in pixels,
+// in the program's font.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// A label as wide and high as its text.
+QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QPoint at);
+
+// A label that wraps its text within the width of place and grows downwards
+// when the text needs more lines than place holds.
+QLabel* makeWrappedLabel(QWidget* parent, const char* name, const char* text, QRect place);
+
+// A box for a count, 33 × 21 pixels, holding "0".
+QLineEdit* makeEntry(QWidget* parent, const char* name, QPoint at);
+
+// A note to the user: blue text on the background of tool tips.
+void showAsNote(QLabel& label);

@@ -1,0 +1,22 @@
+// The result window: the divisions of the estate, one report after another,
+// until the user dismisses them with "Tamam".
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class TResForm : public QWidget {
+    Q_OBJECT
+
+public:
+    TResForm();
+
+    // Starts as one empty line; the reports are appended below.
+    QPlainTextEdit* ResMemo = nullptr;
+    QPushButton* Button1 = nullptr;
+
+private:
+    void Button1Click();
+};

@@ -1,0 +1,57 @@
+#include "Screenshots.h"
+
+#include "Windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& widget, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "harzel: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int saveScreenshots(Windows& windows, const QString& folder) {
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "harzel: cannot create the folder %s\n", qPrintable(folder));
+        return 1;
+    }
+    TForm1& form1 = windows.Form1;
+    form1.show();
+    // A wife, two sons, a daughter, the father and the mother.
+    form1.Editze->setText(QStringLiteral("1"));
+    form1.Edito->setText(QStringLiteral("2"));
+    form1.Editk->setText(QStringLiteral("1"));
+    form1.Editb->setText(QStringLiteral("1"));
+    form1.Edita->setText(QStringLiteral("1"));
+    form1.BitBtn1->click();
+    windows.AsabeForm.show();
+    windows.ZEForm.show();
+    QApplication::processEvents();
+
+    bool saved = true;
+    for (int page = 0; page < form1.PageControl1->count(); ++page) {
+        form1.PageControl1->setCurrentIndex(page);
+        QApplication::processEvents();
+        saved &= save(form1, dir,
+                      QStringLiteral("Form1-") + form1.PageControl1->widget(page)->objectName());
+    }
+    form1.PageControl1->setCurrentIndex(0);
+    saved &= save(windows.AsabeForm, dir, QStringLiteral("AsabeForm"));
+    saved &= save(windows.ResForm, dir, QStringLiteral("ResForm"));
+    saved &= save(windows.ZEForm, dir, QStringLiteral("ZEForm"));
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,12 @@
+// Pictures of every window and of every page of the heir-entry window, to
+// check how they look.
+#pragma once
+
+#include <QString>
+
+struct Windows;
+
+// Divides a sample estate so that the result window shows a report, saves
+// each window and page as a PNG file in folder, and returns the program's
+// exit code.
+int saveScreenshots(Windows& windows, const QString& folder);

@@ -1,0 +1,105 @@
+// The heir-entry window, the program's main window: the user types how many
+// persons of each heir class survive and presses "Hesapla".
+#pragma once
+
+#include "harzel/HeirClasses.h"
+#include "harzel/Unit3.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TAsabeForm;
+class TResForm;
+class TZEForm;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Keeps references to the windows created after it; it uses them only once
+    // every window exists.
+    TForm1(harzel::CalculationState& state, TAsabeForm& asabeForm, TResForm& resForm,
+           TZEForm& zeForm);
+
+    // Settles the estate, appends its division to the result window and brings
+    // that window to the front. Throws CountsTooLargeError; then nothing is
+    // appended.
+    void Netice();
+
+    // The estate goes to the distant kindred, for whom nothing is calculated.
+    void ZevilErham();
+
+    QLabel* Label23 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+    QWidget* Esi = nullptr;
+    QWidget* Nesli = nullptr;
+    QWidget* Ceddi = nullptr;
+    QWidget* Kardesleri = nullptr;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label22 = nullptr;
+
+    QLineEdit* Editz = nullptr;
+    QLineEdit* Editze = nullptr;
+    QLineEdit* Edito = nullptr;
+    QLineEdit* Editoo = nullptr;
+    QLineEdit* Editooo = nullptr;
+    QLineEdit* Editk = nullptr;
+    QLineEdit* Editok = nullptr;
+    QLineEdit* Editook = nullptr;
+    QLineEdit* Editb = nullptr;
+    QLineEdit* Editbb = nullptr;
+    QLineEdit* Editbbb = nullptr;
+    QLineEdit* Edita = nullptr;
+    QLineEdit* Editaa = nullptr;
+    QLineEdit* Editaaa = nullptr;
+    QLineEdit* Editba = nullptr;
+    QLineEdit* Editbba = nullptr;
+    QLineEdit* Editbaa = nullptr;
+    QLineEdit* Editek = nullptr;
+    QLineEdit* Editbek = nullptr;
+    QLineEdit* Editkk = nullptr;
+    QLineEdit* Editbkk = nullptr;
+    QLineEdit* Editak = nullptr;
+
+private:
+    void createControls();
+    void FormCreate();
+    void BitBtn1Click();
+    void askForResiduary();
+    // The texts of the entries, in the order of the engine's heir classes.
+    harzel::HeirEntries entries() const;
+
+    harzel::CalculationState& state_;
+    TAsabeForm& AsabeForm_;
+    TResForm& ResForm_;
+    TZEForm& ZEForm_;
+    // Which box holds the count of each heir class, in the engine's order.
+    std::array<QLineEdit*, harzel::heirClassCount> entryBoxes_{};
+};

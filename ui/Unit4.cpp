@@ -1,0 +1,17 @@
+#include "Unit4.h"
+
+#include "Controls.h"
+
+#include <QLabel>
+
+TZEForm::TZEForm() {
+    setObjectName(QStringLiteral("ZEForm"));
+    setWindowTitle(QStringLiteral("Zevil Erhâm"));
+    move(200, 108);
+    resize(536, 348);
+    // Closing this window only hides it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Label1 = makeLabel(this, "Label1", "ZevilErhâm kısmına hoşgeldiniz.", QPoint(8, 8));
+    showAsNote(*Label1);
+}

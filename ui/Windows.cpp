@@ -1,0 +1,6 @@
+#include "Windows.h"
+
+// Form1 is created first but refers to the windows created after it; it only
+// keeps the references until they exist.
+Windows::Windows(harzel::CalculationState& state)
+    : Form1(state, AsabeForm, ResForm, ZEForm), AsabeForm(state, Form1) {}

@@ -1,0 +1,19 @@
+// The program's four windows, created in this order: the first is the main
+// window, and closing it ends the program; closing another only hides it.
+#pragma once
+
+#include "Results.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit4.h"
+#include "harzel/Unit3.h"
+
+struct Windows {
+    // Every window that calculates works on this one state.
+    explicit Windows(harzel::CalculationState& state);
+
+    TForm1 Form1;
+    TAsabeForm AsabeForm;
+    TResForm ResForm;
+    TZEForm ZEForm;
+};
