@@ -5,7 +5,10 @@
 #include <QIcon>
 
 void setUpApplication() {
-    QApplication::setApplicationDisplayName(QStringLiteral("Harzel Hesâbı"));
+    // The application's title, which every message box bears. It is set as the
+    // name, not the display name, which X11 would append to every window's
+    // caption.
+    QApplication::setApplicationName(QStringLiteral("Harzel Hesâbı"));
     // One style on every desktop, so that the windows look as they were laid out.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The windows place their controls in fixed pixels; this narrow sans-serif at

@@ -2,10 +2,10 @@
 
 #include "harzel/Errors.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 void showCalculationError(QWidget* parent, const harzel::CalculationError& error) {
-    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(),
+    QMessageBox::critical(parent, QCoreApplication::applicationName(),
                           QString::fromStdString(error.what()) + QLatin1Char('.'));
 }

@@ -20,7 +20,7 @@ private slots:
 
     void startsWithOnlyTheEntryWindowOnTheSpousePage() {
         WindowDriver user;
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Harzel Hesâbı"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Harzel Hesâbı"));
         QCOMPARE(user.Form1.windowTitle(), QStringLiteral("Eshâb-ı Harzel"));
         QCOMPARE(user.AsabeForm.windowTitle(), QStringLiteral("Asabeler"));
         QCOMPARE(user.ResForm.windowTitle(), QStringLiteral("Terîkenin Taksîmi"));
