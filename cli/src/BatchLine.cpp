@@ -2,6 +2,7 @@
 
 #include "InputError.h"
 
+#include <array>
 #include <charconv>
 #include <simdjson.h>
 #include <string>
@@ -160,6 +161,68 @@ std::optional<int> asabeClass(ondemand::value& value) {
     refuseShape(value, type, asabeShape);
 }
 
+// A key as its unescaped text. Most keys are written without escapes: those
+// are taken where they stand in the line, the others are unescaped.
+std::string_view keyOf(ondemand::field& field) {
+    const char* const raw = field.key().raw(); // just after the opening quote
+    for (const char* at = raw;; ++at) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c == '"') {
+            return {raw, static_cast<std::size_t>(at - raw)};
+        }
+        if (c == '\\' || c < 0x20) {
+            break;
+        }
+    }
+    std::string_view key;
+    check(field.unescaped_key().get(key));
+    return key;
+}
+
+// The engine's count names in a small hash table: a batch looks several of
+// them up on every line, and a walk through all 22 names cost as much as
+// reading the rest of the line.
+class HeirNames {
+public:
+    HeirNames() {
+        for (std::size_t i = 0; i < heirClasses.size(); ++i) {
+            std::size_t slot = hash(heirClasses[i].countName);
+            while (slots_[slot].index >= 0) {
+                slot = (slot + 1) % slotCount;
+            }
+            slots_[slot] = {heirClasses[i].countName, static_cast<int>(i)};
+        }
+    }
+
+    // The index in heirClasses of the class with this name, or -1.
+    int find(std::string_view name) const {
+        for (std::size_t slot = hash(name);; slot = (slot + 1) % slotCount) {
+            const Slot& candidate = slots_[slot];
+            if (candidate.index < 0 || candidate.name == name) {
+                return candidate.index;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t slotCount = 64; // well above 22: probes stay short
+
+    static std::size_t hash(std::string_view name) {
+        if (name.empty()) {
+            return 0;
+        }
+        const auto at = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
+        return (name.size() * 7 + at(0) * 3 + at(name.size() / 2) + at(name.size() - 1) * 5) %
+               slotCount;
+    }
+
+    struct Slot {
+        std::string_view name;
+        int index = -1;
+    };
+    std::array<Slot, slotCount> slots_{};
+};
+
 // Whether the object that opens the line is closed before the line ends, so
 // that something follows it: the parser, which checks that the line ends with
 // the object's brace before reading it, would call that an object ended early.
@@ -190,6 +253,7 @@ bool closedBeforeEnd(std::string_view line) {
 }
 
 void readHeirs(ondemand::value& value, CaseInput& input) {
+    static const HeirNames heirNames;
     const ondemand::json_type type = typeOf(value);
     if (type != ondemand::json_type::object) {
         refuseShape(value, type, heirsShape);
@@ -199,9 +263,8 @@ void readHeirs(ondemand::value& value, CaseInput& input) {
     for (auto heir : heirs) {
         ondemand::field field;
         check(std::move(heir).get(field));
-        std::string_view name;
-        check(field.unescaped_key().get(name));
-        const int index = heirClassIndex(name);
+        const std::string_view name = keyOf(field);
+        const int index = heirNames.find(name);
         if (index < 0) {
             refuseName("Unknown heir ", name, " in \"heirs\"");
         }
@@ -214,8 +277,7 @@ void readCase(ondemand::object& line, CaseInput& input) {
     for (auto member : line) {
         ondemand::field field;
         check(std::move(member).get(field));
-        std::string_view key;
-        check(field.unescaped_key().get(key));
+        const std::string_view key = keyOf(field);
         ondemand::value& value = field.value();
         if (key == "heirs") {
             readHeirs(value, input);

@@ -41,6 +41,11 @@ constexpr std::array<std::uint8_t, 256> escapeGrowth = [] {
     return growth;
 }();
 
+char* putText(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
 // Writes the escape of one byte that needs one at `at`; returns the end.
 char* putEscape(char* at, unsigned char c) {
     const char letter = escapeLetters[c];
@@ -88,8 +93,15 @@ char* putEscaped(char* at, std::string_view text) {
                 continue;
             }
             const auto plain = static_cast<std::size_t>(std::countr_zero(escaped) / 8);
-            at = putEscape(at + plain, static_cast<unsigned char>(from[plain]));
-            from += plain + 1;
+            at += plain;
+            from += plain;
+            if (from[0] == '\r' && from[1] == '\n') { // the report's line end, in one step
+                at = putText(at, "\\r\\n");
+                from += 2;
+            } else {
+                at = putEscape(at, static_cast<unsigned char>(*from));
+                ++from;
+            }
         }
     }
     for (; from != end; ++from) {
@@ -101,11 +113,6 @@ char* putEscaped(char* at, std::string_view text) {
         }
     }
     return at;
-}
-
-char* putText(char* at, std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
 }
 
 char* putNumber(char* at, std::int64_t value) {
