@@ -145,7 +145,9 @@ std::string_view entryText(ondemand::value& value, std::string_view shapeMessage
 // The distant residuary class: a whole number 1..20, or null for none.
 std::optional<int> asabeClass(ondemand::value& value) {
     const ondemand::json_type type = typeOf(value);
-    if (type == ondemand::json_type::null && tokenText(value) == "null") {
+    bool isNull = false;
+    if (type == ondemand::json_type::null && value.is_null().get(isNull) == simdjson::SUCCESS &&
+        isNull) {
         return std::nullopt;
     }
     if (type == ondemand::json_type::number) {
