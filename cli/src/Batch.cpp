@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::size_t flushSize = 1 << 16;
 
-void appendCase(std::string& out, const std::string& line, CaseInput& input,
-                CalculationState& state) {
+void appendCase(std::string& out, const std::string& line, BatchLineReader& reader,
+                CaseInput& input, CalculationState& state) {
     try {
-        readBatchLine(line, input);
+        reader.read(line, input);
         const CaseResult result = runCase(state, input);
         appendJson(out, state, result);
     } catch (const CalculationError& error) { // the engine's refusals and ours
@@ -28,15 +28,16 @@ void appendCase(std::string& out, const std::string& line, CaseInput& input,
 } // namespace
 
 void runBatch(std::istream& in, std::ostream& out) {
-    // One state, one case and one line for the whole batch: each case resets
-    // them instead of building new ones.
+    // One reader, one state, one case and one line for the whole batch: each
+    // case resets them instead of building new ones.
+    BatchLineReader reader;
     CalculationState state;
     CaseInput input;
     std::string line;
     std::string results;
     results.reserve(2 * flushSize);
     while (std::getline(in, line)) {
-        appendCase(results, line, input, state);
+        appendCase(results, line, reader, input, state);
         // Write when the buffer is full, or when no further line is waiting,
         // so that a program feeding one case at a time gets each answer.
         if (results.size() >= flushSize || in.rdbuf()->in_avail() <= 0) {

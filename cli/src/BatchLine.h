@@ -8,12 +8,30 @@
 
 #include "CaseInput.h"
 
+#include <memory>
 #include <string_view>
 
 namespace harzel::cli {
 
-// Clears `input` and fills it from the line. Throws InputError for a line
-// that is not such an object.
-void readBatchLine(std::string_view line, CaseInput& input);
+// Reads line after line with one parser and one buffer, so that a batch of a
+// million cases allocates only for its longest line.
+class BatchLineReader {
+public:
+    BatchLineReader();
+    ~BatchLineReader();
+    BatchLineReader(const BatchLineReader&) = delete;
+    BatchLineReader& operator=(const BatchLineReader&) = delete;
+
+    // Clears `input` and fills it from the line. Throws InputError for a line
+    // that is not such an object. The first fault in reading order is the one
+    // reported, except that bytes that are not UTF-8, a string left open, a
+    // control character inside a string and an object that does not end the
+    // line are reported before anything else, as a line that is not JSON.
+    void read(std::string_view line, CaseInput& input);
+
+private:
+    struct Parser;
+    std::unique_ptr<Parser> parser_;
+};
 
 } // namespace harzel::cli

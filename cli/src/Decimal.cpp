@@ -4,20 +4,24 @@
 
 namespace harzel::cli {
 
-void appendHundredths(std::string& out, std::int64_t value) {
+char* putHundredths(char* out, std::int64_t value) {
     // The magnitude as unsigned, so that the smallest int64 has one too.
     std::uint64_t magnitude = static_cast<std::uint64_t>(value);
     if (value < 0) {
-        out += '-';
+        *out++ = '-';
         magnitude = 0 - magnitude;
     }
-    char digits[24];
-    const auto whole = std::to_chars(digits, digits + sizeof digits, magnitude / 100);
-    out.append(digits, whole.ptr);
+    out = std::to_chars(out, out + 20, magnitude / 100).ptr;
     const auto cents = static_cast<char>(magnitude % 100);
-    out += '.';
-    out += static_cast<char>('0' + cents / 10);
-    out += static_cast<char>('0' + cents % 10);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + cents / 10);
+    *out++ = static_cast<char>('0' + cents % 10);
+    return out;
+}
+
+void appendHundredths(std::string& out, std::int64_t value) {
+    char digits[22];
+    out.append(digits, putHundredths(digits, value));
 }
 
 std::int64_t percentHundredths(std::int32_t share, std::int32_t denominator) {

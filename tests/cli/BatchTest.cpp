@@ -2,9 +2,12 @@
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace harzel::cli::test {
 namespace {
+
+using namespace std::string_literals;
 
 struct Row {
     const char* name;
@@ -34,8 +37,8 @@ const Row rows[] = {
      R"("awl":null,"radd":false,"remainder":"0.00",)"
      R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n"})"
      "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: parse error at line 1, )"
-     R"(column 2: syntax error while parsing value - invalid literal; last read: 'no'."})"
+     R"({"outcome":"error","message":"The line is not valid JSON: )"
+     R"(Problem while parsing an atom starting with the letter 'n'."})"
      "\n"
      R"({"outcome":"settled","denominator":4,)"
      R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
@@ -98,9 +101,7 @@ const Row rows[] = {
      "\n"
      R"({} {})"
      "\n",
-     R"({"outcome":"error","message":"The line is not valid JSON: parse error at line 1, )"
-     R"(column 1: syntax error while parsing value - unexpected end of input; )"
-     R"(expected '[', '{', or a literal."})"
+     R"({"outcome":"error","message":"The line is not valid JSON: Empty: no JSON found."})"
      "\n"
      R"({"outcome":"error","message":"The line must be one JSON object."})"
      "\n"
@@ -123,8 +124,94 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"'2.0' is not a valid integer value."})"
      "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: parse error at line 1, )"
-     R"(column 4: syntax error while parsing value - unexpected '{'; expected end of input."})"
+     R"({"outcome":"error","message":"The line is not valid JSON: )"
+     R"(Unexpected trailing content in the JSON input."})"
+     "\n"},
+    // What else a line may hold: spaces, a byte order mark, escapes, things
+    // after the object, bytes that are not UTF-8, numbers at the edges.
+    {"lineEdges",
+     " \t\r\n"
+     "\xEF\xBB\xBF"
+     R"({"heirs": {"sons": 1}})"
+     "\n"
+     R"({"h\u0065irs": {"so\u006es": "\u0032", "wive\u0073": 1}})"
+     "\n"
+     R"( {"heirs": {"husband": 1}, "asabe": 3, "asabeCount": "2"} )"
+     "\r\n"
+     R"({"heirs": {"sons": 1}} x)"
+     "\n"
+     R"({"heirs": {"sons": 1}}})"
+     "\n"
+     R"({"heirs": {"sons": 1}})"
+     "\0\n"s
+     "{\"heirs\": {\"sons\": \"\xFF\"}}\n"
+     R"({"heirs": {"sons": "\u0008\u0001"}})"
+     "\n"
+     R"({"heirs": {"sons": 1e400}})"
+     "\n"
+     R"({"heirs": {"sons": 123456789012345678901234567890}})"
+     "\n"
+     R"({"heirs": {"daughters": 1}, "estate": -0})"
+     "\n"
+     R"({"heirs": {"husband": 1}, "asabe": 3, "asabe": null})"
+     "\n",
+     R"({"outcome":"error","message":"The line is not valid JSON: Empty: no JSON found."})"
+     "\n"
+     R"({"outcome":"settled","denominator":1,"sharers":[],)"
+     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
+     R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+     "\n"
+     R"({"outcome":"settled","denominator":16,)"
+     R"("sharers":[{"label":"ZEVCE","count":1,"share":2,"percent":"12.50"}],)"
+     R"("residuaries":[{"label":"OGLU","count":2,"share":7,"percent":"43.75"}],)"
+     R"("awl":null,"radd":false,)"
+     R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n"})"
+     "\n"
+     R"({"outcome":"settled","denominator":4,)"
+     R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
+     R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
+     R"("awl":null,"radd":false,)"
+     R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
+     "\n"
+     R"({"outcome":"error","message":"The line is not valid JSON: )"
+     R"(Unexpected trailing content in the JSON input."})"
+     "\n"
+     R"({"outcome":"error","message":"The line is not valid JSON: )"
+     R"(Unexpected trailing content in the JSON input."})"
+     "\n"
+     R"({"outcome":"error","message":"The line is not valid JSON: )"
+     R"(Unexpected trailing content in the JSON input."})"
+     "\n"
+     R"({"outcome":"error","message":"The line is not valid JSON: The input is not valid UTF-8."})"
+     "\n"
+     R"({"outcome":"error","message":"'\b\u0001' is not a valid integer value."})"
+     "\n"
+     R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+     "\n"
+     R"({"outcome":"error","message":"'123456789012345678901234567890' is not a valid integer value."})"
+     "\n"
+     R"({"outcome":"settled","denominator":1,)"
+     R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00","amount":"0.00"}],)"
+     R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
+     R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
+     "\n"
+     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
+     "\n"},
+    // A line far longer than the others, then a short one read after it.
+    {"longLineThenShortOne",
+     R"({"heirs": {"sons": ")" + std::string(100000, '0') +
+         R"(2"}})"
+         "\n"
+         R"({"heirs": {"daughters": 1}})"
+         "\n",
+     R"({"outcome":"settled","denominator":2,"sharers":[],)"
+     R"("residuaries":[{"label":"OGLU","count":2,"share":1,"percent":"50.00"}],)"
+     R"("awl":null,"radd":false,"report":"ASABELER\r\n2  tane  OGLU  -  herbiri  1/2\r\n"})"
+     "\n"
+     R"({"outcome":"settled","denominator":1,)"
+     R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00"}],)"
+     R"("residuaries":[],"awl":null,"radd":true,)"
+     R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
      "\n"},
 };
 
