@@ -31,11 +31,8 @@ void takeResiduaryAnswer(CalculationState& state, std::string_view countText,
 }
 
 bool belongsToDistantKindred(const CalculationState& state) {
-    const auto onlySpouse = [&state] {
-        const Label first = state.sharers[1].name;
-        return state.nextSlot == 2 && (first == "ZEVC" || first == "ZEVCE");
-    };
-    return (state.nextSlot == 1 || onlySpouse()) && state.residuary.empty();
+    const bool onlySpouse = state.nextSlot == 2 && isSpouse(state.sharers[1]);
+    return (state.nextSlot == 1 || onlySpouse) && state.residuary.empty();
 }
 
 void settleForReport(CalculationState& state) {

@@ -20,10 +20,6 @@ std::string describe(const varistipi& slot) {
                 std::to_string(slot.denominator), " for ", std::to_string(slot.count));
 }
 
-bool isSpouse(const varistipi& slot) {
-    return slot.name == "ZEVC" || slot.name == "ZEVCE";
-}
-
 std::optional<std::string> brokenShares(const CalculationState& settled) {
     const std::int32_t denominator = settled.shareDenominator;
     if (denominator <= 0) {

@@ -19,10 +19,6 @@ std::int32_t& at(SettlementWork& work, int k) {
     return work[static_cast<std::size_t>(k)];
 }
 
-bool isSpouse(const varistipi& sharer) {
-    return sharer.name == "ZEVC" || sharer.name == "ZEVCE";
-}
-
 void settleSpouseMotherFather(CalculationState& s, SettlementWork& work) {
     if (s.sharers[1].name == "ZEVC") {
         s.sharers[1].numerator = 3;

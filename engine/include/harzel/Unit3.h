@@ -25,6 +25,12 @@ struct varistipi {
     bool operator==(const varistipi&) const = default;
 };
 
+// The husband's and the wives' slots: the settlement leaves them out of radd,
+// and a spouse alone among the sharers sends the case to the distant kindred.
+inline bool isSpouse(const varistipi& sharer) {
+    return sharer.name == "ZEVC" || sharer.name == "ZEVCE";
+}
+
 // The residuary heirs: a male class, a female class beside it, or either alone.
 // A male takes twice what a female takes.
 struct kalan {
