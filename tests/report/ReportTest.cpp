@@ -4,8 +4,10 @@
 #include "harzel/Calculation.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace harzel::testing {
 namespace {
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, Report, ::testing::ValuesIn(reportCases
 TEST(ReportAppending, FollowsWhateverTheMemoHoldsWithoutABlankLine) {
     CalculationState state = classifiedState({{"ZEVCE", 1, 1, 8}}, {"OGLU", 3, "", 0}, 1);
     settleForReport(state);
-    const std::string report = reportText(state);
+    const std::string report = reportText(divisionOf(state));
 
     StringBuffer memo("\r\n");
     writeReport(state, memo);
@@ -160,6 +162,57 @@ TEST(ReportDivision, ListsExactlyThePrintedLines) {
     EXPECT_EQ(division.denominatorBeforeAwl, 24);
     EXPECT_EQ(division.denominator, 27);
     EXPECT_EQ(division.sharers()[0].share, 8);
+}
+
+} // namespace
+} // namespace harzel::testing
+
+namespace harzel::testing {
+namespace {
+
+DivisionLine personLine(Label label, std::int32_t count, std::int64_t share, bool residuary) {
+    return {.label = label, .share = share, .heirs = {}, .count = count, .residuary = residuary};
+}
+
+std::vector<ReportRecord> recordsOf(const Division& division) {
+    const ReportRecords records(division);
+    return {records.begin(), records.end()};
+}
+
+TEST(ReportRecords, PutTheHeadingBeforeTheFirstResiduaryHeirAndTheNotesLast) {
+    using enum ReportRecordKind;
+    Division residue;
+    residue.append(personLine("ZEVCE", 1, 3, false));
+    residue.append(personLine("OGLU", 1, 14, true));
+    residue.append(personLine("KIZI", 2, 7, true));
+    EXPECT_EQ(
+        recordsOf(residue),
+        (std::vector<ReportRecord>{{person, 0}, {residuaryHeading, -1}, {person, 1}, {person, 2}}));
+
+    Division awl;
+    awl.append(personLine("ZEVC", 1, 3, false));
+    awl.awlApplied = true;
+    awl.raddApplied = true; // never both in a settlement; the order of the notes shows
+    EXPECT_EQ(recordsOf(awl),
+              (std::vector<ReportRecord>{{person, 0}, {awlNote, -1}, {raddNote, -1}}));
+}
+
+// The text grows with what it holds: a label far longer than any the engine
+// writes and figures at the edge of 64 bits are written whole, and nothing
+// after them is lost.
+TEST(ReportText, HoldsLongLabelsAndSixtyFourBitFigures) {
+    const std::string label(5000, 'K');
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    Division division;
+    division.denominator = largest;
+    division.awlApplied = true;
+    division.denominatorBeforeAwl = largest - 1;
+    division.append(personLine(label, 2147483647, largest, false));
+
+    EXPECT_EQ(reportText(division), "2147483647  tane  " + label +
+                                        "  -  herbiri  9223372036854775807/9223372036854775807\r\n"
+                                        "Ortak payda 9223372036854775806 idi, fakat avl ederek "
+                                        "9223372036854775807 oldu.\r\n");
 }
 
 } // namespace

@@ -20,7 +20,30 @@ struct HeirClass {
 };
 
 // In reading order: the first entry that cannot be read is the one reported.
-extern const std::array<HeirClass, heirClassCount> heirClasses;
+inline constexpr std::array<HeirClass, heirClassCount> heirClasses = {{
+    {"sons", "Oğlu", &CalculationState::sons},
+    {"daughters", "Kızı", &CalculationState::daughters},
+    {"sonsSons", "Oğlunun oğlu", &CalculationState::sonsSons},
+    {"sonsDaughters", "Oğlunun kızı", &CalculationState::sonsDaughters},
+    {"sonsSonsSons", "Oğlunun oğlunun oğlu", &CalculationState::sonsSonsSons},
+    {"sonsSonsDaughters", "Oğlunun oğlunun kızı", &CalculationState::sonsSonsDaughters},
+    {"husband", "Zevc (Kocası)", &CalculationState::husband},
+    {"wives", "Zevce (Hanımı)", &CalculationState::wives},
+    {"father", "Babası", &CalculationState::father},
+    {"fathersFather", "Babasının babası", &CalculationState::fathersFather},
+    {"fathersFathersFather", "Babasının babasının babası", &CalculationState::fathersFathersFather},
+    {"fullBrothers", "Erkek kardeş", &CalculationState::fullBrothers},
+    {"fullSisters", "Kızkardeş", &CalculationState::fullSisters},
+    {"paternalBrothers", "Babadan erkek kardeş", &CalculationState::paternalBrothers},
+    {"paternalSisters", "Babadan kız kardeş", &CalculationState::paternalSisters},
+    {"maternalSiblings", "Anadan kardeş", &CalculationState::maternalSiblings},
+    {"mother", "Anası", &CalculationState::mother},
+    {"mothersMother", "Anasının anası", &CalculationState::mothersMother},
+    {"fathersMother", "Babasının anası", &CalculationState::fathersMother},
+    {"mothersMothersMother", "Anasının anasının anası", &CalculationState::mothersMothersMother},
+    {"fathersMothersMother", "Babanın anasının anası", &CalculationState::fathersMothersMother},
+    {"fathersFathersMother", "Babanın babasının anası", &CalculationState::fathersFathersMother},
+}};
 
 // The texts typed for the 22 classes, in the order of heirClasses.
 using HeirEntries = std::array<std::string, heirClassCount>;
