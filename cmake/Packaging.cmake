@@ -1,11 +1,5 @@
-# Installing the programs, and the Debian package that carries them.
-include(GNUInstallDirs)
-
-# The command-line program, when it is built, installs beside the windows.
-if(TARGET harzel-cli)
-    install(TARGETS harzel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-
+# The Debian package that carries the programs; each program's folder says
+# where it installs.
 set(HARZEL_MAINTAINER "Harzel developers <harzel@example.invalid>"
     CACHE STRING "Maintainer named in the Debian package")
 

@@ -60,7 +60,7 @@ void appendReportString(std::string& out, const Division& division) {
 void appendJson(std::string& out, const CaseResult& result) {
     if (result.outcome == Outcome::distantKindred) {
         out += "{\"outcome\":\"distantKindred\",\"message\":\"";
-        appendEscaped(out, distantKindredText);
+        appendEscaped(out, distantKindredGreeting);
         out += "\"}";
         return;
     }

@@ -7,7 +7,7 @@ namespace harzel::cli {
 
 void appendText(std::string& out, const CaseResult& result) {
     if (result.outcome == Outcome::distantKindred) {
-        out += distantKindredText;
+        out += distantKindredGreeting;
         out += '\n';
         return;
     }

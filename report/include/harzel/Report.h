@@ -10,9 +10,14 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace harzel {
+
+// What every front end says for a case that belongs to the distant kindred,
+// where nothing is calculated.
+inline constexpr std::string_view distantKindredGreeting = "ZevilErhâm kısmına hoşgeldiniz.";
 
 enum class ReportRecordKind {
     person,           // one line of the division
