@@ -126,22 +126,50 @@ std::string asciiUpper(std::string_view turkish) {
     out.reserve(turkish.size());
     std::size_t at = 0;
     while (at < turkish.size()) {
-        const auto found = std::ranges::find_if(letters, [&](const Letter& letter) {
-            return turkish.substr(at).starts_with(letter.utf8);
-        });
+        const char c = turkish[at];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            ++at;
+            continue;
+        }
+        const std::string_view rest = turkish.substr(at);
+        const auto found = std::ranges::find_if(
+            letters, [&](const Letter& letter) { return rest.starts_with(letter.utf8); });
         if (found != std::end(letters)) {
             out += found->ascii;
             at += found->utf8.size();
-            continue;
+        } else {
+            out += c;
+            ++at;
         }
-        const char c = turkish[at++];
-        out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return out;
 }
 
 std::string kinReportLabel(const KinPath& path) {
-    return asciiUpper(kinPhrase(path));
+    // The links' forms in upper case, made once from the Turkish forms.
+    struct Forms {
+        std::array<std::string, kinLinkCount> last;
+        std::array<std::string, kinLinkCount> inner;
+    };
+    static const Forms forms = [] {
+        Forms made;
+        for (std::size_t i = 0; i < kinLinks.size(); ++i) {
+            made.last[i] = asciiUpper(kinLinks[i].lastForm);
+            made.inner[i] = asciiUpper(kinLinks[i].innerForm);
+        }
+        return made;
+    }();
+    std::string label;
+    label.reserve(64);
+    for (int i = 0; i < path.size(); ++i) {
+        const auto link = static_cast<std::size_t>(path[i]);
+        if (i > 0) {
+            label += ' ';
+        }
+        label += i + 1 < path.size() ? forms.inner[link] : forms.last[link];
+    }
+    return label;
 }
 
 namespace {
