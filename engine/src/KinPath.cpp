@@ -1,6 +1,5 @@
 #include "harzel/KinPath.h"
 
-
 #include <algorithm>
 #include <stdexcept>
 
