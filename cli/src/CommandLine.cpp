@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "KinOptions.h"
 #include "harzel/Conversion.h"
 #include "harzel/EchoedValue.h"
 #include "harzel/Errors.h"
@@ -117,6 +118,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         app.add_option("--estate", estate,
                        "Estate to divide, like 1250000 or 1250000.50: adds amounts")
             ->option_text("AMOUNT"));
+    KinOptions kinOptions;
+    kinOptions.add(app, caseOptions);
     CLI::Option* json =
         app.add_flag("--json", commandLine.json, "Print the result as one JSON object");
     CLI::Option* batch =
@@ -158,6 +161,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     if (app.count("--estate") > 0) {
         input.estate = estate;
     }
+    kinOptions.applyTo(input.kin);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Decimal.h"
 #include "JsonText.h"
+#include "KinOutput.h"
 #include "harzel/Report.h"
 
 #include <charconv>
@@ -59,9 +60,7 @@ void appendReportString(std::string& out, const Division& division) {
 
 void appendJson(std::string& out, const CaseResult& result) {
     if (result.outcome == Outcome::distantKindred) {
-        out += "{\"outcome\":\"distantKindred\",\"message\":\"";
-        appendEscaped(out, distantKindredGreeting);
-        out += "\"}";
+        appendKinJson(out, *result.kin);
         return;
     }
     const Division& division = result.division;
@@ -89,6 +88,10 @@ void appendJson(std::string& out, const CaseResult& result) {
     out += ",\"report\":";
     appendReportString(out, division);
     out += '}';
+}
+
+void appendJsonText(std::string& out, std::string_view text) {
+    appendUserText(out, text);
 }
 
 void appendJsonError(std::string& out, std::string_view message) {

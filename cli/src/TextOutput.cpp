@@ -1,14 +1,14 @@
 #include "TextOutput.h"
 
 #include "Decimal.h"
+#include "KinOutput.h"
 #include "harzel/Report.h"
 
 namespace harzel::cli {
 
 void appendText(std::string& out, const CaseResult& result) {
     if (result.outcome == Outcome::distantKindred) {
-        out += distantKindredGreeting;
-        out += '\n';
+        appendKinText(out, *result.kin);
         return;
     }
     const Division& division = result.division;

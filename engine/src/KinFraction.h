@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <numeric>
 
 namespace harzel::kin {
 
@@ -15,6 +16,11 @@ __extension__ using Wide = __int128;
 inline Wide gcd(Wide a, Wide b) {
     a = a < 0 ? -a : a;
     b = b < 0 ? -b : b;
+    // Most figures fit 64 bits, where the remainder is far cheaper.
+    constexpr Wide narrowMax = std::numeric_limits<std::uint64_t>::max();
+    if (a <= narrowMax && b <= narrowMax) {
+        return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+    }
     while (b != 0) {
         const Wide rest = a % b;
         a = b;

@@ -1,7 +1,5 @@
 #include "harzel/KinPath.h"
 
-#include "harzel/HeirClasses.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -126,22 +124,50 @@ std::string asciiUpper(std::string_view turkish) {
     out.reserve(turkish.size());
     std::size_t at = 0;
     while (at < turkish.size()) {
-        const auto found = std::ranges::find_if(letters, [&](const Letter& letter) {
-            return turkish.substr(at).starts_with(letter.utf8);
-        });
+        const char c = turkish[at];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            ++at;
+            continue;
+        }
+        const std::string_view rest = turkish.substr(at);
+        const auto found = std::ranges::find_if(
+            letters, [&](const Letter& letter) { return rest.starts_with(letter.utf8); });
         if (found != std::end(letters)) {
             out += found->ascii;
             at += found->utf8.size();
-            continue;
+        } else {
+            out += c;
+            ++at;
         }
-        const char c = turkish[at++];
-        out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return out;
 }
 
 std::string kinReportLabel(const KinPath& path) {
-    return asciiUpper(kinPhrase(path));
+    // The links' forms in upper case, made once from the Turkish forms.
+    struct Forms {
+        std::array<std::string, kinLinkCount> last;
+        std::array<std::string, kinLinkCount> inner;
+    };
+    static const Forms forms = [] {
+        Forms made;
+        for (std::size_t i = 0; i < kinLinks.size(); ++i) {
+            made.last[i] = asciiUpper(kinLinks[i].lastForm);
+            made.inner[i] = asciiUpper(kinLinks[i].innerForm);
+        }
+        return made;
+    }();
+    std::string label;
+    label.reserve(64);
+    for (int i = 0; i < path.size(); ++i) {
+        const auto link = static_cast<std::size_t>(path[i]);
+        if (i > 0) {
+            label += ' ';
+        }
+        label += i + 1 < path.size() ? forms.inner[link] : forms.last[link];
+    }
+    return label;
 }
 
 namespace {
@@ -256,129 +282,6 @@ std::string kinClassText(KinClass kinClass) {
         text += ", " + std::to_string(kinClass.generation) + ". kuşak";
     }
     return text;
-}
-
-namespace {
-
-struct PlacedHeir {
-    std::string_view path;
-    HeirWindow window;
-    std::string_view countName; // heirEntry
-    int option;                 // residuarySelection
-};
-
-constexpr PlacedHeir placedHeirs[] = {
-    {"son", HeirWindow::heirEntry, "sons", 0},
-    {"daughter", HeirWindow::heirEntry, "daughters", 0},
-    {"son.son", HeirWindow::heirEntry, "sonsSons", 0},
-    {"son.daughter", HeirWindow::heirEntry, "sonsDaughters", 0},
-    {"son.son.son", HeirWindow::heirEntry, "sonsSonsSons", 0},
-    {"son.son.daughter", HeirWindow::heirEntry, "sonsSonsDaughters", 0},
-    {"father", HeirWindow::heirEntry, "father", 0},
-    {"father.father", HeirWindow::heirEntry, "fathersFather", 0},
-    {"father.father.father", HeirWindow::heirEntry, "fathersFathersFather", 0},
-    {"mother", HeirWindow::heirEntry, "mother", 0},
-    {"mother.mother", HeirWindow::heirEntry, "mothersMother", 0},
-    {"father.mother", HeirWindow::heirEntry, "fathersMother", 0},
-    {"mother.mother.mother", HeirWindow::heirEntry, "mothersMothersMother", 0},
-    {"father.mother.mother", HeirWindow::heirEntry, "fathersMothersMother", 0},
-    {"father.father.mother", HeirWindow::heirEntry, "fathersFathersMother", 0},
-    {"fullBrother", HeirWindow::heirEntry, "fullBrothers", 0},
-    {"fullSister", HeirWindow::heirEntry, "fullSisters", 0},
-    {"paternalBrother", HeirWindow::heirEntry, "paternalBrothers", 0},
-    {"paternalSister", HeirWindow::heirEntry, "paternalSisters", 0},
-    {"maternalBrother", HeirWindow::heirEntry, "maternalSiblings", 0},
-    {"maternalSister", HeirWindow::heirEntry, "maternalSiblings", 0},
-    {"fullBrother.son", HeirWindow::residuarySelection, "", 1},
-    {"paternalBrother.son", HeirWindow::residuarySelection, "", 2},
-    {"father.fullBrother", HeirWindow::residuarySelection, "", 3},
-    {"father.paternalBrother", HeirWindow::residuarySelection, "", 4},
-    {"father.fullBrother.son", HeirWindow::residuarySelection, "", 5},
-    {"father.paternalBrother.son", HeirWindow::residuarySelection, "", 6},
-    {"father.father.fullBrother", HeirWindow::residuarySelection, "", 7},
-    {"father.father.paternalBrother", HeirWindow::residuarySelection, "", 8},
-    {"father.father.fullBrother.son", HeirWindow::residuarySelection, "", 9},
-    {"father.father.paternalBrother.son", HeirWindow::residuarySelection, "", 10},
-    {"father.father.father.fullBrother", HeirWindow::residuarySelection, "", 11},
-};
-
-} // namespace
-
-HeirPlace heirPlaceOf(const KinPath& path) {
-    const std::string key = kinPathKey(path);
-    for (const PlacedHeir& heir : placedHeirs) {
-        if (heir.path == key) {
-            return heir.window == HeirWindow::heirEntry
-                       ? HeirPlace{heir.window, heirClassIndex(heir.countName)}
-                       : HeirPlace{heir.window, heir.option};
-        }
-    }
-    return {};
-}
-
-std::string heirPlaceText(HeirPlace place) {
-    switch (place.window) {
-    case HeirWindow::heirEntry:
-        return "Eshâb-ı Harzel penceresi: " +
-               std::string(heirClasses[static_cast<std::size_t>(place.index)].turkishName);
-    case HeirWindow::residuarySelection:
-        return "Asabeler penceresi: " + std::to_string(place.index) + ". seçenek";
-    case HeirWindow::notCovered:
-        break;
-    }
-    return "bu programın sınıflarında yok";
-}
-
-namespace {
-
-void collectKinPaths(const KinPath& path, std::vector<KinPath>& out) {
-    if (kinClassOf(path)) {
-        out.push_back(path);
-    }
-    if (path.full()) {
-        return;
-    }
-    for (const KinLinkInfo& info : kinLinks) {
-        const KinPath longer = path.with(info.link);
-        // A fault of order is never mended by further links.
-        if (grammarOf(longer) == KinGrammar::valid) {
-            collectKinPaths(longer, out);
-        }
-    }
-}
-
-bool startsWith(const KinPath& path, const KinPath& prefix) {
-    return path.size() >= prefix.size() &&
-           std::ranges::equal(path.links().first(static_cast<std::size_t>(prefix.size())),
-                              prefix.links());
-}
-
-} // namespace
-
-const std::vector<KinPath>& distantKinPaths() {
-    static const std::vector<KinPath> paths = [] {
-        std::vector<KinPath> all;
-        collectKinPaths(KinPath{}, all);
-        std::ranges::stable_sort(
-            all, [](const KinPath& a, const KinPath& b) { return a.size() < b.size(); });
-        return all;
-    }();
-    return paths;
-}
-
-std::vector<KinLink> linksThatMayFollow(const KinPath& partial) {
-    std::vector<KinLink> next;
-    if (partial.full()) {
-        return next;
-    }
-    for (const KinLinkInfo& info : kinLinks) {
-        const KinPath longer = partial.with(info.link);
-        if (std::ranges::any_of(distantKinPaths(),
-                                [&](const KinPath& path) { return startsWith(path, longer); })) {
-            next.push_back(info.link);
-        }
-    }
-    return next;
 }
 
 } // namespace harzel

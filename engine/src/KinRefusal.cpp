@@ -55,18 +55,6 @@ std::string messageOf(KinFault fault, int entry, std::string_view detail) {
     throw KinRefusedError(fault, entry, std::string(detail));
 }
 
-std::vector<std::string_view> splitLinks(std::string_view text) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        const std::size_t dot = text.find('.');
-        parts.push_back(text.substr(0, dot));
-        if (dot == std::string_view::npos) {
-            return parts;
-        }
-        text.remove_prefix(dot + 1);
-    }
-}
-
 std::int32_t readCount(std::string_view text, int entry) {
     std::int32_t count = 0;
     try {
@@ -110,9 +98,11 @@ KinPath readKinPath(std::string_view text, int entry) {
     if (text.empty()) {
         refuse(KinFault::empty, entry);
     }
-    const std::vector<std::string_view> parts = splitLinks(text);
     KinPath path;
-    for (std::string_view part : parts) {
+    std::size_t links = 0;
+    while (true) {
+        const std::size_t dot = text.find('.');
+        const std::string_view part = text.substr(0, dot);
         const std::optional<KinLink> link = kinLinkFromKey(part);
         if (!link) {
             refuse(KinFault::unknownLink, entry, echoedValue(part));
@@ -120,8 +110,13 @@ KinPath readKinPath(std::string_view text, int entry) {
         if (!path.full()) {
             path.push(*link);
         }
+        ++links;
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(dot + 1);
     }
-    if (parts.size() > static_cast<std::size_t>(maxKinLinks)) {
+    if (links > static_cast<std::size_t>(maxKinLinks)) {
         refuse(KinFault::tooDeep, entry);
     }
     switch (grammarOf(path)) {

@@ -22,8 +22,12 @@ const std::string husbandAndTwoUncles =
     R"("awl":null,"radd":false,)"
     R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
     "\n";
+// A husband alone: nobody of the distant kindred is named, so the rest returns to him.
 const std::string distantKindred =
-    R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
+    R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz.",)"
+    R"("distantKindred":{"result":"raddToSpouse","method":"muhammad","denominator":1,)"
+    R"("spouse":{"label":"ZEVC","count":1,"share":1},"kin":[],)"
+    R"("report":"1  tane  ZEVC              1/1\r\nZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\r\n"}})"
     "\n";
 
 struct Row {
@@ -114,7 +118,7 @@ const Row rows[] = {
      R"({"outcome":"error","message":"Unknown heir \"sonz\" in \"heirs\"."})"
      "\n"
      R"({"outcome":"error","message":"Unknown key \"heir\"; a case has \"heirs\", )"
-     R"(\"asabe\", \"asabeCount\" and \"estate\"."})"
+     R"(\"asabe\", \"asabeCount\", \"estate\", \"kin\" and \"method\"."})"
      "\n"
      R"({"outcome":"error","message":"\"heirs\" must be an object of heir counts."})"
      "\n"
