@@ -1,6 +1,7 @@
 #include "BatchValues.h"
 
 #include "InputError.h"
+#include "harzel/EchoedValue.h"
 #include "harzel/Unit3.h"
 
 #include <charconv>
@@ -21,7 +22,7 @@ constexpr std::string_view asabeShape = "\"asabe\" must be a whole number from 1
                              std::string_view after) {
     std::string text(before);
     text += '"';
-    text += name;
+    text += echoedValue(name);
     text += '"';
     text += after;
     throw InputError(text);
