@@ -30,7 +30,7 @@ public:
 
 private:
     std::istream& in_;
-    std::vector<char> buffer_; // a line, its end and the NUL getline writes after it
+    std::vector<char> buffer_; // the line and the NUL that getline writes after it
     std::size_t length_ = 0;
 };
 
