@@ -1,4 +1,5 @@
-# Installing the programs, and the Debian package that carries them.
+# The Debian package that carries the programs and what comes with them;
+# each program's folder installs the program itself.
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseInfo.cmake)
 

@@ -1,5 +1,6 @@
 #include "Batch.h"
 
+#include "BatchInput.h"
 #include "BatchLine.h"
 #include "CaseRun.h"
 #include "JsonOutput.h"
@@ -24,8 +25,8 @@ void write(std::ostream& out, std::string& results) {
     results.clear();
 }
 
-void appendCase(std::string& out, const std::string& line, BatchLineReader& reader,
-                CaseInput& input, CalculationState& state) {
+void appendCase(std::string& out, std::string_view line, BatchLineReader& reader, CaseInput& input,
+                CalculationState& state) {
     try {
         reader.read(line, input);
         const CaseResult result = runCase(state, input);
@@ -39,16 +40,21 @@ void appendCase(std::string& out, const std::string& line, BatchLineReader& read
 } // namespace
 
 void runBatch(std::istream& in, std::ostream& out) {
-    // One reader, one state, one case and one line for the whole batch: each
-    // case resets them instead of building new ones.
+    // One line buffer, one reader, one state and one case for the whole
+    // batch: each case resets them instead of building new ones.
+    BatchInput lines(in);
     BatchLineReader reader;
     CalculationState state;
     CaseInput input;
-    std::string line;
     std::string results;
     results.reserve(2 * flushSize);
-    while (std::getline(in, line)) {
-        appendCase(results, line, reader, input, state);
+    for (LineRead read = lines.next(); read != LineRead::end; read = lines.next()) {
+        if (read == LineRead::tooLong) {
+            appendJsonError(results, std::string(lineTooLong) + ".");
+            results += '\n';
+        } else {
+            appendCase(results, lines.line(), reader, input, state);
+        }
         // Write when the buffer is full, or when no further line is waiting,
         // so that a program feeding one case at a time gets each answer.
         if (results.size() >= flushSize || in.rdbuf()->in_avail() <= 0) {

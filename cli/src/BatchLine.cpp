@@ -3,6 +3,9 @@
 #include "BatchValues.h"
 #include "harzel/HeirClasses.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace harzel::cli {
@@ -68,6 +71,7 @@ void readHeirs(ondemand::value& value, CaseInput& input) {
     }
     ondemand::object heirs;
     check(value.get_object().get(heirs));
+    std::uint32_t named = 0; // bit i: heirClasses[i] has been read
     for (auto heir : heirs) {
         ondemand::field field;
         check(std::move(heir).get(field));
@@ -76,6 +80,12 @@ void readHeirs(ondemand::value& value, CaseInput& input) {
         if (index < 0) {
             refuseName("Unknown heir ", name, " in \"heirs\"");
         }
+        // A second count would overwrite the first unseen: neither is taken.
+        const std::uint32_t bit = std::uint32_t{1} << index;
+        if ((named & bit) != 0) {
+            refuseName("Heir ", name, " is given twice in \"heirs\"");
+        }
+        named |= bit;
         input.entries[static_cast<std::size_t>(index)].assign(
             entryText(field.value(), heirCountShape));
     }
@@ -141,13 +151,25 @@ KinMethod kinMethodOf(ondemand::value& value) {
     }
     refuseShape(value, type, methodShape);
 }
+// The keys of a case, in the order of the message that lists them.
+constexpr std::array<std::string_view, 6> caseKeys = {"heirs",  "asabe", "asabeCount",
+                                                      "estate", "kin",   "method"};
 
 void readCase(ondemand::object& line, CaseInput& input) {
+    std::array<bool, caseKeys.size()> given{};
     for (auto member : line) {
         ondemand::field field;
         check(std::move(member).get(field));
         const std::string_view key = keyOf(field);
         ondemand::value& value = field.value();
+        const auto known = std::find(caseKeys.begin(), caseKeys.end(), key);
+        if (known != caseKeys.end()) {
+            bool& seen = given[static_cast<std::size_t>(known - caseKeys.begin())];
+            if (seen) {
+                refuseName("Key ", key, " is given twice");
+            }
+            seen = true;
+        }
         if (key == "heirs") {
             readHeirs(value, input);
         } else if (key == "asabe") {

@@ -71,12 +71,54 @@ template <typename Json> std::string_view tokenText(Json& value) {
     return text;
 }
 
-// A number as written, once it is known to be a JSON number that a double
-// can hold (a number too large for one is not taken).
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether text is a number as JSON writes one: a minus sign or none, a whole
+// part without leading zeros, then a fraction and an exponent or neither.
+bool isJsonNumber(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && isDigit(text[at])) {
+            ++at;
+        }
+        return at - from;
+    };
+    if (at < text.size() && text[at] == '-') {
+        ++at;
+    }
+    const std::size_t wholeStart = at;
+    const std::size_t whole = digits();
+    if (whole == 0 || (whole > 1 && text[wholeStart] == '0')) {
+        return false;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return at == text.size();
+}
+
+// A number as written, once it is known to be a JSON number. One too large
+// for a double (1e309, four hundred digits) is JSON all the same: its field
+// refuses it as it refuses any text too large for it.
 template <typename Json> std::string_view numberText(Json& value) {
     const std::string_view text = tokenText(value);
     double ignored = 0;
-    if (value.get_double().get(ignored) != simdjson::SUCCESS) {
+    if (value.get_double().get(ignored) != simdjson::SUCCESS && !isJsonNumber(text)) {
         refuseNotJson(simdjson::NUMBER_ERROR); // even a lone minus sign
     }
     // Minus zero is the whole number zero, written as such.

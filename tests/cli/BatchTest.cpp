@@ -30,6 +30,13 @@ const std::string distantKindred =
     R"("report":"1  tane  ZEVC              1/1\r\nZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\r\n"}})"
     "\n";
 
+// A line of `size` bytes that names two sons, the count padded with zeros.
+std::string sonsLineOf(std::size_t size) {
+    const std::string head = R"({"heirs": {"sons": ")";
+    const std::string tail = R"(2"}})";
+    return head + std::string(size - head.size() - tail.size(), '0') + tail;
+}
+
 struct Row {
     const char* name;
     std::string input;
@@ -188,7 +195,7 @@ const Row rows[] = {
          "\n"
          R"({"outcome":"error","message":"'\\x08\\x01' is not a valid integer value."})"
          "\n"
-         R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+         R"({"outcome":"error","message":"'1e400' is not a valid integer value."})"
          "\n"
          R"({"outcome":"error","message":"'123456789012345678901234567890' is not a valid integer value."})"
          "\n"
@@ -197,7 +204,8 @@ const Row rows[] = {
          R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
          R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
          "\n" +
-         distantKindred},
+         R"({"outcome":"error","message":"Key \"asabe\" is given twice."})"
+         "\n"},
     // Households that cannot exist and answers that name nobody's class.
     {"refusedHouseholds",
      R"({"heirs": {"father": 2, "sons": 1}})"
@@ -239,6 +247,104 @@ const Row rows[] = {
          "\n"
          R"({"outcome":"error","message":"'1\\x00x' is not a valid integer value."})"
          "\n"},
+    // A key given twice would have its first value overwritten unseen.
+    {"keysGivenTwice",
+     R"({"heirs": {"sons": 1, "sons": 3}})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "heirs": {"daughters": 1}})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "estate": "10", "estate": "20"})"
+     "\n"
+     R"({"heirs": {"husband": 1}, "asabeCount": 2, "asabeCount": 1, "asabe": 3})"
+     "\n"
+     R"({"heirs": {"so\u006es": 1, "wives": 1, "sons": 2}})"
+     "\n"
+     R"({"heirs": {"sons": 1, "sonz": 1, "sons": 2}})"
+     "\n"
+     R"({"heirs": {"sons": 1, "daughters": 1}, "estate": "3"})"
+     "\n",
+     R"({"outcome":"error","message":"Heir \"sons\" is given twice in \"heirs\"."})"
+     "\n"
+     R"({"outcome":"error","message":"Key \"heirs\" is given twice."})"
+     "\n"
+     R"({"outcome":"error","message":"Key \"estate\" is given twice."})"
+     "\n"
+     R"({"outcome":"error","message":"Key \"asabeCount\" is given twice."})"
+     "\n"
+     R"({"outcome":"error","message":"Heir \"sons\" is given twice in \"heirs\"."})"
+     "\n"
+     R"({"outcome":"error","message":"Unknown heir \"sonz\" in \"heirs\"."})"
+     "\n"
+     R"({"outcome":"settled","denominator":3,"sharers":[],)"
+     R"("residuaries":[{"label":"OGLU","count":1,"share":2,"percent":"66.67","amount":"2.00"},)"
+     R"({"label":"KIZI","count":1,"share":1,"percent":"33.33","amount":"1.00"}],)"
+     R"("awl":null,"radd":false,"remainder":"0.00",)"
+     R"("report":"ASABELER\r\n1  tane  OGLU              2/3\r\n1  tane  KIZI              1/3\r\n"})"
+     "\n"},
+    // Numbers that JSON allows but a double cannot hold reach their field,
+    // which refuses them as it refuses any text too large for it; numbers
+    // that JSON does not allow are still not JSON.
+    {"numbersTooLargeForTheirField",
+     R"({"heirs": {"sons": 1e309}})"
+     "\n"
+     R"({"heirs": {"sons": -1e309}})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "estate": )" +
+         std::string(400, '9') +
+         "}\n"
+         R"({"heirs": {"sons": 1}, "estate": 1e309})"
+         "\n"
+         R"({"heirs": {"husband": 1}, "asabe": 1e309, "asabeCount": 1})"
+         "\n"
+         R"({"heirs": {"husband": 1}, "asabe": 3, "asabeCount": 1.5e309})"
+         "\n"
+         R"({"heirs": {"sons": 01}})"
+         "\n"
+         R"({"heirs": {"sons": 1.}})"
+         "\n"
+         R"({"heirs": {"sons": 1e}})"
+         "\n",
+     R"({"outcome":"error","message":"'1e309' is not a valid integer value."})"
+     "\n"
+     R"({"outcome":"error","message":"'-1e309' is not a valid integer value."})"
+     "\n"
+     R"({"outcome":"error","message":"The estate ')" +
+         std::string(63, '9') +
+         R"(…' is too large; the largest is 999999999999999.99."})"
+         "\n"
+         R"({"outcome":"error","message":"'1e309' is not a valid amount; )"
+         R"(write the estate like 1250000 or 1250000.50."})"
+         "\n"
+         R"({"outcome":"error","message":"\"asabe\" must be a whole number from 1 to 20, or null."})"
+         "\n"
+         R"({"outcome":"error","message":"'1.5e309' is not a valid integer value."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+         "\n"},
+    // A line of 1 MiB is read; one byte more and it is refused, and the
+    // batch goes on with the next line, to a last one without a line end.
+    {"linesUpToOneMebibyte",
+     sonsLineOf(1 << 20) + "\n" + sonsLineOf((1 << 20) + 1) + "\n" +
+         R"({"heirs": {"daughters": 1}})"
+         "\n" +
+         sonsLineOf(3 << 20),
+     R"({"outcome":"settled","denominator":2,"sharers":[],)"
+     R"("residuaries":[{"label":"OGLU","count":2,"share":1,"percent":"50.00"}],)"
+     R"("awl":null,"radd":false,"report":"ASABELER\r\n2  tane  OGLU  -  herbiri  1/2\r\n"})"
+     "\n"
+     R"({"outcome":"error","message":"The line is longer than 1 MiB (1048576 bytes)."})"
+     "\n"
+     R"({"outcome":"settled","denominator":1,)"
+     R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00"}],)"
+     R"("residuaries":[],"awl":null,"radd":true,)"
+     R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
+     "\n"
+     R"({"outcome":"error","message":"The line is longer than 1 MiB (1048576 bytes)."})"
+     "\n"},
     // A line far longer than the others, then a short one read after it.
     {"longLineThenShortOne",
      R"({"heirs": {"sons": ")" + std::string(100000, '0') +
