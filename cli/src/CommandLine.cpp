@@ -32,8 +32,8 @@ std::string distantClassList() {
         list += asabeNames[static_cast<std::size_t>(i)];
         list += '\n';
     }
-    list += "\nExit codes: 0 done (also for the distant kindred), 2 an entry or the estate\n"
-            "is refused (the message goes to standard error), 64 a wrong command line,\n"
+    list += "\nExit codes: 0 done (also for the distant kindred), 2 an entry, a relative or\n"
+            "the estate is refused (the message goes to standard error), 64 a wrong command line,\n"
             "74 the input cannot be read or the output cannot be written.";
     return list;
 }
