@@ -9,12 +9,12 @@
 #include "harzel/Errors.h"
 #include "harzel/KinReport.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTableView>
 #include <numeric>
 
@@ -151,10 +151,10 @@ void TZEForm::showPath() {
                                 : QString());
     linkList->clear();
     for (harzel::KinLink link : harzel::linksThatMayFollow(path_)) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(harzel::infoOf(link).lastForm.data(),
-                                                           static_cast<qsizetype>(
-                                                               harzel::infoOf(link).lastForm.size())),
-                                         linkList);
+        auto* item = new QListWidgetItem(
+            QString::fromUtf8(harzel::infoOf(link).lastForm.data(),
+                              static_cast<qsizetype>(harzel::infoOf(link).lastForm.size())),
+            linkList);
         item->setData(Qt::UserRole, static_cast<int>(link));
     }
     linkList->setCurrentRow(0);

@@ -98,8 +98,7 @@ private slots:
             << QStringList{"ana bir kız kardeşi"} << childLinks
             << QStringLiteral("Ana bir kız kardeşi") << QString();
         QTest::newRow("the father: up or across, never down")
-            << QStringList{"babası"} << allLinks.mid(0, 8) << QStringLiteral("Babası")
-            << QString();
+            << QStringList{"babası"} << allLinks.mid(0, 8) << QStringLiteral("Babası") << QString();
         QTest::newRow("the mother's father: class 2")
             << QStringList{"annesi", "babası"} << allLinks.mid(0, 8)
             << QStringLiteral("Annesinin babası") << QStringLiteral("Sınıf 2");
@@ -195,8 +194,8 @@ private slots:
             << repeated(QStringLiteral("oğlu"), 4) << QStringLiteral("1")
             << QStringLiteral("2. yakın: Oğlunun oğlunun oğlunun oğlu zevi'l-erhâmdan değil, "
                               "vârisdir (bu programın sınıflarında yok).");
-        QTest::newRow("no link chosen")
-            << QStringList{} << QStringLiteral("1") << QStringLiteral("2. yakın: Yakınlık yolu boş.");
+        QTest::newRow("no link chosen") << QStringList{} << QStringLiteral("1")
+                                        << QStringLiteral("2. yakın: Yakınlık yolu boş.");
         QTest::newRow("the same path again")
             << QStringList{"kızı", "oğlu"} << QStringLiteral("3")
             << QStringLiteral("2. yakın: Aynı yakınlık yolu iki kez yazılmış; bir kez, sayısıyla "
@@ -207,9 +206,8 @@ private slots:
         QTest::newRow("a count that is no number")
             << QStringList{"kızı", "kızı"} << QStringLiteral("iki")
             << QStringLiteral("2. yakın: Kişi sayısı tam sayı olmalıdır.");
-        QTest::newRow("a count below zero")
-            << QStringList{"kızı", "kızı"} << QStringLiteral("-1")
-            << QStringLiteral("2. yakın: Kişi sayısı eksi olamaz.");
+        QTest::newRow("a count below zero") << QStringList{"kızı", "kızı"} << QStringLiteral("-1")
+                                            << QStringLiteral("2. yakın: Kişi sayısı eksi olamaz.");
     }
 
     void aRefusedRelativeIsShownAndNotAdded() {
@@ -285,6 +283,101 @@ private slots:
         user.type(QStringLiteral("Editz"), QStringLiteral("0"));
         user.openDistantKindred(QStringLiteral("Editze"), QStringLiteral("1"));
         QCOMPARE(user.ZEForm.spouseBox->text(), QStringLiteral("Zevce (Hanımı): 1"));
+    }
+
+    void hesaplaAppendsTheDivisionToTheResultWindow_data() {
+        QTest::addColumn<QString>("spouseBox"); // empty: no spouse
+        QTest::addColumn<QList<QStringList>>("relatives");
+        QTest::addColumn<bool>("abuYusuf");
+        QTest::addColumn<QString>("report");
+        const QStringList brothersDaughter{"ana-baba bir erkek kardeşi", "kızı"};
+        const QStringList sistersSon{"ana-baba bir kız kardeşi", "oğlu"};
+        const QList<QStringList> sistersDaughters{{"ana-baba bir kız kardeşi", "kızı"},
+                                                  {"baba bir kız kardeşi", "kızı"},
+                                                  {"ana bir kız kardeşi", "kızı"}};
+        QTest::newRow("a brother's daughter and a sister's son, Muhammad")
+            << QString() << QList<QStringList>{brothersDaughter, sistersSon} << false
+            << QStringLiteral("1  tane  ANA-BABA BIR ERKEK KARDESININ KIZI              2/3\r\n"
+                              "1  tane  ANA-BABA BIR KIZ KARDESININ OGLU              1/3\r\n"
+                              "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM "
+                              "EDILDI\r\n");
+        QTest::newRow("a brother's daughter and a sister's son, Abu Yusuf")
+            << QString() << QList<QStringList>{brothersDaughter, sistersSon} << true
+            << QStringLiteral("1  tane  ANA-BABA BIR ERKEK KARDESININ KIZI              1/3\r\n"
+                              "1  tane  ANA-BABA BIR KIZ KARDESININ OGLU              2/3\r\n"
+                              "ZEVI'L-ERHAM IMAM EBU YUSUF'UN USULU ILE TAKSIM EDILDI\r\n");
+        QTest::newRow("three sisters' daughters, Muhammad")
+            << QString() << sistersDaughters << false
+            << QStringLiteral("1  tane  ANA-BABA BIR KIZ KARDESININ KIZI              3/5\r\n"
+                              "1  tane  BABA BIR KIZ KARDESININ KIZI              1/5\r\n"
+                              "1  tane  ANA BIR KIZ KARDESININ KIZI              1/5\r\n"
+                              "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM "
+                              "EDILDI\r\n");
+        QTest::newRow("three sisters' daughters, Abu Yusuf: the full blood alone")
+            << QString() << sistersDaughters << true
+            << QStringLiteral("1  tane  ANA-BABA BIR KIZ KARDESININ KIZI              1/1\r\n"
+                              "ZEVI'L-ERHAM IMAM EBU YUSUF'UN USULU ILE TAKSIM EDILDI\r\n");
+        QTest::newRow("a widow and a sister's son")
+            << QStringLiteral("Editze") << QList<QStringList>{sistersSon} << false
+            << QStringLiteral("1  tane  ZEVCE              1/4\r\n"
+                              "1  tane  ANA-BABA BIR KIZ KARDESININ OGLU              3/4\r\n"
+                              "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM "
+                              "EDILDI\r\n");
+        QTest::newRow("a husband alone: the rest returns to him")
+            << QStringLiteral("Editz") << QList<QStringList>{} << false
+            << QStringLiteral("1  tane  ZEVC              1/1\r\n"
+                              "ZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\r\n");
+        QTest::newRow("nobody: the treasury")
+            << QString() << QList<QStringList>{} << true
+            << QStringLiteral("VARIS YOK; TERIKE BEYTULMALE KALIR (MEVLA'L-MUVALAT, NESEBI "
+                              "BASKASINA IKRAR EDILEN VEYA UCTE BIRDEN FAZLASINA VASIYET EDILEN "
+                              "BIRI VARSA BU PROGRAM ONU HESABA KATMAZ)\r\n");
+    }
+
+    void hesaplaAppendsTheDivisionToTheResultWindow() {
+        QFETCH(QString, spouseBox);
+        QFETCH(QList<QStringList>, relatives);
+        QFETCH(bool, abuYusuf);
+        QFETCH(QString, report);
+        WindowDriver user;
+        user.openDistantKindred(spouseBox, QStringLiteral("1"));
+        for (const QStringList& links : relatives) {
+            QVERIFY(user.addRelative(links, QStringLiteral("1")));
+        }
+        if (abuYusuf) {
+            QTest::mouseClick(user.ZEForm.abuYusufButton, Qt::LeftButton);
+        }
+        QVERIFY(!user.ResForm.isVisible());
+
+        QTest::mouseClick(user.ZEForm.hesaplaButton, Qt::LeftButton);
+        QVERIFY(user.ResForm.isVisible());
+        QCOMPARE(user.memoText(), QStringLiteral("\r\n") + report);
+        // Like the entry window's, a further press appends the division again.
+        QTest::mouseClick(user.ZEForm.hesaplaButton, Qt::LeftButton);
+        QCOMPARE(user.memoText(), QStringLiteral("\r\n") + report + report);
+        QVERIFY(user.ZEForm.isVisible());
+    }
+
+    void aSpouseThatCannotBeDividedIsRefusedOnEveryPress() {
+        WindowDriver user;
+        user.openDistantKindred(QStringLiteral("Editze"), QStringLiteral("5"));
+        QCOMPARE(user.ZEForm.spouseBox->text(), QStringLiteral("Zevce (Hanımı), 5 kişi"));
+        const QString message = QStringLiteral("Zevce sayısı 0 ile 4 arasındadır.");
+
+        SeenMessageBox onAdd;
+        user.closeNextMessageBox(onAdd);
+        QVERIFY(user.addRelative({"kızı", "oğlu"}, QStringLiteral("1")));
+        QVERIFY(onAdd.seen);
+        QCOMPARE(onAdd.text, message);
+        QCOMPARE(user.ZEForm.kinModel->rowCount(), 0);
+
+        SeenMessageBox onHesapla;
+        user.closeNextMessageBox(onHesapla);
+        QTest::mouseClick(user.ZEForm.hesaplaButton, Qt::LeftButton);
+        QVERIFY(onHesapla.seen);
+        QCOMPARE(onHesapla.text, message);
+        QVERIFY(!user.ResForm.isVisible());
+        QCOMPARE(user.memoText(), QStringLiteral("\r\n"));
     }
 };
 
