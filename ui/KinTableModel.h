@@ -15,7 +15,7 @@ class KinTableModel final : public QAbstractTableModel {
 public:
     enum Column { relationColumn, classColumn, countColumn, columnCount_ };
 
-    // One relative: the path and the count as typed.
+    // One relative: the path and the count's text, which the engine reads.
     struct Row {
         harzel::KinPath path;
         std::string count;

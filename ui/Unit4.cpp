@@ -110,16 +110,18 @@ void TZEForm::backClick() {
 }
 
 void TZEForm::addClick() {
-    KinTableModel::Row row{path_, countBox->text().toStdString()};
     std::vector<harzel::KinEntry> entries = kinModel->entries();
-    entries.push_back({harzel::kinPathKey(row.path), row.count});
+    entries.push_back({harzel::kinPathKey(path_), countBox->text().toStdString()});
+    std::int32_t count = 0;
     try {
-        harzel::checkKinCase(spouse_, entries);
+        count = harzel::checkKinCase(spouse_, entries).back().count;
     } catch (const harzel::CalculationError& error) {
         showCalculationError(this, error);
         return;
     }
-    kinModel->append(std::move(row));
+    // The count as read ("$A" and " 010" are 10), so that the table shows
+    // the number the division takes.
+    kinModel->append({path_, std::to_string(count)});
     path_ = {};
     countBox->setText(QStringLiteral("1"));
     showPath();

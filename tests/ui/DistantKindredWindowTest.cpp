@@ -171,11 +171,13 @@ private slots:
         QTest::keyClick(user.ZEForm.kinTable, Qt::Key_Delete);
         QCOMPARE(tableRows(user.ZEForm),
                  QStringList({"Babasının ana-baba bir kız kardeşi | Sınıf 4, 1. kuşak | 0"}));
-        // Enter in the count box adds like "Ekle".
+        // Enter in the count box adds like "Ekle"; the table shows the count as
+        // read, as the entry window's boxes read theirs.
         QVERIFY(user.chooseLinks({"kızı", "kızı"}));
+        user.ZEForm.countBox->setText(QStringLiteral(" $0A"));
         QTest::keyClick(user.ZEForm.countBox, Qt::Key_Return);
         QCOMPARE(tableRows(user.ZEForm).size(), 2);
-        QCOMPARE(tableRows(user.ZEForm).back(), QStringLiteral("Kızının kızı | Sınıf 1 | 1"));
+        QCOMPARE(tableRows(user.ZEForm).back(), QStringLiteral("Kızının kızı | Sınıf 1 | 10"));
     }
 
     void aRefusedRelativeIsShownAndNotAdded_data() {
