@@ -153,10 +153,8 @@ void TZEForm::showPath() {
                                 : QString());
     linkList->clear();
     for (harzel::KinLink link : harzel::linksThatMayFollow(path_)) {
-        auto* item = new QListWidgetItem(
-            QString::fromUtf8(harzel::infoOf(link).lastForm.data(),
-                              static_cast<qsizetype>(harzel::infoOf(link).lastForm.size())),
-            linkList);
+        auto* item =
+            new QListWidgetItem(QString::fromUtf8(harzel::infoOf(link).lastForm), linkList);
         item->setData(Qt::UserRole, static_cast<int>(link));
     }
     linkList->setCurrentRow(0);
