@@ -1,11 +1,15 @@
 // A whole calculation from arbitrary input: 22 entry texts and the answer of
 // the residuary-selection window, separated by newlines, the last byte
-// choosing the distant class. No input may crash or hang the engine, and every
-// division it settles must keep the invariants; its report must be printable.
+// choosing the distant class; then, for a case of the distant kindred, the
+// method (a field whose first byte is odd: Abû Yûsuf) and one relative per
+// further field. No input may crash or hang the engine, and every division it
+// settles must keep the invariants; its report must be printable.
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
 #include "harzel/Errors.h"
 #include "harzel/Invariants.h"
+#include "harzel/KinInvariants.h"
+#include "harzel/KinReport.h"
 #include "harzel/Report.h"
 
 #include <cstddef>
@@ -27,6 +31,55 @@ std::string nextField(std::string_view& input) {
     const std::string field(input.substr(0, end));
     input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
     return field;
+}
+
+// A relative from a field: the first byte the count (the largest one for a
+// byte of 250 and above), each further byte a link, an eleventh kind of byte
+// standing for a link that does not exist; at most seven links, so that the
+// depth limit is met too.
+harzel::KinEntry kinEntryOf(std::string_view field) {
+    harzel::KinEntry entry;
+    if (field.empty()) {
+        entry.count = "1";
+        return entry;
+    }
+    const auto countByte = static_cast<unsigned char>(field.front());
+    entry.count = countByte >= 250 ? "2147483647" : std::to_string(countByte % 5 - 1);
+    field.remove_prefix(1);
+    for (std::size_t i = 0; i < field.size() && i < 7; ++i) {
+        const auto link = static_cast<std::size_t>(static_cast<unsigned char>(field[i]) % 11);
+        if (!entry.path.empty()) {
+            entry.path += '.';
+        }
+        entry.path += link < harzel::kinLinks.size() ? harzel::kinLinks[link].key : "x";
+    }
+    return entry;
+}
+
+// The distant kindred beside the spouse that the classification found.
+void divideKin(const harzel::CalculationState& state, std::string_view input) {
+    harzel::KinCase kinCase;
+    kinCase.spouse = {state.husband, state.wives};
+    const std::string method = nextField(input);
+    kinCase.method = !method.empty() && static_cast<unsigned char>(method.front()) % 2 == 1
+                         ? harzel::KinMethod::abuYusuf
+                         : harzel::KinMethod::muhammad;
+    while (!input.empty()) {
+        kinCase.entries.push_back(kinEntryOf(nextField(input)));
+    }
+    try {
+        const harzel::KinDivision division = harzel::divideDistantKindred(kinCase);
+        if (const auto broken = harzel::brokenKinInvariant(kinCase, division)) {
+            std::cerr << "broken invariant of the distant kindred: " << *broken << '\n';
+            std::abort();
+        }
+        if (harzel::kinReportText(division).empty()) {
+            std::cerr << "a division of the distant kindred with an empty report\n";
+            std::abort();
+        }
+    } catch (const harzel::KinRefusedError&) {
+        // Refused kin are an answer too.
+    }
 }
 
 } // namespace
@@ -53,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (harzel::residuaryMissing(state)) {
             harzel::takeResiduaryAnswer(state, answer, selectedClass);
             if (harzel::belongsToDistantKindred(state)) {
+                divideKin(state, input);
                 return 0;
             }
         }

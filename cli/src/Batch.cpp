@@ -3,6 +3,7 @@
 #include "BatchLine.h"
 #include "CaseRun.h"
 #include "JsonOutput.h"
+#include "KinOutput.h"
 #include "harzel/Errors.h"
 
 #include <istream>
@@ -20,7 +21,7 @@ void appendCase(std::string& out, const std::string& line, BatchLineReader& read
         const CaseResult result = runCase(state, input);
         appendJson(out, state, result);
     } catch (const CalculationError& error) { // the engine's refusals and ours
-        appendJsonError(out, std::string(error.what()) + ".");
+        appendJsonRefusal(out, error);
     }
     out += '\n';
 }

@@ -22,6 +22,11 @@ constexpr std::string_view heirsShape = "\"heirs\" must be an object of heir cou
 constexpr std::string_view asabeShape = "\"asabe\" must be a whole number from 1 to 20, or null";
 constexpr std::string_view asabeCountShape = "\"asabeCount\" must be a string or a number";
 constexpr std::string_view estateShape = "\"estate\" must be a string or a number";
+constexpr std::string_view kinShape =
+    "\"kin\" must be an array of objects with \"path\" and \"count\"";
+constexpr std::string_view kinPathShape = "A relative's \"path\" must be a string";
+constexpr std::string_view kinCountShape = "A relative's \"count\" must be a string or a number";
+constexpr std::string_view methodShape = "\"method\" must be \"muhammad\" or \"abuYusuf\"";
 
 [[noreturn]] void refuse(std::string_view message) {
     throw InputError(std::string(message));
@@ -275,6 +280,67 @@ void readHeirs(ondemand::value& value, CaseInput& input) {
     }
 }
 
+// One relative: {"path": "daughter.son", "count": 1}; a count left out is 1.
+KinEntry kinEntryOf(ondemand::value& value) {
+    const ondemand::json_type type = typeOf(value);
+    if (type != ondemand::json_type::object) {
+        refuseShape(value, type, kinShape);
+    }
+    ondemand::object object;
+    check(value.get_object().get(object));
+    KinEntry entry;
+    for (auto member : object) {
+        ondemand::field field;
+        check(std::move(member).get(field));
+        const std::string_view key = keyOf(field);
+        ondemand::value& part = field.value();
+        if (key == "path") {
+            const ondemand::json_type partType = typeOf(part);
+            if (partType != ondemand::json_type::string) {
+                refuseShape(part, partType, kinPathShape);
+            }
+            std::string_view text;
+            check(part.get_string().get(text));
+            entry.path.assign(text);
+        } else if (key == "count") {
+            entry.count.assign(entryText(part, kinCountShape));
+        } else {
+            refuseName("Unknown key ", key,
+                       " in a relative; a relative has \"path\" and \"count\"");
+        }
+    }
+    return entry;
+}
+
+void readKin(ondemand::value& value, KinInput& kin) {
+    const ondemand::json_type type = typeOf(value);
+    if (type != ondemand::json_type::array) {
+        refuseShape(value, type, kinShape);
+    }
+    ondemand::array relatives;
+    check(value.get_array().get(relatives));
+    kin.entries.clear();
+    for (auto element : relatives) {
+        ondemand::value relative;
+        check(std::move(element).get(relative));
+        kin.entries.push_back(kinEntryOf(relative));
+    }
+}
+
+KinMethod kinMethodOf(ondemand::value& value) {
+    const ondemand::json_type type = typeOf(value);
+    if (type == ondemand::json_type::string) {
+        std::string_view text;
+        check(value.get_string().get(text));
+        for (const KinMethod method : {KinMethod::muhammad, KinMethod::abuYusuf}) {
+            if (text == kinMethodKey(method)) {
+                return method;
+            }
+        }
+    }
+    refuseShape(value, type, methodShape);
+}
+
 void readCase(ondemand::object& line, CaseInput& input) {
     for (auto member : line) {
         ondemand::field field;
@@ -294,9 +360,14 @@ void readCase(ondemand::object& line, CaseInput& input) {
             } else {
                 input.estate.emplace(text);
             }
+        } else if (key == "kin") {
+            readKin(value, input.kin);
+        } else if (key == "method") {
+            input.kin.method = kinMethodOf(value);
         } else {
             refuseName("Unknown key ", key,
-                       "; a case has \"heirs\", \"asabe\", \"asabeCount\" and \"estate\"");
+                       "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", "
+                       "\"kin\" and \"method\"");
         }
     }
 }

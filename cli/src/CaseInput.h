@@ -3,6 +3,7 @@
 // window and, optionally, the estate to divide.
 #pragma once
 
+#include "KinInput.h"
 #include "harzel/HeirClasses.h"
 
 #include <optional>
@@ -15,6 +16,7 @@ struct CaseInput {
     std::optional<int> asabe; // the distant residuary class 1..20; none selected when empty
     std::string asabeCount = "0";
     std::optional<std::string> estate; // the amount as typed; no amounts when empty
+    KinInput kin;                      // read when the case goes to the distant kindred
 
     // Back to a case with nobody typed, keeping the strings' storage so that a
     // batch does not allocate for every line.
@@ -25,6 +27,7 @@ struct CaseInput {
         asabe.reset();
         setZero(asabeCount);
         estate.reset();
+        kin.clear();
     }
 
 private:

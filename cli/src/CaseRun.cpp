@@ -14,6 +14,8 @@ CaseResult runCase(CalculationState& state, const CaseInput& input) {
         if (estate) {
             result.amounts = distribute(*estate, result.division);
         }
+    } else {
+        result.kin = divideDistantKindred(kinCaseOf(state, input.kin));
     }
     return result;
 }

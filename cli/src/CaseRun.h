@@ -6,19 +6,21 @@
 #include "Money.h"
 #include "harzel/Calculation.h"
 #include "harzel/Division.h"
+#include "harzel/KinDivision.h"
 
 #include <optional>
 #include <string_view>
 
 namespace harzel::cli {
 
-// What the distant-kindred window says; nothing is calculated for such a case.
+// What the distant-kindred window says first.
 inline constexpr std::string_view distantKindredText = "ZevilErhâm kısmına hoşgeldiniz.";
 
 struct CaseResult {
     Outcome outcome = Outcome::settled;
     Division division;              // settled cases only
     std::optional<Amounts> amounts; // settled cases with an estate only
+    std::optional<KinDivision> kin; // cases of the distant kindred only
 };
 
 // Reads the estate, then runs the calculation with the residuary answer.

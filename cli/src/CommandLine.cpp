@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "KinOptions.h"
+
 #include <CLI/CLI.hpp>
 
 namespace harzel::cli {
@@ -65,6 +67,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         app.add_option("--estate", estate,
                        "Estate to divide, like 1250000 or 1250000.50: adds amounts")
             ->option_text("AMOUNT"));
+    KinOptions kinOptions;
+    kinOptions.add(app, caseOptions);
     app.add_flag("--json", commandLine.json, "Print the result as one JSON object");
     CLI::Option* batch =
         app.add_flag("--batch", commandLine.batch,
@@ -89,6 +93,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     if (app.count("--estate") > 0) {
         input.estate = estate;
     }
+    kinOptions.applyTo(input.kin);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "JsonOutput.h"
 
 #include "Decimal.h"
+#include "KinOutput.h"
 #include "harzel/Report.h"
 
 #include <array>
@@ -261,11 +262,7 @@ void appendUserText(std::string& out, std::string_view text) {
 
 void appendJson(std::string& out, const CalculationState& state, const CaseResult& result) {
     if (result.outcome == Outcome::distantKindred) {
-        out += "{\"outcome\":\"distantKindred\",\"message\":\"";
-        const std::size_t from = out.size();
-        out += distantKindredText;
-        escapeTail(out, from);
-        out += "\"}";
+        appendKinJson(out, *result.kin);
         return;
     }
     const Division& division = result.division;
@@ -306,6 +303,10 @@ void appendJson(std::string& out, const CalculationState& state, const CaseResul
     appendReport(state, out);
     escapeTail(out, reportStart);
     out += "\"}";
+}
+
+void appendJsonText(std::string& out, std::string_view text) {
+    appendUserText(out, text);
 }
 
 void appendJsonError(std::string& out, std::string_view message) {

@@ -4,7 +4,7 @@
 //    "sharers":[{"label":L,"count":N,"share":S,"percent":"P"[,"amount":"A"]},...],
 //    "residuaries":[...same...],"awl":{"before":B,"after":D} or null,
 //    "radd":true|false[,"remainder":"R"],"report":"<report, CR LF line ends>"}
-//   {"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."}
+//   {"outcome":"distantKindred",...}: see KinOutput.h
 //   {"outcome":"error","message":"<the message with its closing period>"}
 //
 // "share" is each person's numerator over "denominator"; "percent" is that
@@ -22,5 +22,9 @@ namespace harzel::cli {
 void appendJson(std::string& out, const CalculationState& state, const CaseResult& result);
 
 void appendJsonError(std::string& out, std::string_view message);
+
+// Appends a text inside a JSON string: escaped, and what is not UTF-8
+// replaced by U+FFFD.
+void appendJsonText(std::string& out, std::string_view text);
 
 } // namespace harzel::cli

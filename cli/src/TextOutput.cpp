@@ -1,6 +1,7 @@
 #include "TextOutput.h"
 
 #include "Decimal.h"
+#include "KinOutput.h"
 #include "harzel/Report.h"
 
 namespace harzel::cli {
@@ -27,8 +28,7 @@ const Kurus* amountOfLine(std::size_t index, const CaseResult& result) {
 
 void appendText(std::string& out, const CalculationState& state, const CaseResult& result) {
     if (result.outcome == Outcome::distantKindred) {
-        out += distantKindredText;
-        out += '\n';
+        appendKinText(out, *result.kin);
         return;
     }
     const std::string report = reportText(state);

@@ -4,6 +4,7 @@
 #include "CaseRun.h"
 #include "CommandLine.h"
 #include "JsonOutput.h"
+#include "KinOutput.h"
 #include "TextOutput.h"
 #include "harzel/Errors.h"
 
@@ -15,14 +16,13 @@ namespace {
 // shows it, with its closing period.
 constexpr int refusedExitCode = 2;
 
-int refuse(const std::exception& error, bool json) {
-    const std::string message = std::string(error.what()) + ".";
+int refuse(const harzel::CalculationError& error, bool json) {
     if (json) {
         std::string out;
-        harzel::cli::appendJsonError(out, message);
+        harzel::cli::appendJsonRefusal(out, error);
         std::cout << out << '\n';
     }
-    std::cerr << message << '\n';
+    std::cerr << error.what() << ".\n";
     return refusedExitCode;
 }
 

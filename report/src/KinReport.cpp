@@ -53,4 +53,8 @@ std::string kinReportText(const KinDivision& division) {
     return out;
 }
 
+void writeKinReport(const KinDivision& division, TextBuffer& buffer) {
+    buffer.setText(buffer.text() + kinReportText(division));
+}
+
 } // namespace harzel

@@ -65,12 +65,57 @@ const Row rows[] = {
      "Kuruşa yuvarlamadan artan  0.02\n",
      "",
      0},
-    {"distantKindred", {"--husband", "1"}, "ZevilErhâm kısmına hoşgeldiniz.\n", "", 0},
-    {"distantKindredAfterCountZero",
-     {"--wives", "1", "--asabe", "5", "--asabe-count", "0", "--estate", "100"},
-     "ZevilErhâm kısmına hoşgeldiniz.\n",
+    {"distantKindredReturnToTheHusband",
+     {"--husband", "1"},
+     "ZevilErhâm kısmına hoşgeldiniz.\n"
+     "1  tane  ZEVC              1/1\n"
+     "ZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\n",
      "",
      0},
+    {"distantKindredAfterCountZero",
+     {"--wives", "1", "--asabe", "5", "--asabe-count", "0"},
+     "ZevilErhâm kısmına hoşgeldiniz.\n"
+     "1  tane  ZEVCE              1/1\n"
+     "ZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\n",
+     "",
+     0},
+    {"distantKindredDivided",
+     {"--wives", "2", "--kin", "daughter.son=1", "--kin", "fullSister.daughter=2", "--kin",
+      "daughter.daughter=1"},
+     "ZevilErhâm kısmına hoşgeldiniz.\n"
+     "2  tane  ZEVCE  -  herbiri  1/8\n"
+     "1  tane  KIZININ OGLU              4/8\n"
+     "1  tane  KIZININ KIZI              2/8\n"
+     "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI\n",
+     "",
+     0},
+    {"distantKindredByAbuYusuf",
+     {"--kin", "fullBrother.daughter=1", "--kin", "fullSister.son=1", "--method", "abu-yusuf"},
+     "ZevilErhâm kısmına hoşgeldiniz.\n"
+     "1  tane  ANA-BABA BIR ERKEK KARDESININ KIZI              1/3\n"
+     "1  tane  ANA-BABA BIR KIZ KARDESININ OGLU              2/3\n"
+     "ZEVI'L-ERHAM IMAM EBU YUSUF'UN USULU ILE TAKSIM EDILDI\n",
+     "",
+     0},
+    {"distantKindredTreasury",
+     {"--kin", "daughter.son=0"},
+     "ZevilErhâm kısmına hoşgeldiniz.\n"
+     "VARIS YOK; TERIKE BEYTULMALE KALIR (MEVLA'L-MUVALAT, NESEBI BASKASINA IKRAR EDILEN VEYA "
+     "UCTE BIRDEN FAZLASINA VASIYET EDILEN BIRI VARSA BU PROGRAM ONU HESABA KATMAZ)\n",
+     "",
+     0},
+    {"kinBesideHeirsIsNotRead",
+     {"--sons", "1", "--kin", "son=1"},
+     "ASABELER\n"
+     "1  tane  OGLU              1/1\n",
+     "",
+     0},
+    {"kinRefused",
+     {"--husband", "1", "--kin", "daughter.son=1", "--kin", "fullBrother.son=1"},
+     "",
+     "2. yakın: Ana-baba bir erkek kardeşinin oğlu zevi'l-erhâmdan değil, vârisdir (Asabeler "
+     "penceresi: 1. seçenek).\n",
+     2},
     {"residuaryChosenWithAsabe",
      {"--husband", "1", "--asabe", "3", "--asabe-count", "2"},
      "1  tane  ZEVC              2/4\n"
@@ -151,12 +196,41 @@ const Row rows[] = {
      "\n",
      "",
      0},
-    {"jsonDistantKindred",
+    {"jsonDistantKindredReturnToTheWives",
      {"--json", "--wives", "3"},
-     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
+     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz.",)"
+     R"("distantKindred":{"result":"raddToSpouse","method":"muhammad","denominator":3,)"
+     R"("spouse":{"label":"ZEVCE","count":3,"share":1},"kin":[],)"
+     R"("report":"3  tane  ZEVCE  -  herbiri  1/3\r\nZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\r\n"}})"
      "\n",
      "",
      0},
+    {"jsonDistantKindredDivided",
+     {"--json", "--husband", "1", "--kin", "mother.father=1", "--kin", "daughter.daughter=1",
+      "--kin", "son.daughter.daughter=2", "--kin", "daughter.son=0"},
+     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz.",)"
+     R"("distantKindred":{"result":"division","method":"muhammad","denominator":2,)"
+     R"("spouse":{"label":"ZEVC","count":1,"share":1},"kin":[)"
+     R"({"path":"mother.father","label":"ANNESININ BABASI","class":2,"count":1,"share":0,)"
+     R"("reason":"CLASS"},)"
+     R"({"path":"daughter.daughter","label":"KIZININ KIZI","class":1,"count":1,"share":1,)"
+     R"("reason":null},)"
+     R"({"path":"son.daughter.daughter","label":"OGLUNUN KIZININ KIZI","class":1,"count":2,)"
+     R"("share":0,"reason":"DEGREE"},)"
+     R"({"path":"daughter.son","label":"KIZININ OGLU","class":1,"count":0,"share":0,)"
+     R"("reason":"ABSENT"}],)"
+     R"("report":"1  tane  ZEVC              1/2\r\n1  tane  KIZININ KIZI              1/2\r\n)"
+     R"(ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI\r\n"}})"
+     "\n",
+     "",
+     0},
+    {"jsonKinRefusedWithItsCode",
+     {"--json", "--kin", "mother.father=2"},
+     R"({"outcome":"error","code":"ANCESTOR_COUNT",)"
+     R"("message":"1. yakın: Bir ata tek kişidir; sayı 0 ya da 1 olmalıdır."})"
+     "\n",
+     "1. yakın: Bir ata tek kişidir; sayı 0 ya da 1 olmalıdır.\n",
+     2},
     {"jsonError",
      {"--json", "--daughters=-1"},
      R"({"outcome":"error","message":"Kişi sayısı eksi olamaz: '-1'."})"
@@ -178,6 +252,21 @@ const Row rows[] = {
      {"--husband", "1", "--asabe", "21"},
      "",
      "--asabe: Value 21 not in range 1 to 20\n" + usageHint,
+     64},
+    {"kinWithoutCount",
+     {"--kin", "daughter.son"},
+     "",
+     "--kin: --kin takes PATH=COUNT, like daughter.son=1\n" + usageHint,
+     64},
+    {"unknownMethod",
+     {"--method", "shafii"},
+     "",
+     "--method: shafii not in {muhammad,abu-yusuf}\n" + usageHint,
+     64},
+    {"kinBesideBatch",
+     {"--batch", "--kin", "daughter.son=1"},
+     "",
+     "--kin excludes --batch\n" + usageHint,
      64},
     {"heirOptionBesideBatch",
      {"--batch", "--wives", "1"},

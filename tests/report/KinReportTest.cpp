@@ -43,5 +43,15 @@ TEST(KinReport, SpouseFirstThenThePaidKinThenTheMethodOrTheOutcome) {
     }
 }
 
+TEST(KinReport, IsWrittenAfterWhatTheBufferHolds) {
+    StringBuffer memo("earlier\r\n");
+    writeKinReport(divideDistantKindred({{0, 1}, {{"mother.father", "1"}}, KinMethod::muhammad}),
+                   memo);
+    EXPECT_EQ(memo.text(), "earlier\r\n"
+                           "1  tane  ZEVCE              1/4\r\n"
+                           "1  tane  ANNESININ BABASI              3/4\r\n"
+                           "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI\r\n");
+}
+
 } // namespace
 } // namespace harzel::testing

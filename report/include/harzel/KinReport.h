@@ -5,6 +5,7 @@
 #pragma once
 
 #include "harzel/KinDivision.h"
+#include "harzel/Report.h"
 
 #include <string>
 
@@ -13,5 +14,8 @@ namespace harzel {
 void appendKinReport(std::string& out, const KinDivision& division);
 
 std::string kinReportText(const KinDivision& division);
+
+// Appends the report after whatever the buffer holds, as writeReport does.
+void writeKinReport(const KinDivision& division, TextBuffer& buffer);
 
 } // namespace harzel

@@ -1,0 +1,17 @@
+#include "KinInput.h"
+
+namespace harzel::cli {
+
+std::optional<KinEntry> kinEntryFromOption(std::string_view text) {
+    const std::size_t equals = text.rfind('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return KinEntry{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
+}
+
+KinCase kinCaseOf(const CalculationState& state, const KinInput& kin) {
+    return {{state.husband, state.wives}, kin.entries, kin.method};
+}
+
+} // namespace harzel::cli
