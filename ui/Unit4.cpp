@@ -138,7 +138,7 @@ void TZEForm::hesaplaClick() {
     try {
         const harzel::KinDivision division = harzel::divideDistantKindred(kinCase());
         MemoBuffer memo(*ResForm_.ResMemo);
-        memo.setText(memo.text() + harzel::kinReportText(division));
+        harzel::writeKinReport(division, memo);
     } catch (const harzel::CalculationError& error) {
         showCalculationError(this, error);
         return;
