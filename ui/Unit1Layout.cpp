@@ -1,6 +1,5 @@
 // The controls of the heir-entry window: a note, the "Hesapla" button and four
 // pages of entries, one page per family of heirs.
-#include "Captions.h"
 #include "Controls.h"
 #include "Unit1.h"
 
@@ -32,7 +31,7 @@ struct EntryRow {
 const EntryRow esiRows[] = {
     {&TForm1::Label21,
      "Label21",
-     husbandCaption,
+     "Zevc (Kocası)",
      {8, 24},
      &TForm1::Editz,
      "Editz",
@@ -40,7 +39,7 @@ const EntryRow esiRows[] = {
      "husband"},
     {&TForm1::Label22,
      "Label22",
-     wivesCaption,
+     "Zevce (Hanımı)",
      {8, 48},
      &TForm1::Editze,
      "Editze",

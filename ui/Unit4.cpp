@@ -1,12 +1,12 @@
 #include "Unit4.h"
 
-#include "Captions.h"
 #include "Controls.h"
 #include "ErrorMessage.h"
 #include "KinTableModel.h"
 #include "MemoBuffer.h"
 #include "Results.h"
 #include "harzel/Errors.h"
+#include "harzel/HeirClasses.h"
 #include "harzel/KinReport.h"
 
 #include <QKeyEvent>
@@ -20,14 +20,17 @@
 
 namespace {
 
-// "Zevc (Kocası): 1/2", "Zevce (Hanımı), 2 kişi: herbiri 1/8"; without the
-// share when the case cannot be divided as it stands.
+// The spouse as the entry window names him: "Zevc (Kocası): 1/2", "Zevce
+// (Hanımı), 2 kişi: herbiri 1/8"; without the share when the case cannot be
+// divided as it stands.
 QString spouseText(const harzel::KinCase& kinCase) {
     const harzel::KinSpouse spouse = kinCase.spouse;
     if (spouse.husband == 0 && spouse.wives == 0) {
         return QStringLiteral("Yok");
     }
-    QString text = QString::fromUtf8(spouse.husband != 0 ? husbandCaption : wivesCaption);
+    const int heirClass = harzel::heirClassIndex(spouse.husband != 0 ? "husband" : "wives");
+    QString text =
+        QString::fromUtf8(harzel::heirClasses[static_cast<std::size_t>(heirClass)].turkishName);
     const std::int32_t persons = spouse.husband != 0 ? spouse.husband : spouse.wives;
     if (persons > 1) {
         text += QStringLiteral(", %1 kişi").arg(persons);

@@ -360,9 +360,12 @@ private slots:
         QVERIFY(user.ZEForm.isVisible());
     }
 
+    // The entry window lets no such spouse through; should one reach this
+    // window, the division's refusal is what the user sees.
     void aSpouseThatCannotBeDividedIsRefusedOnEveryPress() {
         WindowDriver user;
-        user.openDistantKindred(QStringLiteral("Editze"), QStringLiteral("5"));
+        user.state.wives = 5;
+        user.ZEForm.open();
         QCOMPARE(user.ZEForm.spouseBox->text(), QStringLiteral("Zevce (Hanımı), 5 kişi"));
         const QString message = QStringLiteral("Zevce sayısı 0 ile 4 arasındadır.");
 
