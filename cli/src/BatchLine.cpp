@@ -1,6 +1,7 @@
 #include "BatchLine.h"
 
 #include "InputError.h"
+#include "harzel/EchoedValue.h"
 
 #include <array>
 #include <charconv>
@@ -37,7 +38,7 @@ constexpr std::string_view methodShape = "\"method\" must be \"muhammad\" or \"a
                              std::string_view after) {
     std::string text(before);
     text += '"';
-    text += name;
+    text += echoedValue(name);
     text += '"';
     text += after;
     throw InputError(text);

@@ -2,6 +2,7 @@
 
 #include "harzel/KinRefusal.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -148,6 +149,34 @@ TEST(KinPath, TheChooserOffersOnlyLinksThatLeadToKin) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(linksThatMayFollow(row.partial), row.next);
+    }
+}
+
+// Every relative can be reached by choosing link after link, and a link is
+// offered only when some relative lies beyond it.
+TEST(KinPath, TheChooserReachesEveryRelativeAndOnlyThem) {
+    for (const KinPath& path : distantKinPaths()) {
+        KinPath prefix;
+        for (KinLink link : path.links()) {
+            const std::vector<KinLink> offered = linksThatMayFollow(prefix);
+            ASSERT_NE(std::ranges::find(offered, link), offered.end()) << kinPathKey(path);
+            prefix.push(link);
+        }
+    }
+    // Following only what is offered, every path chosen still leads to a
+    // relative: it is one, or one lies beyond it.
+    std::vector<KinPath> chosen = {KinPath{}};
+    while (!chosen.empty()) {
+        const KinPath path = chosen.back();
+        chosen.pop_back();
+        const bool leadsToKin = std::ranges::any_of(distantKinPaths(), [&](const KinPath& kin) {
+            return kin.size() >= path.size() &&
+                   std::ranges::equal(kin.links().first(path.links().size()), path.links());
+        });
+        ASSERT_TRUE(leadsToKin) << kinPathKey(path);
+        for (KinLink link : linksThatMayFollow(path)) {
+            chosen.push_back(path.with(link));
+        }
     }
 }
 
