@@ -46,3 +46,9 @@ void showAsNote(QLabel& label) {
     label.setPalette(palette);
     label.setAutoFillBackground(true);
 }
+
+void bringToFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

@@ -22,3 +22,6 @@ QLineEdit* makeEntry(QWidget* parent, const char* name, QPoint at);
 
 // A note to the user: blue text on the background of tool tips.
 void showAsNote(QLabel& label);
+
+// Shows a window modeless and brings it to the front, where the user's keys go.
+void bringToFront(QWidget& window);

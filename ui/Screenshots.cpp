@@ -1,5 +1,6 @@
 #include "Screenshots.h"
 
+#include "Unit4.h"
 #include "Windows.h"
 
 #include <QApplication>
@@ -21,6 +22,22 @@ bool save(QWidget& widget, const QDir& folder, const QString& name) {
     return true;
 }
 
+// The wife of the sample estate with a daughter's son and a daughter's
+// daughter, and a paternal aunt's path half built.
+void fillDistantKindred(TZEForm& zeForm) {
+    using harzel::KinLink;
+    zeForm.open();
+    for (const auto& path : {harzel::KinPath{KinLink::daughter, KinLink::son},
+                             harzel::KinPath{KinLink::daughter, KinLink::daughter}}) {
+        for (KinLink link : path.links()) {
+            zeForm.chooseLink(link);
+        }
+        zeForm.addButton->click();
+    }
+    zeForm.chooseLink(KinLink::father);
+    zeForm.chooseLink(KinLink::fullSister);
+}
+
 } // namespace
 
 int saveScreenshots(Windows& windows, const QString& folder) {
@@ -39,7 +56,7 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     form1.Edita->setText(QStringLiteral("1"));
     form1.BitBtn1->click();
     windows.AsabeForm.show();
-    windows.ZEForm.show();
+    fillDistantKindred(windows.ZEForm);
     QApplication::processEvents();
 
     bool saved = true;

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Controls.h"
 #include "ErrorMessage.h"
 #include "MemoBuffer.h"
 #include "Results.h"
@@ -49,15 +50,11 @@ void TForm1::Netice() {
     harzel::settleForReport(state_);
     MemoBuffer memo(*ResForm_.ResMemo);
     harzel::writeReport(state_, memo);
-    ResForm_.show();
-    ResForm_.raise();
-    ResForm_.activateWindow();
+    bringToFront(ResForm_);
 }
 
 void TForm1::ZevilErham() {
-    ZEForm_.show();
-    ZEForm_.raise();
-    ZEForm_.activateWindow();
+    ZEForm_.open();
 }
 
 harzel::HeirEntries TForm1::entries() const {

@@ -30,7 +30,8 @@ public:
     // appended.
     void Netice();
 
-    // The estate goes to the distant kindred, for whom nothing is calculated.
+    // The estate goes to the distant kindred: their window opens with the spouse
+    // that this calculation holds.
     void ZevilErham();
 
     QLabel* Label23 = nullptr;

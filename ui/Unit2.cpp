@@ -95,9 +95,7 @@ void TAsabeForm::createControls() {
 
 void TAsabeForm::ask() {
     classified_ = state_;
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
 }
 
 void TAsabeForm::Button1Click() {

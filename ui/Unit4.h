@@ -1,17 +1,84 @@
-// The distant-kindred window: the end of the road for an estate with neither
-// a residuary heir nor a sharer other than a spouse. It only greets the user;
-// nothing is calculated for the distant kindred.
+// The distant-kindred window: where an estate goes when nobody but a spouse
+// inherits. The user builds each relative's path link by link, gives how many
+// persons stand on it, chooses the method, and presses "Hesapla"; the division
+// is appended to the result window as the entry window's divisions are.
 #pragma once
+
+#include "harzel/KinDivision.h"
+#include "harzel/KinPath.h"
+#include "harzel/KinRefusal.h"
+#include "harzel/Unit3.h"
 
 #include <QWidget>
 
+class KinTableModel;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class TResForm;
 
 class TZEForm : public QWidget {
     Q_OBJECT
 
 public:
-    TZEForm();
+    TZEForm(const harzel::CalculationState& state, TResForm& resForm);
+
+    // Takes the spouse that the calculation holds now and brings the window to
+    // the front; the relatives typed before stay.
+    void open();
+
+    // Adds link to the path being built, as choosing it in the list does.
+    void chooseLink(harzel::KinLink link);
 
     QLabel* Label1 = nullptr;
+
+    QLabel* spouseCaption = nullptr;
+    QLineEdit* spouseBox = nullptr;
+    QTableView* kinTable = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QRadioButton* muhammadButton = nullptr;
+    QRadioButton* abuYusufButton = nullptr;
+    QPushButton* hesaplaButton = nullptr;
+
+    QLabel* pathCaption = nullptr;
+    QLabel* pathPhrase = nullptr;
+    QLabel* classCaption = nullptr;
+    QLabel* pathClass = nullptr;
+    QLabel* linkCaption = nullptr;
+    QListWidget* linkList = nullptr;
+    QPushButton* backButton = nullptr;
+    QLabel* countCaption = nullptr;
+    QLineEdit* countBox = nullptr;
+    QPushButton* addButton = nullptr;
+    QLabel* pathHelp = nullptr;
+    QLabel* twoLinesNote = nullptr;
+
+    KinTableModel* kinModel = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    void linkActivated(QListWidgetItem* item);
+    void backClick();
+    void addClick();
+    void deleteClick();
+    void hesaplaClick();
+    // Shows the path being built, its class once it names a distant relative,
+    // and the links that may follow it.
+    void showPath();
+    // Shows the spouse with the share the relatives typed leave him.
+    void showSpouse();
+    harzel::KinCase kinCase() const;
+
+    const harzel::CalculationState& state_;
+    TResForm& ResForm_;
+    harzel::KinSpouse spouse_;
+    harzel::KinPath path_;
 };

@@ -3,4 +3,4 @@
 // Form1 is created first but refers to the windows created after it; it only
 // keeps the references until they exist.
 Windows::Windows(harzel::CalculationState& state)
-    : Form1(state, AsabeForm, ResForm, ZEForm), AsabeForm(state, Form1) {}
+    : Form1(state, AsabeForm, ResForm, ZEForm), AsabeForm(state, Form1), ZEForm(state, ResForm) {}

@@ -53,6 +53,16 @@ private slots:
     void initTestCase() {
         setUpApplication();
         user_ = std::make_unique<WindowDriver>();
+        // The distant-kindred window with its longest texts: four wives, a
+        // relative on a path of the longest words, and that path built again.
+        const QStringList longest{
+            "annesi", "annesi", "annesi", "annesi", "ana-baba bir erkek kardeşi", "kızı"};
+        user_->openDistantKindred(QStringLiteral("Editze"), QStringLiteral("4"));
+        QVERIFY(user_->addRelative(longest, QStringLiteral("1000000")));
+        QVERIFY(user_->chooseLinks(longest));
+        QCOMPARE(user_->ZEForm.pathPhrase->text(),
+                 QStringLiteral("Annesinin annesinin annesinin annesinin ana-baba bir erkek "
+                                "kardeşinin kızı"));
     }
     void cleanupTestCase() { user_.reset(); }
 
@@ -108,6 +118,10 @@ private slots:
         }
         QTest::newRow("AsabeForm") << QStringLiteral("AsabeForm") << asabe;
         QTest::newRow("ResForm") << QStringLiteral("ResForm") << QStringList{"ResMemo", "Button1"};
+        QTest::newRow("ZEForm") << QStringLiteral("ZEForm")
+                                << QStringList{"linkList",       "backButton",     "countBox",
+                                               "addButton",      "kinTable",       "deleteButton",
+                                               "muhammadButton", "abuYusufButton", "hesaplaButton"};
     }
 
     void tabOrder() {

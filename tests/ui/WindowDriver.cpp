@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +48,49 @@ void WindowDriver::answer(const QString& count, int radio) {
 
 void WindowDriver::pressTamam() {
     QTest::mouseClick(ResForm.Button1, Qt::LeftButton);
+}
+
+void WindowDriver::openDistantKindred(const QString& spouseBox, const QString& count) {
+    if (!spouseBox.isEmpty()) {
+        type(spouseBox, count);
+    }
+    pressHesapla();
+    answer(QStringLiteral("0"), 0);
+    if (!ZEForm.isVisible()) {
+        qFatal("the distant-kindred window did not open");
+    }
+}
+
+bool WindowDriver::chooseLinks(const QStringList& links) {
+    for (const QString& link : links) {
+        const auto found = ZEForm.linkList->findItems(link, Qt::MatchExactly);
+        if (found.size() != 1) {
+            qWarning("the list does not offer %s", qPrintable(link));
+            return false;
+        }
+        ZEForm.linkList->setCurrentItem(found.front());
+        QTest::keyClick(ZEForm.linkList, Qt::Key_Return);
+    }
+    return true;
+}
+
+QStringList WindowDriver::offeredLinks() const {
+    QStringList texts;
+    for (int row = 0; row < ZEForm.linkList->count(); ++row) {
+        texts << ZEForm.linkList->item(row)->text();
+    }
+    return texts;
+}
+
+bool WindowDriver::addRelative(const QStringList& links, const QString& count) {
+    if (!chooseLinks(links)) {
+        return false;
+    }
+    ZEForm.countBox->selectAll();
+    QTest::keyClick(ZEForm.countBox, Qt::Key_Delete);
+    QTest::keyClicks(ZEForm.countBox, count);
+    QTest::mouseClick(ZEForm.addButton, Qt::LeftButton);
+    return true;
 }
 
 QString WindowDriver::memoText() const {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 
@@ -32,6 +33,17 @@ public:
     // Types the count, marks RadioButton<radio> (none for 0) and presses "OK".
     void answer(const QString& count, int radio);
     void pressTamam();
+    // Takes the road to the distant-kindred window: the spouse typed into its
+    // box (none when spouseBox is empty), "Hesapla", and nobody more distant.
+    void openDistantKindred(const QString& spouseBox = {}, const QString& count = {});
+    // Chooses each link by its text in the distant-kindred window's list, with
+    // the keyboard; false when the list does not offer one of them.
+    [[nodiscard]] bool chooseLinks(const QStringList& links);
+    // The texts the list offers now.
+    QStringList offeredLinks() const;
+    // Chooses the links, types the count and presses "Ekle"; false when the
+    // list does not offer one of the links.
+    [[nodiscard]] bool addRelative(const QStringList& links, const QString& count);
     // The memo's text as the report reads it, lines ending with CR LF.
     QString memoText() const;
     // Arms the closing of the next modal message box; call it before the press
