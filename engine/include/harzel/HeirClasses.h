@@ -11,8 +11,6 @@
 
 namespace harzel {
 
-inline constexpr int heirClassCount = 22;
-
 struct HeirClass {
     std::string_view countName;   // the state's field name, e.g. "sonsSons"
     std::string_view turkishName; // how the entry window names the class (UTF-8)
