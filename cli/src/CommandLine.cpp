@@ -65,7 +65,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         app.add_option("--estate", estate,
                        "Estate to divide, like 1250000 or 1250000.50: adds amounts")
             ->option_text("AMOUNT"));
-    app.add_flag("--json", commandLine.json, "Print the result as one JSON object");
+    app.add_flag("--json", commandLine.json,
+                 "Print the result as one JSON object, its explanation included");
+    app.add_flag("--explain", commandLine.explain,
+                 "After the report, say why each heir takes what it takes");
     CLI::Option* batch =
         app.add_flag("--batch", commandLine.batch,
                      "Read cases as JSON Lines from standard input, one JSON result per line");

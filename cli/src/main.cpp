@@ -3,6 +3,7 @@
 #include "Batch.h"
 #include "CaseRun.h"
 #include "CommandLine.h"
+#include "ExplanationOutput.h"
 #include "JsonOutput.h"
 #include "TextOutput.h"
 #include "harzel/Errors.h"
@@ -37,6 +38,9 @@ int runOneCase(const harzel::cli::CommandLine& commandLine) {
             out += '\n';
         } else {
             appendText(out, state, result);
+            if (commandLine.explain && result.outcome == harzel::Outcome::settled) {
+                appendExplanationText(out, state);
+            }
         }
         std::cout << out;
         return 0;
