@@ -1,6 +1,7 @@
 #include "BatchLine.h"
 
 #include "InputError.h"
+#include "harzel/EchoedValue.h"
 
 #include <array>
 #include <charconv>
@@ -32,7 +33,7 @@ constexpr std::string_view estateShape = "\"estate\" must be a string or a numbe
                              std::string_view after) {
     std::string text(before);
     text += '"';
-    text += name;
+    text += echoedValue(name);
     text += '"';
     text += after;
     throw InputError(text);

@@ -1,6 +1,7 @@
 #include "Money.h"
 
 #include "InputError.h"
+#include "harzel/EchoedValue.h"
 
 #include <limits>
 #include <string>
@@ -14,7 +15,7 @@ __extension__ using Wide = __int128;
 constexpr int largestWholeDigits = 15;
 
 [[noreturn]] void refuseMalformed(std::string_view text) {
-    throw InputError("'" + std::string(text) +
+    throw InputError("'" + echoedValue(text) +
                      "' is not a valid amount; write the estate like 1250000 or 1250000.50");
 }
 
@@ -82,10 +83,10 @@ Kurus readEstate(std::string_view text) {
         refuseMalformed(text);
     }
     if (negative) {
-        throw InputError("The estate cannot be negative: '" + std::string(text) + "'");
+        throw InputError("The estate cannot be negative: '" + echoedValue(text) + "'");
     }
     if (wholeDigits > largestWholeDigits) {
-        throw InputError("The estate '" + std::string(text) +
+        throw InputError("The estate '" + echoedValue(text) +
                          "' is too large; the largest is 999999999999999.99");
     }
     Kurus whole = 0;

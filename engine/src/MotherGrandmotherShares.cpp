@@ -92,12 +92,12 @@ void ruleFathersFathersMother(CalculationState& state) {
     if (!mothersSide && !fathersSide) {
         appendSixth(state, "BABANIN BABASININ ANASI", state.fathersFathersMother,
                     Heir::fathersFathersMother);
-    } else if (!mothersSide && state.fathersMothersMother == 1) {
+    } else if (!mothersSide) {
         appendTwelfth(state, "BABANIN ANASININ ANASI", state.fathersMothersMother,
                       Heir::fathersMothersMother);
         appendTwelfth(state, "BABANIN BABASININ ANASI", state.fathersFathersMother,
                       Heir::fathersFathersMother);
-    } else if (state.mothersMothersMother == 1 && !fathersSide) {
+    } else if (!fathersSide) {
         appendTwelfth(state, "ANANIN ANASININ ANASI", state.mothersMothersMother,
                       Heir::mothersMothersMother);
         appendTwelfth(state, "BABANIN BABASININ ANASI", state.fathersFathersMother,
@@ -122,10 +122,13 @@ void ruleFathersMothersMother(CalculationState& state) {
         return; // ruleFathersFathersMother shares the sixth among all three
     }
     if (state.mothersMothersMother == 0) {
-        appendSixth(state, "BABANIN ANASININ ANASI", 1, Heir::fathersMothersMother);
-    } else if (state.mothersMothersMother == 1) {
-        appendTwelfth(state, "ANANIN ANASININ ANASI", 1, Heir::mothersMothersMother);
-        appendTwelfth(state, "BABANIN ANASININ ANASI", 1, Heir::fathersMothersMother);
+        appendSixth(state, "BABANIN ANASININ ANASI", state.fathersMothersMother,
+                    Heir::fathersMothersMother);
+    } else {
+        appendTwelfth(state, "ANANIN ANASININ ANASI", state.mothersMothersMother,
+                      Heir::mothersMothersMother);
+        appendTwelfth(state, "BABANIN ANASININ ANASI", state.fathersMothersMother,
+                      Heir::fathersMothersMother);
     }
 }
 
@@ -133,9 +136,10 @@ void ruleMothersMothersMother(CalculationState& state) {
     const bool alone = state.father == 0 && state.mother == 0 && state.fathersMother == 0 &&
                        state.mothersMother == 0 && !fathersFathersMotherInherits(state) &&
                        state.fathersMothersMother == 0;
-    const bool besideFather = state.mother == 0 && state.mothersMother == 0 && state.father == 1;
+    const bool besideFather = state.mother == 0 && state.mothersMother == 0 && state.father != 0;
     if (alone || besideFather) {
-        appendSixth(state, "ANANIN ANASININ ANASI", 1, Heir::mothersMothersMother);
+        appendSixth(state, "ANANIN ANASININ ANASI", state.mothersMothersMother,
+                    Heir::mothersMothersMother);
     } else if (state.fathersMother != 0 || state.mothersMother != 0) {
         recordRuling(state, Heir::mothersMothersMother, Reason::excludedByNearerGrandmother);
     } // otherwise the rule of a great-grandmother beside her shares the sixth

@@ -494,16 +494,12 @@ TEST(ExplanationInvariants, HoldForRandomHouseholds) {
     std::uniform_int_distribution<int> distantClass(1, asabeClasses);
     int settledCases = 0;
     for (int i = 0; i < 20000; ++i) {
-        std::array<int, heirClassCount> persons{};
-        for (int& n : persons) {
+        std::array<std::int32_t, heirClassCount> persons{};
+        for (std::int32_t& n : persons) {
             n = count(random) * count(random) / 3;
         }
-        for (const Heir single :
-             {Heir::husband, Heir::father, Heir::fathersFather, Heir::fathersFathersFather,
-              Heir::mother, Heir::mothersMother, Heir::fathersMother, Heir::mothersMothersMother,
-              Heir::fathersMothersMother, Heir::fathersFathersMother}) {
-            persons[static_cast<std::size_t>(single)] =
-                std::min(persons[static_cast<std::size_t>(single)], 1);
+        for (std::size_t k = 0; k < persons.size(); ++k) {
+            persons[k] = std::min(persons[k], heirClasses[k].mostPersons);
         }
         if (persons[static_cast<std::size_t>(Heir::husband)] != 0) {
             persons[static_cast<std::size_t>(Heir::wives)] = 0;
@@ -515,7 +511,7 @@ TEST(ExplanationInvariants, HoldForRandomHouseholds) {
         CalculationState state;
         classifyHeirs(state, entries);
         if (residuaryMissing(state)) {
-            takeResiduaryAnswer(state, std::to_string(count(random) - 1), distantClass(random));
+            takeResiduaryAnswer(state, std::to_string(count(random)), distantClass(random));
             if (belongsToDistantKindred(state)) {
                 continue;
             }
