@@ -6,18 +6,16 @@
 #include "Money.h"
 #include "harzel/Calculation.h"
 #include "harzel/Division.h"
+#include "harzel/Explanation.h"
 
 #include <optional>
-#include <string_view>
 
 namespace harzel::cli {
-
-// What the distant-kindred window says; nothing is calculated for such a case.
-inline constexpr std::string_view distantKindredText = "ZevilErhâm kısmına hoşgeldiniz.";
 
 struct CaseResult {
     Outcome outcome = Outcome::settled;
     Division division;              // settled cases only
+    Explanation explanation;        // settled cases only
     std::optional<Amounts> amounts; // settled cases with an estate only
 };
 

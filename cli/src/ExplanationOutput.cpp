@@ -1,11 +1,16 @@
 #include "ExplanationOutput.h"
 
-#include "JsonOutput.h"
-#include "harzel/Explanation.h"
+#include "JsonText.h"
 #include "harzel/HeirClasses.h"
 
 namespace harzel::cli {
 namespace {
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    appendEscaped(out, text);
+    out += '"';
+}
 
 void appendStringOrNull(std::string& out, std::string_view text) {
     if (text.empty()) {
@@ -52,8 +57,7 @@ void appendRecord(std::string& out, const ExplanationRecord& record) {
 
 } // namespace
 
-void appendExplanationText(std::string& out, const CalculationState& settled) {
-    const Explanation explanation = explain(settled);
+void appendExplanationText(std::string& out, const Explanation& explanation) {
     out += '\n';
     for (const ExplanationRecord& record : explanation.records()) {
         out += explanationText(record);
@@ -65,8 +69,7 @@ void appendExplanationText(std::string& out, const CalculationState& settled) {
     }
 }
 
-void appendExplanationJson(std::string& out, const CalculationState& settled) {
-    const Explanation explanation = explain(settled);
+void appendExplanationJson(std::string& out, const Explanation& explanation) {
     out += ",\"explanation\":[";
     const char* separator = "";
     for (const ExplanationRecord& record : explanation.records()) {

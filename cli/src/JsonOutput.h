@@ -20,12 +20,8 @@
 
 namespace harzel::cli {
 
-void appendJson(std::string& out, const CalculationState& state, const CaseResult& result);
+void appendJson(std::string& out, const CaseResult& result);
 
 void appendJsonError(std::string& out, std::string_view message);
-
-// Appends a text that the program makes itself as a JSON string: quoted, and
-// escaped where needed.
-void appendJsonString(std::string& out, std::string_view text);
 
 } // namespace harzel::cli

@@ -38,12 +38,12 @@ int runOneCase(const harzel::cli::CommandLine& commandLine) {
         const CaseResult result = runCase(state, commandLine.input);
         std::string out;
         if (commandLine.json) {
-            appendJson(out, state, result);
+            appendJson(out, result);
             out += '\n';
         } else {
-            appendText(out, state, result);
+            appendText(out, result);
             if (commandLine.explain && result.outcome == harzel::Outcome::settled) {
-                appendExplanationText(out, state);
+                appendExplanationText(out, result.explanation);
             }
         }
         std::cout << out;

@@ -1,27 +1,12 @@
 #include "DescendantShares.h"
 
 #include "CheckedArithmetic.h"
+#include "ShareRuleSupport.h"
 
 namespace harzel {
-namespace {
 
-void setShare(CalculationState& state, std::int32_t numerator, std::int32_t denominator) {
-    state.shareNumerator = numerator;
-    state.shareDenominator = denominator;
-}
-
-// One of the class takes a half; two or more share two thirds.
-void setHalfOrTwoThirds(CalculationState& state, Heir heir, std::int32_t count) {
-    if (count == 1) {
-        setShare(state, 1, 2);
-        recordRuling(state, heir, Reason::descendantHalf);
-    } else {
-        setShare(state, 2, 3);
-        recordRuling(state, heir, Reason::descendantsTwoThirds);
-    }
-}
-
-} // namespace
+using rules::setHalfOrTwoThirds;
+using rules::setShare;
 
 void ruleDaughters(CalculationState& state) {
     if (state.sons != 0) {
@@ -31,7 +16,8 @@ void ruleDaughters(CalculationState& state) {
         recordRuling(state, Heir::daughters, Reason::daughtersWithSons);
         return;
     }
-    setHalfOrTwoThirds(state, Heir::daughters, state.daughters);
+    setHalfOrTwoThirds(state, state.daughters, Heir::daughters, Reason::descendantHalf,
+                       Reason::descendantsTwoThirds);
     if (state.daughters != 0) {
         appendSharer(state, "KIZ", state.daughters);
     }
@@ -44,7 +30,8 @@ void ruleSonsDaughters(CalculationState& state) {
         return;
     }
     if (state.sonsSons == 0 && state.daughters == 0) {
-        setHalfOrTwoThirds(state, Heir::sonsDaughters, state.sonsDaughters);
+        setHalfOrTwoThirds(state, state.sonsDaughters, Heir::sonsDaughters, Reason::descendantHalf,
+                           Reason::descendantsTwoThirds);
         state.sonsDaughterHasShare = true;
     }
     if (state.sonsSons != 0) {
@@ -72,7 +59,8 @@ void ruleSonsSonsDaughters(CalculationState& state) {
         return;
     }
     if (state.sonsSonsSons == 0 && state.daughters == 0 && state.sonsDaughters == 0) {
-        setHalfOrTwoThirds(state, Heir::sonsSonsDaughters, state.sonsSonsDaughters);
+        setHalfOrTwoThirds(state, state.sonsSonsDaughters, Heir::sonsSonsDaughters,
+                           Reason::descendantHalf, Reason::descendantsTwoThirds);
     } else if (state.sonsSonsSons == 0 && state.sonsDaughters == 0 && state.daughters == 1) {
         setShare(state, 1, 6);
         recordRuling(state, Heir::sonsSonsDaughters, Reason::sixthBesideOneDaughter);

@@ -1,6 +1,7 @@
 #include "harzel/Division.h"
 #include "harzel/Explanation.h"
 #include "harzel/HeirClasses.h"
+#include "harzel/HeirIdentity.h"
 #include "harzel/Invariants.h"
 
 #include <charconv>
@@ -9,69 +10,17 @@
 namespace harzel {
 namespace {
 
-using enum Heir;
-
-struct LabelClasses {
-    Label label;
-    HeirSet heirs;
-};
-
-// Every label a slot or a residuary heir can carry, with the classes it
-// stands for.
-constexpr LabelClasses labelClasses[] = {
-    {"OGLU", heirSet(sons)},
-    {"KIZ", heirSet(daughters)},
-    {"KIZI", heirSet(daughters)},
-    {"OGLUNUN OGLU", heirSet(sonsSons)},
-    {"OGLUN OGLU", heirSet(sonsSons)},
-    {"OGLUN KIZI", heirSet(sonsDaughters)},
-    {"OGLUNUN KIZI", heirSet(sonsDaughters)},
-    {"OGLUNUN OGLUNUN OGLU", heirSet(sonsSonsSons)},
-    {"OGLUN OGLUNUN OGLU", heirSet(sonsSonsSons)},
-    {"OGLUN OGLUNUN KIZI", heirSet(sonsSonsDaughters)},
-    {"OGLUN KIZI VE OGLUN OGLUNUN KIZI", heirSet(sonsDaughters, sonsSonsDaughters)},
-    {"ZEVC", heirSet(husband)},
-    {"ZEVCE", heirSet(wives)},
-    {"BABA", heirSet(father)},
-    {"BABASININ BABASI", heirSet(fathersFather)},
-    {"BABANIN BABASININ BABASI: ", heirSet(fathersFathersFather)},
-    {"BABASININ BABASININ BABASI", heirSet(fathersFathersFather)},
-    {"ERKEK KARDES", heirSet(fullBrothers)},
-    {"KIZ KARDES", heirSet(fullSisters)},
-    {"KIZKARDES", heirSet(fullSisters)},
-    {"BABADAN ERKEK KARDES", heirSet(paternalBrothers)},
-    {"BABADAN KIZ KARDES", heirSet(paternalSisters)},
-    {"ANADAN KARDES", heirSet(maternalSiblings)},
-    {"ANA", heirSet(mother)},
-    {"ANANIN ANASI", heirSet(mothersMother)},
-    {"BABASININ ANASI", heirSet(fathersMother)},
-    {"BABANIN ANASI", heirSet(fathersMother)},
-    {"ANANIN ANASININ ANASI", heirSet(mothersMothersMother)},
-    {"BABANIN ANASININ ANASI", heirSet(fathersMothersMother)},
-    {"BABANIN BABASININ ANASI", heirSet(fathersFathersMother)},
-};
-
 // A class set of its own for the distant residuary classes.
 constexpr HeirSet distantClass = HeirSet{1} << heirClassCount;
 
-HeirSet classesOf(Label label) {
-    for (const LabelClasses& entry : labelClasses) {
-        if (entry.label == label) {
-            return entry.heirs;
-        }
-    }
-    for (std::size_t i = 1; i < asabeNames.size(); ++i) {
-        if (asabeNames[i] == label) {
-            return distantClass;
-        }
-    }
-    throw std::logic_error("no heir class is labelled \"" + std::string(label) + "\"");
+HeirSet classesOf(const HeirIdentity& identity) {
+    return identity.entryClasses | (identity.distantClass != 0 ? distantClass : 0);
 }
 
-HeirSet classesOf(std::span<const PersonLine> lines) {
+HeirSet classesOf(std::span<const DivisionLine> lines) {
     HeirSet heirs = 0;
-    for (const PersonLine& line : lines) {
-        heirs |= classesOf(line.label);
+    for (const DivisionLine& line : lines) {
+        heirs |= classesOf(line.heirs);
     }
     return heirs;
 }
@@ -98,7 +47,7 @@ bool slotHasFraction(const CalculationState& classified, HeirSet heir, std::stri
     std::from_chars(fraction.data() + slash + 1, fraction.data() + fraction.size(), denominator);
     for (int k = 1; k <= filledSlots(classified); ++k) {
         const varistipi& slot = classified.sharers[static_cast<std::size_t>(k)];
-        if ((classesOf(slot.name) & heir) != 0) {
+        if ((classesOf(heirIdentityOf(slot.name)) & heir) != 0) {
             return slot.numerator == numerator && slot.denominator == denominator;
         }
     }

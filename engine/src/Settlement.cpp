@@ -211,6 +211,7 @@ void settleEstate(CalculationState& state) {
     if (isSpouseMotherFatherCase(state)) {
         settleSpouseMotherFather(state, work);
         recordRuling(state, Heir::mother, Reason::motherThirdOfRemainder);
+        state.spouseMotherFatherApplied = true;
     } else {
         settleShares(state, work);
     }

@@ -28,13 +28,9 @@ void ruleFullSisters(CalculationState& state) {
         }
         return;
     }
-    if (state.fullSisters == 1) {
-        appendAt(state, "KIZ KARDES", state.fullSisters, 1, 2);
-        recordRuling(state, Heir::fullSisters, Reason::sisterHalf);
-    } else {
-        appendAt(state, "KIZ KARDES", state.fullSisters, 2, 3);
-        recordRuling(state, Heir::fullSisters, Reason::sistersTwoThirds);
-    }
+    rules::setHalfOrTwoThirds(state, state.fullSisters, Heir::fullSisters, Reason::sisterHalf,
+                              Reason::sistersTwoThirds);
+    appendSharer(state, "KIZ KARDES", state.fullSisters);
 }
 
 void rulePaternalSisters(CalculationState& state) {
@@ -74,12 +70,10 @@ void rulePaternalSisters(CalculationState& state) {
         // and exclude them; that case has returned above.
         appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 1, 6);
         recordRuling(state, Heir::paternalSisters, Reason::sixthBesideOneSister);
-    } else if (state.paternalSisters == 1) {
-        appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 1, 2);
-        recordRuling(state, Heir::paternalSisters, Reason::sisterHalf);
     } else {
-        appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 2, 3);
-        recordRuling(state, Heir::paternalSisters, Reason::sistersTwoThirds);
+        rules::setHalfOrTwoThirds(state, state.paternalSisters, Heir::paternalSisters,
+                                  Reason::sisterHalf, Reason::sistersTwoThirds);
+        appendSharer(state, "BABADAN KIZ KARDES", state.paternalSisters);
     }
 }
 

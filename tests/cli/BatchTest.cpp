@@ -10,6 +10,27 @@ namespace {
 
 using namespace std::string_literals;
 
+// Results that several rows expect, each with its line end.
+const std::string oneSon =
+    R"({"outcome":"settled","denominator":1,"sharers":[],)"
+    R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
+    R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")" +
+    sonsExplanation(1) +
+    R"(],"notes":[]})"
+    "\n";
+const std::string husbandAndTwoUncles =
+    R"({"outcome":"settled","denominator":4,)"
+    R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
+    R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
+    R"("awl":null,"radd":false,)"
+    R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n")" +
+    husbandAndTwoUnclesExplanation +
+    "}"
+    "\n";
+const std::string distantKindred =
+    R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
+    "\n";
+
 struct Row {
     const char* name;
     std::string input;
@@ -42,17 +63,8 @@ const Row rows[] = {
          "\n"
          R"({"outcome":"error","message":"The line is not valid JSON: )"
          R"(Problem while parsing an atom starting with the letter 'n'."})"
-         "\n"
-         R"({"outcome":"settled","denominator":4,)"
-         R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
-         R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
-         R"("awl":null,"radd":false,)"
-         R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n")" +
-         husbandAndTwoUnclesExplanation +
-         "}"
-         "\n"
-         R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
-         "\n"
+         "\n" +
+         husbandAndTwoUncles + distantKindred +
          R"({"outcome":"error","message":"'x' is not a valid integer value."})"
          "\n"
          R"({"outcome":"settled","denominator":2,)"
@@ -73,12 +85,7 @@ const Row rows[] = {
      "\n"
      R"({"heirs": {"husband": 1}})"
      "\n",
-     R"({"outcome":"settled","denominator":1,"sharers":[],)"
-     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
-     R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")" +
-         sonsExplanation(1) +
-         R"(],"notes":[]})"
-         "\n"
+     oneSon +
          R"({"outcome":"settled","denominator":4,)"
          R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00","amount":"5.00"}],)"
          R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00","amount":"2.50"}],)"
@@ -86,9 +93,8 @@ const Row rows[] = {
          R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n")" +
          husbandAndTwoUnclesExplanation +
          "}"
-         "\n"
-         R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
-         "\n"},
+         "\n" +
+         distantKindred},
     {"linesOfTheWrongShape",
      "\n"
      "[1]\n"
@@ -167,13 +173,8 @@ const Row rows[] = {
      R"({"heirs": {"husband": 1}, "asabe": 3, "asabe": null})"
      "\n",
      R"({"outcome":"error","message":"The line is not valid JSON: Empty: no JSON found."})"
-     "\n"
-     R"({"outcome":"settled","denominator":1,"sharers":[],)"
-     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
-     R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")" +
-         sonsExplanation(1) +
-         R"(],"notes":[]})"
-         "\n"
+     "\n" +
+         oneSon +
          R"({"outcome":"settled","denominator":16,)"
          R"("sharers":[{"label":"ZEVCE","count":1,"share":2,"percent":"12.50"}],)"
          R"("residuaries":[{"label":"OGLU","count":2,"share":7,"percent":"43.75"}],)"
@@ -181,15 +182,8 @@ const Row rows[] = {
          R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n")" +
          sonsAndWifeExplanation(2) +
          "}"
-         "\n"
-         R"({"outcome":"settled","denominator":4,)"
-         R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
-         R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
-         R"("awl":null,"radd":false,)"
-         R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n")" +
-         husbandAndTwoUnclesExplanation +
-         "}"
-         "\n"
+         "\n" +
+         husbandAndTwoUncles +
          R"({"outcome":"error","message":"The line is not valid JSON: )"
          R"(Unexpected trailing content in the JSON input."})"
          "\n"
@@ -213,9 +207,8 @@ const Row rows[] = {
          R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n")" +
          oneDaughterExplanation +
          "}"
-         "\n"
-         R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
-         "\n"},
+         "\n" +
+         distantKindred},
     // Households that cannot exist and answers that name nobody's class.
     {"refusedHouseholds",
      R"({"heirs": {"father": 2, "sons": 1}})"
