@@ -3,7 +3,8 @@
 // choosing the distant class; then, for a case of the distant kindred, the
 // method (a field whose first byte is odd: Abû Yûsuf) and one relative per
 // further field. No input may crash or hang the engine, and every division it
-// settles must keep the invariants; its report must be printable.
+// settles must keep the invariants and agree with its explanation; its report
+// must be printable.
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
 #include "harzel/Errors.h"
@@ -114,6 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         harzel::settleForReport(state);
         if (const auto broken = harzel::brokenInvariant(classified, state)) {
             std::cerr << "broken invariant: " << *broken << '\n';
+            std::abort();
+        }
+        if (const auto broken = harzel::brokenExplanation(classified, state)) {
+            std::cerr << "explanation disagrees: " << *broken << '\n';
             std::abort();
         }
         if (harzel::reportText(harzel::divisionOf(state)).empty()) {

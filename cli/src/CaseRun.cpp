@@ -11,6 +11,7 @@ CaseResult runCase(CalculationState& state, const CaseInput& input) {
     result.outcome = calculate(state, input.entries, {input.asabeCount, input.asabe});
     if (result.outcome == Outcome::settled) {
         result.division = divisionOf(state);
+        result.explanation = explain(state);
         if (estate) {
             result.amounts = distribute(*estate, result.division);
         }

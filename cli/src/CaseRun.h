@@ -6,6 +6,7 @@
 #include "Money.h"
 #include "harzel/Calculation.h"
 #include "harzel/Division.h"
+#include "harzel/Explanation.h"
 #include "harzel/KinDivision.h"
 
 #include <optional>
@@ -15,6 +16,7 @@ namespace harzel::cli {
 struct CaseResult {
     Outcome outcome = Outcome::settled;
     Division division;              // settled cases only
+    Explanation explanation;        // settled cases only
     std::optional<Amounts> amounts; // settled cases with an estate only
     std::optional<KinDivision> kin; // cases of the distant kindred only
 };

@@ -1,6 +1,7 @@
 #include "JsonOutput.h"
 
 #include "Decimal.h"
+#include "ExplanationOutput.h"
 #include "JsonText.h"
 #include "KinOutput.h"
 #include "harzel/Report.h"
@@ -87,6 +88,7 @@ void appendJson(std::string& out, const CaseResult& result) {
     }
     out += ",\"report\":";
     appendReportString(out, division);
+    appendExplanationJson(out, result.explanation);
     out += '}';
 }
 

@@ -3,7 +3,8 @@
 //   {"outcome":"settled","denominator":D,
 //    "sharers":[{"label":L,"count":N,"share":S,"percent":"P"[,"amount":"A"]},...],
 //    "residuaries":[...same...],"awl":{"before":B,"after":D} or null,
-//    "radd":true|false[,"remainder":"R"],"report":"<report, CR LF line ends>"}
+//    "radd":true|false[,"remainder":"R"],"report":"<report, CR LF line ends>",
+//    "explanation":[...],"notes":[...]}       (see ExplanationOutput.h)
 //   {"outcome":"distantKindred",...}: see KinOutput.h
 //   {"outcome":"error","message":"<the message with its closing period>"}
 //

@@ -28,6 +28,13 @@ inline bool siblingsExcluded(const CalculationState& s) {
            s.fathersFathersFather != 0;
 }
 
+inline void recordSiblingsExcluded(CalculationState& s) {
+    for (const Heir sibling : {Heir::fullBrothers, Heir::fullSisters, Heir::paternalBrothers,
+                               Heir::paternalSisters, Heir::maternalSiblings}) {
+        recordRuling(s, sibling, Reason::siblingsExcluded);
+    }
+}
+
 // Sets the share registers to numerator/denominator.
 inline void setShare(CalculationState& state, std::int32_t numerator, std::int32_t denominator) {
     state.shareNumerator = numerator;
@@ -42,6 +49,13 @@ inline void setHalfOrTwoThirds(CalculationState& state, std::int32_t count) {
     } else {
         setShare(state, 2, 3);
     }
+}
+
+// The same, recording the class's ruling: `half` for one, `twoThirds` for more.
+inline void setHalfOrTwoThirds(CalculationState& state, std::int32_t count, Heir heir, Reason half,
+                               Reason twoThirds) {
+    setHalfOrTwoThirds(state, count);
+    recordRuling(state, heir, count == 1 ? half : twoThirds);
 }
 
 // Sets the share registers to numerator/denominator and records the class.

@@ -1,4 +1,5 @@
 // Batches of JSON Lines against the exact results, one line out per line in.
+#include "ExplanationJson.h"
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,18 @@ using namespace std::string_literals;
 const std::string oneSon =
     R"({"outcome":"settled","denominator":1,"sharers":[],)"
     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
-    R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+    R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")" +
+    sonsExplanation(1) +
+    R"(],"notes":[]})"
     "\n";
 const std::string husbandAndTwoUncles =
     R"({"outcome":"settled","denominator":4,)"
     R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
     R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
     R"("awl":null,"radd":false,)"
-    R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
+    R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n")" +
+    husbandAndTwoUnclesExplanation +
+    "}"
     "\n";
 // A husband alone: nobody of the distant kindred is named, so the rest returns to him.
 const std::string distantKindred =
@@ -63,18 +68,22 @@ const Row rows[] = {
      R"("sharers":[{"label":"ZEVCE","count":1,"share":2,"percent":"12.50","amount":"125.00"}],)"
      R"("residuaries":[{"label":"OGLU","count":2,"share":7,"percent":"43.75","amount":"437.50"}],)"
      R"("awl":null,"radd":false,"remainder":"0.00",)"
-     R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n"})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Problem while parsing an atom starting with the letter 'n'."})"
-     "\n" +
+     R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n")" +
+         sonsAndWifeExplanation(2) +
+         "}"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: )"
+         R"(Problem while parsing an atom starting with the letter 'n'."})"
+         "\n" +
          husbandAndTwoUncles + distantKindred +
          R"({"outcome":"error","message":"'x' is not a valid integer value."})"
          "\n"
          R"({"outcome":"settled","denominator":2,)"
          R"("sharers":[{"label":"KIZ","count":2,"share":1,"percent":"50.00","amount":"500.25"}],)"
          R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
-         R"("report":"2  tane  KIZ  -  herbiri  1/2\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
+         R"("report":"2  tane  KIZ  -  herbiri  1/2\r\nBU BIR REDDIYYE MESELESIDIR\r\n")" +
+         twoDaughtersExplanation +
+         "}"
          "\n"
          R"({"outcome":"error","message":"'1.005' is not a valid amount; )"
          R"(write the estate like 1250000 or 1250000.50."})"
@@ -92,7 +101,9 @@ const Row rows[] = {
          R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00","amount":"5.00"}],)"
          R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00","amount":"2.50"}],)"
          R"("awl":null,"radd":false,"remainder":"0.00",)"
-         R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
+         R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n")" +
+         husbandAndTwoUnclesExplanation +
+         "}"
          "\n" +
          distantKindred},
     {"linesOfTheWrongShape",
@@ -179,7 +190,9 @@ const Row rows[] = {
          R"("sharers":[{"label":"ZEVCE","count":1,"share":2,"percent":"12.50"}],)"
          R"("residuaries":[{"label":"OGLU","count":2,"share":7,"percent":"43.75"}],)"
          R"("awl":null,"radd":false,)"
-         R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n"})"
+         R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n")" +
+         sonsAndWifeExplanation(2) +
+         "}"
          "\n" +
          husbandAndTwoUncles +
          R"({"outcome":"error","message":"The line is not valid JSON: )"
@@ -202,7 +215,9 @@ const Row rows[] = {
          R"({"outcome":"settled","denominator":1,)"
          R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00","amount":"0.00"}],)"
          R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
-         R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
+         R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n")" +
+         oneDaughterExplanation +
+         "}"
          "\n" +
          R"({"outcome":"error","message":"Key \"asabe\" is given twice."})"
          "\n"},
@@ -354,13 +369,17 @@ const Row rows[] = {
          "\n",
      R"({"outcome":"settled","denominator":2,"sharers":[],)"
      R"("residuaries":[{"label":"OGLU","count":2,"share":1,"percent":"50.00"}],)"
-     R"("awl":null,"radd":false,"report":"ASABELER\r\n2  tane  OGLU  -  herbiri  1/2\r\n"})"
-     "\n"
-     R"({"outcome":"settled","denominator":1,)"
-     R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00"}],)"
-     R"("residuaries":[],"awl":null,"radd":true,)"
-     R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
-     "\n"},
+     R"("awl":null,"radd":false,"report":"ASABELER\r\n2  tane  OGLU  -  herbiri  1/2\r\n")" +
+         sonsExplanation(2) +
+         R"(],"notes":[]})"
+         "\n"
+         R"({"outcome":"settled","denominator":1,)"
+         R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00"}],)"
+         R"("residuaries":[],"awl":null,"radd":true,)"
+         R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n")" +
+         oneDaughterExplanation +
+         "}"
+         "\n"},
 };
 
 // Names the row in the test's name instead of dumping its bytes.

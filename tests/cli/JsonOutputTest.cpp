@@ -118,7 +118,8 @@ TEST(JsonResultTest, escapesLongLabelsAndHoldsSixtyFourBitFigures) {
                        R"("amount":"92233720368547758.07"}],"awl":null,"radd":false,)"
                        R"("remainder":"-92233720368547758.08","report":"ASABELER\r\n1  tane  )" +
                        escapedLabel +
-                       R"(              9223372036854775807/9223372036854775807\r\n"})");
+                       R"(              9223372036854775807/9223372036854775807\r\n",)"
+                       R"("explanation":[],"notes":[]})");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // share registers and the figures of the settlement.
 #pragma once
 
+#include "harzel/Rulings.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -72,6 +74,10 @@ inline constexpr std::array<Label, asabeClasses + 1> asabeNames = {
     "AZAD EDENI AZAD EDEN",
 };
 
+// The same classes as the residuary-selection window captions them (UTF-8),
+// indexed like asabeNames.
+extern const std::array<std::string_view, asabeClasses + 1> asabeCaptions;
+
 struct CalculationState {
     // The 22 heir counts, in the order in which the state keeps them.
     std::int32_t sons = 0;
@@ -124,7 +130,18 @@ struct CalculationState {
 
     std::int32_t asabeChoice = 1;
     std::int32_t asabeCount = 0;
+
+    // The decision taken for each heir class, indexed by Heir.
+    std::array<Reason, heirClassCount> rulings{};
 };
+
+inline void recordRuling(CalculationState& state, Heir heir, Reason reason) {
+    state.rulings[static_cast<std::size_t>(heir)] = reason;
+}
+
+inline Reason rulingOf(const CalculationState& state, Heir heir) {
+    return state.rulings[static_cast<std::size_t>(heir)];
+}
 
 // Gives every field its reset value.
 void resetState(CalculationState& state);
