@@ -9,12 +9,8 @@
 #include "harzel/KinDivision.h"
 
 #include <optional>
-#include <string_view>
 
 namespace harzel::cli {
-
-// What the distant-kindred window says first.
-inline constexpr std::string_view distantKindredText = "ZevilErhâm kısmına hoşgeldiniz.";
 
 struct CaseResult {
     Outcome outcome = Outcome::settled;

@@ -19,12 +19,8 @@
 
 namespace harzel::cli {
 
-void appendJson(std::string& out, const CalculationState& state, const CaseResult& result);
+void appendJson(std::string& out, const CaseResult& result);
 
 void appendJsonError(std::string& out, std::string_view message);
-
-// Appends a text inside a JSON string: escaped, and what is not UTF-8
-// replaced by U+FFFD.
-void appendJsonText(std::string& out, std::string_view text);
 
 } // namespace harzel::cli

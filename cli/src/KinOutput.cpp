@@ -2,6 +2,7 @@
 
 #include "CaseRun.h"
 #include "JsonOutput.h"
+#include "JsonText.h"
 #include "harzel/KinReport.h"
 
 namespace harzel::cli {
@@ -13,7 +14,7 @@ void appendNumber(std::string& out, std::int64_t value) {
 
 void appendString(std::string& out, std::string_view text) {
     out += '"';
-    appendJsonText(out, text);
+    appendUserText(out, text);
     out += '"';
 }
 
@@ -54,7 +55,7 @@ void appendKinLine(std::string& out, const KinLine& line) {
 } // namespace
 
 void appendKinText(std::string& out, const KinDivision& division) {
-    out += distantKindredText;
+    out += distantKindredGreeting;
     out += '\n';
     std::string report = kinReportText(division);
     std::string_view rest = report;
@@ -68,7 +69,7 @@ void appendKinText(std::string& out, const KinDivision& division) {
 
 void appendKinJson(std::string& out, const KinDivision& division) {
     out += "{\"outcome\":\"distantKindred\",\"message\":";
-    appendString(out, distantKindredText);
+    appendString(out, distantKindredGreeting);
     out += ",\"distantKindred\":{\"result\":";
     appendString(out, kinOutcomeKey(division.outcome));
     out += ",\"method\":";

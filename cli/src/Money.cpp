@@ -30,21 +30,9 @@ Kurus narrow(Wide value) {
     return static_cast<Kurus>(value);
 }
 
-Kurus personAmount(Kurus estate, std::int32_t share, std::int32_t denominator) {
+Kurus personAmount(Kurus estate, std::int64_t share, std::int64_t denominator) {
     // Integer division truncates toward zero: each part is cut to the kuruş.
     return narrow(Wide{estate} * share / denominator);
-}
-
-// Writes each person's part of each line into parts; returns what all the
-// persons of these lines receive together.
-Wide giveParts(Kurus estate, std::int32_t denominator, std::span<const PersonLine> lines,
-               std::span<Kurus> parts) {
-    Wide given = 0;
-    for (std::size_t i = 0; i < lines.size() && i < parts.size(); ++i) {
-        parts[i] = personAmount(estate, lines[i].share, denominator);
-        given += Wide{parts[i]} * lines[i].count;
-    }
-    return given;
 }
 
 } // namespace
@@ -98,9 +86,12 @@ Kurus readEstate(std::string_view text) {
 
 Amounts distribute(Kurus estate, const Division& division) {
     Amounts amounts;
-    const Wide given =
-        giveParts(estate, division.denominator, division.sharers(), amounts.sharers) +
-        giveParts(estate, division.denominator, division.residuaries(), amounts.residuaries);
+    Wide given = 0;
+    const std::span<const DivisionLine> lines = division.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        amounts.perPerson[i] = personAmount(estate, lines[i].share, division.denominator);
+        given += Wide{amounts.perPerson[i]} * lines[i].count;
+    }
     amounts.remainder = narrow(Wide{estate} - given);
     return amounts;
 }

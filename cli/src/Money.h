@@ -25,8 +25,7 @@ Kurus readEstate(std::string_view text);
 // cutting every part to the kuruş leaves undistributed: the parts of all
 // persons plus the remainder are the estate.
 struct Amounts {
-    std::array<Kurus, sharerSlots> sharers{};
-    std::array<Kurus, 2> residuaries{};
+    std::array<Kurus, divisionLineRoom> perPerson{}; // by the index in Division::lines()
     Kurus remainder = 0;
 };
 

@@ -13,7 +13,6 @@ namespace harzel::cli {
 // the kuruş leaves undistributed.
 inline constexpr std::string_view remainderCaption = "Kuruşa yuvarlamadan artan";
 
-// Appends the text of a case that runCase returned for this state.
-void appendText(std::string& out, const CalculationState& state, const CaseResult& result);
+void appendText(std::string& out, const CaseResult& result);
 
 } // namespace harzel::cli

@@ -1,6 +1,7 @@
 #include "harzel/KinRefusal.h"
 
 #include "harzel/Conversion.h"
+#include "harzel/EchoedValue.h"
 
 #include <algorithm>
 
@@ -104,7 +105,7 @@ KinPath readKinPath(std::string_view text, int entry) {
         const std::string_view part = text.substr(0, dot);
         const std::optional<KinLink> link = kinLinkFromKey(part);
         if (!link) {
-            refuse(KinFault::unknownLink, entry, part);
+            refuse(KinFault::unknownLink, entry, echoedValue(part));
         }
         if (!path.full()) {
             path.push(*link);
