@@ -92,10 +92,6 @@ void appendJson(std::string& out, const CaseResult& result) {
     out += '}';
 }
 
-void appendJsonText(std::string& out, std::string_view text) {
-    appendUserText(out, text);
-}
-
 void appendJsonError(std::string& out, std::string_view message) {
     out += "{\"outcome\":\"error\",\"message\":\"";
     appendUserText(out, message);

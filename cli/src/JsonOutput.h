@@ -24,8 +24,4 @@ void appendJson(std::string& out, const CaseResult& result);
 
 void appendJsonError(std::string& out, std::string_view message);
 
-// Appends a text inside a JSON string: escaped, and what is not UTF-8
-// replaced by U+FFFD.
-void appendJsonText(std::string& out, std::string_view text);
-
 } // namespace harzel::cli

@@ -2,6 +2,7 @@
 
 #include "CaseRun.h"
 #include "JsonOutput.h"
+#include "JsonText.h"
 #include "harzel/KinReport.h"
 
 namespace harzel::cli {
@@ -13,7 +14,7 @@ void appendNumber(std::string& out, std::int64_t value) {
 
 void appendString(std::string& out, std::string_view text) {
     out += '"';
-    appendJsonText(out, text);
+    appendUserText(out, text);
     out += '"';
 }
 
