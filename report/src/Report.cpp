@@ -15,19 +15,18 @@ void appendNumber(std::string& out, std::int64_t value) {
     out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
-// "<count>  tane  <label><filler>  <share>/<denominator>": the filler marks a
-// share that each of several persons takes.
-void appendPersonLine(std::string& out, const DivisionLine& line, std::int64_t denominator) {
-    appendNumber(out, line.count);
+} // namespace
+
+void appendPersonLine(std::string& out, std::int32_t count, std::string_view label,
+                      std::int64_t share, std::int64_t denominator) {
+    appendNumber(out, count);
     out += "  tane  ";
-    out += line.label;
-    out += line.count == 1 ? std::string_view("              ") : "  -  herbiri  ";
-    appendNumber(out, line.share);
+    out += label;
+    out += count == 1 ? std::string_view("              ") : "  -  herbiri  ";
+    appendNumber(out, share);
     out += '/';
     appendNumber(out, denominator);
 }
-
-} // namespace
 
 ReportRecords::ReportRecords(const Division& division) {
     const std::span<const DivisionLine> lines = division.lines();
@@ -56,10 +55,11 @@ void ReportRecords::add(ReportRecordKind kind, int line) {
 
 void appendRecordText(std::string& out, const Division& division, const ReportRecord& record) {
     switch (record.kind) {
-    case ReportRecordKind::person:
-        appendPersonLine(out, division.lines()[static_cast<std::size_t>(record.line)],
-                         division.denominator);
+    case ReportRecordKind::person: {
+        const DivisionLine& line = division.lines()[static_cast<std::size_t>(record.line)];
+        appendPersonLine(out, line.count, line.label, line.share, division.denominator);
         break;
+    }
     case ReportRecordKind::residuaryHeading:
         out += "ASABELER";
         break;

@@ -52,6 +52,11 @@ private:
 // Appends the text of one record, without a line end.
 void appendRecordText(std::string& out, const Division& division, const ReportRecord& record);
 
+// "<count>  tane  <label><filler>  <share>/<denominator>", without a line end:
+// the filler marks a share that each of several persons takes.
+void appendPersonLine(std::string& out, std::int32_t count, std::string_view label,
+                      std::int64_t share, std::int64_t denominator);
+
 // Appends the whole report, each record followed by CR LF.
 void appendReport(std::string& out, const Division& division);
 
