@@ -17,8 +17,8 @@ inline constexpr std::string_view distantKindredText = "ZevilErhâm kısmına ho
 
 struct CaseResult {
     Outcome outcome = Outcome::settled;
-    Division division;              // settled cases only
-    std::optional<Amounts> amounts; // settled cases with an estate only
+    Division division;                       // settled cases only
+    std::optional<EstateSettlement> amounts; // settled cases with an estate only
 };
 
 // Reads the estate, then runs the calculation with the residuary answer.

@@ -1,6 +1,6 @@
 #include "JsonOutput.h"
 
-#include "Decimal.h"
+#include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
 #include <array>
@@ -141,7 +141,7 @@ std::size_t roomFor(std::span<const PersonLine> lines) {
 }
 
 char* putLines(char* at, std::span<const PersonLine> lines, std::int32_t denominator,
-               const Kurus* amounts) {
+               const LineAmount* amounts) {
     *at++ = '[';
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const PersonLine& line = lines[i];
@@ -155,7 +155,7 @@ char* putLines(char* at, std::span<const PersonLine> lines, std::int32_t denomin
         at = putHundredthsString(at, percentHundredths(line.share, denominator));
         if (amounts != nullptr) {
             at = putText(at, ",\"amount\":");
-            at = putHundredthsString(at, amounts[i]);
+            at = putHundredthsString(at, amounts[i].perPerson);
         }
         *at++ = '}';
     }
@@ -269,7 +269,7 @@ void appendJson(std::string& out, const CalculationState& state, const CaseResul
         return;
     }
     const Division& division = result.division;
-    const Amounts* amounts = result.amounts ? &*result.amounts : nullptr;
+    const EstateSettlement* amounts = result.amounts ? &*result.amounts : nullptr;
 
     // Everything before the report is written at once into room taken
     // beforehand, then the room that is left is given back.
@@ -280,10 +280,10 @@ void appendJson(std::string& out, const CalculationState& state, const CaseResul
     at = putNumber(at, division.denominator);
     at = putText(at, ",\"sharers\":");
     at = putLines(at, division.sharers(), division.denominator,
-                  amounts ? amounts->sharers.data() : nullptr);
+                  amounts ? amounts->lines.data() : nullptr);
     at = putText(at, ",\"residuaries\":");
     at = putLines(at, division.residuaries(), division.denominator,
-                  amounts ? amounts->residuaries.data() : nullptr);
+                  amounts ? amounts->lines.data() + division.sharers().size() : nullptr);
     if (division.awlApplied) {
         at = putText(at, ",\"awl\":{\"before\":");
         at = putNumber(at, division.denominatorBeforeAwl);

@@ -1,6 +1,6 @@
 #include "TextOutput.h"
 
-#include "Decimal.h"
+#include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
 namespace harzel::cli {
@@ -15,10 +15,10 @@ const Kurus* amountOfLine(std::size_t index, const CaseResult& result) {
     const std::size_t sharers = result.division.sharers().size();
     const std::size_t residuaries = result.division.residuaries().size();
     if (index < sharers) {
-        return &result.amounts->sharers[index];
+        return &result.amounts->lines[index].perPerson;
     }
     if (residuaries > 0 && index > sharers && index <= sharers + residuaries) {
-        return &result.amounts->residuaries[index - sharers - 1];
+        return &result.amounts->lines[index - 1].perPerson;
     }
     return nullptr;
 }

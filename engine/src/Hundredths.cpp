@@ -1,8 +1,9 @@
-#include "Decimal.h"
+#include "harzel/Hundredths.h"
 
 #include <charconv>
+#include <string_view>
 
-namespace harzel::cli {
+namespace harzel {
 
 char* putHundredths(char* out, std::int64_t value) {
     // The magnitude as unsigned, so that the smallest int64 has one too.
@@ -24,6 +25,24 @@ void appendHundredths(std::string& out, std::int64_t value) {
     out.append(digits, putHundredths(digits, value));
 }
 
+std::string turkishHundredths(std::int64_t value) {
+    char plain[22];
+    const std::string_view digits(plain, putHundredths(plain, value));
+    const std::size_t sign = value < 0 ? 1 : 0;
+    const std::size_t point = digits.size() - 3;
+    std::string out(digits.substr(0, sign));
+    for (std::size_t i = sign; i < point; ++i) {
+        // A point before every group of three that still has digits before it.
+        if (i > sign && (point - i) % 3 == 0) {
+            out += '.';
+        }
+        out += digits[i];
+    }
+    out += ',';
+    out += digits.substr(point + 1);
+    return out;
+}
+
 std::int64_t percentHundredths(std::int32_t share, std::int32_t denominator) {
     if (denominator == 0) {
         return 0; // a settled division always has a positive denominator
@@ -38,4 +57,4 @@ std::int64_t percentHundredths(std::int32_t share, std::int32_t denominator) {
     return (numerator < 0) != (divisor < 0) ? -magnitude : magnitude;
 }
 
-} // namespace harzel::cli
+} // namespace harzel
