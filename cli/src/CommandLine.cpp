@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DeductionOptions.h"
+
 #include <CLI/CLI.hpp>
 
 namespace harzel::cli {
@@ -26,7 +28,7 @@ std::string distantClassList() {
         list += asabeNames[static_cast<std::size_t>(i)];
         list += '\n';
     }
-    list += "\nExit codes: 0 done (also for the distant kindred), 2 an entry or the estate\n"
+    list += "\nExit codes: 0 done (also for the distant kindred), 2 an entry or an amount\n"
             "is refused (the message goes to standard error), 64 a wrong command line.";
     return list;
 }
@@ -61,10 +63,14 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                               ->option_text("TEXT")
                               ->group("Residuary selection"));
     std::string estate;
-    caseOptions.push_back(
+    CLI::Option* estateOption =
         app.add_option("--estate", estate,
                        "Estate to divide, like 1250000 or 1250000.50: adds amounts")
-            ->option_text("AMOUNT"));
+            ->option_text("AMOUNT");
+    caseOptions.push_back(estateOption);
+    for (CLI::Option* option : addDeductionOptions(app, estateOption, input.deductions)) {
+        caseOptions.push_back(option);
+    }
     app.add_flag("--json", commandLine.json, "Print the result as one JSON object");
     CLI::Option* batch =
         app.add_flag("--batch", commandLine.batch,

@@ -59,6 +59,19 @@ Kurus readAmountOption(std::string_view text, AmountField field) {
     return reading.kurus;
 }
 
+EstateFigures readFigures(std::string_view estate, const EstateDeductions& deductions) {
+    const auto read = [](const std::optional<std::string>& text, AmountField field) {
+        return text ? readAmountOption(*text, field) : 0;
+    };
+    EstateFigures figures;
+    figures.gross = readAmountOption(estate, AmountField::estate);
+    figures.funeral = read(deductions.funeral, AmountField::funeral);
+    figures.debts = read(deductions.debts, AmountField::debts);
+    figures.bequest = read(deductions.bequest, AmountField::bequest);
+    figures.heirsConsent = deductions.heirsConsent.value_or(false);
+    return figures;
+}
+
 EstateSettlement settleDivision(const EstateFigures& figures, const Division& division) {
     std::array<LineShare, sharerSlots + 2> shares{};
     std::size_t count = 0;
