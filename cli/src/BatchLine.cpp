@@ -1,6 +1,7 @@
 #include "BatchLine.h"
 
 #include "InputError.h"
+#include "harzel/EchoedValue.h"
 
 #include <array>
 #include <charconv>
@@ -50,7 +51,7 @@ constexpr std::array<DeductionKey, 3> deductionKeys = {{
                              std::string_view after) {
     std::string text(before);
     text += '"';
-    text += name;
+    text += echoedValue(name);
     text += '"';
     text += after;
     throw InputError(text);

@@ -1,6 +1,7 @@
 #include "Money.h"
 
 #include "InputError.h"
+#include "harzel/EchoedValue.h"
 
 #include <array>
 #include <string>
@@ -26,7 +27,7 @@ std::string refusal(AmountProblem problem, std::string_view text, AmountField fi
     // false -Wrestrict at -O3.
     const FieldWords& words = fieldWords.at(static_cast<std::size_t>(field));
     std::string message;
-    const auto quote = [&] { message.append("'").append(text).append("'"); };
+    const auto quote = [&] { message.append("'").append(echoedValue(text)).append("'"); };
     switch (problem) {
     case AmountProblem::none:
         break;
