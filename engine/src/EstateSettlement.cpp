@@ -90,6 +90,7 @@ EstateSettlement settleEstate(const EstateFigures& figures, std::span<const Line
         amount.total = static_cast<Kurus>(Wide{amount.perPerson} * lines[i].count);
         given += amount.total;
     }
+    settlement.distributed = given;
     settlement.remainder = settlement.divided - given;
     return settlement;
 }

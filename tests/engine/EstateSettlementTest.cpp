@@ -219,6 +219,7 @@ TEST(SettleEstate, followsTheOrderOfTheLaw) {
                 << "line " << i;
         }
         EXPECT_EQ(settlement.remainder, row.remainder);
+        EXPECT_EQ(settlement.distributed, row.net - row.bequestPaid - row.remainder);
         EXPECT_EQ(settlement.note, row.note);
     }
 }
@@ -329,6 +330,7 @@ TEST(SettleEstate, everythingAddsUpToTheGrossEstate) {
             given += s.lines[line].total;
             persons += lines[line].count;
         }
+        EXPECT_EQ(s.distributed, given);
         EXPECT_EQ(s.funeralPaid + s.debtsPaid + s.bequestPaid + given + s.remainder, figures.gross);
         EXPECT_GE(s.remainder, 0);
         EXPECT_LT(s.remainder, std::max<std::int64_t>(persons, 1));

@@ -65,6 +65,7 @@ struct EstateSettlement {
     Kurus bequestPaid = 0;
     Kurus divided = 0;             // net − bequestPaid: what the heirs share
     std::vector<LineAmount> lines; // in the order of the division's lines
+    Kurus distributed = 0;         // what all the lines receive together
     // The kuruş that cutting each person's amount leaves undistributed; with
     // it everything adds up to the gross estate.
     Kurus remainder = 0;
