@@ -7,7 +7,7 @@
 namespace harzel {
 namespace {
 
-// A person's amount is the divided estate times a 32-bit share: up to 89 bits.
+// A person's amount is the divided estate times a 64-bit share: up to 121 bits.
 __extension__ using Wide = __int128;
 
 constexpr std::array<std::string_view, 3> noteTexts = {
@@ -23,7 +23,7 @@ void requireFigure(Kurus figure, const char* name) {
     }
 }
 
-void requireShares(std::span<const LineShare> lines, std::int32_t denominator) {
+void requireShares(std::span<const LineShare> lines, std::int64_t denominator) {
     if (denominator < 1) {
         throw std::invalid_argument("settleEstate: the denominator is below 1");
     }
@@ -58,7 +58,7 @@ std::string_view estateNoteText(EstateNote note) {
 }
 
 EstateSettlement settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
-                              std::int32_t denominator) {
+                              std::int64_t denominator) {
     requireFigure(figures.gross, "the estate");
     requireFigure(figures.funeral, "the funeral costs");
     requireFigure(figures.debts, "the debts");

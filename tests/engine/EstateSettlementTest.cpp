@@ -13,13 +13,14 @@
 namespace harzel {
 namespace {
 
-constexpr std::int32_t largestShare = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t largestCount = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t largestShare = std::numeric_limits<std::int64_t>::max();
 
 struct SettlementRow {
     const char* name;
     EstateFigures figures;
     std::vector<LineShare> lines;
-    std::int32_t denominator;
+    std::int64_t denominator;
     // Expected:
     Kurus funeralPaid;
     Kurus debtsPaid;
@@ -157,6 +158,17 @@ const SettlementRow settlementRows[] = {
      {0, 0},
      0,
      std::nullopt},
+    {"largestEstateOverLargest32BitDenominator",
+     {largestAmount, 0, 0, 0, false},
+     {{1, largestCount - 1}, {1, 1}},
+     largestCount,
+     0,
+     0,
+     largestAmount,
+     0,
+     {99999999953433870, 46566128},
+     1,
+     std::nullopt},
     {"largestEstateOverLargestDenominator",
      {largestAmount, 0, 0, 0, false},
      {{1, largestShare - 1}, {1, 1}},
@@ -165,13 +177,13 @@ const SettlementRow settlementRows[] = {
      0,
      largestAmount,
      0,
-     {99999999953433870, 46566128},
+     {99999999999999998, 0},
      1,
      std::nullopt},
     {"largestCountOfPersons",
      {largestAmount, 0, 0, 0, false},
-     {{largestShare, 1}},
-     largestShare,
+     {{largestCount, 1}},
+     largestCount,
      0,
      0,
      largestAmount,
@@ -238,7 +250,7 @@ struct RefusedRow {
     const char* name;
     EstateFigures figures;
     std::vector<LineShare> lines;
-    std::int32_t denominator;
+    std::int64_t denominator;
     const char* message;
 };
 
@@ -261,7 +273,12 @@ const RefusedRow refusedRows[] = {
      "settleEstate: a count or share is negative"},
     {"sharesAboveTheWhole",
      {1, 0, 0, 0, false},
-     {{largestShare, 2}},
+     {{largestCount, 2}},
+     largestCount,
+     "settleEstate: the shares add up to more than the whole"},
+    {"sharesAboveTheLargestWhole",
+     {1, 0, 0, 0, false},
+     {{2, largestShare}},
      largestShare,
      "settleEstate: the shares add up to more than the whole"},
 };
@@ -279,20 +296,20 @@ TEST(SettleEstate, refusesFiguresAndSharesItCannotSettle) {
 }
 
 // A division of `denominator` into up to six lines whose shares add up to it.
-std::vector<LineShare> randomLines(std::mt19937_64& random, std::int32_t denominator) {
+std::vector<LineShare> randomLines(std::mt19937_64& random, std::int64_t denominator) {
     std::vector<LineShare> lines;
     std::int64_t left = denominator;
     while (left > 0) {
         const std::int64_t count = lines.size() == 5 ? 1 : 1 + random() % 4;
         const std::int64_t most = left / count;
         if (most == 0) {
-            lines.push_back({1, static_cast<std::int32_t>(left)});
+            lines.push_back({1, left});
             break;
         }
         const std::int64_t share = lines.size() == 5 && left % count == 0
                                        ? most
                                        : 1 + static_cast<std::int64_t>(random() % most);
-        lines.push_back({static_cast<std::int32_t>(count), static_cast<std::int32_t>(share)});
+        lines.push_back({static_cast<std::int32_t>(count), share});
         left -= count * share;
     }
     return lines;
@@ -307,7 +324,10 @@ Kurus randomAmount(std::mt19937_64& random, Kurus most) {
 TEST(SettleEstate, everythingAddsUpToTheGrossEstate) {
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 20000; ++i) {
-        const auto denominator = static_cast<std::int32_t>(1 + random() % largestShare);
+        // Denominators of 32 bits, and of 64 as the distant kindred have.
+        const std::int64_t largest = i % 2 == 0 ? largestCount : largestShare;
+        const auto denominator =
+            1 + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(largest));
         const std::vector<LineShare> lines = randomLines(random, denominator);
         EstateFigures figures;
         figures.gross = randomAmount(random, largestAmount);

@@ -24,10 +24,11 @@ struct EstateFigures {
 };
 
 // One line of a division: how many persons, and each person's share over the
-// division's denominator.
+// division's denominator. Shares and the denominator take 64 bits, as the
+// distant kindred need.
 struct LineShare {
     std::int32_t count = 0;
-    std::int32_t share = 0;
+    std::int64_t share = 0;
 };
 
 // What one line of the division receives: each person's amount, cut to the
@@ -77,6 +78,6 @@ struct EstateSettlement {
 // largestAmount, a denominator below 1, a negative count or share, or lines
 // whose shares add up to more than the denominator.
 EstateSettlement settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
-                              std::int32_t denominator);
+                              std::int64_t denominator);
 
 } // namespace harzel
