@@ -46,10 +46,10 @@ double run(const std::vector<std::string>& lines, Steps last, std::size_t& sink)
             const CaseResult result = runCase(state, input);
             if (last == Steps::report) {
                 if (result.outcome == harzel::Outcome::settled) {
-                    harzel::appendReport(state, out);
+                    harzel::appendReport(out, result.division);
                 }
             } else if (last == Steps::json) {
-                appendJson(out, state, result);
+                appendJson(out, result);
                 out += '\n';
             }
         } catch (const harzel::CalculationError& error) {

@@ -72,7 +72,7 @@ void divisionWithReport(benchmark::State& loop) {
     for (auto _ : loop) {
         harzel::calculate(state, mix[next]);
         report.clear();
-        harzel::appendReport(state, report);
+        harzel::appendReport(report, harzel::divisionOf(state));
         benchmark::DoNotOptimize(report.data());
         next = next + 1 == mix.size() ? 0 : next + 1;
     }
@@ -86,7 +86,7 @@ void hardestInput(benchmark::State& loop, harzel::HeirEntries entries) {
     for (auto _ : loop) {
         try {
             harzel::calculate(state, entries, {"2147483647", 20});
-            std::string report = harzel::reportText(state);
+            std::string report = harzel::reportText(harzel::divisionOf(state));
             benchmark::DoNotOptimize(report.data());
         } catch (const harzel::CalculationError& error) {
             benchmark::DoNotOptimize(error.what());

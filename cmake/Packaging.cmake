@@ -12,11 +12,6 @@ set(HARZEL_SCREENSHOTS_URL "https://raw.githubusercontent.com/harzel/harzel/main
     CACHE STRING "Where the screenshots of docs/ are served, for the AppStream metadata")
 set(HARZEL_APPSTREAM_ID "io.github.harzel.harzel")
 
-# The command-line program, when it is built, installs beside the windows.
-if(TARGET harzel-cli)
-    install(TARGETS harzel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-
 if(HARZEL_MAN_PAGES)
     if(TARGET harzel-cli)
         harzel_man_page(harzel-cli ${PROJECT_SOURCE_DIR}/cli/harzel-cli.h2m)

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::cerr << "broken invariant: " << *broken << '\n';
             std::abort();
         }
-        if (harzel::reportText(state).empty()) {
+        if (harzel::reportText(harzel::divisionOf(state)).empty()) {
             std::cerr << "a settled division with an empty report\n";
             std::abort();
         }

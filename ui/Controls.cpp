@@ -6,16 +6,24 @@
 #include <QPalette>
 #include <algorithm>
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QPoint at) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, QPoint at) {
+    auto* label = new QLabel(fromUtf8(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(at);
     label->adjustSize();
     return label;
 }
 
-QLabel* makeWrappedLabel(QWidget* parent, const char* name, const char* text, QRect place) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* makeWrappedLabel(QWidget* parent, const char* name, std::string_view text, QRect place) {
+    auto* label = new QLabel(fromUtf8(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,17 +4,18 @@
 
 #include <QPoint>
 #include <QRect>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
 class QWidget;
 
-// A label as wide and high as its text.
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QPoint at);
+// A label as wide and high as its text (UTF-8).
+QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, QPoint at);
 
 // A label that wraps its text within the width of place and grows downwards
 // when the text needs more lines than place holds.
-QLabel* makeWrappedLabel(QWidget* parent, const char* name, const char* text, QRect place);
+QLabel* makeWrappedLabel(QWidget* parent, const char* name, std::string_view text, QRect place);
 
 // A box for a count, 33 × 21 pixels, holding "0".
 QLineEdit* makeEntry(QWidget* parent, const char* name, QPoint at);

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QPluginLoader>
 #include <QStringList>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -191,4 +193,40 @@ std::optional<std::string> prepareDisplay(int argc, const char* const* argv) {
     }
     qputenv("QT_QPA_PLATFORM", answering.join(QLatin1Char(';')).toUtf8());
     return std::nullopt;
+}
+
+namespace {
+
+struct WaitingMessage {
+    QtMsgType type;
+    QString text;
+};
+
+QtMessageHandler handlerBeforeStart = nullptr;
+QList<WaitingMessage> waitingMessages;
+
+void handleStartMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtFatalMsg) {
+        waitingMessages.append({type, text});
+        return;
+    }
+    const std::string line =
+        noDisplay({"Qt: " + harzel::echoedValue(text.trimmed().toStdString())},
+                  "check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM, or use harzel-cli");
+    std::fputs((line + "\n").c_str(), stderr);
+    std::_Exit(2);
+}
+
+} // namespace
+
+DisplayStartGuard::DisplayStartGuard() {
+    handlerBeforeStart = qInstallMessageHandler(handleStartMessage);
+}
+
+DisplayStartGuard::~DisplayStartGuard() {
+    qInstallMessageHandler(handlerBeforeStart);
+    for (const WaitingMessage& message : waitingMessages) {
+        qt_message_output(message.type, QMessageLogContext(), message.text);
+    }
+    waitingMessages.clear();
 }

@@ -12,3 +12,15 @@
 // invisible one. Returns nothing when the windows can open, or the one line
 // (without its end) that says why not and what to try.
 std::optional<std::string> prepareDisplay(int argc, const char* const* argv);
+
+// While it lives, a fatal message of Qt (a platform that passed the check but
+// cannot start after all, a screen it cannot find) ends the program with one
+// line and exit code 2 instead of an abort. Qt's other messages wait, and are
+// passed on when it ends.
+class DisplayStartGuard {
+public:
+    DisplayStartGuard();
+    ~DisplayStartGuard();
+    DisplayStartGuard(const DisplayStartGuard&) = delete;
+    DisplayStartGuard& operator=(const DisplayStartGuard&) = delete;
+};

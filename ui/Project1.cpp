@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,6 +28,7 @@ int main(int argc, char* argv[]) {
         std::fputs((*problem + "\n").c_str(), stderr);
         return noDisplayExitCode;
     }
+    std::optional<DisplayStartGuard> guard(std::in_place);
     QApplication app(argc, argv);
     setUpApplication();
     // Qt has taken its own options; whatever is left must be ours.
@@ -36,8 +39,10 @@ int main(int argc, char* argv[]) {
     harzel::CalculationState state;
     Windows windows(state);
     if (options.screenshotsFolder) {
+        guard.reset();
         return saveScreenshots(windows, *options.screenshotsFolder);
     }
-    windows.Form1.show();
+    windows.Form1.show(); // the first native window: a platform without a screen fails here
+    guard.reset();
     return QApplication::exec();
 }

@@ -14,12 +14,12 @@
 
 namespace {
 
-// One heir class on a page: its label, and to the right of it the box that
-// holds its count. Rows stand in tab order.
+// One heir class on a page: its label, which shows the engine's caption of the
+// class, and to the right of it the box that holds its count. Rows stand in
+// tab order.
 struct EntryRow {
     QLabel* TForm1::*label;
     const char* labelName;
-    const char* text;
     QPoint labelAt;
     QLineEdit* TForm1::*entry;
     const char* entryName;
@@ -29,54 +29,18 @@ struct EntryRow {
 };
 
 const EntryRow esiRows[] = {
-    {&TForm1::Label21,
-     "Label21",
-     "Zevc (Kocası)",
-     {8, 24},
-     &TForm1::Editz,
-     "Editz",
-     {128, 16},
-     "husband"},
-    {&TForm1::Label22,
-     "Label22",
-     "Zevce (Hanımı)",
-     {8, 48},
-     &TForm1::Editze,
-     "Editze",
-     {128, 40},
-     "wives"},
+    {&TForm1::Label21, "Label21", {8, 24}, &TForm1::Editz, "Editz", {128, 16}, "husband"},
+    {&TForm1::Label22, "Label22", {8, 48}, &TForm1::Editze, "Editze", {128, 40}, "wives"},
 };
 
 const EntryRow nesliRows[] = {
-    {&TForm1::Label1, "Label1", "Oğlu", {8, 24}, &TForm1::Edito, "Edito", {128, 16}, "sons"},
-    {&TForm1::Label2,
-     "Label2",
-     "Oğlunun oğlu",
-     {8, 48},
-     &TForm1::Editoo,
-     "Editoo",
-     {128, 40},
-     "sonsSons"},
-    {&TForm1::Label3,
-     "Label3",
-     "Oğlunun oğlunun oğlu",
-     {8, 72},
-     &TForm1::Editooo,
-     "Editooo",
-     {128, 64},
-     "sonsSonsSons"},
-    {&TForm1::Label4, "Label4", "Kızı", {192, 24}, &TForm1::Editk, "Editk", {312, 16}, "daughters"},
-    {&TForm1::Label5,
-     "Label5",
-     "Oğlunun kızı",
-     {192, 48},
-     &TForm1::Editok,
-     "Editok",
-     {312, 40},
-     "sonsDaughters"},
+    {&TForm1::Label1, "Label1", {8, 24}, &TForm1::Edito, "Edito", {128, 16}, "sons"},
+    {&TForm1::Label2, "Label2", {8, 48}, &TForm1::Editoo, "Editoo", {128, 40}, "sonsSons"},
+    {&TForm1::Label3, "Label3", {8, 72}, &TForm1::Editooo, "Editooo", {128, 64}, "sonsSonsSons"},
+    {&TForm1::Label4, "Label4", {192, 24}, &TForm1::Editk, "Editk", {312, 16}, "daughters"},
+    {&TForm1::Label5, "Label5", {192, 48}, &TForm1::Editok, "Editok", {312, 40}, "sonsDaughters"},
     {&TForm1::Label6,
      "Label6",
-     "Oğlunun oğlunun kızı",
      {192, 72},
      &TForm1::Editook,
      "Editook",
@@ -85,52 +49,28 @@ const EntryRow nesliRows[] = {
 };
 
 const EntryRow ceddiRows[] = {
-    {&TForm1::Label7, "Label7", "Babası", {8, 24}, &TForm1::Editb, "Editb", {56, 16}, "father"},
-    {&TForm1::Label8,
-     "Label8",
-     "Babasının babası",
-     {104, 24},
-     &TForm1::Editbb,
-     "Editbb",
-     {192, 16},
-     "fathersFather"},
+    {&TForm1::Label7, "Label7", {8, 24}, &TForm1::Editb, "Editb", {56, 16}, "father"},
+    {&TForm1::Label8, "Label8", {104, 24}, &TForm1::Editbb, "Editbb", {192, 16}, "fathersFather"},
     {&TForm1::Label9,
      "Label9",
-     "Babasının babasının babası",
      {240, 24},
      &TForm1::Editbbb,
      "Editbbb",
      {376, 16},
      "fathersFathersFather",
      {137, 17}},
-    {&TForm1::Label10, "Label10", "Anası", {8, 48}, &TForm1::Edita, "Edita", {56, 40}, "mother"},
-    {&TForm1::Label11,
-     "Label11",
-     "Anasının anası",
-     {104, 48},
-     &TForm1::Editaa,
-     "Editaa",
-     {192, 40},
-     "mothersMother"},
+    {&TForm1::Label10, "Label10", {8, 48}, &TForm1::Edita, "Edita", {56, 40}, "mother"},
+    {&TForm1::Label11, "Label11", {104, 48}, &TForm1::Editaa, "Editaa", {192, 40}, "mothersMother"},
     {&TForm1::Label12,
      "Label12",
-     "Anasının anasının anası",
      {240, 48},
      &TForm1::Editaaa,
      "Editaaa",
      {376, 40},
      "mothersMothersMother"},
-    {&TForm1::Label13,
-     "Label13",
-     "Babasının anası",
-     {104, 72},
-     &TForm1::Editba,
-     "Editba",
-     {192, 64},
-     "fathersMother"},
+    {&TForm1::Label13, "Label13", {104, 72}, &TForm1::Editba, "Editba", {192, 64}, "fathersMother"},
     {&TForm1::Label14,
      "Label14",
-     "Babanın babasının anası",
      {240, 72},
      &TForm1::Editbba,
      "Editbba",
@@ -138,7 +78,6 @@ const EntryRow ceddiRows[] = {
      "fathersFathersMother"},
     {&TForm1::Label15,
      "Label15",
-     "Babanın anasının anası",
      {240, 96},
      &TForm1::Editbaa,
      "Editbaa",
@@ -147,33 +86,17 @@ const EntryRow ceddiRows[] = {
 };
 
 const EntryRow kardesleriRows[] = {
-    {&TForm1::Label16,
-     "Label16",
-     "Erkek kardeş",
-     {8, 24},
-     &TForm1::Editek,
-     "Editek",
-     {128, 16},
-     "fullBrothers"},
+    {&TForm1::Label16, "Label16", {8, 24}, &TForm1::Editek, "Editek", {128, 16}, "fullBrothers"},
     {&TForm1::Label17,
      "Label17",
-     "Babadan erkek kardeş",
      {8, 48},
      &TForm1::Editbek,
      "Editbek",
      {128, 40},
      "paternalBrothers"},
-    {&TForm1::Label18,
-     "Label18",
-     "Kızkardeş",
-     {192, 24},
-     &TForm1::Editkk,
-     "Editkk",
-     {312, 16},
-     "fullSisters"},
+    {&TForm1::Label18, "Label18", {192, 24}, &TForm1::Editkk, "Editkk", {312, 16}, "fullSisters"},
     {&TForm1::Label19,
      "Label19",
-     "Babadan kız kardeş",
      {192, 48},
      &TForm1::Editbkk,
      "Editbkk",
@@ -181,7 +104,6 @@ const EntryRow kardesleriRows[] = {
      "paternalSisters"},
     {&TForm1::Label20,
      "Label20",
-     "Anadan kardeş",
      {8, 72},
      &TForm1::Editak,
      "Editak",
@@ -230,13 +152,15 @@ void TForm1::createControls() {
         sheet->setObjectName(QString::fromLatin1(page.name));
         this->*page.page = sheet;
         for (const EntryRow& row : page.rows) {
+            const auto index = static_cast<std::size_t>(harzel::heirClassIndex(row.countName));
+            const std::string_view caption = harzel::heirClasses.at(index).turkishName;
             this->*row.label = row.wrappedSize.isEmpty()
-                                   ? makeLabel(sheet, row.labelName, row.text, row.labelAt)
-                                   : makeWrappedLabel(sheet, row.labelName, row.text,
+                                   ? makeLabel(sheet, row.labelName, caption, row.labelAt)
+                                   : makeWrappedLabel(sheet, row.labelName, caption,
                                                       QRect(row.labelAt, row.wrappedSize));
             QLineEdit* entry = makeEntry(sheet, row.entryName, row.entryAt);
             this->*row.entry = entry;
-            entryBoxes_[static_cast<std::size_t>(harzel::heirClassIndex(row.countName))] = entry;
+            entryBoxes_[index] = entry;
         }
         PageControl1->addTab(sheet, QString::fromLatin1(page.name));
     }

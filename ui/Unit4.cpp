@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "Controls.h"
+#include "harzel/Report.h"
 
 #include <QLabel>
 
@@ -12,6 +13,6 @@ TZEForm::TZEForm() {
     // Closing this window only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Label1 = makeLabel(this, "Label1", "ZevilErhâm kısmına hoşgeldiniz.", QPoint(8, 8));
+    Label1 = makeLabel(this, "Label1", harzel::distantKindredGreeting, QPoint(8, 8));
     showAsNote(*Label1);
 }

@@ -28,7 +28,7 @@ void appendCase(std::string& out, const std::string& line, BatchLineReader& read
     try {
         reader.read(line, input);
         const CaseResult result = runCase(state, input);
-        appendJson(out, state, result);
+        appendJson(out, result);
     } catch (const CalculationError& error) { // the engine's refusals and ours
         appendJsonError(out, std::string(error.what()) + ".");
     }

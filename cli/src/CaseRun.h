@@ -8,12 +8,8 @@
 #include "harzel/Division.h"
 
 #include <optional>
-#include <string_view>
 
 namespace harzel::cli {
-
-// What the distant-kindred window says; nothing is calculated for such a case.
-inline constexpr std::string_view distantKindredText = "ZevilErhâm kısmına hoşgeldiniz.";
 
 struct CaseResult {
     Outcome outcome = Outcome::settled;

@@ -21,7 +21,7 @@
 
 namespace harzel::cli {
 
-void appendJson(std::string& out, const CalculationState& state, const CaseResult& result);
+void appendJson(std::string& out, const CaseResult& result);
 
 void appendJsonError(std::string& out, std::string_view message);
 

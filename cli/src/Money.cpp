@@ -74,14 +74,12 @@ EstateFigures readFigures(std::string_view estate, const EstateDeductions& deduc
 }
 
 EstateSettlement settleDivision(const EstateFigures& figures, const Division& division) {
-    std::array<LineShare, sharerSlots + 2> shares{};
-    std::size_t count = 0;
-    for (const auto& lines : {division.sharers(), division.residuaries()}) {
-        for (const PersonLine& line : lines) {
-            shares[count++] = {line.count, line.share};
-        }
+    std::array<LineShare, divisionLineRoom> shares{};
+    const std::span<const DivisionLine> lines = division.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        shares[i] = {lines[i].count, lines[i].share};
     }
-    return settleEstate(figures, std::span(shares.data(), count), division.denominator);
+    return settleEstate(figures, std::span(shares.data(), lines.size()), division.denominator);
 }
 
 } // namespace harzel::cli

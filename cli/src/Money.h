@@ -20,8 +20,7 @@ Kurus readAmountOption(std::string_view text, AmountField field);
 // the first amount refused is the one reported.
 EstateFigures readFigures(std::string_view estate, const EstateDeductions& deductions);
 
-// The settlement over the division's lines: its sharers, then its residuary
-// heirs.
+// The settlement over the division's lines, in their order.
 EstateSettlement settleDivision(const EstateFigures& figures, const Division& division);
 
 } // namespace harzel::cli

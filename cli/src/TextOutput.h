@@ -10,7 +10,6 @@
 
 namespace harzel::cli {
 
-// Appends the text of a case that runCase returned for this state.
-void appendText(std::string& out, const CalculationState& state, const CaseResult& result);
+void appendText(std::string& out, const CaseResult& result);
 
 } // namespace harzel::cli

@@ -37,10 +37,10 @@ int runOneCase(const harzel::cli::CommandLine& commandLine) {
         const CaseResult result = runCase(state, commandLine.input);
         std::string out;
         if (commandLine.json) {
-            appendJson(out, state, result);
+            appendJson(out, result);
             out += '\n';
         } else {
-            appendText(out, state, result);
+            appendText(out, result);
         }
         std::cout << out;
         return 0;

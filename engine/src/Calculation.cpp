@@ -8,6 +8,22 @@
 #include <stdexcept>
 
 namespace harzel {
+namespace {
+
+// The persons of a distant class that the answer counts; refused as the
+// residuary-selection window refuses them.
+std::int32_t answeredCount(std::string_view countText, std::optional<int> selectedClass) {
+    const std::int32_t count = readEntry(countText);
+    if (count < 0) {
+        throw NegativeCountError(countText);
+    }
+    if (count > 0 && !selectedClass) {
+        throw NoClassSelectedError();
+    }
+    return count;
+}
+
+} // namespace
 
 bool residuaryMissing(const CalculationState& state) {
     return state.residuary.empty();
@@ -18,16 +34,10 @@ void takeResiduaryAnswer(CalculationState& state, std::string_view countText,
     if (selectedClass && (*selectedClass < 1 || *selectedClass > asabeClasses)) {
         throw std::out_of_range("a distant residuary class is numbered 1 to 20");
     }
-    const std::int32_t count = readEntry(countText);
-    if (count < 0) {
-        throw NegativeCountError(countText);
-    }
+    const std::int32_t count = answeredCount(countText, selectedClass);
     if (count == 0) {
         state.asabeCount = 0; // nobody of a distant class survives
         return;
-    }
-    if (!selectedClass) {
-        throw NoClassSelectedError();
     }
     state.asabeCount = count;
     state.asabeChoice = *selectedClass;
@@ -49,6 +59,9 @@ void settleForReport(CalculationState& state) {
 Outcome calculate(CalculationState& state, const HeirEntries& entries,
                   const ResiduaryAnswer& answer) {
     classifyHeirs(state, entries);
+    // Given before the question, the answer is read after the heirs whether
+    // or not the question comes up.
+    answeredCount(answer.countText, answer.selectedClass);
     if (residuaryMissing(state)) {
         takeResiduaryAnswer(state, answer.countText, answer.selectedClass);
         if (belongsToDistantKindred(state)) {

@@ -1,25 +1,12 @@
 #include "DescendantShares.h"
 
 #include "CheckedArithmetic.h"
+#include "ShareRuleSupport.h"
 
 namespace harzel {
-namespace {
 
-void setShare(CalculationState& state, std::int32_t numerator, std::int32_t denominator) {
-    state.shareNumerator = numerator;
-    state.shareDenominator = denominator;
-}
-
-// One of the class takes a half; two or more share two thirds.
-void setHalfOrTwoThirds(CalculationState& state, std::int32_t count) {
-    if (count == 1) {
-        setShare(state, 1, 2);
-    } else {
-        setShare(state, 2, 3);
-    }
-}
-
-} // namespace
+using rules::setHalfOrTwoThirds;
+using rules::setShare;
 
 void ruleDaughters(CalculationState& state) {
     if (state.sons != 0) {

@@ -1,6 +1,21 @@
 #include "harzel/Division.h"
 
+#include <stdexcept>
+
 namespace harzel {
+
+void Division::append(const DivisionLine& line) {
+    if (lineCount_ == divisionLineRoom) {
+        throw std::logic_error("a division has no room for another line");
+    }
+    if (!line.residuary && lineCount_ != sharerCount_) {
+        throw std::logic_error("a sharer after the residuary heirs");
+    }
+    lines_[static_cast<std::size_t>(lineCount_++)] = line;
+    if (!line.residuary) {
+        ++sharerCount_;
+    }
+}
 
 Division divisionOf(const CalculationState& state) {
     Division division;
@@ -8,24 +23,34 @@ Division divisionOf(const CalculationState& state) {
     const int n = filledSlots(state);
     for (int k = 1; k <= n; ++k) {
         const varistipi& sharer = state.sharers[static_cast<std::size_t>(k)];
-        division.sharerLines[static_cast<std::size_t>(division.sharerCount++)] = {
-            sharer.name, sharer.count, sharer.numerator / sharer.count};
+        division.append({.label = sharer.name,
+                         .share = sharer.numerator / sharer.count,
+                         .heirs = heirIdentityOf(sharer.name),
+                         .count = sharer.count,
+                         .residuary = false});
     }
     // Residuary heirs are listed only when something is left for them.
     const kalan& heirs = state.residuary;
     if (state.fixedTotal < state.shareDenominator) {
         if (!heirs.maleName.empty()) {
-            division.residuaryLines[static_cast<std::size_t>(division.residuaryCount++)] = {
-                heirs.maleName, heirs.maleCount, state.maleResidueShare};
+            division.append({.label = heirs.maleName,
+                             .share = state.maleResidueShare,
+                             .heirs = heirIdentityOf(heirs.maleName),
+                             .count = heirs.maleCount,
+                             .residuary = true});
         }
         if (!heirs.femaleName.empty()) {
-            division.residuaryLines[static_cast<std::size_t>(division.residuaryCount++)] = {
-                heirs.femaleName, heirs.femaleCount, state.femaleResidueShare};
+            division.append({.label = heirs.femaleName,
+                             .share = state.femaleResidueShare,
+                             .heirs = heirIdentityOf(heirs.femaleName),
+                             .count = heirs.femaleCount,
+                             .residuary = true});
         }
     }
     division.awlApplied = state.awlApplied;
     division.denominatorBeforeAwl = state.denominatorBeforeAwl;
     division.raddApplied = state.raddApplied;
+    division.spouseMotherFather = state.spouseMotherFatherApplied;
     return division;
 }
 

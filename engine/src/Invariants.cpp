@@ -28,13 +28,14 @@ std::optional<std::string> brokenShares(const CalculationState& settled) {
     }
     const Division division = divisionOf(settled);
     std::int64_t total = 0;
-    for (const auto lines : {division.sharers(), division.residuaries()}) {
-        for (const PersonLine& line : lines) {
-            if (line.share < 0) {
-                return join("\"", line.label, "\" has a negative share");
-            }
-            total += std::int64_t{line.count} * line.share;
+    for (const DivisionLine& line : division.lines()) {
+        if (line.share < 0) {
+            return join("\"", line.label, "\" has a negative share");
         }
+        if (line.heirs.empty()) {
+            return join("\"", line.label, "\" stands for no heir class");
+        }
+        total += line.count * line.share;
     }
     if (total != denominator) {
         return join("the persons' shares add up to ", std::to_string(total), ", not ",

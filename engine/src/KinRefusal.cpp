@@ -1,6 +1,7 @@
 #include "harzel/KinRefusal.h"
 
 #include "harzel/Conversion.h"
+#include "harzel/EchoedValue.h"
 
 #include <algorithm>
 
@@ -114,7 +115,7 @@ KinPath readKinPath(std::string_view text, int entry) {
     for (std::string_view part : parts) {
         const std::optional<KinLink> link = kinLinkFromKey(part);
         if (!link) {
-            refuse(KinFault::unknownLink, entry, part);
+            refuse(KinFault::unknownLink, entry, echoedValue(part));
         }
         if (!path.full()) {
             path.push(*link);

@@ -210,6 +210,7 @@ void settleEstate(CalculationState& state) {
     SettlementWork work{};
     if (isSpouseMotherFatherCase(state)) {
         settleSpouseMotherFather(state, work);
+        state.spouseMotherFatherApplied = true;
     } else {
         settleShares(state, work);
     }

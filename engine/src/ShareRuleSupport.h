@@ -28,11 +28,26 @@ inline bool siblingsExcluded(const CalculationState& s) {
            s.fathersFathersFather != 0;
 }
 
+// Sets the share registers to numerator/denominator.
+inline void setShare(CalculationState& state, std::int32_t numerator, std::int32_t denominator) {
+    state.shareNumerator = numerator;
+    state.shareDenominator = denominator;
+}
+
+// Daughters, son's daughters and sisters alike: one of the class takes a
+// half, two or more share two thirds. Sets the share registers.
+inline void setHalfOrTwoThirds(CalculationState& state, std::int32_t count) {
+    if (count == 1) {
+        setShare(state, 1, 2);
+    } else {
+        setShare(state, 2, 3);
+    }
+}
+
 // Sets the share registers to numerator/denominator and records the class.
 inline void appendAt(CalculationState& state, Label label, std::int32_t count,
                      std::int32_t numerator, std::int32_t denominator) {
-    state.shareNumerator = numerator;
-    state.shareDenominator = denominator;
+    setShare(state, numerator, denominator);
     appendSharer(state, label, count);
 }
 

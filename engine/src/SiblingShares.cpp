@@ -24,11 +24,8 @@ void ruleFullSisters(CalculationState& state) {
         }
         return;
     }
-    if (state.fullSisters == 1) {
-        appendAt(state, "KIZ KARDES", state.fullSisters, 1, 2);
-    } else {
-        appendAt(state, "KIZ KARDES", state.fullSisters, 2, 3);
-    }
+    rules::setHalfOrTwoThirds(state, state.fullSisters);
+    appendSharer(state, "KIZ KARDES", state.fullSisters);
 }
 
 void rulePaternalSisters(CalculationState& state) {
@@ -59,10 +56,9 @@ void rulePaternalSisters(CalculationState& state) {
         // With a female descendant present the full sister would be residuary
         // and exclude them; that case has returned above.
         appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 1, 6);
-    } else if (state.paternalSisters == 1) {
-        appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 1, 2);
     } else {
-        appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 2, 3);
+        rules::setHalfOrTwoThirds(state, state.paternalSisters);
+        appendSharer(state, "BABADAN KIZ KARDES", state.paternalSisters);
     }
 }
 

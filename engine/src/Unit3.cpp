@@ -7,30 +7,6 @@ namespace harzel {
 
 static_assert(std::is_trivially_copyable_v<CalculationState>);
 
-const std::array<Label, asabeClasses + 1> asabeNames = {
-    "",
-    "ERKEK KARDESIN OGLU",
-    "BABADAN ERKEK KARDESIN OGLU",
-    "AMCA",
-    "BABADAN AMCA",
-    "AMCANIN OGLU",
-    "BABADAN AMCANIN OGLU",
-    "BABANIN AMCASI",
-    "BABANIN BABADAN AMCASI",
-    "BABANIN AMCASININ OGLU",
-    "BABANIN BABADAN AMCASININ OGLU",
-    "DEDENIN AMCASI",
-    "AZAD EDEN",
-    "AZAD EDENIN OGLU",
-    "AZAD EDENIN OGLUNUN OGLU",
-    "AZAD EDENIN BABASI",
-    "AZAD EDENIN BABASININ BABASI",
-    "AZAD EDENIN ERKEK KARDESI",
-    "AZAD EDENIN BABADAN ERKEK KARDESI",
-    "AZAD EDENIN ANA BABA BIR VE BABADAN AMCASI",
-    "AZAD EDENI AZAD EDEN",
-};
-
 void resetState(CalculationState& state) {
     // The state is trivially copyable: one copy of a fresh state resets it.
     static const CalculationState fresh{};

@@ -1,84 +1,97 @@
 #include "harzel/Report.h"
 
-#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
 
 namespace harzel {
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-// Writes the decimal digits of value at out; returns the end.
-char* putNumber(char* out, std::int32_t value) {
-    return std::to_chars(out, out + 11, value).ptr;
-}
-
-char* putText(char* out, std::string_view text) {
-    return std::copy(text.begin(), text.end(), out);
-}
-
-void appendNumber(std::string& out, std::int32_t value) {
-    char digits[11];
-    out.append(digits, putNumber(digits, value));
+void appendNumber(std::string& out, std::int64_t value) {
+    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
+    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
 // "<count>  tane  <label><filler>  <share>/<denominator>": the filler marks a
-// share that each of several persons takes. Built in place, then appended once.
-void appendPersonLine(std::string& out, const PersonLine& line, std::int32_t denominator) {
-    constexpr std::size_t numbers = 3 * 11;
-    constexpr std::size_t fixedText = 8 + 12 + 2 + 1 + 2;
-    const std::size_t start = out.size();
-    out.resize(start + numbers + fixedText + line.label.size());
-    char* at = out.data() + start;
-    at = putNumber(at, line.count);
-    at = putText(at, "  tane  ");
-    at = putText(at, line.label);
-    at = putText(at, line.count == 1 ? "            " : "  -  herbiri");
-    at = putText(at, "  ");
-    at = putNumber(at, line.share);
-    *at++ = '/';
-    at = putNumber(at, denominator);
-    at = putText(at, lineEnd);
-    out.resize(static_cast<std::size_t>(at - out.data()));
+// share that each of several persons takes.
+void appendPersonLine(std::string& out, const DivisionLine& line, std::int64_t denominator) {
+    appendNumber(out, line.count);
+    out += "  tane  ";
+    out += line.label;
+    out += line.count == 1 ? std::string_view("              ") : "  -  herbiri  ";
+    appendNumber(out, line.share);
+    out += '/';
+    appendNumber(out, denominator);
 }
 
 } // namespace
 
-std::string reportText(const CalculationState& state) {
-    std::string out;
-    out.reserve(256);
-    appendReport(state, out);
-    return out;
-}
-
-void appendReport(const CalculationState& state, std::string& out) {
-    const Division division = divisionOf(state);
-    for (const PersonLine& line : division.sharers()) {
-        appendPersonLine(out, line, division.denominator);
-    }
-    if (!division.residuaries().empty()) {
-        out += "ASABELER";
-        out += lineEnd;
-        for (const PersonLine& line : division.residuaries()) {
-            appendPersonLine(out, line, division.denominator);
+ReportRecords::ReportRecords(const Division& division) {
+    const std::span<const DivisionLine> lines = division.lines();
+    bool headed = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].residuary && !headed) {
+            add(ReportRecordKind::residuaryHeading);
+            headed = true;
         }
+        add(ReportRecordKind::person, static_cast<int>(i));
     }
     if (division.awlApplied) {
+        add(ReportRecordKind::awlNote);
+    }
+    if (division.raddApplied) {
+        add(ReportRecordKind::raddNote);
+    }
+}
+
+void ReportRecords::add(ReportRecordKind kind, int line) {
+    if (size() == records_.size()) {
+        throw std::logic_error("a report has no room for another record");
+    }
+    records_[static_cast<std::size_t>(count_++)] = {kind, line};
+}
+
+void appendRecordText(std::string& out, const Division& division, const ReportRecord& record) {
+    switch (record.kind) {
+    case ReportRecordKind::person:
+        appendPersonLine(out, division.lines()[static_cast<std::size_t>(record.line)],
+                         division.denominator);
+        break;
+    case ReportRecordKind::residuaryHeading:
+        out += "ASABELER";
+        break;
+    case ReportRecordKind::awlNote:
         out += "Ortak payda ";
         appendNumber(out, division.denominatorBeforeAwl);
         out += " idi, fakat avl ederek ";
         appendNumber(out, division.denominator);
         out += " oldu.";
-        out += lineEnd;
-    }
-    if (division.raddApplied) {
+        break;
+    case ReportRecordKind::raddNote:
         out += "BU BIR REDDIYYE MESELESIDIR";
+        break;
+    }
+}
+
+void appendReport(std::string& out, const Division& division) {
+    for (const ReportRecord& record : ReportRecords(division)) {
+        appendRecordText(out, division, record);
         out += lineEnd;
     }
 }
 
+std::string reportText(const Division& division) {
+    std::string out;
+    out.reserve(256);
+    appendReport(out, division);
+    return out;
+}
+
 void writeReport(const CalculationState& state, TextBuffer& buffer) {
-    buffer.setText(buffer.text() + reportText(state));
+    buffer.setText(buffer.text() + reportText(divisionOf(state)));
 }
 
 } // namespace harzel

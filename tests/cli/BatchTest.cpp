@@ -9,6 +9,23 @@ namespace {
 
 using namespace std::string_literals;
 
+// Results that several rows expect, each with its line end.
+const std::string oneSon =
+    R"({"outcome":"settled","denominator":1,"sharers":[],)"
+    R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
+    R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+    "\n";
+const std::string husbandAndTwoUncles =
+    R"({"outcome":"settled","denominator":4,)"
+    R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
+    R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
+    R"("awl":null,"radd":false,)"
+    R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
+    "\n";
+const std::string distantKindred =
+    R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
+    "\n";
+
 struct Row {
     const char* name;
     std::string input;
@@ -39,25 +56,18 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"The line is not valid JSON: )"
      R"(Problem while parsing an atom starting with the letter 'n'."})"
-     "\n"
-     R"({"outcome":"settled","denominator":4,)"
-     R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
-     R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
-     R"("awl":null,"radd":false,)"
-     R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
-     "\n"
-     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
-     "\n"
-     R"({"outcome":"error","message":"'x' is not a valid integer value."})"
-     "\n"
-     R"({"outcome":"settled","denominator":2,)"
-     R"("sharers":[{"label":"KIZ","count":2,"share":1,"percent":"50.00","amount":"500.25"}],)"
-     R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
-     R"("report":"2  tane  KIZ  -  herbiri  1/2\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
-     "\n"
-     R"({"outcome":"error","message":"'1.005' is not a valid amount; )"
-     R"(write the estate like 1250000 or 1250000.50."})"
-     "\n"},
+     "\n" +
+         husbandAndTwoUncles + distantKindred +
+         R"({"outcome":"error","message":"'x' is not a valid integer value."})"
+         "\n"
+         R"({"outcome":"settled","denominator":2,)"
+         R"("sharers":[{"label":"KIZ","count":2,"share":1,"percent":"50.00","amount":"500.25"}],)"
+         R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
+         R"("report":"2  tane  KIZ  -  herbiri  1/2\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
+         "\n"
+         R"({"outcome":"error","message":"'1.005' is not a valid amount; )"
+         R"(write the estate like 1250000 or 1250000.50."})"
+         "\n"},
     // Each case starts from nobody typed: nothing of the line before remains.
     {"casesDoNotCarryOver",
      R"({"heirs": {"sons": 1}})"
@@ -66,18 +76,14 @@ const Row rows[] = {
      "\n"
      R"({"heirs": {"husband": 1}})"
      "\n",
-     R"({"outcome":"settled","denominator":1,"sharers":[],)"
-     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
-     R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
-     "\n"
-     R"({"outcome":"settled","denominator":4,)"
-     R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00","amount":"5.00"}],)"
-     R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00","amount":"2.50"}],)"
-     R"("awl":null,"radd":false,"remainder":"0.00",)"
-     R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
-     "\n"
-     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
-     "\n"},
+     oneSon +
+         R"({"outcome":"settled","denominator":4,)"
+         R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00","amount":"5.00"}],)"
+         R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00","amount":"2.50"}],)"
+         R"("awl":null,"radd":false,"remainder":"0.00",)"
+         R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
+         "\n" +
+         distantKindred},
     {"linesOfTheWrongShape",
      "\n"
      "[1]\n"
@@ -157,47 +163,38 @@ const Row rows[] = {
      R"({"heirs": {"husband": 1}, "asabe": 3, "asabe": null})"
      "\n",
      R"({"outcome":"error","message":"The line is not valid JSON: Empty: no JSON found."})"
-     "\n"
-     R"({"outcome":"settled","denominator":1,"sharers":[],)"
-     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
-     R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
-     "\n"
-     R"({"outcome":"settled","denominator":16,)"
-     R"("sharers":[{"label":"ZEVCE","count":1,"share":2,"percent":"12.50"}],)"
-     R"("residuaries":[{"label":"OGLU","count":2,"share":7,"percent":"43.75"}],)"
-     R"("awl":null,"radd":false,)"
-     R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n"})"
-     "\n"
-     R"({"outcome":"settled","denominator":4,)"
-     R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
-     R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
-     R"("awl":null,"radd":false,)"
-     R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Unexpected trailing content in the JSON input."})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Unexpected trailing content in the JSON input."})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Unexpected trailing content in the JSON input."})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: The input is not valid UTF-8."})"
-     "\n"
-     R"({"outcome":"error","message":"'\\x08\\x01' is not a valid integer value."})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
-     "\n"
-     R"({"outcome":"error","message":"'123456789012345678901234567890' is not a valid integer value."})"
-     "\n"
-     R"({"outcome":"settled","denominator":1,)"
-     R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00","amount":"0.00"}],)"
-     R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
-     R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
-     "\n"
-     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
-     "\n"},
+     "\n" +
+         oneSon +
+         R"({"outcome":"settled","denominator":16,)"
+         R"("sharers":[{"label":"ZEVCE","count":1,"share":2,"percent":"12.50"}],)"
+         R"("residuaries":[{"label":"OGLU","count":2,"share":7,"percent":"43.75"}],)"
+         R"("awl":null,"radd":false,)"
+         R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n"})"
+         "\n" +
+         husbandAndTwoUncles +
+         R"({"outcome":"error","message":"The line is not valid JSON: )"
+         R"(Unexpected trailing content in the JSON input."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: )"
+         R"(Unexpected trailing content in the JSON input."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: )"
+         R"(Unexpected trailing content in the JSON input."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: The input is not valid UTF-8."})"
+         "\n"
+         R"({"outcome":"error","message":"'\\x08\\x01' is not a valid integer value."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+         "\n"
+         R"({"outcome":"error","message":"'123456789012345678901234567890' is not a valid integer value."})"
+         "\n"
+         R"({"outcome":"settled","denominator":1,)"
+         R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00","amount":"0.00"}],)"
+         R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
+         R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
+         "\n" +
+         distantKindred},
     // Households that cannot exist and answers that name nobody's class.
     {"refusedHouseholds",
      R"({"heirs": {"father": 2, "sons": 1}})"

@@ -5,6 +5,7 @@
 #include "JsonOutput.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -85,6 +86,39 @@ TEST(JsonErrorTest, agreesWithTheLibraryOnManyTexts) {
         ASSERT_EQ(errorObject(message), libraryErrorObject(message))
             << testing::PrintToString(message);
     }
+}
+
+} // namespace
+} // namespace harzel::cli
+
+namespace harzel::cli {
+namespace {
+
+// A label with bytes that must be escaped, far longer than any the engine
+// writes, and 64-bit figures: the object holds them whole, in the report too.
+TEST(JsonResultTest, escapesLongLabelsAndHoldsSixtyFourBitFigures) {
+    const std::string label = std::string(3000, 'A') + "\"\\\x01";
+    const std::string escapedLabel = std::string(3000, 'A') + R"(\"\\\u0001)";
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    CaseResult result;
+    result.division.denominator = largest;
+    result.division.append(
+        {.label = label, .share = largest, .heirs = {}, .count = 1, .residuary = true});
+    result.amounts = EstateSettlement{};
+    result.amounts->lines = {{.perPerson = largest, .total = largest}};
+    result.amounts->remainder = std::numeric_limits<std::int64_t>::min();
+
+    std::string out = "before";
+    appendJson(out, result);
+
+    EXPECT_EQ(out, R"(before{"outcome":"settled","denominator":9223372036854775807,"sharers":[],)"
+                   R"("residuaries":[{"label":")" +
+                       escapedLabel +
+                       R"(","count":1,"share":9223372036854775807,"percent":"100.00",)"
+                       R"("amount":"92233720368547758.07"}],"awl":null,"radd":false,)"
+                       R"("remainder":"-92233720368547758.08","report":"ASABELER\r\n1  tane  )" +
+                       escapedLabel +
+                       R"(              9223372036854775807/9223372036854775807\r\n"})");
 }
 
 } // namespace

@@ -156,6 +156,22 @@ TEST(Calculate, TakesTheResiduaryAnswerOnlyWhenOneIsMissing) {
     EXPECT_EQ(calculate(state, entriesOf({{"husband", "1"}})), Outcome::distantKindred);
 }
 
+// Given in advance, a wrong answer is refused even where no question comes up,
+// but only after the heirs are read.
+TEST(Calculate, RefusesAWrongAnswerAfterTheHeirs) {
+    CalculationState state;
+    const HeirEntries son = entriesOf({{"sons", "1"}});
+    EXPECT_THROW(calculate(state, son, {"-1", 3}), NegativeCountError);
+    EXPECT_THROW(calculate(state, son, {"1", std::nullopt}), NoClassSelectedError);
+    EXPECT_THROW(calculate(state, son, {"x", 3}), ConversionError);
+    try {
+        calculate(state, entriesOf({{"sons", "y"}}), {"x", 3});
+        FAIL() << "divided";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()), "'y' is not a valid integer value");
+    }
+}
+
 // Beside two full brothers the mother takes a sixth of the whole estate, not a
 // third of what the wife leaves.
 TEST(Calculate, WifeMotherFatherAndTwoBrothers) {

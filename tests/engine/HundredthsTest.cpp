@@ -12,8 +12,8 @@ namespace {
 
 struct PercentRow {
     const char* name;
-    std::int32_t share;
-    std::int32_t denominator;
+    std::int64_t share;
+    std::int64_t denominator;
     std::int64_t hundredths;
 };
 
@@ -26,6 +26,8 @@ const PercentRow percentRows[] = {
     {"wholeAtTheLimit", std::numeric_limits<std::int32_t>::max(),
      std::numeric_limits<std::int32_t>::max(), 10000},
     {"negativeRoundsAwayFromZero", -1, 20000, -1},
+    {"thirdOf64Bits", std::numeric_limits<std::int64_t>::max() / 3,
+     std::numeric_limits<std::int64_t>::max(), 3333},
 };
 
 TEST(PercentHundredths, roundsHalfAwayFromZero) {

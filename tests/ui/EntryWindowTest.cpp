@@ -6,6 +6,7 @@
 #include "harzel/HeirClasses.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,32 +44,35 @@ private slots:
     void eachBoxHoldsTheCountOfItsHeirClass_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("countName");
-        const char* const rows[][2] = {
-            {"Editz", "husband"},
-            {"Editze", "wives"},
-            {"Edito", "sons"},
-            {"Editoo", "sonsSons"},
-            {"Editooo", "sonsSonsSons"},
-            {"Editk", "daughters"},
-            {"Editok", "sonsDaughters"},
-            {"Editook", "sonsSonsDaughters"},
-            {"Editb", "father"},
-            {"Editbb", "fathersFather"},
-            {"Editbbb", "fathersFathersFather"},
-            {"Edita", "mother"},
-            {"Editaa", "mothersMother"},
-            {"Editaaa", "mothersMothersMother"},
-            {"Editba", "fathersMother"},
-            {"Editbba", "fathersFathersMother"},
-            {"Editbaa", "fathersMothersMother"},
-            {"Editek", "fullBrothers"},
-            {"Editbek", "paternalBrothers"},
-            {"Editkk", "fullSisters"},
-            {"Editbkk", "paternalSisters"},
-            {"Editak", "maternalSiblings"},
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        const char* const rows[][4] = {
+            {"Editz", "husband", "Label21", "Zevc (Kocası)"},
+            {"Editze", "wives", "Label22", "Zevce (Hanımı)"},
+            {"Edito", "sons", "Label1", "Oğlu"},
+            {"Editoo", "sonsSons", "Label2", "Oğlunun oğlu"},
+            {"Editooo", "sonsSonsSons", "Label3", "Oğlunun oğlunun oğlu"},
+            {"Editk", "daughters", "Label4", "Kızı"},
+            {"Editok", "sonsDaughters", "Label5", "Oğlunun kızı"},
+            {"Editook", "sonsSonsDaughters", "Label6", "Oğlunun oğlunun kızı"},
+            {"Editb", "father", "Label7", "Babası"},
+            {"Editbb", "fathersFather", "Label8", "Babasının babası"},
+            {"Editbbb", "fathersFathersFather", "Label9", "Babasının babasının babası"},
+            {"Edita", "mother", "Label10", "Anası"},
+            {"Editaa", "mothersMother", "Label11", "Anasının anası"},
+            {"Editaaa", "mothersMothersMother", "Label12", "Anasının anasının anası"},
+            {"Editba", "fathersMother", "Label13", "Babasının anası"},
+            {"Editbba", "fathersFathersMother", "Label14", "Babanın babasının anası"},
+            {"Editbaa", "fathersMothersMother", "Label15", "Babanın anasının anası"},
+            {"Editek", "fullBrothers", "Label16", "Erkek kardeş"},
+            {"Editbek", "paternalBrothers", "Label17", "Babadan erkek kardeş"},
+            {"Editkk", "fullSisters", "Label18", "Kızkardeş"},
+            {"Editbkk", "paternalSisters", "Label19", "Babadan kız kardeş"},
+            {"Editak", "maternalSiblings", "Label20", "Anadan kardeş"},
         };
         for (const auto& row : rows) {
-            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1])
+                                  << QString::fromLatin1(row[2]) << QString::fromUtf8(row[3]);
         }
     }
 
@@ -82,6 +86,22 @@ private slots:
             const bool typed = heirClass.countName == countName.toStdString();
             QCOMPARE(user.state.*heirClass.count, typed ? 1 : 0);
         }
+    }
+
+    // The caption that stands to the left of each box, on the same page.
+    void eachBoxIsCaptionedWithItsHeirClass_data() { eachBoxHoldsTheCountOfItsHeirClass_data(); }
+
+    void eachBoxIsCaptionedWithItsHeirClass() {
+        QFETCH(QString, box);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        WindowDriver user;
+        const auto* entry = user.Form1.findChild<QLineEdit*>(box);
+        const auto* text = user.Form1.findChild<QLabel*>(label);
+        QVERIFY(entry != nullptr && text != nullptr);
+        QCOMPARE(text->text(), caption);
+        QCOMPARE(text->parentWidget(), entry->parentWidget());
+        QVERIFY(text->x() < entry->x());
     }
 
     void aResiduaryHeirOpensTheResultBesideTheEntryWindow() {

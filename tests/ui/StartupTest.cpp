@@ -88,6 +88,20 @@ private slots:
         QCOMPARE(result.exitCode, exitCode);
     }
 
+    // A platform that passes the check but fails inside Qt, here for want of
+    // a graphics device: one line with Qt's reason, never an abort.
+    void aPlatformThatFailsInsideQtEndsWithOneLine() {
+        const Result result = run({QStringLiteral("QT_QPA_PLATFORM=eglfs")}, {});
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QString());
+        QVERIFY2(result.err.startsWith(QStringLiteral("harzel: no display could be opened (Qt: ")),
+                 qPrintable(result.err));
+        QVERIFY2(result.err.endsWith(QStringLiteral("); check DISPLAY, WAYLAND_DISPLAY and "
+                                                    "QT_QPA_PLATFORM, or use harzel-cli\n")),
+                 qPrintable(result.err));
+        QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+    }
+
     void helpWithoutADisplay() {
         const Result result = run({}, {QStringLiteral("--help")});
         QCOMPARE(result.exitCode, 0);

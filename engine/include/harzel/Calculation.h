@@ -40,9 +40,10 @@ struct ResiduaryAnswer {
     std::optional<int> selectedClass;
 };
 
-// The whole road of one calculation without windows: classify, take the
-// residuary answer when one is missing, then settle for the report or stop at
-// the distant kindred. Throws what the steps throw.
+// The whole road of one calculation without windows: classify, read the
+// residuary answer (refused as takeResiduaryAnswer refuses it, even when no
+// residuary heir is missing), take it when one is missing, then settle for
+// the report or stop at the distant kindred. Throws what the steps throw.
 Outcome calculate(CalculationState& state, const HeirEntries& entries,
                   const ResiduaryAnswer& answer = {});
 

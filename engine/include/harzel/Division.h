@@ -1,8 +1,10 @@
-// The settled division as the report shows it: a line per sharer class and
-// per residuary class listed, each with its per-person share over one common
-// denominator.
+// The settled division: the one value that every front end reads after a
+// settlement. Its lines come in the order of the report, the sharers first,
+// then the residuary heirs; each person's share is a numerator over one
+// common denominator.
 #pragma once
 
+#include "harzel/HeirIdentity.h"
 #include "harzel/Unit3.h"
 
 #include <array>
@@ -11,33 +13,48 @@
 
 namespace harzel {
 
-// One line of the report: how many persons, their class, and each person's
-// numerator over the common denominator.
-struct PersonLine {
+// One line: the heir classes it stands for, their label, how many persons,
+// and each person's numerator over the division's denominator.
+struct DivisionLine {
     Label label;
+    std::int64_t share = 0;
+    HeirIdentity heirs;
     std::int32_t count = 0;
-    std::int32_t share = 0;
+    bool residuary = false; // listed under "ASABELER"
 };
 
-// What the report shows of a state settled for the report, line by line.
-struct Division {
-    std::int32_t denominator = 1;
-    std::array<PersonLine, sharerSlots> sharerLines{};
-    int sharerCount = 0;
-    std::array<PersonLine, 2> residuaryLines{}; // listed under "ASABELER"
-    int residuaryCount = 0;
+// Every sharer slot and the two residuary classes.
+inline constexpr int divisionLineRoom = sharerSlots + 2;
+
+class Division {
+public:
+    std::int64_t denominator = 1;
     bool awlApplied = false;
-    std::int32_t denominatorBeforeAwl = 0;
+    std::int64_t denominatorBeforeAwl = 0; // set when awlApplied
     bool raddApplied = false;
+    // Settled with the fixed values of a spouse, the mother and the father.
+    bool spouseMotherFather = false;
 
-    std::span<const PersonLine> sharers() const {
-        return {sharerLines.data(), static_cast<std::size_t>(sharerCount)};
+    // Every line, in report order.
+    std::span<const DivisionLine> lines() const {
+        return {lines_.data(), static_cast<std::size_t>(lineCount_)};
     }
-    std::span<const PersonLine> residuaries() const {
-        return {residuaryLines.data(), static_cast<std::size_t>(residuaryCount)};
-    }
+    std::span<const DivisionLine> sharers() const { return lines().first(sharerCount()); }
+    std::span<const DivisionLine> residuaries() const { return lines().subspan(sharerCount()); }
+
+    // Appends a line after the others: sharers before residuary heirs.
+    // Throws std::logic_error when the lines are full or out of order.
+    void append(const DivisionLine& line);
+
+private:
+    std::size_t sharerCount() const { return static_cast<std::size_t>(sharerCount_); }
+
+    std::array<DivisionLine, divisionLineRoom> lines_{};
+    int lineCount_ = 0;
+    int sharerCount_ = 0;
 };
 
+// The division of a state settled for the report (settleForReport).
 Division divisionOf(const CalculationState& state);
 
 } // namespace harzel

@@ -11,15 +11,12 @@ namespace harzel {
 // negative, no thousands separators: 125000050 gives "1250000.50".
 void appendHundredths(std::string& out, std::int64_t value);
 
-// The same written at `out`, which has room for 22 characters; returns the end.
-char* putHundredths(char* out, std::int64_t value);
-
 // value / 100 as a Turkish reader writes it: points between the thousands and
 // a decimal comma, 125000050 gives "1.250.000,50".
 std::string turkishHundredths(std::int64_t value);
 
 // One person's share of the estate in hundredths of a percent, rounded half
 // away from zero: 1/3 gives 3333 (33.33 %), 1/8 gives 1250.
-std::int64_t percentHundredths(std::int32_t share, std::int32_t denominator);
+std::int64_t percentHundredths(std::int64_t share, std::int64_t denominator);
 
 } // namespace harzel

@@ -15,6 +15,7 @@ namespace harzel {
 // - the common denominator is positive;
 // - every per-person share is a whole number and at least 0;
 // - the persons' shares of every printed line add up to the denominator;
+// - every printed line stands for an heir class;
 // - radd leaves a spouse's fraction of the estate unchanged;
 // - after 'awl every sharer keeps the proportion of its fraction.
 std::optional<std::string> brokenInvariant(const CalculationState& classified,

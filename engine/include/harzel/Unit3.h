@@ -48,7 +48,29 @@ inline constexpr int asabeClasses = 20;
 
 // The twenty distant residuary classes, in order of precedence, indexed 1..20
 // (index 0 is unused so that the index is the radio button's number).
-extern const std::array<Label, asabeClasses + 1> asabeNames;
+inline constexpr std::array<Label, asabeClasses + 1> asabeNames = {
+    "",
+    "ERKEK KARDESIN OGLU",
+    "BABADAN ERKEK KARDESIN OGLU",
+    "AMCA",
+    "BABADAN AMCA",
+    "AMCANIN OGLU",
+    "BABADAN AMCANIN OGLU",
+    "BABANIN AMCASI",
+    "BABANIN BABADAN AMCASI",
+    "BABANIN AMCASININ OGLU",
+    "BABANIN BABADAN AMCASININ OGLU",
+    "DEDENIN AMCASI",
+    "AZAD EDEN",
+    "AZAD EDENIN OGLU",
+    "AZAD EDENIN OGLUNUN OGLU",
+    "AZAD EDENIN BABASI",
+    "AZAD EDENIN BABASININ BABASI",
+    "AZAD EDENIN ERKEK KARDESI",
+    "AZAD EDENIN BABADAN ERKEK KARDESI",
+    "AZAD EDENIN ANA BABA BIR VE BABADAN AMCASI",
+    "AZAD EDENI AZAD EDEN",
+};
 
 struct CalculationState {
     // The 22 heir counts, in the order in which the state keeps them.
@@ -88,6 +110,8 @@ struct CalculationState {
     bool awlApplied = false;
     bool raddApplied = false;
     bool sonsDaughterHasShare = false;
+    // Settled with the fixed values of a spouse, the mother and the father.
+    bool spouseMotherFatherApplied = false;
 
     std::int32_t denominatorBeforeAwl = 0;
     std::int32_t fixedTotal = 0;

@@ -1,14 +1,61 @@
 // The division report: a line per sharer class, the residuary heirs under
-// "ASABELER", and a note for 'awl or radd. Lines end with CR LF.
+// "ASABELER", and a note for 'awl or radd. The report is first a list of
+// records, so that a front end can put something beside a person's line (an
+// amount) without reading the text back; as text its lines end with CR LF.
 #pragma once
 
 #include "harzel/Division.h"
 #include "harzel/Unit3.h"
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace harzel {
+
+// What every front end says for a case that belongs to the distant kindred,
+// where nothing is calculated.
+inline constexpr std::string_view distantKindredGreeting = "ZevilErhâm kısmına hoşgeldiniz.";
+
+enum class ReportRecordKind {
+    person,           // one line of the division
+    residuaryHeading, // "ASABELER"
+    awlNote,          // the denominator before and after 'awl
+    raddNote,         // "BU BIR REDDIYYE MESELESIDIR"
+};
+
+struct ReportRecord {
+    ReportRecordKind kind = ReportRecordKind::person;
+    int line = -1; // a person's index in Division::lines(); -1 for the others
+    bool operator==(const ReportRecord&) const = default;
+};
+
+// The records of one report, in order, without taking memory from the heap.
+class ReportRecords {
+public:
+    explicit ReportRecords(const Division& division);
+
+    const ReportRecord* begin() const { return records_.data(); }
+    const ReportRecord* end() const { return records_.data() + count_; }
+    std::size_t size() const { return static_cast<std::size_t>(count_); }
+
+private:
+    void add(ReportRecordKind kind, int line = -1);
+
+    // Every line, the heading and the two notes.
+    std::array<ReportRecord, divisionLineRoom + 3> records_{};
+    int count_ = 0;
+};
+
+// Appends the text of one record, without a line end.
+void appendRecordText(std::string& out, const Division& division, const ReportRecord& record);
+
+// Appends the whole report, each record followed by CR LF.
+void appendReport(std::string& out, const Division& division);
+
+std::string reportText(const Division& division);
 
 // Where the report goes: a buffer whose whole text can be read and set, such
 // as the result window's memo.
@@ -29,13 +76,8 @@ private:
     std::string text_;
 };
 
-// The report of a state settled for the report (settleForReport).
-std::string reportText(const CalculationState& state);
-
-// The same, appended to out: a caller that writes many reports keeps one buffer.
-void appendReport(const CalculationState& state, std::string& out);
-
-// Appends the report after whatever the buffer holds.
+// Appends the report of a state settled for the report (settleForReport)
+// after whatever the buffer holds.
 void writeReport(const CalculationState& state, TextBuffer& buffer);
 
 } // namespace harzel

@@ -1,0 +1,169 @@
+#include "JsonText.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace harzel::cli {
+namespace {
+
+constexpr char hexDigits[] = "0123456789abcdef";
+
+// How a byte is written inside a JSON string: 0 as it is, otherwise the
+// letter after the backslash, 'u' meaning \u00XX. Only quotes, backslashes
+// and control characters are escaped.
+constexpr std::array<char, 256> escapeLetters = [] {
+    std::array<char, 256> letters{};
+    for (int c = 0; c < 0x20; ++c) {
+        letters[static_cast<std::size_t>(c)] = 'u';
+    }
+    letters['\b'] = 'b';
+    letters['\t'] = 't';
+    letters['\n'] = 'n';
+    letters['\f'] = 'f';
+    letters['\r'] = 'r';
+    letters['"'] = '"';
+    letters['\\'] = '\\';
+    return letters;
+}();
+
+bool needsEscape(unsigned char c) {
+    return escapeLetters[c] != 0;
+}
+
+void appendEscape(std::string& out, unsigned char c) {
+    const char letter = escapeLetters[c];
+    out += '\\';
+    out += letter;
+    if (letter == 'u') {
+        const char digits[] = {'0', '0', hexDigits[c >> 4], hexDigits[c & 0xF]};
+        out.append(digits, sizeof digits);
+    }
+}
+
+// For each byte of `word` that is zero, its high bit; no other bits.
+constexpr std::uint64_t zeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7F;
+    constexpr std::uint64_t high = 0x8080808080808080;
+    return ~(((word & low7) + low7) | word) & high;
+}
+
+// For each byte of `word` that needs an escape, its high bit.
+constexpr std::uint64_t escapedBytes(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    return zeroBytes(word & (0xE0 * ones)) | zeroBytes(word ^ ('"' * ones)) |
+           zeroBytes(word ^ ('\\' * ones));
+}
+
+// A UTF-8 sequence that starts with `lead` has this many bytes after it;
+// -1 for a byte that cannot start one.
+int continuationCount(unsigned char lead) {
+    if (lead < 0x80) {
+        return 0;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 1;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 2;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 3;
+    }
+    return -1;
+}
+
+// Whether `next` may follow `lead` as its first continuation byte: the
+// narrower ranges shut out overlong forms, surrogates and code points above
+// U+10FFFF.
+bool firstContinuationFits(unsigned char lead, unsigned char next) {
+    switch (lead) {
+    case 0xE0:
+        return next >= 0xA0 && next <= 0xBF;
+    case 0xED:
+        return next >= 0x80 && next <= 0x9F;
+    case 0xF0:
+        return next >= 0x90 && next <= 0xBF;
+    case 0xF4:
+        return next >= 0x80 && next <= 0x8F;
+    default:
+        return next >= 0x80 && next <= 0xBF;
+    }
+}
+
+} // namespace
+
+// A report is mostly spaces, letters and digits with a CR LF at each line
+// end, so it is looked through eight bytes at a time.
+std::size_t plainUntil(std::string_view text, std::size_t from) {
+    std::size_t at = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; text.size() - at >= 8; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if (const std::uint64_t escaped = escapedBytes(word)) {
+                return at + static_cast<std::size_t>(std::countr_zero(escaped) / 8);
+            }
+        }
+    }
+    while (at < text.size() && !needsEscape(static_cast<unsigned char>(text[at]))) {
+        ++at;
+    }
+    return at;
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t plainEnd = plainUntil(text, at);
+        out.append(text.substr(at, plainEnd - at));
+        if (plainEnd == text.size()) {
+            break;
+        }
+        appendEscape(out, static_cast<unsigned char>(text[plainEnd]));
+        at = plainEnd + 1;
+    }
+}
+
+void appendUserText(std::string& out, std::string_view text) {
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int continuations = continuationCount(lead);
+        if (continuations == 0) {
+            if (needsEscape(lead)) {
+                appendEscape(out, lead);
+            } else {
+                out += static_cast<char>(lead);
+            }
+            ++i;
+            continue;
+        }
+        if (continuations < 0) {
+            out += replacement;
+            ++i;
+            continue;
+        }
+        std::size_t length = 1;
+        while (length <= static_cast<std::size_t>(continuations) && i + length < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + length]);
+            const bool fits =
+                length == 1 ? firstContinuationFits(lead, next) : next >= 0x80 && next <= 0xBF;
+            if (!fits) {
+                break;
+            }
+            ++length;
+        }
+        if (length == static_cast<std::size_t>(continuations) + 1) {
+            out.append(text.substr(i, length));
+        } else {
+            // The byte that broke the sequence is read again as a new start.
+            out += replacement;
+        }
+        i += length;
+    }
+}
+
+} // namespace harzel::cli

@@ -1,0 +1,40 @@
+// Text inside a JSON string: quotes, backslashes and control characters
+// escaped, every other byte (UTF-8 included) copied as it is.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace harzel::cli {
+
+// Appends a text that the program makes itself (a label, the report),
+// escaped where needed.
+void appendEscaped(std::string& out, std::string_view text);
+
+// Escapes, where it stands, what `write` appends to out: a writer of the
+// program's own text writes straight into out, and out is only rewritten in
+// the rare case that the text holds a byte to escape.
+template <typename Write> void appendEscapedBy(std::string& out, Write&& write);
+
+// Appends a text that may come from the user, who can type anything on the
+// command line: what is not UTF-8 becomes U+FFFD, one for each byte that
+// cannot start a sequence and one for each sequence cut short, as the JSON
+// library that wrote these messages before did.
+void appendUserText(std::string& out, std::string_view text);
+
+// Where the first byte at or after `from` that needs an escape is; the size
+// of the text when none does.
+std::size_t plainUntil(std::string_view text, std::size_t from);
+
+template <typename Write> void appendEscapedBy(std::string& out, Write&& write) {
+    const std::size_t from = out.size();
+    write(out);
+    if (plainUntil(out, from) != out.size()) {
+        const std::string written = out.substr(from);
+        out.resize(from);
+        appendEscaped(out, written);
+    }
+}
+
+} // namespace harzel::cli

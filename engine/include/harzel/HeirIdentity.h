@@ -1,0 +1,28 @@
+// Which heir classes a label of the division stands for: one of the 22 entry
+// classes, two of them joined under one label ("OGLUN KIZI VE OGLUN OGLUNUN
+// KIZI"), or one of the twenty distant residuary classes. Other code keys what
+// it adds to a line of the division (an explanation, an amount) on this.
+#pragma once
+
+#include "harzel/HeirClasses.h"
+#include "harzel/Unit3.h"
+
+#include <cstdint>
+
+namespace harzel {
+
+struct HeirIdentity {
+    std::uint32_t entryClasses = 0; // bit i: heirClasses[i]
+    std::int32_t distantClass = 0;  // 1..20: asabeNames[distantClass]; 0: none
+
+    bool empty() const { return entryClasses == 0 && distantClass == 0; }
+    // Whether heirClasses[index] is one of the classes.
+    bool contains(int index) const { return ((entryClasses >> index) & 1u) != 0; }
+    bool operator==(const HeirIdentity&) const = default;
+};
+
+// The classes that a label the engine writes stands for; empty for any other
+// text.
+HeirIdentity heirIdentityOf(Label label);
+
+} // namespace harzel
