@@ -1,5 +1,6 @@
 #include "BatchLine.h"
 
+#include "BatchDeductions.h"
 #include "BatchValues.h"
 #include "harzel/HeirClasses.h"
 
@@ -152,8 +153,9 @@ KinMethod kinMethodOf(ondemand::value& value) {
     refuseShape(value, type, methodShape);
 }
 // The keys of a case, in the order of the message that lists them.
-constexpr std::array<std::string_view, 6> caseKeys = {"heirs",  "asabe", "asabeCount",
-                                                      "estate", "kin",   "method"};
+constexpr std::array<std::string_view, 10> caseKeys = {
+    "heirs", "asabe",   "asabeCount",   "estate", "funeral",
+    "debts", "bequest", "heirsConsent", "kin",    "method"};
 
 void readCase(ondemand::object& line, CaseInput& input) {
     std::array<bool, caseKeys.size()> given{};
@@ -187,12 +189,14 @@ void readCase(ondemand::object& line, CaseInput& input) {
             readKin(value, input.kin);
         } else if (key == "method") {
             input.kin.method = kinMethodOf(value);
-        } else {
-            refuseName("Unknown key ", key,
-                       "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", "
-                       "\"kin\" and \"method\"");
+        } else if (!batch::readDeduction(key, value, input.deductions)) {
+            refuseName(
+                "Unknown key ", key,
+                "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", "
+                "\"funeral\", \"debts\", \"bequest\", \"heirsConsent\", \"kin\" and \"method\"");
         }
     }
+    batch::requireEstateForDeductions(input.estate.has_value(), input.deductions);
 }
 
 } // namespace

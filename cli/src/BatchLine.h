@@ -3,9 +3,11 @@
 // whose heir keys are the engine's count names and whose every key may be left
 // out. Heir counts and "asabeCount" are strings or numbers, handed to the
 // engine as the text they were written with; "asabe" is 1..20 or null;
-// "estate" is a string or a number; "kin" is an array of relatives such as
-// {"path": "daughter.son", "count": 1} (count a string or a number, 1 when
-// left out) and "method" is "muhammad" or "abuYusuf".
+// "estate" is a string or a number; so are "funeral", "debts" and "bequest",
+// which, like "heirsConsent" (true or false), come only beside an "estate";
+// "kin" is an array of relatives such as {"path": "daughter.son", "count": 1}
+// (count a string or a number, 1 when left out) and "method" is "muhammad" or
+// "abuYusuf".
 #pragma once
 
 #include "CaseInput.h"

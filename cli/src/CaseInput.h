@@ -1,8 +1,9 @@
 // What one case is made of, as typed on the command line or read from a batch
 // line: the texts of the 22 heir entries, the answer to the residuary-selection
-// window and, optionally, the estate to divide.
+// window and, optionally, the estate to divide and what is taken out of it.
 #pragma once
 
+#include "EstateDeductions.h"
 #include "KinInput.h"
 #include "harzel/HeirClasses.h"
 
@@ -17,6 +18,7 @@ struct CaseInput {
     std::string asabeCount = "0";
     std::optional<std::string> estate; // the amount as typed; no amounts when empty
     KinInput kin;                      // read when the case goes to the distant kindred
+    EstateDeductions deductions;       // only beside an estate
 
     // Back to a case with nobody typed, keeping the strings' storage so that a
     // batch does not allocate for every line.
@@ -28,6 +30,7 @@ struct CaseInput {
         setZero(asabeCount);
         estate.reset();
         kin.clear();
+        deductions.clear();
     }
 
 private:

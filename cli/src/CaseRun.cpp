@@ -3,17 +3,18 @@
 namespace harzel::cli {
 
 CaseResult runCase(CalculationState& state, const CaseInput& input) {
-    std::optional<Kurus> estate;
+    std::optional<EstateFigures> figures;
     if (input.estate) {
-        estate = readEstate(*input.estate);
+        figures = readFigures(*input.estate, input.deductions);
     }
     CaseResult result;
     result.outcome = calculate(state, input.entries, {input.asabeCount, input.asabe});
     if (result.outcome == Outcome::settled) {
         result.division = divisionOf(state);
         result.explanation = explain(state);
-        if (estate) {
-            result.amounts = distribute(*estate, result.division);
+        if (figures) {
+            result.amounts = settleDivision(*figures, result.division);
+            result.deductionsGiven = input.deductions.given();
         }
     } else {
         result.kin = divideDistantKindred(kinCaseOf(state, input.kin));

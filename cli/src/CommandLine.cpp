@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "DeductionOptions.h"
 #include "KinOptions.h"
 #include "harzel/Conversion.h"
 #include "harzel/EchoedValue.h"
@@ -33,7 +34,7 @@ std::string distantClassList() {
         list += '\n';
     }
     list += "\nExit codes: 0 done (also for the distant kindred), 2 an entry, a relative or\n"
-            "the estate is refused (the message goes to standard error), 64 a wrong command line,\n"
+            "an amount is refused (the message goes to standard error), 64 a wrong command line,\n"
             "74 the input cannot be read or the output cannot be written.";
     return list;
 }
@@ -114,10 +115,14 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                               ->option_text("TEXT")
                               ->group("Residuary selection"));
     std::string estate;
-    caseOptions.push_back(
+    CLI::Option* estateOption =
         app.add_option("--estate", estate,
                        "Estate to divide, like 1250000 or 1250000.50: adds amounts")
-            ->option_text("AMOUNT"));
+            ->option_text("AMOUNT");
+    caseOptions.push_back(estateOption);
+    for (CLI::Option* option : addDeductionOptions(app, estateOption, input.deductions)) {
+        caseOptions.push_back(option);
+    }
     KinOptions kinOptions;
     kinOptions.add(app, caseOptions);
     CLI::Option* json =

@@ -1,9 +1,10 @@
 #include "JsonOutput.h"
 
-#include "Decimal.h"
+#include "EstateOutput.h"
 #include "ExplanationOutput.h"
 #include "JsonText.h"
 #include "KinOutput.h"
+#include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
 #include <charconv>
@@ -27,7 +28,7 @@ void appendHundredthsString(std::string& out, std::int64_t value) {
 // The lines of "sharers" or "residuaries"; `lines` is a part of the
 // division's lines starting at `first`, where the amounts are found.
 void appendLines(std::string& out, const Division& division, std::span<const DivisionLine> lines,
-                 std::size_t first, const Amounts* amounts) {
+                 std::size_t first, const EstateSettlement* amounts) {
     out += '[';
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DivisionLine& line = lines[i];
@@ -41,7 +42,7 @@ void appendLines(std::string& out, const Division& division, std::span<const Div
         appendHundredthsString(out, percentHundredths(line.share, division.denominator));
         if (amounts != nullptr) {
             out += ",\"amount\":";
-            appendHundredthsString(out, amounts->perPerson[first + i]);
+            appendHundredthsString(out, amounts->lines[first + i].perPerson);
         }
         out += '}';
     }
@@ -65,7 +66,7 @@ void appendJson(std::string& out, const CaseResult& result) {
         return;
     }
     const Division& division = result.division;
-    const Amounts* amounts = result.amounts ? &*result.amounts : nullptr;
+    const EstateSettlement* amounts = result.amounts ? &*result.amounts : nullptr;
     out += "{\"outcome\":\"settled\",\"denominator\":";
     appendNumber(out, division.denominator);
     out += ",\"sharers\":";
@@ -85,6 +86,9 @@ void appendJson(std::string& out, const CaseResult& result) {
     if (amounts) {
         out += ",\"remainder\":";
         appendHundredthsString(out, amounts->remainder);
+        if (result.deductionsGiven) {
+            appendEstateJson(out, *amounts);
+        }
     }
     out += ",\"report\":";
     appendReportString(out, division);

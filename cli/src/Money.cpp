@@ -3,97 +3,83 @@
 #include "InputError.h"
 #include "harzel/EchoedValue.h"
 
-#include <limits>
+#include <array>
 #include <string>
 
 namespace harzel::cli {
 namespace {
 
-// A product of an amount and a share needs up to 89 bits.
-__extension__ using Wide = __int128;
+// How the command line names a field in its messages.
+struct FieldWords {
+    std::string_view name;
+    std::string_view is;
+};
 
-constexpr int largestWholeDigits = 15;
+constexpr std::array<FieldWords, 4> fieldWords = {{
+    {"estate", "is"},
+    {"funeral costs", "are"},
+    {"debts", "are"},
+    {"bequest", "is"},
+}};
 
-[[noreturn]] void refuseMalformed(std::string_view text) {
-    throw InputError("'" + echoedValue(text) +
-                     "' is not a valid amount; write the estate like 1250000 or 1250000.50");
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-Kurus narrow(Wide value) {
-    if (value < std::numeric_limits<Kurus>::min() || value > std::numeric_limits<Kurus>::max()) {
-        throw InputError("The estate is too large to divide into these shares");
+std::string refusal(AmountProblem problem, std::string_view text, AmountField field) {
+    // Appended piece by piece: GCC 12 flags chains of + on strings with a
+    // false -Wrestrict at -O3.
+    const FieldWords& words = fieldWords.at(static_cast<std::size_t>(field));
+    std::string message;
+    const auto quote = [&] { message.append("'").append(echoedValue(text)).append("'"); };
+    switch (problem) {
+    case AmountProblem::none:
+        break;
+    case AmountProblem::malformed:
+        quote();
+        message.append(" is not a valid amount; write the ").append(words.name);
+        message += " like 1250000 or 1250000.50";
+        break;
+    case AmountProblem::negative:
+        message.append("The ").append(words.name).append(" cannot be negative: ");
+        quote();
+        break;
+    case AmountProblem::tooLarge:
+        message.append("The ").append(words.name).append(" ");
+        quote();
+        message.append(" ").append(words.is).append(
+            " too large; the largest is 999999999999999.99");
+        break;
     }
-    return static_cast<Kurus>(value);
-}
-
-Kurus personAmount(Kurus estate, std::int64_t share, std::int64_t denominator) {
-    // Integer division truncates toward zero: each part is cut to the kuruş.
-    return narrow(Wide{estate} * share / denominator);
+    return message;
 }
 
 } // namespace
 
-Kurus readEstate(std::string_view text) {
-    const bool negative = !text.empty() && text[0] == '-';
-    const std::size_t digitsStart = negative ? 1 : 0;
-    std::size_t pos = digitsStart;
-    while (pos < text.size() && text[pos] == '0') {
-        ++pos; // leading zeros do not count toward the size
+Kurus readAmountOption(std::string_view text, AmountField field) {
+    const AmountReading reading = readAmount(text, AmountNotation::plain);
+    if (!reading.ok()) {
+        throw InputError(refusal(reading.problem, text, field));
     }
-    const std::size_t wholeStart = pos;
-    while (pos < text.size() && isDigit(text[pos])) {
-        ++pos;
-    }
-    const std::size_t wholeDigits = pos - wholeStart;
-    if (pos == digitsStart) {
-        refuseMalformed(text); // no digit before the point
-    }
-    std::size_t decimals = 0;
-    Kurus cents = 0;
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        for (; pos < text.size() && isDigit(text[pos]); ++pos) {
-            ++decimals;
-            cents = cents * 10 + (text[pos] - '0');
-            if (decimals > 2) {
-                refuseMalformed(text); // nothing is smaller than a kuruş
-            }
-        }
-        if (decimals == 0) {
-            refuseMalformed(text);
-        }
-    }
-    if (pos != text.size()) {
-        refuseMalformed(text);
-    }
-    if (negative) {
-        throw InputError("The estate cannot be negative: '" + echoedValue(text) + "'");
-    }
-    if (wholeDigits > largestWholeDigits) {
-        throw InputError("The estate '" + echoedValue(text) +
-                         "' is too large; the largest is 999999999999999.99");
-    }
-    Kurus whole = 0;
-    for (std::size_t i = wholeStart; i < wholeStart + wholeDigits; ++i) {
-        whole = whole * 10 + (text[i] - '0');
-    }
-    return whole * 100 + (decimals == 1 ? cents * 10 : cents);
+    return reading.kurus;
 }
 
-Amounts distribute(Kurus estate, const Division& division) {
-    Amounts amounts;
-    Wide given = 0;
+EstateFigures readFigures(std::string_view estate, const EstateDeductions& deductions) {
+    const auto read = [](const std::optional<std::string>& text, AmountField field) {
+        return text ? readAmountOption(*text, field) : 0;
+    };
+    EstateFigures figures;
+    figures.gross = readAmountOption(estate, AmountField::estate);
+    figures.funeral = read(deductions.funeral, AmountField::funeral);
+    figures.debts = read(deductions.debts, AmountField::debts);
+    figures.bequest = read(deductions.bequest, AmountField::bequest);
+    figures.heirsConsent = deductions.heirsConsent.value_or(false);
+    return figures;
+}
+
+EstateSettlement settleDivision(const EstateFigures& figures, const Division& division) {
+    std::array<LineShare, divisionLineRoom> shares{};
     const std::span<const DivisionLine> lines = division.lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        amounts.perPerson[i] = personAmount(estate, lines[i].share, division.denominator);
-        given += Wide{amounts.perPerson[i]} * lines[i].count;
+        shares[i] = {lines[i].count, lines[i].share};
     }
-    amounts.remainder = narrow(Wide{estate} - given);
-    return amounts;
+    return settleEstate(figures, std::span(shares.data(), lines.size()), division.denominator);
 }
 
 } // namespace harzel::cli

@@ -1,7 +1,8 @@
 #include "TextOutput.h"
 
-#include "Decimal.h"
+#include "EstateOutput.h"
 #include "KinOutput.h"
+#include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
 namespace harzel::cli {
@@ -11,12 +12,16 @@ void appendText(std::string& out, const CaseResult& result) {
         appendKinText(out, *result.kin);
         return;
     }
+    if (result.amounts && result.deductionsGiven) {
+        appendEstateText(out, *result.amounts);
+    }
     const Division& division = result.division;
     for (const ReportRecord& record : ReportRecords(division)) {
         appendRecordText(out, division, record);
         if (result.amounts && record.kind == ReportRecordKind::person) {
             out += "  ";
-            appendHundredths(out, result.amounts->perPerson[static_cast<std::size_t>(record.line)]);
+            appendHundredths(
+                out, result.amounts->lines[static_cast<std::size_t>(record.line)].perPerson);
         }
         out += '\n';
     }

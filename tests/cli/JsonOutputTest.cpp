@@ -104,8 +104,8 @@ TEST(JsonResultTest, escapesLongLabelsAndHoldsSixtyFourBitFigures) {
     result.division.denominator = largest;
     result.division.append(
         {.label = label, .share = largest, .heirs = {}, .count = 1, .residuary = true});
-    result.amounts = Amounts{};
-    result.amounts->perPerson[0] = largest;
+    result.amounts = EstateSettlement{};
+    result.amounts->lines = {{.perPerson = largest, .total = largest}};
     result.amounts->remainder = std::numeric_limits<std::int64_t>::min();
 
     std::string out = "before";

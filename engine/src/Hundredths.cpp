@@ -1,10 +1,11 @@
-#include "Decimal.h"
+#include "harzel/Hundredths.h"
 
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
-namespace harzel::cli {
+namespace harzel {
 
 void appendHundredths(std::string& out, std::int64_t value) {
     // The magnitude as unsigned, so that the smallest int64 has one too.
@@ -19,6 +20,24 @@ void appendHundredths(std::string& out, std::int64_t value) {
     const char decimals[] = {'.', static_cast<char>('0' + cents / 10),
                              static_cast<char>('0' + cents % 10)};
     out.append(decimals, sizeof decimals);
+}
+
+std::string turkishHundredths(std::int64_t value) {
+    std::string plain;
+    appendHundredths(plain, value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    const std::size_t point = plain.size() - 3;
+    std::string out = plain.substr(0, sign);
+    for (std::size_t i = sign; i < point; ++i) {
+        // A point before every group of three that still has digits before it.
+        if (i > sign && (point - i) % 3 == 0) {
+            out += '.';
+        }
+        out += plain[i];
+    }
+    out += ',';
+    out.append(plain, point + 1);
+    return out;
 }
 
 std::int64_t percentHundredths(std::int64_t share, std::int64_t denominator) {
@@ -37,4 +56,4 @@ std::int64_t percentHundredths(std::int64_t share, std::int64_t denominator) {
     return static_cast<std::int64_t>((numerator < 0) != (divisor < 0) ? -magnitude : magnitude);
 }
 
-} // namespace harzel::cli
+} // namespace harzel

@@ -5,14 +5,18 @@
 #include <cstdint>
 #include <string>
 
-namespace harzel::cli {
+namespace harzel {
 
 // Appends value / 100 with exactly two decimals and a point, a minus sign when
 // negative, no thousands separators: 125000050 gives "1250000.50".
 void appendHundredths(std::string& out, std::int64_t value);
 
+// value / 100 as a Turkish reader writes it: points between the thousands and
+// a decimal comma, 125000050 gives "1.250.000,50".
+std::string turkishHundredths(std::int64_t value);
+
 // One person's share of the estate in hundredths of a percent, rounded half
 // away from zero: 1/3 gives 3333 (33.33 %), 1/8 gives 1250.
 std::int64_t percentHundredths(std::int64_t share, std::int64_t denominator);
 
-} // namespace harzel::cli
+} // namespace harzel

@@ -1,0 +1,65 @@
+// Figures written with two decimals, at their limits.
+#include "harzel/Hundredths.h"
+
+#include "harzel/Amounts.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace harzel {
+namespace {
+
+struct PercentRow {
+    const char* name;
+    std::int64_t share;
+    std::int64_t denominator;
+    std::int64_t hundredths;
+};
+
+const PercentRow percentRows[] = {
+    {"third", 1, 3, 3333},
+    {"twoThirdsRoundsUp", 2, 3, 6667},
+    {"eighth", 1, 8, 1250},
+    {"exactHalfHundredthRoundsUp", 1, 20000, 1},
+    {"justBelowHalfHundredth", 1, 20001, 0},
+    {"wholeAtTheLimit", std::numeric_limits<std::int32_t>::max(),
+     std::numeric_limits<std::int32_t>::max(), 10000},
+    {"negativeRoundsAwayFromZero", -1, 20000, -1},
+    {"thirdOf64Bits", std::numeric_limits<std::int64_t>::max() / 3,
+     std::numeric_limits<std::int64_t>::max(), 3333},
+};
+
+TEST(PercentHundredths, roundsHalfAwayFromZero) {
+    for (const PercentRow& row : percentRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(percentHundredths(row.share, row.denominator), row.hundredths);
+    }
+}
+
+struct HundredthsRow {
+    const char* name;
+    std::int64_t value;
+    const char* text;
+};
+
+const HundredthsRow hundredthsRows[] = {
+    {"zero", 0, "0.00"},
+    {"oneKurus", 1, "0.01"},
+    {"tenKurus", 10, "0.10"},
+    {"negative", -5, "-0.05"},
+    {"largestAmount", largestAmount, "999999999999999.99"},
+    {"smallest64Bit", std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08"},
+};
+
+TEST(AppendHundredths, writesTwoDecimals) {
+    for (const HundredthsRow& row : hundredthsRows) {
+        SCOPED_TRACE(row.name);
+        std::string out = "x";
+        appendHundredths(out, row.value);
+        EXPECT_EQ(out, std::string("x") + row.text);
+    }
+}
+
+} // namespace
+} // namespace harzel
