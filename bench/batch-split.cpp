@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the time of harzel-cli --batch goes, measured inside one process on
 // cases held in memory, so that reading standard input and writing standard
 // output do not count:

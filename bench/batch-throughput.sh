@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times harzel-cli --batch over 10^6 generated cases and prints cases a second.
 # Usage: bench/batch-throughput.sh build/cli/harzel-cli [cases]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast one division is, with and without its report text, over a fixed
 // mix of households such as users type, and for the hardest single inputs.
 #include "harzel/Calculation.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes N random batch lines for harzel-cli --batch, to measure its speed:
 
     python3 bench/generate-batch-cases.py 1000000 > cases.jsonl

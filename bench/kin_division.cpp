@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division among the distant kindred at its deepest: twelve lines of
 // great-great-great-great-grandchildren through a daughter, six links each,
 // so that Imam Muhammad's method splits at every generation where the sexes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every household that can exist in which each single-person class is absent
 // or present, the deceased leaves nobody, a husband, one wife or two wives,
 // and each other class has 0, 1 or 2 persons (2^9 × 4 × 3^11), classified

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that carries the programs and what comes with them;
 # each program's folder installs the program itself.
 include(GNUInstallDirs)

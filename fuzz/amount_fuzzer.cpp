@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an amount, checked against a model of the two notations written
 // here from scratch with regular expressions, and every amount read shown
 // back in lira and read again as the same amount.

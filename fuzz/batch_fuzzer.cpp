@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch of arbitrary lines, as harzel-cli --batch reads them from a user's
 // file: no input may crash or hang it, every input line gets exactly one
 // result line, and every result line is a JSON object with an outcome.

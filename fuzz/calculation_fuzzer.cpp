@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole calculation from arbitrary input: 22 entry texts and the answer of
 // the residuary-selection window, separated by newlines, the last byte
 // choosing the distant class; then, for a case of the distant kindred, the

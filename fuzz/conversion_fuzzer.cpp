@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an entry, checked against a model of the accepted syntax written
 // here from scratch: optional leading spaces, then either an optional sign and
 // decimal digits within ±2147483647, or "$" and hexadecimal digits with at

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, running and testing Harzel needs.
 # Run as root on Debian 12; safe to run again.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program presents itself: its title, its look and its icon.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the windows as they were designed: fixed places in pixels,
 // in the program's font.
 #pragma once

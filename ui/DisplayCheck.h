@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the windows can be shown, found out before the application object
 // is built: Qt itself would stop the program with a plugin error.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user sees when an entry cannot be divided: the program's error box.
 #pragma once
 

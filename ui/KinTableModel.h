@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distant relatives typed so far, as the table of the distant-kindred
 // window shows them: the relation in Turkish, its class and how many persons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result memo as the buffer that the division report is appended to.
 #pragma once
 

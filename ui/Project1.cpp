@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, the display, the application with its title,
 // the four windows, and the main window shown until the user closes it.
 #include "Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result window: the divisions of the estate, one report after another,
 // until the user dismisses them with "Tamam".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of every window and of every page of the heir-entry window, to
 // check how they look.
 #pragma once

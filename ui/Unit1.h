@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heir-entry window, the program's main window: the user types how many
 // persons of each heir class survive and presses "Hesapla".
 #pragma once

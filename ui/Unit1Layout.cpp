@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the heir-entry window: a note, the "Hesapla" button and four
 // pages of entries, one page per family of heirs.
 #include "Controls.h"

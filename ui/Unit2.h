@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The residuary-selection window: when the heirs typed leave nobody to take
 // the residue, the user marks a more distant residuary class and types how
 // many persons it has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distant-kindred window: where an estate goes when nobody but a spouse
 // inherits. The user builds each relative's path link by link, gives how many
 // persons stand on it, chooses the method, and presses "Hesapla"; the division

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the distant-kindred window: the greeting, the spouse, the
 // table of relatives with the method and "Hesapla" beside it, the path being
 // built below it, and the note on a person related by two lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Windows.h"
 
 // Form1 is created first but refers to the windows created after it; it only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's four windows, created in this order: the first is the main
 // window, and closing it ends the program; closing another only hides it.
 #pragma once

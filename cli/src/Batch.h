@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many cases in one run: JSON Lines in, one JSON result per line out, in the
 // order of the input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The members of a batch line that take amounts out of the estate:
 // "funeral", "debts" and "bequest" (strings or numbers, as the options of the
 // same names) and "heirsConsent" (true or false).

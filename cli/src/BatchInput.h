@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a batch, read one after the other into one buffer. A line may
 // be at most maxLineBytes long: a longer one is read to its end and dropped,
 // so that a batch never holds more than that of one line.

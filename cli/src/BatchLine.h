@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of a batch: a JSON object such as
 //   {"heirs": {"sons": "2", "wives": 1}, "asabe": 3, "asabeCount": "2", "estate": "1000"}
 // whose heir keys are the engine's count names and whose every key may be left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values inside a batch line as a case needs them: the text of an entry
 // or of the estate, the distant residuary class and a key; and how a line
 // that is not JSON, or a value of the wrong shape, is refused (InputError).

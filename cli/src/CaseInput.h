@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one case is made of, as typed on the command line or read from a batch
 // line: the texts of the 22 heir entries, the answer to the residuary-selection
 // window and, optionally, the estate to divide and what is taken out of it.

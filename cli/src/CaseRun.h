@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One case from its texts to its result, on a calculation state that the
 // caller keeps, so that a batch reuses one state for all its cases.
 #pragma once

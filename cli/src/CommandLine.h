@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of harzel-cli: one per heir class, the residuary answer, the
 // estate and what is taken out of it, and the choice of output or batch.
 #pragma once

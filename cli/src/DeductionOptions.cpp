@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeductionOptions.h"
 
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options that take amounts out of the estate before the heirs share it:
 // --funeral, --debts, --bequest and --heirs-consent, each beside --estate.
 #pragma once

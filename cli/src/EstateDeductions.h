@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is taken out of the estate before the heirs share it, as typed on the
 // command line or read from a batch line: the funeral costs, the debts, the
 // bequest and whether the heirs consent to a bequest above a third. When none

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settlement's figures beside the division, shown when the funeral costs,
 // the debts, the bequest or the heirs' consent were given:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why each heir takes what it takes, as the command line writes it: sentences
 // after the report, or the "explanation" and "notes" members of a JSON result.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result of one case as one JSON object on one line (no line end):
 //
 //   {"outcome":"settled","denominator":D,

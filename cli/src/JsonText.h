@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text inside a JSON string: quotes, backslashes and control characters
 // escaped, every other byte (UTF-8 included) copied as it is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distant kindred of one case, as given on the command line or in a batch
 // line: the relatives in order, each a path with a count, and the method.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's options for the distant kindred: --kin PATH=COUNT, as
 // often as there are relatives, and --method muhammad|abu-yusuf.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A case of the distant kindred as the command line writes it:
 //
 // text: the greeting line, then the report, with LF line ends;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amounts of money on the command line and in a batch: read as a script
 // writes them ("1250000" or "1250000.50") and refused in the command line's
 // words, and the estate settled over the division's lines.

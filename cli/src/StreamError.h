@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard input or output that fails: the run stops at once and says why,
 // for a result that was never written is no result.
 #pragma once

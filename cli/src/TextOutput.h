@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result of one case as plain text: the settlement's figures when
 // deductions were given (EstateOutput.h), the division report with LF line
 // ends, each person line followed by the person's amount when an estate was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // harzel-cli: the division of an estate from the command line, one case or a
 // batch of them.
 #include "Batch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/Amounts.h"
 #include "harzel/EchoedValue.h"
 #include "harzel/Hundredths.h"

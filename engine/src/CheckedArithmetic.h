@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-number arithmetic for shares and counts. Every figure of a division is
 // a signed 32-bit integer; a figure that would leave that range cannot be
 // shown as a share, so the calculation stops with CountsTooLargeError instead

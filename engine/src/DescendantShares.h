@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Share rules of the female descendants: daughters, son's daughters and son's
 // son's daughters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of what each reason means: its status, its fraction, its
 // source, the classes it names and the Turkish sentence that says it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole set of distant-kindred paths, and the links a chooser offers after
 // a partial path.
 #include "harzel/KinPath.h"

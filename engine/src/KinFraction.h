@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact fractions for the distant kindred: 64-bit numerators and denominators,
 // every product and sum formed in 128 bits and reduced at once. A result that
 // does not fit 64 bits refuses the case with OVERFLOW; nothing is rounded.

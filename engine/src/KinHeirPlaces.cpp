@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program takes a relative whom a path names but who is an heir:
 // the heir-entry window's classes and the residuary-selection window's options.
 #include "harzel/HeirClasses.h"

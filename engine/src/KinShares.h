@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules inside the nearest class of the distant kindred: who of them
 // inherits (degree, child of an heir, strength of blood) and how the kin's
 // portion is divided among them under each method.

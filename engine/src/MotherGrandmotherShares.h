@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Share rules of the mother, the grandmothers and the great-grandmothers.
 #pragma once
 

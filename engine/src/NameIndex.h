@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed set of names found by hashing. A batch looks up count names and
 // labels on every case, where a walk through all of them would cost as much
 // as the rest of the case. Built at compile time, so a table of names is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the share rules of every family ask of the household, and the one way
 // a rule records a fraction. Counts are never negative (reading refuses them),
 // so a class is present exactly when its count is not zero.

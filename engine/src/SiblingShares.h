@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Share rules of the siblings: full sisters, paternal half-sisters (with their
 // brothers where these share with them) and maternal half-siblings.
 #pragma once

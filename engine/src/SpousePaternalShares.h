@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Share rules of the spouses and of the male ascendants on the father's side.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amounts of the command line: what each field accepts and the exact
 // words of each refusal.
 #include "InputError.h"

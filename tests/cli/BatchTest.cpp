@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batches of JSON Lines against the exact results, one line out per line in.
 #include "ExplanationJson.h"
 #include "ProgramRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command lines of one case against the exact output, error text and exit
 // code of the real program.
 #include "ExplanationJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The funeral costs, debts, bequest and heirs' consent beside the estate, on
 // the command line and in a batch, against the exact output of the program.
 #include "ProgramRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "explanation" and "notes" members that end each settled JSON result,
 // for the households that the command-line and batch tests divide.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error object's message as the JSON library that wrote it before wrote
 // it: quotes, backslashes and control characters escaped, UTF-8 kept, and
 // bytes that are not UTF-8 (which a user can type on the command line) each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs harzel-cli as a separate process with given arguments and standard
 // input, and collects what it writes and how it ends.
 #pragma once

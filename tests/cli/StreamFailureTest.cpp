@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Output that cannot be written and input that cannot be read end the run
 // with one line on standard error and exit code 74, never as a success.
 #include "ProgramRun.h"

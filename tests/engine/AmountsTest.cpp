@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amounts as a Turkish user types them, as a script writes them, and as they
 // are shown back.
 #include "harzel/Amounts.h"

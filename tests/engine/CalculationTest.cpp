@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps that every front end takes: the residuary question, the answer of
 // the residuary-selection window, the distant kindred, and settling for the
 // report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the entries and the classification's own steps; the share rules'
 // worked examples are in the tables of each family.
 #include "ClassificationCase.h"

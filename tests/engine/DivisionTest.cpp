@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division that every front end reads: its lines in report order, the
 // heir classes each line stands for, and the notes of the settlement.
 #include "harzel/Division.h"

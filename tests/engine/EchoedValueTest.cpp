@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a typed value is quoted back in a message: shown as written where that
 // is harmless, escaped where a terminal would obey it or could not show it,
 // and cut when long.

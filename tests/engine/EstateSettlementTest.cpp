@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settlement of an estate in money: deductions, the bequest and its
 // third, each person's amount cut to the kuruş and the kuruş left over.
 #include "harzel/EstateSettlement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures written with two decimals, at their limits.
 #include "harzel/Hundredths.h"
 

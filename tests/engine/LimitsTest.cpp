@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts that the 32-bit figures of a division cannot hold stop the
 // calculation with a clear error; everything that fits is divided exactly.
 #include "HeirFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One row of a classification table: heirs typed in, the sharer slots and the
 // residuary heirs that the classification must leave.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small builders and printable views of a calculation state for the tests:
 // heirs are named by the engine's count names, slots and residuary heirs are
 // compared as plain values so that a failure shows the whole table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worked examples of the settlement: the state as the classification leaves
 // it, the figures the settlement gives, and the report the user reads. The
 // settlement's tests and the report's tests read the same rows.

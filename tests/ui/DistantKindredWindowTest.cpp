@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distant-kindred window: building a relative's path link by link, the
 // table of relatives, refusals, the spouse's share and "Hesapla".
 #include "Application.h"

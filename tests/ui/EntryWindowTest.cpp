@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heir-entry window: how it starts, what "Hesapla" opens, and how a wrong
 // entry reaches the user.
 #include "Application.h"

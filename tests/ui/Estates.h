@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Estates the window tests divide, with the reports the user must see.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the windows: every text shown whole, no control covering
 // another, and the tab order of each window.
 #include "Application.h"

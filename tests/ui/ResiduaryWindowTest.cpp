@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The residuary-selection window: where its "OK" leads, what a further press
 // gives, and what its close box does.
 #include "Application.h"

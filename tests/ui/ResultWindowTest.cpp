@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result window: how its memo holds the reports, and how "Tamam" and the
 // close box dismiss it.
 #include "Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting harzel as a user would, in environments that have no usable
 // display: it opens its windows or says in one line why it cannot, and its
 // help, version and mistaken command lines need no display at all.

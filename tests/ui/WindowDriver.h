@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the program's windows as a user does: types into the boxes, opens
 // pages, marks radio buttons and presses the buttons.
 #pragma once

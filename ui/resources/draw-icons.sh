@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the application icon and the glyph of the "Hesapla" button: a division
 # sign, for an estate divided among its heirs. Needs ImageMagick; the PNGs are
 # committed, so building does not run this.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amounts of money as the user types them and as they are shown back: whole
 // kuruş (hundredths of a lira) in 64 bits, never floating point.
 #pragma once

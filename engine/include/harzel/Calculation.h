@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of one calculation that every front end takes in the same way:
 // after classifying, ask for a distant residuary heir or settle; take the
 // answer; send the case to the distant kindred or settle it for the report.

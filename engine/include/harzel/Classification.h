@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which heirs inherit, which are excluded, which take a fixed share and which
 // take the residue.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an entry: the text typed into a box, turned into a signed 32-bit
 // whole number.
 #pragma once

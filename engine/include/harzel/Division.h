@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settled division: the one value that every front end reads after a
 // settlement. Its lines come in the order of the report, the sharers first,
 // then the residuary heirs; each person's share is a numerator over one

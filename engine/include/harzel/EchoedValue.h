@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A value the user typed, quoted back in a message: a terminal must show it
 // as written, never obey it, and a long paste must not bury the message.
 #pragma once

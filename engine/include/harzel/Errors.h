@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The errors a user can cause with what he types. Each carries the text that
 // the user is shown; the front ends add the closing period. A typed text is
 // quoted as echoedValue shows it.

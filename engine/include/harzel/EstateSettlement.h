@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settlement of an estate in money, in the order of the law: the funeral
 // costs (teçhiz ve tekfin) first, then the debts, then the bequest up to a
 // third of what remains unless the heirs consent, then the rest divided among

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why each heir takes what it takes: one record for every class the user
 // entered (and for the distant residuary heir chosen), read off the decisions
 // that the classification, the share rules and the settlement recorded, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 22 heir classes that the user can type a count for, in the order in
 // which every front end hands their texts to classifyHeirs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which heir classes a label of the division stands for: one of the 22 entry
 // classes, two of them joined under one label ("OGLUN KIZI VE OGLUN OGLUNUN
 // KIZI"), or one of the twenty distant residuary classes. Other code keys what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every settled division must satisfy, whatever the heirs: checked by the
 // tests, the fuzzers and the exhaustive sweep alike.
 #pragma once

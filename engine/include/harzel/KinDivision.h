@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division among the distant kindred (zevi'l-erhâm): the spouse first with
 // the full half or fourth, never reduced and never in 'awl, then the kin by
 // class, degree, strength and the method chosen; with no kin the rest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every division among the distant kindred must satisfy: checked by the
 // tests and the calculation fuzzer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A distant relative (zevi'l-erhâm) is named by the chain of links that leads
 // from the deceased to him: up to a parent, across to a sibling, down to a
 // child. This header holds the links, the path, its Turkish name and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a case of the distant kindred is refused. The whole calculation stops
 // at the first fault: the spouse first, then the entries in the order given,
 // each checked in the order of KinFault.

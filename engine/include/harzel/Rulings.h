@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decision that the classification, the share rules and the settlement
 // took for each heir class, kept in the calculation state as one small code a
 // class, so that an explanation of the division can be read off the very

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brings every share over one common denominator: exact fit, 'awl, residue to
 // the residuary heirs, or radd.
 #pragma once

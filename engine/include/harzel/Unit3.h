@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation state shared by every step of one division of an estate:
 // the heir counts as typed, the table of sharers, the residuary heirs, the
 // share registers and the figures of the settlement.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of a division among the distant kindred, in the style of the
 // division report: the spouse's line first, then each relative who takes a
 // share, then a closing line naming the method (or the return to the spouse,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division report: a line per sharer class, the residuary heirs under
 // "ASABELER", and a note for 'awl or radd. The report is first a list of
 // records, so that a front end can put something beside a person's line (an
