@@ -21,3 +21,10 @@ QLineEdit* makeEntry(QWidget* parent, const char* name, QPoint at);
 
 // A note to the user: blue text on the background of tool tips.
 void showAsNote(QLabel& label);
+
+// A warning to the user: dark red text on the window's background.
+void showAsWarning(QLabel& label);
+
+// Marks an entry whose text is refused, or clears the mark.
+void markRefused(QLineEdit& entry, bool refused);
+bool isMarkedRefused(const QLineEdit& entry);

@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     const QCommandLineOption screenshots(
         QStringLiteral("screenshots"),
-        QStringLiteral("Save every window and every page as PNG in <folder>, then exit."),
+        QStringLiteral("Save every window and every page as PNG, and the division's page as "
+                       "PDF, in <folder>, then exit."),
         QStringLiteral("folder"));
     parser.addOption(screenshots);
     parser.process(app);

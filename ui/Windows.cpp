@@ -1,6 +1,11 @@
 #include "Windows.h"
 
+#include <QPushButton>
+
 // Form1 is created first but refers to the windows created after it; it only
 // keeps the references until they exist.
 Windows::Windows(harzel::CalculationState& state)
-    : Form1(state, AsabeForm, ResForm, ZEForm), AsabeForm(state, Form1) {}
+    : Form1(state, AsabeForm, ResForm, ZEForm, TaksimForm), AsabeForm(state, Form1) {
+    QObject::connect(ResForm.taksimButton, &QPushButton::clicked, &TaksimForm,
+                     &TTaksimForm::bringUp);
+}

@@ -49,6 +49,21 @@ void WindowDriver::pressTamam() {
     QTest::mouseClick(ResForm.Button1, Qt::LeftButton);
 }
 
+void WindowDriver::openTaksim() {
+    QTest::mouseClick(ResForm.taksimButton, Qt::LeftButton);
+}
+
+void WindowDriver::typeAmount(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+QString WindowDriver::cell(int row, int column) const {
+    const TaksimTableModel& table = TaksimForm.table();
+    return table.data(table.index(row, column), Qt::DisplayRole).toString();
+}
+
 QString WindowDriver::memoText() const {
     return QString::fromStdString(MemoBuffer(*ResForm.ResMemo).text());
 }

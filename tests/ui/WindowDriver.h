@@ -32,6 +32,12 @@ public:
     // Types the count, marks RadioButton<radio> (none for 0) and presses "OK".
     void answer(const QString& count, int radio);
     void pressTamam();
+    // Presses "Taksim ve Açıklama..." in the result window.
+    void openTaksim();
+    // Types text in place of what an amount box of the division window holds.
+    void typeAmount(QLineEdit* box, const QString& text);
+    // The text of a cell of the division window's table.
+    QString cell(int row, int column) const;
     // The memo's text as the report reads it, lines ending with CR LF.
     QString memoText() const;
     // Arms the closing of the next modal message box; call it before the press
@@ -44,6 +50,7 @@ public:
     TAsabeForm& AsabeForm = windows.AsabeForm;
     TResForm& ResForm = windows.ResForm;
     TZEForm& ZEForm = windows.ZEForm;
+    TTaksimForm& TaksimForm = windows.TaksimForm;
 
 private:
     QObject context_; // ends a pending closer with the driver
