@@ -38,8 +38,9 @@ void TTaksimForm::bringUp() {
     activateWindow();
 }
 
-void TTaksimForm::showDivision(const harzel::Division& division) {
-    division_ = division;
+void TTaksimForm::showDivision(const harzel::CalculationState& settled) {
+    settled_ = settled;
+    division_ = harzel::divisionOf(settled);
     divided_ = true;
     settle();
 }
@@ -87,7 +88,8 @@ void TTaksimForm::settle() {
             shares.push_back({line.count, line.share});
         }
     }
-    showPage(taksimPage(division_, harzel::settleEstate(figures_, shares, division_.denominator)));
+    showPage(taksimPage(settled_, division_,
+                        harzel::settleEstate(figures_, shares, division_.denominator)));
 }
 
 void TTaksimForm::connectControls() {

@@ -8,6 +8,7 @@
 #include "TaksimTable.h"
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
+#include "harzel/Unit3.h"
 
 #include <QWidget>
 #include <array>
@@ -25,8 +26,9 @@ class TTaksimForm : public QWidget {
 public:
     TTaksimForm();
 
-    // Shows the division just made, settled with the amounts in the boxes.
-    void showDivision(const harzel::Division& division);
+    // Shows the division of a state just settled for the report, with the
+    // amounts in the boxes.
+    void showDivision(const harzel::CalculationState& settled);
 
     // Shows the window in front of the others.
     void bringUp();
@@ -78,6 +80,7 @@ private:
 
     TaksimTableModel table_;
     TaksimPage page_;
+    harzel::CalculationState settled_;
     harzel::Division division_;
     bool divided_ = false; // no division has been made yet
     harzel::EstateFigures figures_;

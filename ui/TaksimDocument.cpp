@@ -30,11 +30,18 @@ QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-QString heading(const char* text) {
-    return QStringLiteral("<h3>") + QString::fromUtf8(text) + QStringLiteral("</h3>\n");
+// A section under its heading; a section with nothing to say is left out.
+QString section(const char* heading, const QString& body) {
+    if (body.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("<h3>") + QString::fromUtf8(heading) + QStringLiteral("</h3>\n") + body;
 }
 
 QString figuresTable(const std::vector<TaksimFigure>& figures) {
+    if (figures.empty()) {
+        return {};
+    }
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
     for (const TaksimFigure& figure : figures) {
         html += QStringLiteral("<tr><td>") + escaped(figure.caption) +
@@ -73,12 +80,12 @@ std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const Taks
     QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(taksimTitle)) +
                    QStringLiteral("</h2>\n<p>Tarih: ") +
                    date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("</p>\n");
-    html += heading("Vârisler") + figuresTable(page.enteredHeirs);
+    html += section("Vârisler", figuresTable(page.enteredHeirs));
     std::vector<TaksimFigure> estate = page.entered;
     estate.insert(estate.end(), page.settled.begin(), page.settled.end());
-    html += heading("Terike ve indirimler") + figuresTable(estate) + paragraphs(page.estateNotes);
-    html += heading("Taksim") + table.htmlTable() + paragraphs({page.remainder});
-    html += heading("Açıklamalar") + explanations(page);
+    html += section("Terike ve indirimler", figuresTable(estate) + paragraphs(page.estateNotes));
+    html += section("Taksim", table.htmlTable() + paragraphs({page.remainder}));
+    html += section("Açıklamalar", explanations(page));
 
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(documentFont());

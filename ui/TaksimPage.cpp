@@ -1,6 +1,7 @@
 #include "TaksimPage.h"
 
 #include "harzel/Amounts.h"
+#include "harzel/HeirClasses.h"
 #include "harzel/Hundredths.h"
 
 namespace {
@@ -41,11 +42,16 @@ TaksimRow row(const harzel::PersonLine& line, std::int32_t denominator,
 
 } // namespace
 
-TaksimPage taksimPage(const harzel::Division& division,
+TaksimPage taksimPage(const harzel::CalculationState& settled, const harzel::Division& division,
                       const harzel::EstateSettlement& settlement) {
     using harzel::AmountField;
     const harzel::EstateFigures& entered = settlement.entered;
     TaksimPage page;
+    for (const harzel::HeirClass& heirClass : harzel::heirClasses) {
+        if (const std::int32_t count = settled.*heirClass.count; count > 0) {
+            page.enteredHeirs.push_back({text(heirClass.turkishName), QString::number(count)});
+        }
+    }
     page.entered = {
         {caption(AmountField::estate), lira(entered.gross)},
         {caption(AmountField::funeral), lira(entered.funeral)},

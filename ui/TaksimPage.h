@@ -5,6 +5,7 @@
 
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
+#include "harzel/Unit3.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ struct TaksimPage {
     QStringList estateNotes; // why what is paid is not what was entered
 };
 
-// The page of a division settled in money; the settlement's lines stand in the
-// order of the division's lines.
-TaksimPage taksimPage(const harzel::Division& division, const harzel::EstateSettlement& settlement);
+// The page of the division of a state settled for the report, settled in
+// money; the settlement's lines stand in the order of the division's lines.
+TaksimPage taksimPage(const harzel::CalculationState& settled, const harzel::Division& division,
+                      const harzel::EstateSettlement& settlement);

@@ -8,7 +8,6 @@
 #include "Unit4.h"
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
-#include "harzel/Division.h"
 #include "harzel/Errors.h"
 #include "harzel/Report.h"
 
@@ -52,7 +51,7 @@ void TForm1::Netice() {
     harzel::settleForReport(state_);
     MemoBuffer memo(*ResForm_.ResMemo);
     harzel::writeReport(state_, memo);
-    TaksimForm_.showDivision(harzel::divisionOf(state_));
+    TaksimForm_.showDivision(state_);
     ResForm_.show();
     ResForm_.raise();
     ResForm_.activateWindow();

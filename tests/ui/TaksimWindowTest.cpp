@@ -304,8 +304,12 @@ private slots:
                                         .replace(QStringLiteral("\\\001"), QStringLiteral("\\s+")));
             QVERIFY2(text.contains(line), qPrintable(row.join(QLatin1Char('|')) + "\n" + text));
         }
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Terike\\s+1.250.000,50 TL"))),
-                 qPrintable(text));
+        // The heirs as they were typed, and the estate.
+        for (const char* typed : {"Zevce \\(Hanımı\\)\\s+1", "Oğlu\\s+2", "Kızı\\s+1",
+                                  "Babası\\s+1", "Anası\\s+1", "Terike\\s+1.250.000,50 TL"}) {
+            QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(typed))),
+                     qPrintable(QString::fromUtf8(typed) + "\n" + text));
+        }
         QVERIFY2(text.contains(QStringLiteral("Kuruşa yuvarlamadan artan: 0,02 TL")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Sayfa 1 / 1")), qPrintable(text));
