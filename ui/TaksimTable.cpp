@@ -99,11 +99,12 @@ QString TaksimTableModel::tabSeparatedText() const {
 QString TaksimTableModel::htmlTable() const {
     QString html = QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse: "
-        "collapse\">\n<tr>");
+        "collapse\">\n<thead><tr>");
     for (int column = 0; column < columns; ++column) {
         html += QStringLiteral("<th>") + header(column).toHtmlEscaped() + QStringLiteral("</th>");
     }
-    html += QStringLiteral("</tr>\n");
+    // A header row repeats at the top of every page the table runs onto.
+    html += QStringLiteral("</tr></thead>\n");
     for (int row = 0; row < rowCount(); ++row) {
         const bool total = isTotalRow(row);
         html += QStringLiteral("<tr>");

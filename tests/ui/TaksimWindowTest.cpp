@@ -3,11 +3,13 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Estates.h"
+#include "TaksimDocument.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -322,6 +324,44 @@ private slots:
             QVERIFY2(font.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+yes"))),
                      qPrintable(font));
         }
+    }
+
+    void aLongPageGoesOnToNumberedPagesWithNothingLost() {
+        TaksimPage page;
+        for (int i = 1; i <= 80; ++i) {
+            page.rows.push_back({QStringLiteral("Satır %1").arg(i),
+                                 "1",
+                                 "1/80",
+                                 "%1,25",
+                                 "12,50 TL",
+                                 "12,50 TL",
+                                 {}});
+        }
+        TaksimTableModel table;
+        table.setRows(page.rows, {"Toplam", "", "80/80", "%100,00", "", "1.000,00 TL", {}});
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("uzun.pdf"));
+
+        QCOMPARE(writePdf(*taksimDocument(page, table, QDate(2026, 3, 1)), path), QString());
+
+        const QStringList pages =
+            run(QStringLiteral("pdftotext"), {"-layout", path, "-"}).split(QLatin1Char('\f'));
+        const qsizetype pageCount = pages.size() - 1; // a form feed ends every page
+        QVERIFY2(pageCount >= 2, qPrintable(pages.join("\n---\n")));
+        QVERIFY(pages[0].contains(QStringLiteral("Tarih: 01.03.2026")));
+        for (qsizetype i = 0; i < pageCount; ++i) {
+            // The table's header row stands at the top of each page it runs onto.
+            QVERIFY2(pages[i].contains(QStringLiteral("Kişi başına hisse")), qPrintable(pages[i]));
+            QVERIFY2(pages[i].trimmed().endsWith(
+                         QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(pageCount)),
+                     qPrintable(pages[i]));
+        }
+        const QString text = pages.join(QString());
+        for (int i = 1; i <= 80; ++i) {
+            QVERIFY2(text.count(QRegularExpression(QStringLiteral("Satır %1\\s").arg(i))) == 1,
+                     qPrintable(QStringLiteral("Satır %1").arg(i)));
+        }
+        QVERIFY(pages[pageCount - 1].contains(QStringLiteral("1.000,00 TL")));
     }
 
     void aPdfThatCannotBeWrittenIsReported() {
