@@ -1,5 +1,6 @@
-// Every household in which each single-person class is absent or present and
-// each other class has 0, 1 or 2 persons (2^10 × 3^12 households), classified
+// Every household that can exist in which each single-person class is absent
+// or present, the deceased leaves nobody, a husband, one wife or two wives,
+// and each other class has 0, 1 or 2 persons (2^9 × 4 × 3^11), classified
 // and settled as the program does when no distant residuary heir is named.
 // Every settled division is checked against the invariants. Progress goes to
 // standard error; the counts per outcome to standard output.
@@ -25,14 +26,10 @@ enum Outcome { exact, awl, residue, radd, spouseMotherFather, distantKindred, er
 constexpr const char* outcomeNames[outcomes] = {
     "exact", "'awl", "residue", "radd", "spouse-mother-father case", "distant kindred", "error"};
 
-bool singlePerson(std::int32_t harzel::CalculationState::*count) {
-    using S = harzel::CalculationState;
-    return count == &S::husband || count == &S::father || count == &S::mother ||
-           count == &S::fathersFather || count == &S::fathersMother ||
-           count == &S::fathersFathersFather || count == &S::fathersFathersMother ||
-           count == &S::fathersMothersMother || count == &S::mothersMother ||
-           count == &S::mothersMothersMother;
-}
+// The husband and the wives as one digit, for a deceased leaves either a
+// husband or wives: nobody, a husband, one wife, two wives.
+constexpr std::array<std::array<const char*, 2>, 4> spouseTexts = {
+    {{"0", "0"}, {"1", "0"}, {"0", "1"}, {"0", "2"}}};
 
 struct Tally {
     std::array<std::uint64_t, outcomes> counts{};
@@ -45,7 +42,13 @@ public:
     Sweep() {
         std::uint64_t total = 1;
         for (std::size_t i = 0; i < harzel::heirClasses.size(); ++i) {
-            radix_[i] = singlePerson(harzel::heirClasses[i].count) ? 2 : 3;
+            if (i == husband) {
+                radix_[i] = 1; // read with the wives' digit
+            } else if (i == wives) {
+                radix_[i] = static_cast<int>(spouseTexts.size());
+            } else {
+                radix_[i] = harzel::heirClasses[i].mostPersons == harzel::onePerson ? 2 : 3;
+            }
             total *= static_cast<std::uint64_t>(radix_[i]);
         }
         total_ = total;
@@ -64,8 +67,14 @@ public:
         for (std::uint64_t index = first; index < last; ++index) {
             std::uint64_t rest = index;
             for (std::size_t i = 0; i < entries.size(); ++i) {
-                entries[i] = texts[rest % static_cast<std::uint64_t>(radix_[i])];
+                const std::uint64_t digit = rest % static_cast<std::uint64_t>(radix_[i]);
                 rest /= static_cast<std::uint64_t>(radix_[i]);
+                if (i == wives) {
+                    entries[husband] = spouseTexts[digit][0];
+                    entries[wives] = spouseTexts[digit][1];
+                } else if (i != husband) {
+                    entries[i] = texts[digit];
+                }
             }
             ++tally.counts[divide(entries, state, tally)];
             if (++pending == 65536) {
@@ -117,6 +126,10 @@ private:
         }
     }
 
+    static inline const std::size_t husband =
+        static_cast<std::size_t>(harzel::heirClassIndex("husband"));
+    static inline const std::size_t wives =
+        static_cast<std::size_t>(harzel::heirClassIndex("wives"));
     std::array<int, harzel::heirClassCount> radix_{};
     std::uint64_t total_ = 0;
 };

@@ -3,8 +3,10 @@
 #include "BatchLine.h"
 #include "CaseRun.h"
 #include "JsonOutput.h"
+#include "StreamError.h"
 #include "harzel/Errors.h"
 
+#include <cerrno>
 #include <istream>
 #include <ostream>
 
@@ -12,6 +14,14 @@ namespace harzel::cli {
 namespace {
 
 constexpr std::size_t flushSize = 1 << 16;
+
+void write(std::ostream& out, std::string& results) {
+    out.write(results.data(), static_cast<std::streamsize>(results.size()));
+    if (!out.flush()) {
+        failStream("cannot write the results", errno);
+    }
+    results.clear();
+}
 
 void appendCase(std::string& out, const std::string& line, BatchLineReader& reader,
                 CaseInput& input, CalculationState& state) {
@@ -41,13 +51,15 @@ void runBatch(std::istream& in, std::ostream& out) {
         // Write when the buffer is full, or when no further line is waiting,
         // so that a program feeding one case at a time gets each answer.
         if (results.size() >= flushSize || in.rdbuf()->in_avail() <= 0) {
-            out.write(results.data(), static_cast<std::streamsize>(results.size()));
-            out.flush();
-            results.clear();
+            write(out, results);
         }
     }
-    out.write(results.data(), static_cast<std::streamsize>(results.size()));
-    out.flush();
+    // The results of the lines read so far go out before the failure is told.
+    const int readError = in.bad() ? errno : 0;
+    write(out, results);
+    if (in.bad()) {
+        failStream("cannot read the cases", readError);
+    }
 }
 
 } // namespace harzel::cli

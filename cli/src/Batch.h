@@ -7,7 +7,8 @@
 namespace harzel::cli {
 
 // Reads cases until the input ends. A line that cannot be read or calculated
-// gives an error object, and the batch goes on with the next line.
+// gives an error object, and the batch goes on with the next line. Throws
+// StreamError when the input cannot be read or the results cannot be written.
 void runBatch(std::istream& in, std::ostream& out);
 
 } // namespace harzel::cli

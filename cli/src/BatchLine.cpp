@@ -1,9 +1,11 @@
 #include "BatchLine.h"
 
 #include "InputError.h"
+#include "harzel/EchoedValue.h"
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <simdjson.h>
 #include <string>
 
@@ -22,6 +24,23 @@ constexpr std::string_view heirsShape = "\"heirs\" must be an object of heir cou
 constexpr std::string_view asabeShape = "\"asabe\" must be a whole number from 1 to 20, or null";
 constexpr std::string_view asabeCountShape = "\"asabeCount\" must be a string or a number";
 constexpr std::string_view estateShape = "\"estate\" must be a string or a number";
+constexpr std::string_view consentShape = "\"heirsConsent\" must be true or false";
+constexpr std::string_view deductionsAlone =
+    "\"funeral\", \"debts\", \"bequest\" and \"heirsConsent\" need an \"estate\"";
+
+// The keys of the amounts taken out of the estate, with the message for a
+// value that is not an amount.
+struct DeductionKey {
+    std::string_view key;
+    std::optional<std::string> EstateDeductions::*amount;
+    std::string_view shapeMessage;
+};
+
+constexpr std::array<DeductionKey, 3> deductionKeys = {{
+    {"funeral", &EstateDeductions::funeral, "\"funeral\" must be a string or a number"},
+    {"debts", &EstateDeductions::debts, "\"debts\" must be a string or a number"},
+    {"bequest", &EstateDeductions::bequest, "\"bequest\" must be a string or a number"},
+}};
 
 [[noreturn]] void refuse(std::string_view message) {
     throw InputError(std::string(message));
@@ -32,7 +51,7 @@ constexpr std::string_view estateShape = "\"estate\" must be a string or a numbe
                              std::string_view after) {
     std::string text(before);
     text += '"';
-    text += name;
+    text += echoedValue(name);
     text += '"';
     text += after;
     throw InputError(text);
@@ -275,6 +294,26 @@ void readHeirs(ondemand::value& value, CaseInput& input) {
     }
 }
 
+// Reads the member if it is one of the deductions; returns whether it was.
+bool readDeduction(std::string_view key, ondemand::value& value, EstateDeductions& deductions) {
+    if (key == "heirsConsent") {
+        const ondemand::json_type type = typeOf(value);
+        bool consent = false;
+        if (type != ondemand::json_type::boolean || value.get_bool().get(consent)) {
+            refuseShape(value, type, consentShape);
+        }
+        deductions.heirsConsent = consent;
+        return true;
+    }
+    for (const DeductionKey& deduction : deductionKeys) {
+        if (key == deduction.key) {
+            deductions.*deduction.amount = entryText(value, deduction.shapeMessage);
+            return true;
+        }
+    }
+    return false;
+}
+
 void readCase(ondemand::object& line, CaseInput& input) {
     for (auto member : line) {
         ondemand::field field;
@@ -294,10 +333,14 @@ void readCase(ondemand::object& line, CaseInput& input) {
             } else {
                 input.estate.emplace(text);
             }
-        } else {
+        } else if (!readDeduction(key, value, input.deductions)) {
             refuseName("Unknown key ", key,
-                       "; a case has \"heirs\", \"asabe\", \"asabeCount\" and \"estate\"");
+                       "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", "
+                       "\"funeral\", \"debts\", \"bequest\" and \"heirsConsent\"");
         }
+    }
+    if (input.deductions.given() && !input.estate) {
+        refuse(deductionsAlone);
     }
 }
 

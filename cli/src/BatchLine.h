@@ -3,7 +3,8 @@
 // whose heir keys are the engine's count names and whose every key may be left
 // out. Heir counts and "asabeCount" are strings or numbers, handed to the
 // engine as the text they were written with; "asabe" is 1..20 or null;
-// "estate" is a string or a number.
+// "estate" is a string or a number; so are "funeral", "debts" and "bequest",
+// which, like "heirsConsent" (true or false), come only beside an "estate".
 #pragma once
 
 #include "CaseInput.h"

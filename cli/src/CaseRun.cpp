@@ -3,16 +3,17 @@
 namespace harzel::cli {
 
 CaseResult runCase(CalculationState& state, const CaseInput& input) {
-    std::optional<Kurus> estate;
+    std::optional<EstateFigures> figures;
     if (input.estate) {
-        estate = readAmountOption(*input.estate, AmountField::estate);
+        figures = readFigures(*input.estate, input.deductions);
     }
     CaseResult result;
     result.outcome = calculate(state, input.entries, {input.asabeCount, input.asabe});
     if (result.outcome == Outcome::settled) {
         result.division = divisionOf(state);
-        if (estate) {
-            result.amounts = settleDivision({.gross = *estate}, result.division);
+        if (figures) {
+            result.amounts = settleDivision(*figures, result.division);
+            result.deductionsGiven = input.deductions.given();
         }
     }
     return result;

@@ -19,9 +19,10 @@ struct CaseResult {
     Outcome outcome = Outcome::settled;
     Division division;                       // settled cases only
     std::optional<EstateSettlement> amounts; // settled cases with an estate only
+    bool deductionsGiven = false; // the settlement's figures are shown beside the amounts
 };
 
-// Reads the estate, then runs the calculation with the residuary answer.
+// Reads the estate and its deductions, then runs the calculation with the residuary answer.
 // Throws InputError for the estate and what the calculation throws
 // (CalculationError for what the user typed).
 CaseResult runCase(CalculationState& state, const CaseInput& input);

@@ -1,6 +1,12 @@
 #include "CommandLine.h"
 
+#include "DeductionOptions.h"
+#include "harzel/Conversion.h"
+#include "harzel/EchoedValue.h"
+#include "harzel/Errors.h"
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 namespace harzel::cli {
 namespace {
@@ -26,9 +32,56 @@ std::string distantClassList() {
         list += asabeNames[static_cast<std::size_t>(i)];
         list += '\n';
     }
-    list += "\nExit codes: 0 done (also for the distant kindred), 2 an entry or the estate\n"
-            "is refused (the message goes to standard error), 64 a wrong command line.";
+    list += "\nExit codes: 0 done (also for the distant kindred), 2 an entry or an amount\n"
+            "is refused (the message goes to standard error), 64 a wrong command line,\n"
+            "74 the input cannot be read or the output cannot be written.";
     return list;
+}
+
+// The arguments as the messages of the options library may quote them, each
+// with its value after "=" apart.
+std::vector<std::string> quotableArguments(int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        arguments.emplace_back(argument);
+        if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
+            arguments.emplace_back(argument.substr(equals + 1));
+        }
+    }
+    // Longer first, so that an argument inside another is not shown twice over.
+    std::sort(arguments.begin(), arguments.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return arguments;
+}
+
+// The options library's message with every argument it quotes shown as the
+// engine shows a typed value.
+std::string withEchoedArguments(std::string message, const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        const std::string shown = echoedValue(argument);
+        if (argument.empty() || shown == argument) {
+            continue;
+        }
+        for (std::size_t at = message.find(argument); at != std::string::npos;
+             at = message.find(argument, at + shown.size())) {
+            message.replace(at, argument.size(), shown);
+        }
+    }
+    return message;
+}
+
+// Persons of a distant class counted without saying which class: the
+// residuary-selection window would ask for a class to be marked.
+bool countsWithoutClass(const CommandLine& commandLine, const CLI::App& app) {
+    if (app.count("--asabe-count") == 0 || app.count("--asabe") > 0) {
+        return false;
+    }
+    try {
+        return readEntry(commandLine.input.asabeCount) >= 1;
+    } catch (const ConversionError&) {
+        return false; // refused as an entry, when the question is asked
+    }
 }
 
 } // namespace
@@ -61,24 +114,45 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                               ->option_text("TEXT")
                               ->group("Residuary selection"));
     std::string estate;
-    caseOptions.push_back(
+    CLI::Option* estateOption =
         app.add_option("--estate", estate,
                        "Estate to divide, like 1250000 or 1250000.50: adds amounts")
-            ->option_text("AMOUNT"));
-    app.add_flag("--json", commandLine.json, "Print the result as one JSON object");
+            ->option_text("AMOUNT");
+    caseOptions.push_back(estateOption);
+    for (CLI::Option* option : addDeductionOptions(app, estateOption, input.deductions)) {
+        caseOptions.push_back(option);
+    }
+    CLI::Option* json =
+        app.add_flag("--json", commandLine.json, "Print the result as one JSON object");
     CLI::Option* batch =
         app.add_flag("--batch", commandLine.batch,
                      "Read cases as JSON Lines from standard input, one JSON result per line");
     app.footer(distantClassList());
+    app.failure_message([arguments = quotableArguments(argc, argv)](const CLI::App* failed,
+                                                                    const CLI::Error& error) {
+        return withEchoedArguments(CLI::FailureMessage::simple(failed, error), arguments);
+    });
+    caseOptions.push_back(json);
 
     try {
+        if (argc < 2) {
+            throw CLI::ParseError("No case given: name its heirs with their options, or read "
+                                  "cases with --batch",
+                                  CLI::ExitCodes::RequiredError);
+        }
         app.parse(argc, argv);
-        // A batch takes its cases from its input only. (Checked here rather
-        // than declared, which would print every heir option in the help.)
+        // A batch takes its cases from its input only and writes JSON Lines.
+        // (Checked here rather than declared, which would print every heir
+        // option in the help.)
         for (const CLI::Option* option : caseOptions) {
             if (commandLine.batch && option->count() > 0) {
                 throw CLI::ExcludesError(option->get_name(), batch->get_name());
             }
+        }
+        if (countsWithoutClass(commandLine, app)) {
+            throw CLI::ValidationError("--asabe-count",
+                                       "'" + echoedValue(input.asabeCount) +
+                                           "' needs --asabe, the distant class of those persons");
         }
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : usageExitCode;

@@ -1,5 +1,5 @@
 // The options of harzel-cli: one per heir class, the residuary answer, the
-// estate, and the choice of output or batch.
+// estate and what is taken out of it, and the choice of output or batch.
 #pragma once
 
 #include "CaseInput.h"

@@ -1,5 +1,6 @@
 #include "JsonOutput.h"
 
+#include "EstateOutput.h"
 #include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
@@ -298,8 +299,11 @@ void appendJson(std::string& out, const CalculationState& state, const CaseResul
         at = putText(at, ",\"remainder\":");
         at = putHundredthsString(at, amounts->remainder);
     }
-    at = putText(at, ",\"report\":\"");
     out.resize(static_cast<std::size_t>(at - out.data()));
+    if (amounts && result.deductionsGiven) {
+        appendEstateJson(out, *amounts);
+    }
+    out += ",\"report\":\"";
 
     // The report goes straight after, and is escaped where it stands.
     const std::size_t reportStart = out.size();

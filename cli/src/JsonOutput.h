@@ -3,13 +3,15 @@
 //   {"outcome":"settled","denominator":D,
 //    "sharers":[{"label":L,"count":N,"share":S,"percent":"P"[,"amount":"A"]},...],
 //    "residuaries":[...same...],"awl":{"before":B,"after":D} or null,
-//    "radd":true|false[,"remainder":"R"],"report":"<report, CR LF line ends>"}
+//    "radd":true|false[,"remainder":"R"[,"estate":{...}]],
+//    "report":"<report, CR LF line ends>"}
 //   {"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."}
 //   {"outcome":"error","message":"<the message with its closing period>"}
 //
 // "share" is each person's numerator over "denominator"; "percent" is that
 // share in percent with two decimals, rounded half up, as a string; amounts
-// are decimal strings with two decimals, written only when an estate is given.
+// are decimal strings with two decimals, written only when an estate is given;
+// "estate" (EstateOutput.h) only when deductions are given beside it.
 #pragma once
 
 #include "CaseRun.h"

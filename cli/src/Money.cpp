@@ -1,6 +1,7 @@
 #include "Money.h"
 
 #include "InputError.h"
+#include "harzel/EchoedValue.h"
 
 #include <array>
 #include <string>
@@ -26,7 +27,7 @@ std::string refusal(AmountProblem problem, std::string_view text, AmountField fi
     // false -Wrestrict at -O3.
     const FieldWords& words = fieldWords.at(static_cast<std::size_t>(field));
     std::string message;
-    const auto quote = [&] { message.append("'").append(text).append("'"); };
+    const auto quote = [&] { message.append("'").append(echoedValue(text)).append("'"); };
     switch (problem) {
     case AmountProblem::none:
         break;
@@ -57,6 +58,19 @@ Kurus readAmountOption(std::string_view text, AmountField field) {
         throw InputError(refusal(reading.problem, text, field));
     }
     return reading.kurus;
+}
+
+EstateFigures readFigures(std::string_view estate, const EstateDeductions& deductions) {
+    const auto read = [](const std::optional<std::string>& text, AmountField field) {
+        return text ? readAmountOption(*text, field) : 0;
+    };
+    EstateFigures figures;
+    figures.gross = readAmountOption(estate, AmountField::estate);
+    figures.funeral = read(deductions.funeral, AmountField::funeral);
+    figures.debts = read(deductions.debts, AmountField::debts);
+    figures.bequest = read(deductions.bequest, AmountField::bequest);
+    figures.heirsConsent = deductions.heirsConsent.value_or(false);
+    return figures;
 }
 
 EstateSettlement settleDivision(const EstateFigures& figures, const Division& division) {

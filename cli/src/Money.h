@@ -3,6 +3,7 @@
 // words, and the estate settled over the division's lines.
 #pragma once
 
+#include "EstateDeductions.h"
 #include "harzel/Amounts.h"
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
@@ -14,6 +15,10 @@ namespace harzel::cli {
 // Reads the amount given for a field. Throws InputError for a malformed,
 // negative or too large amount, e.g. "The estate cannot be negative: '-1'".
 Kurus readAmountOption(std::string_view text, AmountField field);
+
+// The estate and what is taken out of it, read in the order of the law:
+// the first amount refused is the one reported.
+EstateFigures readFigures(std::string_view estate, const EstateDeductions& deductions);
 
 // The settlement over the division's lines: its sharers, then its residuary
 // heirs.

@@ -1,5 +1,6 @@
 #include "TextOutput.h"
 
+#include "EstateOutput.h"
 #include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
@@ -30,6 +31,9 @@ void appendText(std::string& out, const CalculationState& state, const CaseResul
         out += distantKindredText;
         out += '\n';
         return;
+    }
+    if (result.amounts && result.deductionsGiven) {
+        appendEstateText(out, *result.amounts);
     }
     const std::string report = reportText(state);
     std::string_view rest = report;

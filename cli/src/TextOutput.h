@@ -1,4 +1,5 @@
-// The result of one case as plain text: the division report with LF line
+// The result of one case as plain text: the settlement's figures when
+// deductions were given (EstateOutput.h), the division report with LF line
 // ends, each person line followed by the person's amount when an estate was
 // given, and the kuruş left over as the last line.
 #pragma once
@@ -8,10 +9,6 @@
 #include <string>
 
 namespace harzel::cli {
-
-// The last line of a report with amounts: the kuruş that cutting every part to
-// the kuruş leaves undistributed.
-inline constexpr std::string_view remainderCaption = "Kuruşa yuvarlamadan artan";
 
 // Appends the text of a case that runCase returned for this state.
 void appendText(std::string& out, const CalculationState& state, const CaseResult& result);

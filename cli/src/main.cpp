@@ -4,9 +4,11 @@
 #include "CaseRun.h"
 #include "CommandLine.h"
 #include "JsonOutput.h"
+#include "StreamError.h"
 #include "TextOutput.h"
 #include "harzel/Errors.h"
 
+#include <cerrno>
 #include <iostream>
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 // An entry or the estate that is refused: the message as the message box
 // shows it, with its closing period.
 constexpr int refusedExitCode = 2;
+// The input could not be read or the output written (EX_IOERR).
+constexpr int streamFailedExitCode = 74;
 
 int refuse(const std::exception& error, bool json) {
     const std::string message = std::string(error.what()) + ".";
@@ -45,10 +49,7 @@ int runOneCase(const harzel::cli::CommandLine& commandLine) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+int run(int argc, char** argv) {
     harzel::cli::CommandLine commandLine;
     if (const auto exitCode = harzel::cli::parseCommandLine(argc, argv, commandLine)) {
         return *exitCode;
@@ -58,4 +59,21 @@ int main(int argc, char** argv) {
         return 0;
     }
     return runOneCase(commandLine);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    try {
+        const int exitCode = run(argc, argv);
+        // Whatever was printed, the help too, must have reached its reader.
+        if (!std::cout.flush()) {
+            harzel::cli::failStream("cannot write the results", errno);
+        }
+        return exitCode;
+    } catch (const harzel::cli::StreamError& error) {
+        std::cerr << "harzel-cli: " << error.what() << '\n';
+        return streamFailedExitCode;
+    }
 }

@@ -1,4 +1,5 @@
 #include "harzel/Amounts.h"
+#include "harzel/EchoedValue.h"
 #include "harzel/Hundredths.h"
 
 #include <array>
@@ -23,7 +24,7 @@ std::string amountRefusal(AmountField field, AmountProblem problem, std::string_
     // Appended piece by piece: GCC 12 flags chains of + on strings with a
     // false -Wrestrict at -O3.
     std::string message(amountFieldCaption(field));
-    const auto quote = [&] { message.append("'").append(text).append("'"); };
+    const auto quote = [&] { message.append("'").append(echoedValue(text)).append("'"); };
     switch (problem) {
     case AmountProblem::none:
         return {};

@@ -2,6 +2,7 @@
 
 #include "harzel/Classification.h"
 #include "harzel/Conversion.h"
+#include "harzel/Errors.h"
 #include "harzel/Settlement.h"
 
 #include <stdexcept>
@@ -18,14 +19,18 @@ void takeResiduaryAnswer(CalculationState& state, std::string_view countText,
         throw std::out_of_range("a distant residuary class is numbered 1 to 20");
     }
     const std::int32_t count = readEntry(countText);
-    if (count < 1) {
+    if (count < 0) {
+        throw NegativeCountError(countText);
+    }
+    if (count == 0) {
         state.asabeCount = 0; // nobody of a distant class survives
         return;
     }
-    state.asabeCount = count;
-    if (selectedClass) {
-        state.asabeChoice = *selectedClass;
+    if (!selectedClass) {
+        throw NoClassSelectedError();
     }
+    state.asabeCount = count;
+    state.asabeChoice = *selectedClass;
     state.residuary.maleName = asabeNames[static_cast<std::size_t>(state.asabeChoice)];
     state.residuary.maleCount = state.asabeCount;
 }

@@ -11,26 +11,28 @@
 namespace harzel {
 namespace {
 
-// A class of at most one person: any count other than 1 means nobody.
-void reduce(std::int32_t& count) {
-    if (count != 1) {
-        count = 0;
-    }
-}
-
 void makeResiduary(CalculationState& state, Label label, std::int32_t count) {
     state.residuary = {label, "", count, 0};
 }
 
-// Counts below zero cannot be divided; they are refused where they are read,
-// so the first bad entry in reading order is the one named.
+// Counts below zero and households that cannot exist are refused where they
+// are read, so the first bad entry in reading order is the one named. The
+// husband is read just before the wives, so the two are checked together as
+// soon as the wives are read.
 void readCounts(CalculationState& state, const HeirEntries& entries) {
     for (std::size_t i = 0; i < heirClasses.size(); ++i) {
+        const HeirClass& heir = heirClasses[i];
         const std::int32_t count = readEntry(entries[i]);
         if (count < 0) {
             throw NegativeCountError(entries[i]);
         }
-        state.*heirClasses[i].count = count;
+        if (count > heir.mostPersons) {
+            throw TooManyPersonsError(heir.turkishName, heir.mostPersons, entries[i]);
+        }
+        state.*heir.count = count;
+        if (state.husband != 0 && state.wives != 0) {
+            throw HusbandAndWivesError();
+        }
     }
 }
 
@@ -68,27 +70,22 @@ void classifyDescendants(CalculationState& s) {
 }
 
 void classifySpouse(CalculationState& s) {
-    reduce(s.husband);
     if (s.husband != 0) {
         ruleHusband(s);
-    }
-    if (s.husband == 0 && s.wives != 0) {
+    } else if (s.wives != 0) {
         ruleWives(s);
     }
 }
 
 void classifyPaternalLine(CalculationState& s) {
-    reduce(s.father);
     if (s.father != 0) {
         ruleFather(s);
         return;
     }
-    reduce(s.fathersFather);
     if (s.fathersFather != 0) {
         ruleFathersFather(s);
         return;
     }
-    reduce(s.fathersFathersFather);
     if (s.fathersFathersFather != 0) {
         ruleFathersFathersFather(s);
     }
@@ -119,23 +116,17 @@ void classifySiblings(CalculationState& s) {
 }
 
 void classifyMotherAndGrandmothers(CalculationState& s) {
-    reduce(s.mother);
     if (s.mother != 0) {
         ruleMother(s); // the mother excludes every grandmother
         return;
     }
     if (s.father == 0) {
-        reduce(s.fathersMother);
         if (s.fathersMother != 0) {
-            ruleFathersMother(s); // reads the mother's mother as typed
+            ruleFathersMother(s);
         }
-        reduce(s.mothersMother);
         if (s.mothersMother != 0) {
             ruleMothersMother(s);
         }
-        reduce(s.mothersMothersMother);
-        reduce(s.fathersMothersMother);
-        reduce(s.fathersFathersMother);
         if (s.mothersMothersMother != 0) {
             ruleMothersMothersMother(s);
         }
@@ -150,11 +141,8 @@ void classifyMotherAndGrandmothers(CalculationState& s) {
     // The father excludes his mother and the great-grandmothers of his side.
     if (s.mothersMother != 0) {
         ruleMothersMother(s);
-    } else {
-        reduce(s.mothersMothersMother);
-        if (s.mothersMothersMother != 0) {
-            ruleMothersMothersMother(s);
-        }
+    } else if (s.mothersMothersMother != 0) {
+        ruleMothersMothersMother(s);
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "harzel/Errors.h"
 
-#include <string>
-
 namespace harzel {
 namespace {
 
@@ -24,7 +22,7 @@ int hexDigitValue(char c) {
 }
 
 [[noreturn]] void refuse(std::string_view text) {
-    throw ConversionError(std::string(text));
+    throw ConversionError(text);
 }
 
 // "$" and hexadecimal digits: a 32-bit pattern, so $FFFFFFFF is -1.

@@ -1,12 +1,37 @@
 #include "harzel/Errors.h"
 
+#include "Join.h"
+#include "harzel/EchoedValue.h"
+
+#include <array>
+
 namespace harzel {
+namespace {
 
-ConversionError::ConversionError(const std::string& text)
-    : CalculationError("'" + text + "' is not a valid integer value") {}
+// The most persons a limited class may hold, in words.
+std::string_view inWords(std::int32_t mostPersons) {
+    static constexpr std::array<std::string_view, 5> words = {"sıfır", "bir", "iki", "üç", "dört"};
+    return words.at(static_cast<std::size_t>(mostPersons));
+}
 
-NegativeCountError::NegativeCountError(const std::string& text)
-    : CalculationError("Kişi sayısı eksi olamaz: '" + text + "'") {}
+} // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : CalculationError(join("'", echoedValue(text), "' is not a valid integer value")) {}
+
+NegativeCountError::NegativeCountError(std::string_view text)
+    : CalculationError(join("Kişi sayısı eksi olamaz: '", echoedValue(text), "'")) {}
+
+TooManyPersonsError::TooManyPersonsError(std::string_view caption, std::int32_t mostPersons,
+                                         std::string_view text)
+    : CalculationError(join(caption, " en çok ", inWords(mostPersons), " kişi olabilir: '",
+                            echoedValue(text), "'")) {}
+
+HusbandAndWivesError::HusbandAndWivesError()
+    : CalculationError("Zevc ile zevce birlikte yazılamaz") {}
+
+NoClassSelectedError::NoClassSelectedError()
+    : CalculationError("Lütfen listeden bir sınıf işaretleyiniz") {}
 
 CountsTooLargeError::CountsTooLargeError()
     : CalculationError("Kişi sayıları çok büyük; paylar tam sayılarla hesaplanamıyor") {}

@@ -1,19 +1,12 @@
 #include "harzel/Invariants.h"
 
+#include "Join.h"
 #include "harzel/Division.h"
 
 #include <cstdint>
 
 namespace harzel {
 namespace {
-
-// Pieces joined by appending: g++ 12 warns falsely (-Wrestrict) on a
-// literal prepended to a std::string.
-template <typename... Pieces> std::string join(const Pieces&... pieces) {
-    std::string text;
-    (text.append(pieces), ...);
-    return text;
-}
 
 std::string describe(const varistipi& slot) {
     return join("\"", slot.name, "\" ", std::to_string(slot.numerator), "/",

@@ -60,10 +60,10 @@ void ruleFathersFathersMother(CalculationState& state) {
     const bool fathersSide = state.fathersMothersMother != 0;
     if (!mothersSide && !fathersSide) {
         appendAt(state, "BABANIN BABASININ ANASI", state.fathersFathersMother, 6);
-    } else if (!mothersSide && state.fathersMothersMother == 1) {
+    } else if (!mothersSide) {
         appendAt(state, "BABANIN ANASININ ANASI", state.fathersMothersMother, 12);
         appendAt(state, "BABANIN BABASININ ANASI", state.fathersFathersMother, 12);
-    } else if (state.mothersMothersMother == 1 && !fathersSide) {
+    } else if (!fathersSide) {
         appendAt(state, "ANANIN ANASININ ANASI", state.mothersMothersMother, 12);
         appendAt(state, "BABANIN BABASININ ANASI", state.fathersFathersMother, 12);
     } else {
@@ -82,10 +82,10 @@ void ruleFathersMothersMother(CalculationState& state) {
         return; // ruleFathersFathersMother shares the sixth among all three
     }
     if (state.mothersMothersMother == 0) {
-        appendAt(state, "BABANIN ANASININ ANASI", 1, 6);
-    } else if (state.mothersMothersMother == 1) {
-        appendAt(state, "ANANIN ANASININ ANASI", 1, 12);
-        appendAt(state, "BABANIN ANASININ ANASI", 1, 12);
+        appendAt(state, "BABANIN ANASININ ANASI", state.fathersMothersMother, 6);
+    } else {
+        appendAt(state, "ANANIN ANASININ ANASI", state.mothersMothersMother, 12);
+        appendAt(state, "BABANIN ANASININ ANASI", state.fathersMothersMother, 12);
     }
 }
 
@@ -93,9 +93,9 @@ void ruleMothersMothersMother(CalculationState& state) {
     const bool alone = state.father == 0 && state.mother == 0 && state.fathersMother == 0 &&
                        state.mothersMother == 0 && !fathersFathersMotherInherits(state) &&
                        state.fathersMothersMother == 0;
-    const bool besideFather = state.mother == 0 && state.mothersMother == 0 && state.father == 1;
+    const bool besideFather = state.mother == 0 && state.mothersMother == 0 && state.father != 0;
     if (alone || besideFather) {
-        appendAt(state, "ANANIN ANASININ ANASI", 1, 6);
+        appendAt(state, "ANANIN ANASININ ANASI", state.mothersMothersMother, 6);
     }
 }
 

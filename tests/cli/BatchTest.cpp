@@ -108,7 +108,8 @@ const Row rows[] = {
      R"({"outcome":"error","message":"Unknown heir \"sonz\" in \"heirs\"."})"
      "\n"
      R"({"outcome":"error","message":"Unknown key \"heir\"; a case has \"heirs\", )"
-     R"(\"asabe\", \"asabeCount\" and \"estate\"."})"
+     R"(\"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", \"bequest\" )"
+     R"(and \"heirsConsent\"."})"
      "\n"
      R"({"outcome":"error","message":"\"heirs\" must be an object of heir counts."})"
      "\n"
@@ -184,7 +185,7 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"The line is not valid JSON: The input is not valid UTF-8."})"
      "\n"
-     R"({"outcome":"error","message":"'\b\u0001' is not a valid integer value."})"
+     R"({"outcome":"error","message":"'\\x08\\x01' is not a valid integer value."})"
      "\n"
      R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
      "\n"
@@ -197,6 +198,47 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
      "\n"},
+    // Households that cannot exist and answers that name nobody's class.
+    {"refusedHouseholds",
+     R"({"heirs": {"father": 2, "sons": 1}})"
+     "\n"
+     R"({"heirs": {"husband": 1, "wives": "1"}})"
+     "\n"
+     R"({"heirs": {"wives": 5}})"
+     "\n"
+     R"({"heirs": {"husband": 1}, "asabeCount": 1})"
+     "\n"
+     R"({"heirs": {"husband": 1}, "asabe": 3, "asabeCount": -1})"
+     "\n",
+     R"({"outcome":"error","message":"Babası en çok bir kişi olabilir: '2'."})"
+     "\n"
+     R"({"outcome":"error","message":"Zevc ile zevce birlikte yazılamaz."})"
+     "\n"
+     R"({"outcome":"error","message":"Zevce (Hanımı) en çok dört kişi olabilir: '5'."})"
+     "\n"
+     R"({"outcome":"error","message":"Lütfen listeden bir sınıf işaretleyiniz."})"
+     "\n"
+     R"({"outcome":"error","message":"Kişi sayısı eksi olamaz: '-1'."})"
+     "\n"},
+    // Values quoted in messages: escaped where a terminal would obey them, cut
+    // when long, and whole past a NUL.
+    {"echoedValues",
+     R"({"heirs": {"sons\u001b[2J": 1}})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "estate": ")" +
+         std::string(70, '9') +
+         R"(x"})"
+         "\n"
+         R"({"heirs": {"sons": "1\u0000x"}})"
+         "\n",
+     R"({"outcome":"error","message":"Unknown heir \"sons\\x1b[2J\" in \"heirs\"."})"
+     "\n"
+     R"({"outcome":"error","message":"')" +
+         std::string(63, '9') +
+         R"(…' is not a valid amount; write the estate like 1250000 or 1250000.50."})"
+         "\n"
+         R"({"outcome":"error","message":"'1\\x00x' is not a valid integer value."})"
+         "\n"},
     // A line far longer than the others, then a short one read after it.
     {"longLineThenShortOne",
      R"({"heirs": {"sons": ")" + std::string(100000, '0') +

@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -44,9 +45,37 @@ private:
     std::string path_;
 };
 
+// Standard output as the plumbing asks. Returns the write end of a pipe to
+// close once the child has it, or -1.
+int plumbOutput(posix_spawn_file_actions_t& actions, Output output, const std::string& file) {
+    switch (output) {
+    case Output::collected:
+        posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_TRUNC, 0);
+        return -1;
+    case Output::fullDisk:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        return -1;
+    case Output::closed:
+        posix_spawn_file_actions_addclose(&actions, 1);
+        return -1;
+    case Output::brokenPipe:
+    case Output::brokenPipeIgnoringSigpipe:
+        break;
+    }
+    int ends[2];
+    if (pipe(ends) != 0) {
+        throw std::runtime_error("cannot make a pipe");
+    }
+    close(ends[0]); // nobody will ever read it
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    posix_spawn_file_actions_addclose(&actions, ends[1]);
+    return ends[1];
+}
+
 } // namespace
 
-ProgramRun runCli(const std::vector<std::string>& arguments, const std::string& input) {
+ProgramRun runCli(const std::vector<std::string>& arguments, const std::string& input,
+                  const Plumbing& plumbing) {
     TemporaryFile in;
     TemporaryFile out;
     TemporaryFile err;
@@ -54,9 +83,27 @@ ProgramRun runCli(const std::vector<std::string>& arguments, const std::string& 
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    const std::string& inputPath = plumbing.inputPath.empty() ? in.path() : plumbing.inputPath;
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+    const int pipeEnd = plumbOutput(actions, plumbing.output, out.path());
     posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
+
+    // A child inherits an ignored signal; every other one starts as by default.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const bool ignoreSigpipe = plumbing.output == Output::brokenPipeIgnoringSigpipe;
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous = {};
+    if (ignoreSigpipe) {
+        posix_spawnattr_setflags(&attributes, 0);
+        sigaction(SIGPIPE, &ignore, &previous);
+    }
 
     std::string program = HARZEL_CLI_PATH;
     std::vector<char*> argv{program.data()};
@@ -67,8 +114,16 @@ ProgramRun runCli(const std::vector<std::string>& arguments, const std::string& 
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    if (ignoreSigpipe) {
+        sigaction(SIGPIPE, &previous, nullptr);
+    }
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    if (pipeEnd >= 0) {
+        close(pipeEnd);
+    }
     if (spawned != 0) {
         throw std::runtime_error("cannot start " + program);
     }
@@ -79,6 +134,7 @@ ProgramRun runCli(const std::vector<std::string>& arguments, const std::string& 
     run.out = out.read();
     run.err = err.read();
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return run;
 }
 

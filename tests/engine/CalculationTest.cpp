@@ -39,7 +39,6 @@ struct AnswerCase {
 
 const AnswerCase answerCases[] = {
     {"CountZeroSpouseAlone", {{"husband", "1"}}, "0", std::nullopt, {}, 0, 1, true},
-    {"NegativeCountNobodyAtAll", {}, "-3", std::nullopt, {}, 0, 1, true},
     {"CountZeroWivesAlone", {{"wives", "4"}}, "0", 5, {}, 0, 1, true},
     {"CountZeroWifeAndMother",
      {{"wives", "1"}, {"mother", "1"}},
@@ -51,14 +50,8 @@ const AnswerCase answerCases[] = {
      false},
     {"CountZeroDaughterAlone", {{"daughters", "1"}}, "0", std::nullopt, {}, 0, 1, false},
     {"UnclesBesideSpouse", {{"husband", "1"}}, "2", 3, {"AMCA", 2, "", 0}, 2, 3, false},
-    {"NoClassSelectedTakesTheFirst",
-     {},
-     "1",
-     std::nullopt,
-     {"ERKEK KARDESIN OGLU", 1, "", 0},
-     1,
-     1,
-     false},
+    {"NobodyAtAllCountZero", {}, "0", std::nullopt, {}, 0, 1, true},
+    {"FirstClass", {}, "1", 1, {"ERKEK KARDESIN OGLU", 1, "", 0}, 1, 1, false},
     {"LastClass", {}, "$A", 20, {"AZAD EDENI AZAD EDEN", 10, "", 0}, 10, 20, false},
 };
 
@@ -84,21 +77,45 @@ TEST_P(ResiduaryAnswer, RecordsTheClassAndChoosesTheNextWindow) {
 INSTANTIATE_TEST_SUITE_P(Answers, ResiduaryAnswer, ::testing::ValuesIn(answerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ResiduaryAnswerErrors, AnInvalidCountChangesNothing) {
+struct RefusedAnswer {
+    const char* name;
+    std::string countText;
+    std::optional<int> selectedClass;
+    std::string message;
+};
+
+const RefusedAnswer refusedAnswers[] = {
+    {"NotAWholeNumber", "abc", 3, "'abc' is not a valid integer value"},
+    {"NegativeCount", "-3", std::nullopt, "Kişi sayısı eksi olamaz: '-3'"},
+    {"NegativeWithAClassMarked", "$FFFFFFFF", 3, "Kişi sayısı eksi olamaz: '$FFFFFFFF'"},
+    {"CountWithoutAClass", "2", std::nullopt, "Lütfen listeden bir sınıf işaretleyiniz"},
+};
+
+void PrintTo(const RefusedAnswer& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ResiduaryAnswerErrors : public ::testing::TestWithParam<RefusedAnswer> {};
+
+TEST_P(ResiduaryAnswerErrors, AreShownAndChangeNothing) {
+    const RefusedAnswer& c = GetParam();
     CalculationState state = classified({{"husband", "1"}});
     const CalculationState before = state;
     try {
-        takeResiduaryAnswer(state, "abc", 3);
-        FAIL() << "accepted abc";
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'abc' is not a valid integer value");
+        takeResiduaryAnswer(state, c.countText, c.selectedClass);
+        FAIL() << "accepted " << c.countText;
+    } catch (const CalculationError& error) {
+        EXPECT_EQ(std::string(error.what()), c.message);
     }
     EXPECT_EQ(residuaryOf(state), residuaryOf(before));
     EXPECT_EQ(state.asabeCount, before.asabeCount);
     EXPECT_EQ(state.asabeChoice, before.asabeChoice);
 }
 
-TEST(ResiduaryAnswerErrors, AClassOutsideTheListIsAProgrammingError) {
+INSTANTIATE_TEST_SUITE_P(Answers, ResiduaryAnswerErrors, ::testing::ValuesIn(refusedAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResiduaryAnswerClass, OutsideTheListIsAProgrammingError) {
     CalculationState state = classified({});
     EXPECT_THROW(takeResiduaryAnswer(state, "1", 0), std::out_of_range);
     EXPECT_THROW(takeResiduaryAnswer(state, "1", 21), std::out_of_range);

@@ -28,6 +28,35 @@ const ReadingFailure readingFailures[] = {
     {"InvalidBeforeNegative",
      {{"sons", "x"}, {"daughters", "-2"}},
      "'x' is not a valid integer value"},
+    // Households that cannot exist: one father, one mother, one of each
+    // grandparent, a husband or at most four wives.
+    {"TwoFathers", {{"father", "2"}, {"sons", "1"}}, "Babası en çok bir kişi olabilir: '2'"},
+    {"TwoMothers", {{"mother", "2"}, {"daughters", "1"}}, "Anası en çok bir kişi olabilir: '2'"},
+    {"FiveMothersMothers",
+     {{"fathersMother", "1"}, {"mothersMother", "5"}},
+     "Anasının anası en çok bir kişi olabilir: '5'"},
+    {"TwoHusbandsAsTyped", {{"husband", " +2"}}, "Zevc (Kocası) en çok bir kişi olabilir: ' +2'"},
+    {"TwoGreatGrandfathersInHexadecimal",
+     {{"fathersFathersFather", "$2"}},
+     "Babasının babasının babası en çok bir kişi olabilir: '$2'"},
+    {"TwoFathersFathersMothers",
+     {{"fathersFathersMother", "2"}},
+     "Babanın babasının anası en çok bir kişi olabilir: '2'"},
+    {"FiveWives", {{"wives", "5"}}, "Zevce (Hanımı) en çok dört kişi olabilir: '5'"},
+    {"HusbandAndWives", {{"husband", "1"}, {"wives", "2"}}, "Zevc ile zevce birlikte yazılamaz"},
+    {"HusbandAndWivesBeforeALaterEntry",
+     {{"husband", "1"}, {"wives", "1"}, {"father", "2"}},
+     "Zevc ile zevce birlikte yazılamaz"},
+    {"TooManyWivesBeforeTheHusbandBesideThem",
+     {{"husband", "1"}, {"wives", "5"}},
+     "Zevce (Hanımı) en çok dört kişi olabilir: '5'"},
+    {"NegativeBeforeTooMany", {{"father", "-2"}}, "Kişi sayısı eksi olamaz: '-2'"},
+    {"TooManyBeforeALaterInvalidEntry",
+     {{"father", "2"}, {"mother", "x"}},
+     "Babası en çok bir kişi olabilir: '2'"},
+    {"EchoedTextIsShownEscapedAndCut",
+     {{"sons", std::string("7\0\x1b", 3) + std::string(70, '9')}},
+     "'7\\x00\\x1b" + std::string(54, '9') + "…' is not a valid integer value"},
 };
 
 void PrintTo(const ReadingFailure& c, std::ostream* out) {
@@ -69,9 +98,11 @@ TEST(Classification, ReadingStopsAtTheFailingEntryAndNoRuleRuns) {
 }
 
 TEST(Classification, EveryEntryIsReadIntoItsOwnCount) {
-    HeirEntries entries;
+    HeirEntries entries = entriesAtMost("");
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        entries[i] = std::to_string(100 + i);
+        if (entries[i].empty()) {
+            entries[i] = std::to_string(100 + i);
+        }
     }
     CalculationState state;
     classifyHeirs(state, entries);
@@ -82,16 +113,16 @@ TEST(Classification, EveryEntryIsReadIntoItsOwnCount) {
     EXPECT_EQ(state.sonsDaughters, 103);
     EXPECT_EQ(state.sonsSonsSons, 104);
     EXPECT_EQ(state.sonsSonsDaughters, 105);
-    EXPECT_EQ(state.wives, 107);
+    EXPECT_EQ(state.wives, 4);
     EXPECT_EQ(state.fullBrothers, 111);
     EXPECT_EQ(state.fullSisters, 112);
     EXPECT_EQ(state.paternalBrothers, 113);
     EXPECT_EQ(state.paternalSisters, 114);
     EXPECT_EQ(state.maternalSiblings, 115);
-    // Single-person classes typed as more than one count as nobody.
     EXPECT_EQ(state.husband, 0);
-    EXPECT_EQ(state.father, 0);
-    EXPECT_EQ(state.mother, 0);
+    EXPECT_EQ(state.father, 1);
+    EXPECT_EQ(state.mother, 1);
+    EXPECT_EQ(state.mothersMothersMother, 1);
 }
 
 TEST(Classification, NothingOfAnEarlierCalculationSurvives) {

@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Conversion, AcceptedEntries, ::testing::ValuesIn(accept
 struct RefusedEntry {
     const char* name;
     std::string text;
+    std::string shown = text; // as the message quotes it
 };
 
 const RefusedEntry refusedEntries[] = {
@@ -70,7 +71,7 @@ const RefusedEntry refusedEntries[] = {
     {"ManyDigits", "99999999999999999999999"},
     {"BlankBetweenSignAndDigits", "- 7"},
     {"TwoSigns", "+-7"},
-    {"Tab", "\t7"},
+    {"Tab", "\t7", "\\x097"},
     {"DecimalPoint", "7.0"},
     {"ThousandsSeparator", "1.000"},
     {"CStyleHexadecimal", "0x1F"},
@@ -89,7 +90,7 @@ TEST_P(RefusedEntries, NameTheWholeText) {
         readEntry(text);
         FAIL() << "accepted '" << text << "'";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.what(), "'" + text + "' is not a valid integer value");
+        EXPECT_EQ(error.what(), "'" + GetParam().shown + "' is not a valid integer value");
     }
 }
 

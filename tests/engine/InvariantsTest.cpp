@@ -79,19 +79,25 @@ TEST(Invariants, NameWhatIsBroken) {
               "radd changed the spouse's \"ZEVC\" 1/4 for 1 to 2/4");
 }
 
-// Random households of up to three persons a class: every one that settles
-// keeps every invariant.
+// Random households that can exist, of up to three persons a class: every one
+// that settles keeps every invariant.
 TEST(Invariants, HoldForRandomHouseholds) {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> count(0, 3);
     std::uniform_int_distribution<int> distantClass(1, asabeClasses);
+    const auto husband = static_cast<std::size_t>(heirClassIndex("husband"));
+    const auto wives = static_cast<std::size_t>(heirClassIndex("wives"));
     int settledCases = 0;
     for (int i = 0; i < 20000; ++i) {
         HeirEntries entries;
-        for (std::string& entry : entries) {
-            entry = std::to_string(count(random) * count(random) / 3);
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            const int persons = count(random) * count(random) / 3;
+            entries[k] = std::to_string(persons > heirClasses[k].mostPersons ? 1 : persons);
         }
-        const std::string answer = std::to_string(count(random) - 1);
+        if (entries[husband] != nobody && entries[wives] != nobody) {
+            entries[i % 2 == 0 ? husband : wives] = nobody;
+        }
+        const std::string answer = std::to_string(std::max(0, count(random) - 1));
         CalculationState state;
         classifyHeirs(state, entries);
         if (residuaryMissing(state)) {

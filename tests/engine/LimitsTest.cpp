@@ -27,12 +27,10 @@ const TooLargeCase tooLargeCases[] = {
       {"sonsDaughters", largest},
       {"sonsSonsDaughters", "1"},
       {"sonsSonsSons", "1"}}},
-    {"PerHeadDenominator", {{"wives", largest}, {"sons", "1"}}},
-    {"CommonDenominator", {{"daughters", "46349"}, {"wives", "46351"}, {"sons", "0"}}},
+    {"PerHeadDenominator", {{"daughters", largest}, {"fullBrothers", "1"}}},
+    {"CommonDenominator", {{"fullSisters", "46349"}, {"maternalSiblings", "46351"}}},
     {"ResiduaryHeads", {{"sons", largest}, {"daughters", "1"}}},
-    {"WivesInTheSpouseMotherFatherCase",
-     {{"wives", "1000000000"}, {"mother", "1"}, {"father", "1"}}},
-    {"EveryCountAtTheLargest", {}},
+    {"EveryCountAtItsLargest", {}},
 };
 
 void PrintTo(const TooLargeCase& c, std::ostream* out) {
@@ -42,10 +40,8 @@ void PrintTo(const TooLargeCase& c, std::ostream* out) {
 class TooLarge : public ::testing::TestWithParam<TooLargeCase> {};
 
 TEST_P(TooLarge, StopsWithTheTooLargeMessage) {
-    HeirEntries entries = entriesOf(GetParam().heirs);
-    if (GetParam().heirs.empty()) {
-        entries.fill(largest);
-    }
+    const HeirEntries entries =
+        GetParam().heirs.empty() ? entriesAtMost(largest) : entriesOf(GetParam().heirs);
     CalculationState state;
     try {
         calculate(state, entries);
@@ -91,13 +87,18 @@ TEST(Limits, LargestCountsThatFitAreDivided) {
     EXPECT_EQ(state.maleResidueShare, 1);
 }
 
-// One class at the largest count beside one person of every other class:
-// each gives a correct division or the too-large error, never a wrong report.
+// One class at the largest count beside one person of every other class (and
+// a wife, no husband): each gives a correct division or the too-large error,
+// never a wrong report.
 TEST(Limits, OneLargestCountBesideOnePersonOfEveryClass) {
     for (std::size_t large = 0; large < heirClasses.size(); ++large) {
+        if (heirClasses[large].mostPersons != anyNumber) {
+            continue;
+        }
         SCOPED_TRACE(std::string(heirClasses[large].countName));
         HeirEntries entries;
         entries.fill("1");
+        entries[static_cast<std::size_t>(heirClassIndex("husband"))] = nobody;
         entries[large] = largest;
         CalculationState state;
         try {

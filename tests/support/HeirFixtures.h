@@ -33,6 +33,22 @@ inline HeirEntries entriesOf(const Heirs& heirs) {
     return entries;
 }
 
+// The text of an empty class. (Assigned as a string: GCC 12 flags a false
+// -Wrestrict on assigning the literal.)
+inline const std::string nobody = "0";
+
+// Every class at the most persons it can hold: `many` for a class of any
+// number, four wives beside no husband, one of each single person.
+inline HeirEntries entriesAtMost(const std::string& many) {
+    HeirEntries entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::int32_t most = heirClasses[i].mostPersons;
+        entries[i] = most == anyNumber ? many : most == fourWives ? "4" : "1";
+    }
+    entries[static_cast<std::size_t>(heirClassIndex("husband"))] = nobody;
+    return entries;
+}
+
 struct Slot {
     std::string label;
     std::int32_t count = 0;

@@ -140,6 +140,15 @@ private slots:
             << QStringLiteral("' 7 ' is not a valid integer value.");
         QTest::newRow("negative count") << QStringList{"Edito"} << QStringList{"-1"}
                                         << QStringLiteral("Kişi sayısı eksi olamaz: '-1'.");
+        QTest::newRow("two fathers") << QStringList{"Editb", "Edito"} << QStringList{"2", "1"}
+                                     << QStringLiteral("Babası en çok bir kişi olabilir: '2'.");
+        QTest::newRow("husband and wives")
+            << QStringList{"Editz", "Editze"} << QStringList{"1", "2"}
+            << QStringLiteral("Zevc ile zevce birlikte yazılamaz.");
+        QTest::newRow("long text cut")
+            << QStringList{"Edito"} << QStringList{QString(70, QLatin1Char('9')) + 'x'}
+            << QStringLiteral("'") + QString(63, QLatin1Char('9')) +
+                   QStringLiteral("…' is not a valid integer value.");
         QTest::newRow("counts too large")
             << QStringList{"Edito", "Editk"} << QStringList{"2147483647", "2"}
             << QStringLiteral("Kişi sayıları çok büyük; paylar tam sayılarla hesaplanamıyor.");

@@ -22,8 +22,6 @@ private slots:
         QTest::addColumn<QString>("report"); // empty: the distant kindred
         QTest::newRow("husband alone, two paternal uncles")
             << QStringLiteral("Editz") << QStringLiteral("2") << 3 << husbandAndTwoUnclesReport;
-        QTest::newRow("none marked: the first class")
-            << QStringLiteral("Editz") << QStringLiteral("1") << 0 << husbandAndNephewReport;
         QTest::newRow("daughter alone, nobody more distant")
             << QStringLiteral("Editk") << QStringLiteral("0") << 0
             << QStringLiteral("1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n");
@@ -31,8 +29,7 @@ private slots:
             << QStringLiteral("Editz") << QStringLiteral("0") << 0 << QString();
         QTest::newRow("husband alone, a class marked but count 0")
             << QStringLiteral("Editz") << QStringLiteral("0") << 5 << QString();
-        QTest::newRow("nobody, count below one")
-            << QString() << QStringLiteral("-3") << 0 << QString();
+        QTest::newRow("nobody, count zero") << QString() << QStringLiteral("0") << 0 << QString();
     }
 
     void okLeadsToTheResultOrToTheDistantKindred() {
@@ -71,16 +68,23 @@ private slots:
 
     void aWrongAnswerIsShownAndChangesNothing_data() {
         QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("radio"); // 0: none marked
         QTest::addColumn<QString>("message");
         QTest::newRow("not a whole number")
-            << QStringLiteral("abc") << QStringLiteral("'abc' is not a valid integer value.");
+            << QStringLiteral("abc") << 3 << QStringLiteral("'abc' is not a valid integer value.");
+        QTest::newRow("persons counted, no class marked")
+            << QStringLiteral("1") << 0
+            << QStringLiteral("Lütfen listeden bir sınıf işaretleyiniz.");
+        QTest::newRow("negative count")
+            << QStringLiteral("-3") << 0 << QStringLiteral("Kişi sayısı eksi olamaz: '-3'.");
         QTest::newRow("shares too large to settle")
-            << QStringLiteral("2147483647")
+            << QStringLiteral("2147483647") << 3
             << QStringLiteral("Kişi sayıları çok büyük; paylar tam sayılarla hesaplanamıyor.");
     }
 
     void aWrongAnswerIsShownAndChangesNothing() {
         QFETCH(QString, count);
+        QFETCH(int, radio);
         QFETCH(QString, message);
         WindowDriver user;
         user.type(QStringLiteral("Editz"), QStringLiteral("1"));
@@ -88,7 +92,7 @@ private slots:
 
         SeenMessageBox box;
         user.closeNextMessageBox(box);
-        user.answer(count, 3);
+        user.answer(count, radio);
 
         QVERIFY(box.seen);
         QCOMPARE(box.title, QStringLiteral("Harzel Hesâbı"));

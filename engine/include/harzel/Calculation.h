@@ -17,9 +17,10 @@ bool residuaryMissing(const CalculationState& state);
 
 // Takes the answer of the residuary-selection window: the typed count and the
 // index (1..20) of the selected class, or nullopt when none is selected. A
-// count below 1 records nobody. Throws ConversionError for a text that is not
-// a whole number and std::out_of_range for an index outside 1..20; the state
-// is then unchanged.
+// count of 0 records nobody. Throws ConversionError for a text that is not a
+// whole number, NegativeCountError for a count below 0, NoClassSelectedError
+// for persons counted with no class selected and std::out_of_range for an
+// index outside 1..20; the state is then unchanged.
 void takeResiduaryAnswer(CalculationState& state, std::string_view countText,
                          std::optional<int> selectedClass);
 

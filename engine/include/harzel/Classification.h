@@ -9,8 +9,10 @@ namespace harzel {
 
 // Resets the state, reads the 22 entries in reading order and runs the share
 // rules. Stops at the first entry that is not a whole number
-// (ConversionError) or is below zero (NegativeCountError): the counts read
-// before it keep their values, and no rule runs. Throws CountsTooLargeError
+// (ConversionError), is below zero (NegativeCountError) or holds more persons
+// than its class can (TooManyPersonsError), or at the wives beside a husband
+// (HusbandAndWivesError): the counts read before it keep their values, and
+// no rule runs. Throws CountsTooLargeError
 // when a total of counts leaves the 32-bit range.
 void classifyHeirs(CalculationState& state, const HeirEntries& entries);
 

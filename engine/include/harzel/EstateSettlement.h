@@ -47,6 +47,14 @@ enum class EstateNote {
 // The note's Turkish text, without the closing period.
 std::string_view estateNoteText(EstateNote note);
 
+// The captions of the settlement's figures besides the fields' own
+// (amountFieldCaption).
+inline constexpr std::string_view netEstateCaption = "Net terike";
+inline constexpr std::string_view bequestPaidCaption = "Ödenen vasiyet";
+inline constexpr std::string_view dividedCaption = "Vârislere kalan";
+// The kuruş that cutting every person's amount to the kuruş leaves over.
+inline constexpr std::string_view remainderCaption = "Kuruşa yuvarlamadan artan";
+
 struct EstateSettlement {
     EstateFigures entered;
     // What the estate pays of the funeral costs and then of the debts: all of

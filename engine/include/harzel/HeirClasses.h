@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,17 @@ namespace harzel {
 
 inline constexpr int heirClassCount = 22;
 
+// How many persons a class can hold: one father, one mother, one of each
+// grandparent, one husband; at most four wives; any number of the others.
+inline constexpr std::int32_t onePerson = 1;
+inline constexpr std::int32_t fourWives = 4;
+inline constexpr std::int32_t anyNumber = std::numeric_limits<std::int32_t>::max();
+
 struct HeirClass {
     std::string_view countName;   // the state's field name, e.g. "sonsSons"
     std::string_view turkishName; // how the entry window names the class (UTF-8)
     std::int32_t CalculationState::*count;
+    std::int32_t mostPersons;
 };
 
 // In reading order: the first entry that cannot be read is the one reported.

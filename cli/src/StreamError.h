@@ -1,0 +1,20 @@
+// Standard input or output that fails: the run stops at once and says why,
+// for a result that was never written is no result.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace harzel::cli {
+
+class StreamError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws a StreamError saying what could not be done (e.g. "cannot write the
+// results") and why: `error` is errno as the failed call left it.
+[[noreturn]] void failStream(std::string_view what, int error);
+
+} // namespace harzel::cli

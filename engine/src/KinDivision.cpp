@@ -1,0 +1,111 @@
+#include "harzel/KinDivision.h"
+
+#include "KinShares.h"
+
+#include <algorithm>
+
+namespace harzel {
+namespace {
+
+using kin::Claim;
+using kin::Fraction;
+using kin::Group;
+
+// The spouse's fraction of the whole estate, per person: the full half or
+// fourth beside the kin, everything (per wife 1/n) when the rest returns.
+Fraction spouseShare(KinSpouse spouse, bool kinPresent) {
+    if (spouse.husband > 0) {
+        return kinPresent ? Fraction{1, 2} : Fraction{1, 1};
+    }
+    return kinPresent ? Fraction{1, 4 * std::int64_t{spouse.wives}}
+                      : Fraction{1, std::int64_t{spouse.wives}};
+}
+
+std::vector<Claim> claimsOf(const std::vector<CheckedKinEntry>& entries) {
+    std::vector<Claim> claims;
+    claims.reserve(entries.size());
+    for (const CheckedKinEntry& entry : entries) {
+        Claim claim{entry.path, entry.kinClass, entry.count, {}, KinReason::none};
+        if (entry.count == 0) {
+            claim.reason = KinReason::absent;
+        }
+        claims.push_back(claim);
+    }
+    return claims;
+}
+
+// The nearest class present takes all; every farther one is marked.
+void divideKin(std::vector<Claim>& claims, KinMethod method) {
+    Group present;
+    for (Claim& claim : claims) {
+        if (claim.count > 0) {
+            present.push_back(&claim);
+        }
+    }
+    const KinClass nearest =
+        std::ranges::min(present, {}, [](const Claim* c) { return c->kinClass; })->kinClass;
+    Group nearestClass;
+    for (Claim* claim : present) {
+        if (claim->kinClass == nearest) {
+            nearestClass.push_back(claim);
+        } else {
+            claim->reason = KinReason::nearerClass;
+        }
+    }
+    kin::divideClass(nearestClass, method);
+}
+
+} // namespace
+
+KinDivision divideDistantKindred(const KinCase& kinCase) {
+    const std::vector<CheckedKinEntry> entries = checkKinCase(kinCase.spouse, kinCase.entries);
+    std::vector<Claim> claims = claimsOf(entries);
+    const bool kinPresent = std::ranges::any_of(claims, [](const Claim& c) { return c.count > 0; });
+    const bool spousePresent = kinCase.spouse.husband > 0 || kinCase.spouse.wives > 0;
+
+    KinDivision division;
+    division.method = kinCase.method;
+    division.outcome = kinPresent      ? KinOutcome::division
+                       : spousePresent ? KinOutcome::raddToSpouse
+                                       : KinOutcome::treasury;
+
+    Fraction kinPortion{1, 1};
+    Fraction perSpouse{0, 1};
+    if (spousePresent) {
+        perSpouse = spouseShare(kinCase.spouse, kinPresent);
+        const std::int32_t persons = kinCase.spouse.husband > 0 ? 1 : kinCase.spouse.wives;
+        kinPortion = kinPortion - perSpouse * Fraction{persons, 1};
+        division.spouse = KinSpouseLine{kinCase.spouse.husband > 0 ? "ZEVC" : "ZEVCE", persons, 0};
+    }
+    if (kinPresent) {
+        divideKin(claims, kinCase.method);
+    }
+
+    // Each person's fraction of the estate, then one denominator for all.
+    std::vector<Fraction> perPerson;
+    perPerson.reserve(claims.size());
+    std::int64_t denominator = spousePresent ? perSpouse.den : 1;
+    for (const Claim& claim : claims) {
+        const Fraction share = claim.amount.num == 0
+                                   ? Fraction{0, 1}
+                                   : kinPortion * claim.amount * Fraction{1, claim.count};
+        perPerson.push_back(share);
+        denominator = kin::lcm(denominator, share.den);
+    }
+    const auto over = [denominator](Fraction f) {
+        return kin::narrow(kin::Wide{f.num} * (denominator / f.den));
+    };
+    division.denominator = denominator;
+    if (division.spouse) {
+        division.spouse->share = over(perSpouse);
+    }
+    division.kin.reserve(claims.size());
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        const Claim& claim = claims[i];
+        division.kin.push_back(
+            {claim.path, claim.kinClass, claim.count, over(perPerson[i]), claim.reason});
+    }
+    return division;
+}
+
+} // namespace harzel

@@ -1,0 +1,83 @@
+// Exact fractions for the distant kindred: 64-bit numerators and denominators,
+// every product and sum formed in 128 bits and reduced at once. A result that
+// does not fit 64 bits refuses the case with OVERFLOW; nothing is rounded.
+#pragma once
+
+#include "harzel/KinRefusal.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace harzel::kin {
+
+__extension__ using Wide = __int128;
+
+inline Wide gcd(Wide a, Wide b) {
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const Wide rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+
+[[noreturn]] inline void overflow() {
+    throw KinRefusedError(KinFault::overflow, 0, {});
+}
+
+inline std::int64_t narrow(Wide value) {
+    if (value > std::numeric_limits<std::int64_t>::max() ||
+        value < std::numeric_limits<std::int64_t>::min()) {
+        overflow();
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+struct Fraction {
+    std::int64_t num = 0;
+    std::int64_t den = 1;
+
+    bool operator==(const Fraction&) const = default;
+};
+
+// num/den in lowest terms; den must be positive.
+inline Fraction reduced(Wide num, Wide den) {
+    const Wide common = gcd(num, den);
+    if (common > 1) {
+        num /= common;
+        den /= common;
+    }
+    return {narrow(num), narrow(den)};
+}
+
+inline Fraction operator*(Fraction a, Fraction b) {
+    return reduced(Wide{a.num} * b.num, Wide{a.den} * b.den);
+}
+
+inline Fraction operator+(Fraction a, Fraction b) {
+    const std::int64_t common = static_cast<std::int64_t>(gcd(a.den, b.den));
+    return reduced(Wide{a.num} * (b.den / common) + Wide{b.num} * (a.den / common),
+                   Wide{a.den / common} * b.den);
+}
+
+inline Fraction operator-(Fraction a, Fraction b) {
+    return a + Fraction{-b.num, b.den};
+}
+
+// a × part / whole, for a part of a whole counted in units.
+inline Fraction portion(Fraction a, Wide part, Wide whole) {
+    return a * reduced(part, whole);
+}
+
+inline Fraction operator/(Fraction a, Fraction b) {
+    return reduced(Wide{a.num} * b.den, Wide{a.den} * b.num);
+}
+
+// The least common multiple, refused past 64 bits.
+inline std::int64_t lcm(std::int64_t a, std::int64_t b) {
+    return narrow(Wide{a / static_cast<std::int64_t>(gcd(a, b))} * b);
+}
+
+} // namespace harzel::kin

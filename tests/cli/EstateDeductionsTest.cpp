@@ -1,0 +1,242 @@
+// The funeral costs, debts, bequest and heirs' consent beside the estate, on
+// the command line and in a batch, against the exact output of the program.
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+namespace harzel::cli::test {
+namespace {
+
+struct Row {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input; // standard input, for a batch
+    std::string out;
+    std::string err;
+    int exitCode;
+};
+
+const std::string usageHint = "Run with --help for more information.\n";
+
+const Row rows[] = {
+    {"bequestCutToAThirdInTheOrderOfTheLaw",
+     {"--wives", "1", "--sons", "2", "--daughters", "1", "--estate", "1250000.50", "--funeral",
+      "10000", "--debts", "40000.50", "--bequest", "500000"},
+     "",
+     "Terike  1250000.50\n"
+     "Teçhiz ve tekfin masrafları  10000.00\n"
+     "Borçlar  40000.50\n"
+     "Net terike  1200000.00\n"
+     "Vasiyet  500000.00\n"
+     "Ödenen vasiyet  400000.00\n"
+     "Vârislere kalan  800000.00\n"
+     "Vasiyet net terikenin üçte birini aşıyor; vârisler icazet vermediğinden üçte biri "
+     "ödenir.\n"
+     "1  tane  ZEVCE              5/40  100000.00\n"
+     "ASABELER\n"
+     "2  tane  OGLU  -  herbiri  14/40  280000.00\n"
+     "1  tane  KIZI              7/40  140000.00\n"
+     "Kuruşa yuvarlamadan artan  0.00\n",
+     "",
+     0},
+    {"consentPaysAboveAThirdAndKurusAreLeftOver",
+     {"--daughters", "3", "--estate", "100", "--funeral", "0.5", "--debts", "9.49", "--bequest",
+      "50", "--heirs-consent"},
+     "",
+     "Terike  100.00\n"
+     "Teçhiz ve tekfin masrafları  0.50\n"
+     "Borçlar  9.49\n"
+     "Net terike  90.01\n"
+     "Vasiyet  50.00\n"
+     "Ödenen vasiyet  50.00\n"
+     "Vârislere kalan  40.01\n"
+     "3  tane  KIZ  -  herbiri  1/3  13.33\n"
+     "BU BIR REDDIYYE MESELESIDIR\n"
+     "Kuruşa yuvarlamadan artan  0.02\n",
+     "",
+     0},
+    {"deductionsExceedTheEstate",
+     {"--sons", "1", "--daughters", "1", "--estate", "1000", "--funeral", "600", "--debts", "500",
+      "--bequest", "10"},
+     "",
+     "Terike  1000.00\n"
+     "Teçhiz ve tekfin masrafları  600.00\n"
+     "Borçlar  500.00\n"
+     "Net terike  0.00\n"
+     "Vasiyet  10.00\n"
+     "Ödenen vasiyet  0.00\n"
+     "Vârislere kalan  0.00\n"
+     "Borçlar ve masraflar terikeyi aşıyor; vârislere bir şey kalmaz.\n"
+     "ASABELER\n"
+     "1  tane  OGLU              2/3  0.00\n"
+     "1  tane  KIZI              1/3  0.00\n"
+     "Kuruşa yuvarlamadan artan  0.00\n",
+     "",
+     0},
+    {"jsonDebtsOnly",
+     {"--wives", "1", "--sons", "3", "--estate", "1000", "--debts", "100", "--json"},
+     "",
+     R"({"outcome":"settled","denominator":24,)"
+     R"("sharers":[{"label":"ZEVCE","count":1,"share":3,"percent":"12.50","amount":"112.50"}],)"
+     R"("residuaries":[{"label":"OGLU","count":3,"share":7,"percent":"29.17","amount":"262.50"}],)"
+     R"("awl":null,"radd":false,"remainder":"0.00",)"
+     R"("estate":{"gross":"1000.00","funeral":"0.00","debts":"100.00","bequestAsked":"0.00",)"
+     R"("bequestPaid":"0.00","net":"900.00","remainder":"0.00","note":null},)"
+     R"("report":"1  tane  ZEVCE              3/24\r\nASABELER\r\n3  tane  OGLU  -  herbiri  7/24\r\n"})"
+     "\n",
+     "",
+     0},
+    {"jsonConsentNeverAboveNet",
+     {"--json", "--husband", "1", "--full-sisters", "1", "--mother", "1", "--estate", "800",
+      "--bequest", "900", "--heirs-consent"},
+     "",
+     R"({"outcome":"settled","denominator":8,"sharers":[)"
+     R"({"label":"ZEVC","count":1,"share":3,"percent":"37.50","amount":"0.00"},)"
+     R"({"label":"KIZ KARDES","count":1,"share":3,"percent":"37.50","amount":"0.00"},)"
+     R"({"label":"ANA","count":1,"share":2,"percent":"25.00","amount":"0.00"}],)"
+     R"("residuaries":[],"awl":{"before":6,"after":8},"radd":false,"remainder":"0.00",)"
+     R"("estate":{"gross":"800.00","funeral":"0.00","debts":"0.00","bequestAsked":"900.00",)"
+     R"("bequestPaid":"800.00","net":"800.00","remainder":"0.00",)"
+     R"("note":"Vasiyet net terikeyi aşıyor; vârislerin icazetiyle de en çok net terike ödenir."},)"
+     R"("report":"1  tane  ZEVC              3/8\r\n1  tane  KIZ KARDES              3/8\r\n)"
+     R"(1  tane  ANA              2/8\r\nOrtak payda 6 idi, fakat avl ederek 8 oldu.\r\n"})"
+     "\n",
+     "",
+     0},
+    {"largestDeductionsExceed",
+     {"--sons", "1", "--estate", "999999999999999.99", "--funeral", "999999999999999.99", "--debts",
+      "999999999999999.99"},
+     "",
+     "Terike  999999999999999.99\n"
+     "Teçhiz ve tekfin masrafları  999999999999999.99\n"
+     "Borçlar  999999999999999.99\n"
+     "Net terike  0.00\n"
+     "Vasiyet  0.00\n"
+     "Ödenen vasiyet  0.00\n"
+     "Vârislere kalan  0.00\n"
+     "Borçlar ve masraflar terikeyi aşıyor; vârislere bir şey kalmaz.\n"
+     "ASABELER\n"
+     "1  tane  OGLU              1/1  0.00\n"
+     "Kuruşa yuvarlamadan artan  0.00\n",
+     "",
+     0},
+    {"distantKindredShowsNoAmounts",
+     {"--husband", "1", "--estate", "100", "--debts", "5"},
+     "",
+     "ZevilErhâm kısmına hoşgeldiniz.\n",
+     "",
+     0},
+    {"estateRefusedBeforeItsDeductions",
+     {"--sons", "1", "--estate", "x", "--debts", "y"},
+     "",
+     "",
+     "'x' is not a valid amount; write the estate like 1250000 or 1250000.50.\n",
+     2},
+    {"funeralBeforeDebts",
+     {"--sons", "1", "--estate", "1", "--debts", "-1", "--funeral", "1000000000000000"},
+     "",
+     "",
+     "The funeral costs '1000000000000000' are too large; the largest is 999999999999999.99.\n",
+     2},
+    {"debtsWithADecimalComma",
+     {"--sons", "1", "--estate", "100", "--debts", "1,5"},
+     "",
+     "",
+     "'1,5' is not a valid amount; write the debts like 1250000 or 1250000.50.\n",
+     2},
+    {"jsonBequestNegative",
+     {"--sons", "1", "--estate", "1", "--bequest", "-3", "--json"},
+     "",
+     R"({"outcome":"error","message":"The bequest cannot be negative: '-3'."})"
+     "\n",
+     "The bequest cannot be negative: '-3'.\n",
+     2},
+    {"funeralWithoutEstate",
+     {"--sons", "1", "--funeral", "5"},
+     "",
+     "",
+     "--funeral requires --estate\n" + usageHint,
+     64},
+    {"consentWithoutEstate",
+     {"--sons", "1", "--heirs-consent"},
+     "",
+     "",
+     "--heirs-consent requires --estate\n" + usageHint,
+     64},
+    {"batchKeys",
+     {"--batch"},
+     R"({"heirs": {"sons": 1}, "estate": 900, "funeral": 10, "debts": "20.5", )"
+     R"("bequest": "400", "heirsConsent": false})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "estate": "900", "bequest": 400, "heirsConsent": true})"
+     "\n"
+     // Each line starts again: no deduction of the line before remains.
+     R"({"heirs": {"sons": 1}, "estate": "900"})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "debts": "5"})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "estate": 1, "heirsConsent": "yes"})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "estate": 1, "funeral": [1]})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "estate": 1, "bequest": 1e3})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "estate": 1, "heirsConsent": tru})"
+     "\n",
+     R"({"outcome":"settled","denominator":1,"sharers":[],)"
+     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00","amount":"579.67"}],)"
+     R"("awl":null,"radd":false,"remainder":"0.00",)"
+     R"("estate":{"gross":"900.00","funeral":"10.00","debts":"20.50","bequestAsked":"400.00",)"
+     R"("bequestPaid":"289.83","net":"869.50","remainder":"0.00",)"
+     R"("note":"Vasiyet net terikenin üçte birini aşıyor; vârisler icazet vermediğinden )"
+     R"(üçte biri ödenir."},"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+     "\n"
+     R"({"outcome":"settled","denominator":1,"sharers":[],)"
+     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00","amount":"500.00"}],)"
+     R"("awl":null,"radd":false,"remainder":"0.00",)"
+     R"("estate":{"gross":"900.00","funeral":"0.00","debts":"0.00","bequestAsked":"400.00",)"
+     R"("bequestPaid":"400.00","net":"900.00","remainder":"0.00","note":null},)"
+     R"("report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+     "\n"
+     R"({"outcome":"settled","denominator":1,"sharers":[],)"
+     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00","amount":"900.00"}],)"
+     R"("awl":null,"radd":false,"remainder":"0.00",)"
+     R"("report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+     "\n"
+     R"({"outcome":"error","message":"\"funeral\", \"debts\", \"bequest\" and \"heirsConsent\" )"
+     R"(need an \"estate\"."})"
+     "\n"
+     R"({"outcome":"error","message":"\"heirsConsent\" must be true or false."})"
+     "\n"
+     R"({"outcome":"error","message":"\"funeral\" must be a string or a number."})"
+     "\n"
+     R"({"outcome":"error","message":"'1e3' is not a valid amount; )"
+     R"(write the bequest like 1250000 or 1250000.50."})"
+     "\n"
+     R"({"outcome":"error","message":"The line is not valid JSON: )"
+     R"(Problem while parsing an atom starting with the letter 't'."})"
+     "\n",
+     "",
+     0},
+};
+
+// Names the row in the test's name instead of dumping its bytes.
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EstateDeductionsTest : public testing::TestWithParam<Row> {};
+
+TEST_P(EstateDeductionsTest, printsExactlyWhatIsExpected) {
+    const Row& row = GetParam();
+    const ProgramRun run = runCli(row.arguments, row.input);
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.exitCode, row.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EstateDeductionsTest, testing::ValuesIn(rows),
+                         [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+} // namespace
+} // namespace harzel::cli::test

@@ -1,0 +1,303 @@
+#include "harzel/KinDivision.h"
+
+#include "harzel/KinInvariants.h"
+
+#include <gtest/gtest.h>
+
+namespace harzel::testing {
+namespace {
+
+// A share as the law's tables write it: "3/28", "1", "0".
+struct Share {
+    std::int64_t num;
+    std::int64_t den;
+};
+
+Share shareOf(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return {std::stoll(std::string(text)), 1};
+    }
+    return {std::stoll(std::string(text.substr(0, slash))),
+            std::stoll(std::string(text.substr(slash + 1)))};
+}
+
+// Per person: the share's numerator over the division's denominator equals
+// the expected fraction.
+::testing::AssertionResult sameShare(std::int64_t share, std::int64_t denominator,
+                                     std::string_view expected) {
+    const Share e = shareOf(expected);
+    if (share * e.den == e.num * denominator) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << share << "/" << denominator << " is not " << expected;
+}
+
+struct WorkedCase {
+    std::string_view name;
+    KinSpouse spouse;
+    std::vector<KinEntry> kin;
+    std::string_view spouseShare; // per person; "" without a spouse
+    std::vector<std::string_view> muhammad;
+    std::vector<std::string_view> abuYusuf;
+    KinOutcome outcome = KinOutcome::division;
+};
+
+// The worked cases of the classical texts, per person of the whole estate.
+const WorkedCase workedCases[] = {
+    {"W01 daughter's son and daughter's daughter",
+     {},
+     {{"daughter.son", "1"}, {"daughter.daughter", "1"}},
+     "",
+     {"2/3", "1/3"},
+     {"2/3", "1/3"}},
+    {"W03 nearer degree",
+     {},
+     {{"daughter.daughter", "1"}, {"son.daughter.daughter", "1"}},
+     "",
+     {"1", "0"},
+     {"1", "0"}},
+    {"W04 child of an heir",
+     {},
+     {{"son.daughter.daughter", "1"}, {"daughter.daughter.son", "1"}},
+     "",
+     {"1", "0"},
+     {"1", "0"}},
+    {"W05 the twenty-eight case",
+     {},
+     {{"daughter.daughter.daughter.son", "2"},
+      {"daughter.daughter.son.daughter", "1"},
+      {"daughter.son.daughter.daughter", "2"}},
+     "",
+     {"3/28", "6/28", "8/28"},
+     {"2/7", "1/7", "1/7"}},
+    {"W10 husband beside a daughter's children",
+     {1, 0},
+     {{"daughter.son", "1"}, {"daughter.daughter", "1"}},
+     "1/2",
+     {"1/3", "1/6"},
+     {"1/3", "1/6"}},
+    {"W11 wife and mother's father", {0, 1}, {{"mother.father", "1"}}, "1/4", {"3/4"}, {"3/4"}},
+    {"W12 mother's father before his father",
+     {},
+     {{"mother.father", "1"}, {"mother.mother.father", "1"}},
+     "",
+     {"1", "0"},
+     {"1", "0"}},
+    {"W13 two sides of connecting grandfathers",
+     {},
+     {{"mother.mother.father", "1"}, {"father.mother.father", "1"}},
+     "",
+     {"1/3", "2/3"},
+     {"1/3", "2/3"}},
+    {"W16 FFMFM and MFFFM",
+     {},
+     {{"father.father.mother.father.mother", "1"}, {"mother.father.father.father.mother", "1"}},
+     "",
+     {"2/3", "1/3"},
+     {"2/3", "1/3"}},
+    {"W19 class 1 before class 2",
+     {},
+     {{"daughter.daughter", "1"}, {"mother.father", "1"}},
+     "",
+     {"1", "0"},
+     {"1", "0"}},
+    {"W20 class 2 before class 3",
+     {},
+     {{"mother.father", "1"}, {"maternalBrother.son", "1"}},
+     "",
+     {"1", "0"},
+     {"1", "0"}},
+    {"W21 class 3 before class 4",
+     {},
+     {{"paternalBrother.daughter", "1"}, {"father.fullSister", "1"}},
+     "",
+     {"1", "0"},
+     {"1", "0"}},
+    {"W23 full brother's daughter and full sister's son",
+     {},
+     {{"fullBrother.daughter", "1"}, {"fullSister.son", "1"}},
+     "",
+     {"2/3", "1/3"},
+     {"1/3", "2/3"}},
+    {"W24 daughters of three sisters",
+     {},
+     {{"fullSister.daughter", "1"},
+      {"paternalSister.daughter", "1"},
+      {"maternalSister.daughter", "1"}},
+     "",
+     {"3/5", "1/5", "1/5"},
+     {"1", "0", "0"}},
+    {"W26 children of three brothers and three sisters",
+     {},
+     {{"fullBrother.daughter", "1"},
+      {"paternalBrother.daughter", "1"},
+      {"maternalBrother.daughter", "1"},
+      {"fullSister.son", "1"},
+      {"fullSister.daughter", "1"},
+      {"paternalSister.son", "1"},
+      {"paternalSister.daughter", "1"},
+      {"maternalSister.son", "1"},
+      {"maternalSister.daughter", "1"}},
+     "",
+     {"3/9", "0", "1/9", "2/9", "1/9", "0", "0", "1/9", "1/9"},
+     {"1/4", "0", "0", "2/4", "1/4", "0", "0", "0", "0"}},
+    {"W31 residuary's child before strength",
+     {},
+     {{"fullSister.son.daughter", "1"}, {"paternalBrother.son.daughter", "1"}},
+     "",
+     {"0", "1"},
+     {"0", "1"}},
+    {"W36 widow and full sister's son", {0, 1}, {{"fullSister.son", "1"}}, "1/4", {"3/4"}, {"3/4"}},
+    {"W37 strength before the residuary's child",
+     {},
+     {{"father.fullSister.son", "1"}, {"father.paternalBrother.daughter", "1"}},
+     "",
+     {"1", "0"},
+     {"1", "0"}},
+    {"W39 full paternal aunt and maternal aunt",
+     {},
+     {{"father.fullSister", "1"}, {"mother.maternalSister", "1"}},
+     "",
+     {"2/3", "1/3"},
+     {"2/3", "1/3"}},
+    {"W44 ten paternal aunts, a maternal uncle and aunt",
+     {},
+     {{"father.fullSister", "10"}, {"mother.fullBrother", "1"}, {"mother.fullSister", "1"}},
+     "",
+     {"1/15", "2/9", "1/9"},
+     {"1/15", "2/9", "1/9"}},
+    {"W47 nearer degree from any side",
+     {},
+     {{"father.fullSister.son", "1"}, {"mother.fullSister.son.son", "1"}},
+     "",
+     {"1", "0"},
+     {"1", "0"}},
+    {"W56 husband alone", {1, 0}, {}, "1", {}, {}, KinOutcome::raddToSpouse},
+    {"W58 nobody", {}, {}, "", {}, {}, KinOutcome::treasury},
+};
+
+void expectWorkedCase(const WorkedCase& worked, KinMethod method,
+                      const std::vector<std::string_view>& shares) {
+    const KinCase kinCase{worked.spouse, worked.kin, method};
+    const KinDivision division = divideDistantKindred(kinCase);
+    EXPECT_EQ(division.outcome, worked.outcome);
+    EXPECT_EQ(division.method, method);
+    EXPECT_EQ(brokenKinInvariant(kinCase, division), std::nullopt);
+    ASSERT_EQ(division.spouse.has_value(), !worked.spouseShare.empty());
+    if (division.spouse) {
+        EXPECT_TRUE(sameShare(division.spouse->share, division.denominator, worked.spouseShare));
+    }
+    ASSERT_EQ(division.kin.size(), shares.size());
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        EXPECT_TRUE(sameShare(division.kin[i].share, division.denominator, shares[i]))
+            << kinPathKey(division.kin[i].path);
+    }
+}
+
+TEST(KinDivision, WorkedCasesUnderImamMuhammad) {
+    for (const WorkedCase& worked : workedCases) {
+        SCOPED_TRACE(worked.name);
+        expectWorkedCase(worked, KinMethod::muhammad, worked.muhammad);
+    }
+}
+
+TEST(KinDivision, WorkedCasesUnderAbuYusuf) {
+    for (const WorkedCase& worked : workedCases) {
+        SCOPED_TRACE(worked.name);
+        expectWorkedCase(worked, KinMethod::abuYusuf, worked.abuYusuf);
+    }
+}
+
+TEST(KinDivision, TheTwentyEightCaseIsWrittenOverTwentyEight) {
+    const KinDivision division = divideDistantKindred({{},
+                                                       {{"daughter.daughter.daughter.son", "2"},
+                                                        {"daughter.daughter.son.daughter", "1"},
+                                                        {"daughter.son.daughter.daughter", "2"}},
+                                                       KinMethod::muhammad});
+    EXPECT_EQ(division.denominator, 28);
+    EXPECT_EQ(division.kin[0].share, 3);
+    EXPECT_EQ(division.kin[1].share, 6);
+    EXPECT_EQ(division.kin[2].share, 8);
+}
+
+// Why each line that takes nothing loses.
+TEST(KinDivision, ReasonOfEveryLineThatTakesNothing) {
+    struct Row {
+        std::string_view name;
+        KinMethod method;
+        std::vector<KinEntry> kin;
+        std::vector<KinReason> reasons;
+    };
+    using enum KinReason;
+    const Row rows[] = {
+        {"degree",
+         KinMethod::muhammad,
+         {{"daughter.daughter", "1"}, {"son.daughter.daughter", "1"}},
+         {none, nearerDegree}},
+        {"child of an heir",
+         KinMethod::abuYusuf,
+         {{"son.daughter.daughter", "1"}, {"daughter.daughter.son", "1"}},
+         {none, heirChild}},
+        {"nearer class, and nobody on a line",
+         KinMethod::muhammad,
+         {{"mother.father", "1"}, {"daughter.son", "0"}, {"fullSister.son", "3"}},
+         {none, absent, nearerClass}},
+        {"siblings excluded by a full brother",
+         KinMethod::muhammad,
+         {{"fullBrother.daughter", "1"}, {"paternalSister.son", "2"}, {"maternalBrother.son", "1"}},
+         {none, siblingExcluded, none}},
+        {"weaker blood",
+         KinMethod::abuYusuf,
+         {{"fullBrother.daughter", "1"}, {"paternalSister.son", "2"}, {"maternalBrother.son", "1"}},
+         {none, strength, strength}},
+        {"weaker blood among the aunts",
+         KinMethod::muhammad,
+         {{"father.fullSister.son", "1"}, {"father.paternalBrother.daughter", "1"}},
+         {none, strength}},
+        {"uncle's daughter before aunt's daughter",
+         KinMethod::muhammad,
+         {{"father.fullSister.daughter", "2"}, {"father.fullBrother.daughter", "1"}},
+         {heirChild, none}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const KinDivision division = divideDistantKindred({{}, row.kin, row.method});
+        ASSERT_EQ(division.kin.size(), row.reasons.size());
+        for (std::size_t i = 0; i < row.reasons.size(); ++i) {
+            EXPECT_EQ(division.kin[i].reason, row.reasons[i]) << i;
+            EXPECT_EQ(division.kin[i].share == 0, row.reasons[i] != none) << i;
+        }
+    }
+}
+
+TEST(KinDivision, EachReasonHasItsCodeAndSentence) {
+    struct Row {
+        KinReason reason;
+        std::string_view code;
+        std::string_view sentence;
+    };
+    const Row rows[] = {
+        {KinReason::nearerClass, "CLASS",
+         "Kızının kızı: daha yakın sınıftan olan bulunduğu için pay almaz."},
+        {KinReason::nearerDegree, "DEGREE",
+         "Kızının kızı: daha yakın derecede olan bulunduğu için pay almaz."},
+        {KinReason::heirChild, "HEIR_CHILD",
+         "Kızının kızı: vârisin çocuğu (vârise bağlanan) bulunduğu için pay almaz."},
+        {KinReason::strength, "STRENGTH",
+         "Kızının kızı: kan bağı daha kuvvetli olan bulunduğu için pay almaz."},
+        {KinReason::siblingExcluded, "SIBLING_EXCLUDED",
+         "Kızının kızı: bağlandığı kardeş mahcub olduğu için pay almaz."},
+        {KinReason::absent, "ABSENT", "Kızının kızı: kimse yazılmadığı için pay almaz."},
+        {KinReason::none, "", ""},
+    };
+    const KinPath daughtersDaughter{KinLink::daughter, KinLink::daughter};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(kinReasonCode(row.reason), row.code);
+        EXPECT_EQ(kinReasonSentence(daughtersDaughter, row.reason), row.sentence);
+    }
+}
+
+} // namespace
+} // namespace harzel::testing

@@ -1,0 +1,153 @@
+#include "harzel/KinDivision.h"
+#include "harzel/KinInvariants.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+
+namespace harzel::testing {
+namespace {
+
+constexpr KinMethod methods[] = {KinMethod::muhammad, KinMethod::abuYusuf};
+
+// A count that the path's class allows: an ancestor is one person.
+std::string countFor(const KinPath& path, int wanted) {
+    return std::to_string(kinClassOf(path)->number == 2 ? std::min(wanted, 1) : wanted);
+}
+
+std::string describe(const KinCase& kinCase) {
+    std::string text = "method " + std::string(kinMethodKey(kinCase.method)) + ", husband " +
+                       std::to_string(kinCase.spouse.husband) + ", wives " +
+                       std::to_string(kinCase.spouse.wives);
+    for (const KinEntry& entry : kinCase.entries) {
+        text += ", " + entry.path + "=" + entry.count;
+    }
+    return text;
+}
+
+// The case is described only when it fails.
+void expectSound(const KinCase& kinCase) {
+    const KinDivision division = divideDistantKindred(kinCase);
+    ASSERT_EQ(brokenKinInvariant(kinCase, division), std::nullopt) << describe(kinCase);
+}
+
+// Each relative alone takes the whole of what the spouse leaves.
+TEST(KinProperties, EveryPathAloneTakesTheKinsPortion) {
+    const KinSpouse spouses[] = {{0, 0}, {1, 0}, {0, 3}};
+    for (const KinPath& path : distantKinPaths()) {
+        for (KinMethod method : methods) {
+            for (KinSpouse spouse : spouses) {
+                const KinCase kinCase{spouse, {{kinPathKey(path), countFor(path, 3)}}, method};
+                const KinDivision division = divideDistantKindred(kinCase);
+                const std::int64_t spouseTotal =
+                    division.spouse ? division.spouse->share * division.spouse->count : 0;
+                const KinLine& line = division.kin.front();
+                ASSERT_EQ(line.share * line.count, division.denominator - spouseTotal)
+                    << describe(kinCase);
+                ASSERT_EQ(brokenKinInvariant(kinCase, division), std::nullopt) << describe(kinCase);
+            }
+        }
+    }
+}
+
+// Every two relatives of one class (and generation) together: the filters
+// and both methods meet every pair of shapes.
+TEST(KinProperties, EveryPairOfOneClassAddsUp) {
+    std::map<KinClass, std::vector<KinPath>> byClass;
+    for (const KinPath& path : distantKinPaths()) {
+        byClass[*kinClassOf(path)].push_back(path);
+    }
+    for (const auto& [kinClass, paths] : byClass) {
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            for (std::size_t j = i + 1; j < paths.size(); ++j) {
+                for (KinMethod method : methods) {
+                    expectSound({{},
+                                 {{kinPathKey(paths[i]), countFor(paths[i], 1)},
+                                  {kinPathKey(paths[j]), countFor(paths[j], 2)}},
+                                 method});
+                }
+            }
+        }
+    }
+}
+
+// Mixtures of every class, with and without a spouse, drawn with a fixed seed.
+TEST(KinProperties, RandomMixturesOfAllClassesAddUp) {
+    const std::vector<KinPath>& paths = distantKinPaths();
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::size_t> pathIndex(0, paths.size() - 1);
+    std::uniform_int_distribution<int> lines(1, 12);
+    std::uniform_int_distribution<int> count(0, 4);
+    std::uniform_int_distribution<int> spouseKind(-1, 4); // -1 a husband, else wives
+    for (int i = 0; i < 20000; ++i) {
+        KinCase kinCase;
+        const int kind = spouseKind(random);
+        kinCase.spouse = kind < 0 ? KinSpouse{1, 0} : KinSpouse{0, kind};
+        kinCase.method = methods[i % 2];
+        const int wanted = lines(random);
+        while (static_cast<int>(kinCase.entries.size()) < wanted) {
+            const KinPath& path = paths[pathIndex(random)];
+            const std::string key = kinPathKey(path);
+            if (std::ranges::none_of(kinCase.entries,
+                                     [&](const KinEntry& e) { return e.path == key; })) {
+                kinCase.entries.push_back({key, countFor(path, count(random))});
+            }
+        }
+        expectSound(kinCase);
+    }
+}
+
+TEST(KinProperties, SharesThatCannotBeHeldExactlyAreRefused) {
+    const KinCase kinCase{{0, 3},
+                          {{"daughter.son.son.daughter", "2147483647"},
+                           {"daughter.daughter.son.son", "2147483629"},
+                           {"daughter.son.daughter.son", "2147483587"},
+                           {"daughter.daughter.daughter.daughter", "2147483579"},
+                           {"daughter.daughter.son.daughter", "2147483563"}},
+                          KinMethod::muhammad};
+    try {
+        divideDistantKindred(kinCase);
+        ADD_FAILURE() << "not refused";
+    } catch (const KinRefusedError& error) {
+        EXPECT_EQ(error.code(), "OVERFLOW");
+        EXPECT_EQ(std::string_view(error.what()), "Sayılar hesaplanamayacak kadar büyük");
+    }
+}
+
+TEST(KinInvariants, NameWhatIsBroken) {
+    const KinCase kinCase{
+        {1, 0},
+        {{"daughter.son", "1"}, {"daughter.daughter", "1"}, {"mother.father", "1"}},
+        KinMethod::muhammad};
+    const KinDivision sound = divideDistantKindred(kinCase);
+    ASSERT_EQ(brokenKinInvariant(kinCase, sound), std::nullopt);
+    ASSERT_EQ(sound.denominator, 6);
+
+    KinDivision lost = sound;
+    lost.kin[1].share = 0;
+    EXPECT_EQ(brokenKinInvariant(kinCase, lost), "line 2 takes nothing without a reason");
+
+    KinDivision farther = sound;
+    farther.kin[0].share = 1;
+    farther.kin[2].share = 1;
+    farther.kin[2].reason = KinReason::none;
+    EXPECT_EQ(brokenKinInvariant(kinCase, farther),
+              "line 3 is outside the nearest class but not excluded by it");
+
+    KinDivision reduced = sound;
+    reduced.spouse->share = 2;
+    reduced.kin[0].share = 3;
+    EXPECT_EQ(brokenKinInvariant(kinCase, reduced), "the spouse takes 2/6 in all");
+
+    KinDivision short_ = sound;
+    short_.kin[0].share = 1;
+    EXPECT_EQ(brokenKinInvariant(kinCase, short_), "the persons' shares add up to 5, not 6");
+
+    KinDivision toTreasury = sound;
+    toTreasury.outcome = KinOutcome::raddToSpouse;
+    EXPECT_EQ(brokenKinInvariant(kinCase, toTreasury), "the outcome is raddToSpouse, not division");
+}
+
+} // namespace
+} // namespace harzel::testing
