@@ -2,6 +2,7 @@
 // mix of households such as users type, and for the hardest single inputs.
 #include "harzel/Calculation.h"
 #include "harzel/Errors.h"
+#include "harzel/Explanation.h"
 #include "harzel/Report.h"
 
 #include <array>
@@ -79,6 +80,43 @@ void divisionWithReport(benchmark::State& loop) {
     loop.SetItemsProcessed(loop.iterations());
 }
 BENCHMARK(divisionWithReport);
+
+// What asking for the explanation adds: its records alone, then every
+// sentence and note as well.
+void divisionWithExplanationRecords(benchmark::State& loop) {
+    harzel::CalculationState state;
+    const auto& mix = realisticMix();
+    std::size_t next = 0;
+    for (auto _ : loop) {
+        harzel::calculate(state, mix[next]);
+        const harzel::Explanation explanation = harzel::explain(state);
+        benchmark::DoNotOptimize(explanation.recordCount);
+        next = next + 1 == mix.size() ? 0 : next + 1;
+    }
+    loop.SetItemsProcessed(loop.iterations());
+}
+BENCHMARK(divisionWithExplanationRecords);
+
+void divisionWithExplanationText(benchmark::State& loop) {
+    harzel::CalculationState state;
+    const auto& mix = realisticMix();
+    std::size_t next = 0;
+    for (auto _ : loop) {
+        harzel::calculate(state, mix[next]);
+        const harzel::Explanation explanation = harzel::explain(state);
+        for (const harzel::ExplanationRecord& record : explanation.records()) {
+            std::string text = harzel::explanationText(record);
+            benchmark::DoNotOptimize(text.data());
+        }
+        for (const harzel::CaseNote& note : explanation.notes()) {
+            std::string text = harzel::noteText(note);
+            benchmark::DoNotOptimize(text.data());
+        }
+        next = next + 1 == mix.size() ? 0 : next + 1;
+    }
+    loop.SetItemsProcessed(loop.iterations());
+}
+BENCHMARK(divisionWithExplanationText);
 
 // The hardest inputs: the largest counts, which either settle or are refused.
 void hardestInput(benchmark::State& loop, harzel::HeirEntries entries) {

@@ -98,7 +98,11 @@ private:
             }
             const harzel::CalculationState classified = state;
             harzel::settleForReport(state);
-            if (const auto broken = harzel::brokenInvariant(classified, state)) {
+            auto broken = harzel::brokenInvariant(classified, state);
+            if (!broken) {
+                broken = harzel::brokenExplanation(classified, state);
+            }
+            if (broken) {
                 ++tally.brokenCount;
                 if (tally.broken.size() < 20) {
                     std::string household;

@@ -1,7 +1,8 @@
 // A whole calculation from arbitrary input: 22 entry texts and the answer of
 // the residuary-selection window, separated by newlines, the last byte
 // choosing the distant class. No input may crash or hang the engine, and every
-// division it settles must keep the invariants; its report must be printable.
+// division it settles must keep the invariants and agree with its explanation;
+// its report must be printable.
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
 #include "harzel/Errors.h"
@@ -60,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         harzel::settleForReport(state);
         if (const auto broken = harzel::brokenInvariant(classified, state)) {
             std::cerr << "broken invariant: " << *broken << '\n';
+            std::abort();
+        }
+        if (const auto broken = harzel::brokenExplanation(classified, state)) {
+            std::cerr << "explanation disagrees: " << *broken << '\n';
             std::abort();
         }
         if (harzel::reportText(state).empty()) {

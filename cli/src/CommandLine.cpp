@@ -123,7 +123,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         caseOptions.push_back(option);
     }
     CLI::Option* json =
-        app.add_flag("--json", commandLine.json, "Print the result as one JSON object");
+        app.add_flag("--json", commandLine.json,
+                     "Print the result as one JSON object, its explanation included");
+    app.add_flag("--explain", commandLine.explain,
+                 "After the report, say why each heir takes what it takes");
     CLI::Option* batch =
         app.add_flag("--batch", commandLine.batch,
                      "Read cases as JSON Lines from standard input, one JSON result per line");

@@ -11,6 +11,7 @@ namespace harzel::cli {
 struct CommandLine {
     CaseInput input;
     bool json = false;
+    bool explain = false;
     bool batch = false;
 };
 

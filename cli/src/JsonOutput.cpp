@@ -1,6 +1,7 @@
 #include "JsonOutput.h"
 
 #include "EstateOutput.h"
+#include "ExplanationOutput.h"
 #include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
@@ -309,7 +310,19 @@ void appendJson(std::string& out, const CalculationState& state, const CaseResul
     const std::size_t reportStart = out.size();
     appendReport(state, out);
     escapeTail(out, reportStart);
-    out += "\"}";
+    out += '"';
+    appendExplanationJson(out, state);
+    out += '}';
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + 2 + 6 * text.size());
+    char* at = out.data() + start;
+    *at++ = '"';
+    at = putEscaped(at, text);
+    *at++ = '"';
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 void appendJsonError(std::string& out, std::string_view message) {

@@ -4,7 +4,8 @@
 //    "sharers":[{"label":L,"count":N,"share":S,"percent":"P"[,"amount":"A"]},...],
 //    "residuaries":[...same...],"awl":{"before":B,"after":D} or null,
 //    "radd":true|false[,"remainder":"R"[,"estate":{...}]],
-//    "report":"<report, CR LF line ends>"}
+//    "report":"<report, CR LF line ends>","explanation":[...],"notes":[...]}
+//    (the explanation: see ExplanationOutput.h)
 //   {"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."}
 //   {"outcome":"error","message":"<the message with its closing period>"}
 //
@@ -24,5 +25,9 @@ namespace harzel::cli {
 void appendJson(std::string& out, const CalculationState& state, const CaseResult& result);
 
 void appendJsonError(std::string& out, std::string_view message);
+
+// Appends a text that the program makes itself as a JSON string: quoted, and
+// escaped where needed.
+void appendJsonString(std::string& out, std::string_view text);
 
 } // namespace harzel::cli

@@ -3,6 +3,7 @@
 #include "Batch.h"
 #include "CaseRun.h"
 #include "CommandLine.h"
+#include "ExplanationOutput.h"
 #include "JsonOutput.h"
 #include "StreamError.h"
 #include "TextOutput.h"
@@ -41,6 +42,9 @@ int runOneCase(const harzel::cli::CommandLine& commandLine) {
             out += '\n';
         } else {
             appendText(out, state, result);
+            if (commandLine.explain && result.outcome == harzel::Outcome::settled) {
+                appendExplanationText(out, state);
+            }
         }
         std::cout << out;
         return 0;

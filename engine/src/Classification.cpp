@@ -8,11 +8,22 @@
 #include "harzel/Conversion.h"
 #include "harzel/Errors.h"
 
+#include <initializer_list>
+
 namespace harzel {
 namespace {
 
-void makeResiduary(CalculationState& state, Label label, std::int32_t count) {
+// A male class that inherits by himself takes the residue.
+void makeResiduary(CalculationState& state, Label label, std::int32_t count, Heir heir,
+                   Reason reason) {
     state.residuary = {label, "", count, 0};
+    recordRuling(state, heir, reason);
+}
+
+void recordRulings(CalculationState& state, std::initializer_list<Heir> heirs, Reason reason) {
+    for (const Heir heir : heirs) {
+        recordRuling(state, heir, reason);
+    }
 }
 
 // Counts below zero and households that cannot exist are refused where they
@@ -40,17 +51,22 @@ void classifyDescendants(CalculationState& s) {
     if (s.daughters > 0) {
         ruleDaughters(s);
     } else if (s.sons > 0) {
-        makeResiduary(s, "OGLU", s.sons);
+        makeResiduary(s, "OGLU", s.sons, Heir::sons, Reason::descendantResiduary);
     }
     if (s.sons != 0) {
+        recordRulings(s, {Heir::sonsSons, Heir::sonsDaughters}, Reason::excludedBySons);
+        recordRulings(s, {Heir::sonsSonsSons, Heir::sonsSonsDaughters},
+                      Reason::excludedBySonsOrSonsSons);
         return;
     }
     if (s.sonsDaughters > 0) {
         ruleSonsDaughters(s);
     } else if (s.sonsSons > 0) {
-        makeResiduary(s, "OGLUNUN OGLU", s.sonsSons);
+        makeResiduary(s, "OGLUNUN OGLU", s.sonsSons, Heir::sonsSons, Reason::descendantResiduary);
     }
     if (s.sonsSons != 0) {
+        recordRulings(s, {Heir::sonsSonsSons, Heir::sonsSonsDaughters},
+                      Reason::excludedBySonsOrSonsSons);
         return;
     }
     if (s.sonsSonsDaughters > 0) {
@@ -60,12 +76,14 @@ void classifyDescendants(CalculationState& s) {
         if (s.sonsDaughters > 0 && !s.sonsDaughterHasShare) {
             s.residuary.femaleName = "OGLUNUN KIZI";
             s.residuary.femaleCount = s.sonsDaughters;
+            recordRuling(s, Heir::sonsDaughters, Reason::withSonsSonsSons);
         } else {
             s.residuary.femaleName = "";
             s.residuary.femaleCount = 0;
         }
         s.residuary.maleName = "OGLUNUN OGLUNUN OGLU";
         s.residuary.maleCount = s.sonsSonsSons;
+        recordRuling(s, Heir::sonsSonsSons, Reason::descendantResiduary);
     }
 }
 
@@ -80,10 +98,13 @@ void classifySpouse(CalculationState& s) {
 void classifyPaternalLine(CalculationState& s) {
     if (s.father != 0) {
         ruleFather(s);
+        recordRuling(s, Heir::fathersFather, Reason::excludedByFather);
+        recordRuling(s, Heir::fathersFathersFather, Reason::excludedByFatherOrGrandfather);
         return;
     }
     if (s.fathersFather != 0) {
         ruleFathersFather(s);
+        recordRuling(s, Heir::fathersFathersFather, Reason::excludedByFatherOrGrandfather);
         return;
     }
     if (s.fathersFathersFather != 0) {
@@ -93,21 +114,30 @@ void classifyPaternalLine(CalculationState& s) {
 
 void classifySiblings(CalculationState& s) {
     if (rules::siblingsExcluded(s)) {
+        rules::recordSiblingsExcluded(s);
         return;
     }
     if (s.fullSisters != 0) {
         ruleFullSisters(s);
     }
     if (s.fullSisters == 0 && s.fullBrothers != 0) {
-        makeResiduary(s, "ERKEK KARDES", s.fullBrothers);
+        makeResiduary(s, "ERKEK KARDES", s.fullBrothers, Heir::fullBrothers,
+                      Reason::brotherResiduary);
     }
-    if (s.fullBrothers == 0) {
+    if (s.fullBrothers != 0) {
+        recordRulings(s, {Heir::paternalBrothers, Heir::paternalSisters},
+                      Reason::excludedByFullBrothers);
+    } else {
         if (s.paternalSisters != 0) {
             rulePaternalSisters(s);
         }
-        if (s.paternalBrothers != 0 && s.paternalSisters == 0 &&
-            !fullSistersTakeResidueBesideDaughters(s)) {
-            makeResiduary(s, "BABADAN ERKEK KARDES", s.paternalBrothers);
+        if (s.paternalBrothers != 0 && s.paternalSisters == 0) {
+            if (fullSistersTakeResidueBesideDaughters(s)) {
+                recordRuling(s, Heir::paternalBrothers, Reason::excludedByResiduaryFullSisters);
+            } else {
+                makeResiduary(s, "BABADAN ERKEK KARDES", s.paternalBrothers, Heir::paternalBrothers,
+                              Reason::brotherResiduary);
+            }
         }
     }
     if (s.maternalSiblings != 0) {
@@ -118,6 +148,10 @@ void classifySiblings(CalculationState& s) {
 void classifyMotherAndGrandmothers(CalculationState& s) {
     if (s.mother != 0) {
         ruleMother(s); // the mother excludes every grandmother
+        recordRulings(s,
+                      {Heir::mothersMother, Heir::fathersMother, Heir::mothersMothersMother,
+                       Heir::fathersMothersMother, Heir::fathersFathersMother},
+                      Reason::excludedByMother);
         return;
     }
     if (s.father == 0) {
@@ -139,8 +173,11 @@ void classifyMotherAndGrandmothers(CalculationState& s) {
         return;
     }
     // The father excludes his mother and the great-grandmothers of his side.
+    recordRulings(s, {Heir::fathersMother, Heir::fathersMothersMother, Heir::fathersFathersMother},
+                  Reason::excludedByFather);
     if (s.mothersMother != 0) {
         ruleMothersMother(s);
+        recordRuling(s, Heir::mothersMothersMother, Reason::excludedByMothersMother);
     } else if (s.mothersMothersMother != 0) {
         ruleMothersMothersMother(s);
     }

@@ -11,11 +11,13 @@ void setShare(CalculationState& state, std::int32_t numerator, std::int32_t deno
 }
 
 // One of the class takes a half; two or more share two thirds.
-void setHalfOrTwoThirds(CalculationState& state, std::int32_t count) {
+void setHalfOrTwoThirds(CalculationState& state, Heir heir, std::int32_t count) {
     if (count == 1) {
         setShare(state, 1, 2);
+        recordRuling(state, heir, Reason::descendantHalf);
     } else {
         setShare(state, 2, 3);
+        recordRuling(state, heir, Reason::descendantsTwoThirds);
     }
 }
 
@@ -25,9 +27,11 @@ void ruleDaughters(CalculationState& state) {
     if (state.sons != 0) {
         // Sons make their sisters residuary heirs beside them.
         state.residuary = {"OGLU", "KIZI", state.sons, state.daughters};
+        recordRuling(state, Heir::sons, Reason::descendantResiduary);
+        recordRuling(state, Heir::daughters, Reason::daughtersWithSons);
         return;
     }
-    setHalfOrTwoThirds(state, state.daughters);
+    setHalfOrTwoThirds(state, Heir::daughters, state.daughters);
     if (state.daughters != 0) {
         appendSharer(state, "KIZ", state.daughters);
     }
@@ -36,18 +40,25 @@ void ruleDaughters(CalculationState& state) {
 void ruleSonsDaughters(CalculationState& state) {
     state.sonsDaughterHasShare = false;
     if (state.sons != 0) {
+        recordRuling(state, Heir::sonsDaughters, Reason::excludedBySons);
         return;
     }
     if (state.sonsSons == 0 && state.daughters == 0) {
-        setHalfOrTwoThirds(state, state.sonsDaughters);
+        setHalfOrTwoThirds(state, Heir::sonsDaughters, state.sonsDaughters);
         state.sonsDaughterHasShare = true;
     }
     if (state.sonsSons != 0) {
         state.residuary = {"OGLUN OGLU", "OGLUN KIZI", state.sonsSons, state.sonsDaughters};
+        recordRuling(state, Heir::sonsSons, Reason::descendantResiduary);
+        recordRuling(state, Heir::sonsDaughters, Reason::sonsDaughtersWithSonsSons);
     } else if (state.daughters == 1) {
         // Beside one daughter the son's daughters complete the two thirds.
         setShare(state, 1, 6);
         state.sonsDaughterHasShare = true;
+        recordRuling(state, Heir::sonsDaughters, Reason::sixthBesideOneDaughter);
+    } else if (state.daughters >= 2) {
+        // A son's son's son below them may still make them residuary heirs.
+        recordRuling(state, Heir::sonsDaughters, Reason::excludedByTwoDaughters);
     }
     if (state.sonsSons == 0 && state.daughters < 2) {
         appendSharer(state, "OGLUN KIZI", state.sonsDaughters);
@@ -57,24 +68,31 @@ void ruleSonsDaughters(CalculationState& state) {
 
 void ruleSonsSonsDaughters(CalculationState& state) {
     if (state.sons != 0 || state.sonsSons != 0) {
+        recordRuling(state, Heir::sonsSonsDaughters, Reason::excludedBySonsOrSonsSons);
         return;
     }
     if (state.sonsSonsSons == 0 && state.daughters == 0 && state.sonsDaughters == 0) {
-        setHalfOrTwoThirds(state, state.sonsSonsDaughters);
+        setHalfOrTwoThirds(state, Heir::sonsSonsDaughters, state.sonsSonsDaughters);
     } else if (state.sonsSonsSons == 0 && state.sonsDaughters == 0 && state.daughters == 1) {
         setShare(state, 1, 6);
+        recordRuling(state, Heir::sonsSonsDaughters, Reason::sixthBesideOneDaughter);
     } else if (state.sonsSonsSons > 0) {
+        recordRuling(state, Heir::sonsSonsSons, Reason::descendantResiduary);
+        recordRuling(state, Heir::sonsSonsDaughters, Reason::withSonsSonsSons);
         // Son's daughters without a fixed share join the son's son's son too.
         if (state.sonsDaughters > 0 && !state.sonsDaughterHasShare) {
             state.residuary.femaleName = "OGLUN KIZI VE OGLUN OGLUNUN KIZI";
             state.residuary.femaleCount =
                 checked::add(state.sonsDaughters, state.sonsSonsDaughters);
+            recordRuling(state, Heir::sonsDaughters, Reason::withSonsSonsSons);
         } else {
             state.residuary.femaleName = "OGLUN OGLUNUN KIZI";
             state.residuary.femaleCount = state.sonsSonsDaughters;
         }
         state.residuary.maleName = "OGLUN OGLUNUN OGLU";
         state.residuary.maleCount = state.sonsSonsSons;
+    } else {
+        recordRuling(state, Heir::sonsSonsDaughters, Reason::excludedByHigherFemales);
     }
     if (state.sonsSonsDaughters != 0 && state.sonsSonsSons == 0 && state.daughters < 2 &&
         state.sonsDaughters == 0) {

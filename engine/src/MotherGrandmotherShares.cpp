@@ -11,6 +11,33 @@ void appendAt(CalculationState& state, Label label, std::int32_t count, std::int
     rules::appendAt(state, label, count, 1, denominator);
 }
 
+// The sixth of the grandmothers: whole for one, shared by two or three.
+void appendSixth(CalculationState& state, Label label, std::int32_t count, Heir heir) {
+    appendAt(state, label, count, 6);
+    recordRuling(state, heir, Reason::grandmotherSixth);
+}
+
+void appendTwelfth(CalculationState& state, Label label, std::int32_t count, Heir heir) {
+    appendAt(state, label, count, 12);
+    recordRuling(state, heir, Reason::grandmothersShareSixth);
+}
+
+void appendEighteenth(CalculationState& state, Label label, std::int32_t count, Heir heir) {
+    appendAt(state, label, count, 18);
+    recordRuling(state, heir, Reason::greatGrandmothersShareSixth);
+}
+
+// Beside a descendant or two siblings the mother's third becomes a sixth.
+Reason motherReason(bool besideDescendant, bool besideSiblings) {
+    if (besideDescendant && besideSiblings) {
+        return Reason::motherSixthBesideBoth;
+    }
+    if (besideDescendant) {
+        return Reason::motherSixthBesideDescendants;
+    }
+    return besideSiblings ? Reason::motherSixthBesideSiblings : Reason::motherThird;
+}
+
 // The father's father excludes his own mother, and only her: beside him the
 // other great-grandmothers inherit as if she were absent.
 bool fathersFathersMotherInherits(const CalculationState& s) {
@@ -25,8 +52,10 @@ void ruleMother(CalculationState& state) {
     siblings = checked::add(siblings, state.paternalBrothers);
     siblings = checked::add(siblings, state.paternalSisters);
     siblings = checked::add(siblings, state.maternalSiblings);
-    appendAt(state, "ANA", state.mother,
-             (rules::descendantSurvives(state) || siblings >= 2) ? 6 : 3);
+    const bool besideDescendant = rules::descendantSurvives(state);
+    const bool besideSiblings = siblings >= 2;
+    appendAt(state, "ANA", state.mother, (besideDescendant || besideSiblings) ? 6 : 3);
+    recordRuling(state, Heir::mother, motherReason(besideDescendant, besideSiblings));
 }
 
 void ruleFathersMother(CalculationState& state) {
@@ -34,10 +63,10 @@ void ruleFathersMother(CalculationState& state) {
         return;
     }
     if (state.mothersMother == 0) {
-        appendAt(state, "BABASININ ANASI", state.fathersMother, 6);
+        appendSixth(state, "BABASININ ANASI", state.fathersMother, Heir::fathersMother);
     } else {
-        appendAt(state, "ANANIN ANASI", state.mothersMother, 12);
-        appendAt(state, "BABANIN ANASI", state.fathersMother, 12);
+        appendTwelfth(state, "ANANIN ANASI", state.mothersMother, Heir::mothersMother);
+        appendTwelfth(state, "BABANIN ANASI", state.fathersMother, Heir::fathersMother);
     }
 }
 
@@ -48,44 +77,58 @@ void ruleMothersMother(CalculationState& state) {
     if (state.father == 0 && state.fathersMother != 0) {
         return; // ruleFathersMother has given both grandmothers their twelfth
     }
-    appendAt(state, "ANANIN ANASI", state.mothersMother, 6);
+    appendSixth(state, "ANANIN ANASI", state.mothersMother, Heir::mothersMother);
 }
 
 void ruleFathersFathersMother(CalculationState& state) {
     if (state.father != 0 || state.mother != 0 || state.fathersMother != 0 ||
         state.fathersFather != 0 || state.mothersMother != 0) {
+        recordRuling(state, Heir::fathersFathersMother,
+                     Reason::excludedByGrandfatherOrNearerGrandmother);
         return;
     }
     const bool mothersSide = state.mothersMothersMother != 0;
     const bool fathersSide = state.fathersMothersMother != 0;
     if (!mothersSide && !fathersSide) {
-        appendAt(state, "BABANIN BABASININ ANASI", state.fathersFathersMother, 6);
+        appendSixth(state, "BABANIN BABASININ ANASI", state.fathersFathersMother,
+                    Heir::fathersFathersMother);
     } else if (!mothersSide) {
-        appendAt(state, "BABANIN ANASININ ANASI", state.fathersMothersMother, 12);
-        appendAt(state, "BABANIN BABASININ ANASI", state.fathersFathersMother, 12);
+        appendTwelfth(state, "BABANIN ANASININ ANASI", state.fathersMothersMother,
+                      Heir::fathersMothersMother);
+        appendTwelfth(state, "BABANIN BABASININ ANASI", state.fathersFathersMother,
+                      Heir::fathersFathersMother);
     } else if (!fathersSide) {
-        appendAt(state, "ANANIN ANASININ ANASI", state.mothersMothersMother, 12);
-        appendAt(state, "BABANIN BABASININ ANASI", state.fathersFathersMother, 12);
+        appendTwelfth(state, "ANANIN ANASININ ANASI", state.mothersMothersMother,
+                      Heir::mothersMothersMother);
+        appendTwelfth(state, "BABANIN BABASININ ANASI", state.fathersFathersMother,
+                      Heir::fathersFathersMother);
     } else {
-        appendAt(state, "ANANIN ANASININ ANASI", state.mothersMothersMother, 18);
-        appendAt(state, "BABANIN ANASININ ANASI", state.fathersMothersMother, 18);
-        appendAt(state, "BABANIN BABASININ ANASI", state.fathersFathersMother, 18);
+        appendEighteenth(state, "ANANIN ANASININ ANASI", state.mothersMothersMother,
+                         Heir::mothersMothersMother);
+        appendEighteenth(state, "BABANIN ANASININ ANASI", state.fathersMothersMother,
+                         Heir::fathersMothersMother);
+        appendEighteenth(state, "BABANIN BABASININ ANASI", state.fathersFathersMother,
+                         Heir::fathersFathersMother);
     }
 }
 
 void ruleFathersMothersMother(CalculationState& state) {
     if (state.father != 0 || state.mother != 0 || state.fathersMother != 0 ||
         state.mothersMother != 0) {
+        recordRuling(state, Heir::fathersMothersMother, Reason::excludedByNearerGrandmother);
         return;
     }
     if (fathersFathersMotherInherits(state)) {
         return; // ruleFathersFathersMother shares the sixth among all three
     }
     if (state.mothersMothersMother == 0) {
-        appendAt(state, "BABANIN ANASININ ANASI", state.fathersMothersMother, 6);
+        appendSixth(state, "BABANIN ANASININ ANASI", state.fathersMothersMother,
+                    Heir::fathersMothersMother);
     } else {
-        appendAt(state, "ANANIN ANASININ ANASI", state.mothersMothersMother, 12);
-        appendAt(state, "BABANIN ANASININ ANASI", state.fathersMothersMother, 12);
+        appendTwelfth(state, "ANANIN ANASININ ANASI", state.mothersMothersMother,
+                      Heir::mothersMothersMother);
+        appendTwelfth(state, "BABANIN ANASININ ANASI", state.fathersMothersMother,
+                      Heir::fathersMothersMother);
     }
 }
 
@@ -95,8 +138,11 @@ void ruleMothersMothersMother(CalculationState& state) {
                        state.fathersMothersMother == 0;
     const bool besideFather = state.mother == 0 && state.mothersMother == 0 && state.father != 0;
     if (alone || besideFather) {
-        appendAt(state, "ANANIN ANASININ ANASI", state.mothersMothersMother, 6);
-    }
+        appendSixth(state, "ANANIN ANASININ ANASI", state.mothersMothersMother,
+                    Heir::mothersMothersMother);
+    } else if (state.fathersMother != 0 || state.mothersMother != 0) {
+        recordRuling(state, Heir::mothersMothersMother, Reason::excludedByNearerGrandmother);
+    } // otherwise the rule of a great-grandmother beside her shares the sixth
 }
 
 } // namespace harzel

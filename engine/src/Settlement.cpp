@@ -210,6 +210,7 @@ void settleEstate(CalculationState& state) {
     SettlementWork work{};
     if (isSpouseMotherFatherCase(state)) {
         settleSpouseMotherFather(state, work);
+        recordRuling(state, Heir::mother, Reason::motherThirdOfRemainder);
     } else {
         settleShares(state, work);
     }

@@ -28,6 +28,13 @@ inline bool siblingsExcluded(const CalculationState& s) {
            s.fathersFathersFather != 0;
 }
 
+inline void recordSiblingsExcluded(CalculationState& s) {
+    for (const Heir sibling : {Heir::fullBrothers, Heir::fullSisters, Heir::paternalBrothers,
+                               Heir::paternalSisters, Heir::maternalSiblings}) {
+        recordRuling(s, sibling, Reason::siblingsExcluded);
+    }
+}
+
 // Sets the share registers to numerator/denominator and records the class.
 inline void appendAt(CalculationState& state, Label label, std::int32_t count,
                      std::int32_t numerator, std::int32_t denominator) {

@@ -14,32 +14,43 @@ bool fullSistersTakeResidueBesideDaughters(const CalculationState& state) {
 
 void ruleFullSisters(CalculationState& state) {
     if (siblingsExcluded(state)) {
+        rules::recordSiblingsExcluded(state);
         return;
     }
     if (femaleDescendantSurvives(state) || state.fullBrothers > 0) {
         if (state.fullBrothers > 0) {
             state.residuary = {"ERKEK KARDES", "KIZKARDES", state.fullBrothers, state.fullSisters};
+            recordRuling(state, Heir::fullBrothers, Reason::brotherResiduary);
+            recordRuling(state, Heir::fullSisters, Reason::sistersWithBrothers);
         } else {
             state.residuary = {"", "KIZKARDES", 0, state.fullSisters};
+            recordRuling(state, Heir::fullSisters, Reason::sistersWithDaughters);
         }
         return;
     }
     if (state.fullSisters == 1) {
         appendAt(state, "KIZ KARDES", state.fullSisters, 1, 2);
+        recordRuling(state, Heir::fullSisters, Reason::sisterHalf);
     } else {
         appendAt(state, "KIZ KARDES", state.fullSisters, 2, 3);
+        recordRuling(state, Heir::fullSisters, Reason::sistersTwoThirds);
     }
 }
 
 void rulePaternalSisters(CalculationState& state) {
     if (siblingsExcluded(state)) {
+        rules::recordSiblingsExcluded(state);
         return;
     }
     if (fullSistersTakeResidueBesideDaughters(state)) {
+        recordRuling(state, Heir::paternalSisters, Reason::excludedByResiduaryFullSisters);
+        recordRuling(state, Heir::paternalBrothers, Reason::excludedByResiduaryFullSisters);
         return;
     }
     if (state.fullSisters >= 2 && state.paternalBrothers <= 0) {
-        return; // the full sisters have taken the whole two thirds
+        // the full sisters have taken the whole two thirds
+        recordRuling(state, Heir::paternalSisters, Reason::excludedByFullSistersTwoThirds);
+        return;
     }
     const bool daughtersWithoutFullSister =
         femaleDescendantSurvives(state) && state.fullSisters == 0;
@@ -48,10 +59,13 @@ void rulePaternalSisters(CalculationState& state) {
         if (withPaternalBrothers) {
             state.residuary = {"BABADAN ERKEK KARDES", "BABADAN KIZ KARDES", state.paternalBrothers,
                                state.paternalSisters};
+            recordRuling(state, Heir::paternalBrothers, Reason::brotherResiduary);
+            recordRuling(state, Heir::paternalSisters, Reason::paternalSistersWithBrothers);
         } else {
             state.residuary.femaleName = "BABADAN KIZ KARDES";
             state.residuary.femaleCount = state.paternalSisters;
             state.residuary.maleCount = 0;
+            recordRuling(state, Heir::paternalSisters, Reason::sistersWithDaughters);
         }
         return;
     }
@@ -59,21 +73,27 @@ void rulePaternalSisters(CalculationState& state) {
         // With a female descendant present the full sister would be residuary
         // and exclude them; that case has returned above.
         appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 1, 6);
+        recordRuling(state, Heir::paternalSisters, Reason::sixthBesideOneSister);
     } else if (state.paternalSisters == 1) {
         appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 1, 2);
+        recordRuling(state, Heir::paternalSisters, Reason::sisterHalf);
     } else {
         appendAt(state, "BABADAN KIZ KARDES", state.paternalSisters, 2, 3);
+        recordRuling(state, Heir::paternalSisters, Reason::sistersTwoThirds);
     }
 }
 
 void ruleMaternalSiblings(CalculationState& state) {
     if (femaleDescendantSurvives(state)) {
+        recordRuling(state, Heir::maternalSiblings, Reason::excludedByFemaleDescendants);
         return;
     }
     if (state.maternalSiblings == 1) {
         appendAt(state, "ANADAN KARDES", state.maternalSiblings, 1, 6);
+        recordRuling(state, Heir::maternalSiblings, Reason::maternalSiblingSixth);
     } else {
         appendAt(state, "ANADAN KARDES", state.maternalSiblings, 1, 3);
+        recordRuling(state, Heir::maternalSiblings, Reason::maternalSiblingsThird);
     }
 }
 

@@ -31,6 +31,30 @@ const std::array<Label, asabeClasses + 1> asabeNames = {
     "AZAD EDENI AZAD EDEN",
 };
 
+const std::array<std::string_view, asabeClasses + 1> asabeCaptions = {
+    "",
+    "Erkek Kardeşin Oğlu",
+    "Babadan Erkek Kardeşin Oğlu",
+    "Amca",
+    "Babadan Amca",
+    "Amcanın Oğlu",
+    "Babadan Amcanın Oğlu",
+    "Babanın Amcası",
+    "Babanın Babadan Amcası",
+    "Babanın Amcasının Oğlu",
+    "Babanın Babadan Amcasının Oğlu",
+    "Dedenin Amcası",
+    "Azad Eden",
+    "Azad Edenin Oğlu",
+    "Azad Edenin Oğlunun Oğlu",
+    "Azad Edenin Babası",
+    "Azad Edenin Babasının Babası",
+    "Azad Edenin Erkek Kardeşi",
+    "Azad Edenin Babadan Erkek Kardeşi",
+    "Azad Edenin Ana Baba Bir ve Babadan Amcası",
+    "Azad Edeni Azad Eden",
+};
+
 void resetState(CalculationState& state) {
     // The state is trivially copyable: one copy of a fresh state resets it.
     static const CalculationState fresh{};

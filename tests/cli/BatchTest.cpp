@@ -1,4 +1,5 @@
 // Batches of JSON Lines against the exact results, one line out per line in.
+#include "ExplanationJson.h"
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -35,29 +36,35 @@ const Row rows[] = {
      R"("sharers":[{"label":"ZEVCE","count":1,"share":2,"percent":"12.50","amount":"125.00"}],)"
      R"("residuaries":[{"label":"OGLU","count":2,"share":7,"percent":"43.75","amount":"437.50"}],)"
      R"("awl":null,"radd":false,"remainder":"0.00",)"
-     R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n"})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Problem while parsing an atom starting with the letter 'n'."})"
-     "\n"
-     R"({"outcome":"settled","denominator":4,)"
-     R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
-     R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
-     R"("awl":null,"radd":false,)"
-     R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
-     "\n"
-     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
-     "\n"
-     R"({"outcome":"error","message":"'x' is not a valid integer value."})"
-     "\n"
-     R"({"outcome":"settled","denominator":2,)"
-     R"("sharers":[{"label":"KIZ","count":2,"share":1,"percent":"50.00","amount":"500.25"}],)"
-     R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
-     R"("report":"2  tane  KIZ  -  herbiri  1/2\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
-     "\n"
-     R"({"outcome":"error","message":"'1.005' is not a valid amount; )"
-     R"(write the estate like 1250000 or 1250000.50."})"
-     "\n"},
+     R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n")" +
+         sonsAndWifeExplanation(2) +
+         "}"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: )"
+         R"(Problem while parsing an atom starting with the letter 'n'."})"
+         "\n"
+         R"({"outcome":"settled","denominator":4,)"
+         R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
+         R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
+         R"("awl":null,"radd":false,)"
+         R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n")" +
+         husbandAndTwoUnclesExplanation +
+         "}"
+         "\n"
+         R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
+         "\n"
+         R"({"outcome":"error","message":"'x' is not a valid integer value."})"
+         "\n"
+         R"({"outcome":"settled","denominator":2,)"
+         R"("sharers":[{"label":"KIZ","count":2,"share":1,"percent":"50.00","amount":"500.25"}],)"
+         R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
+         R"("report":"2  tane  KIZ  -  herbiri  1/2\r\nBU BIR REDDIYYE MESELESIDIR\r\n")" +
+         twoDaughtersExplanation +
+         "}"
+         "\n"
+         R"({"outcome":"error","message":"'1.005' is not a valid amount; )"
+         R"(write the estate like 1250000 or 1250000.50."})"
+         "\n"},
     // Each case starts from nobody typed: nothing of the line before remains.
     {"casesDoNotCarryOver",
      R"({"heirs": {"sons": 1}})"
@@ -68,16 +75,20 @@ const Row rows[] = {
      "\n",
      R"({"outcome":"settled","denominator":1,"sharers":[],)"
      R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
-     R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
-     "\n"
-     R"({"outcome":"settled","denominator":4,)"
-     R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00","amount":"5.00"}],)"
-     R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00","amount":"2.50"}],)"
-     R"("awl":null,"radd":false,"remainder":"0.00",)"
-     R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
-     "\n"
-     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
-     "\n"},
+     R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")" +
+         sonsExplanation(1) +
+         R"(],"notes":[]})"
+         "\n"
+         R"({"outcome":"settled","denominator":4,)"
+         R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00","amount":"5.00"}],)"
+         R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00","amount":"2.50"}],)"
+         R"("awl":null,"radd":false,"remainder":"0.00",)"
+         R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n")" +
+         husbandAndTwoUnclesExplanation +
+         "}"
+         "\n"
+         R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
+         "\n"},
     {"linesOfTheWrongShape",
      "\n"
      "[1]\n"
@@ -160,44 +171,52 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"settled","denominator":1,"sharers":[],)"
      R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
-     R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
-     "\n"
-     R"({"outcome":"settled","denominator":16,)"
-     R"("sharers":[{"label":"ZEVCE","count":1,"share":2,"percent":"12.50"}],)"
-     R"("residuaries":[{"label":"OGLU","count":2,"share":7,"percent":"43.75"}],)"
-     R"("awl":null,"radd":false,)"
-     R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n"})"
-     "\n"
-     R"({"outcome":"settled","denominator":4,)"
-     R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
-     R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
-     R"("awl":null,"radd":false,)"
-     R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n"})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Unexpected trailing content in the JSON input."})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Unexpected trailing content in the JSON input."})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Unexpected trailing content in the JSON input."})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: The input is not valid UTF-8."})"
-     "\n"
-     R"({"outcome":"error","message":"'\\x08\\x01' is not a valid integer value."})"
-     "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
-     "\n"
-     R"({"outcome":"error","message":"'123456789012345678901234567890' is not a valid integer value."})"
-     "\n"
-     R"({"outcome":"settled","denominator":1,)"
-     R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00","amount":"0.00"}],)"
-     R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
-     R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
-     "\n"
-     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
-     "\n"},
+     R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")" +
+         sonsExplanation(1) +
+         R"(],"notes":[]})"
+         "\n"
+         R"({"outcome":"settled","denominator":16,)"
+         R"("sharers":[{"label":"ZEVCE","count":1,"share":2,"percent":"12.50"}],)"
+         R"("residuaries":[{"label":"OGLU","count":2,"share":7,"percent":"43.75"}],)"
+         R"("awl":null,"radd":false,)"
+         R"("report":"1  tane  ZEVCE              2/16\r\nASABELER\r\n2  tane  OGLU  -  herbiri  7/16\r\n")" +
+         sonsAndWifeExplanation(2) +
+         "}"
+         "\n"
+         R"({"outcome":"settled","denominator":4,)"
+         R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
+         R"("residuaries":[{"label":"AMCA","count":2,"share":1,"percent":"25.00"}],)"
+         R"("awl":null,"radd":false,)"
+         R"("report":"1  tane  ZEVC              2/4\r\nASABELER\r\n2  tane  AMCA  -  herbiri  1/4\r\n")" +
+         husbandAndTwoUnclesExplanation +
+         "}"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: )"
+         R"(Unexpected trailing content in the JSON input."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: )"
+         R"(Unexpected trailing content in the JSON input."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: )"
+         R"(Unexpected trailing content in the JSON input."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: The input is not valid UTF-8."})"
+         "\n"
+         R"({"outcome":"error","message":"'\\x08\\x01' is not a valid integer value."})"
+         "\n"
+         R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+         "\n"
+         R"({"outcome":"error","message":"'123456789012345678901234567890' is not a valid integer value."})"
+         "\n"
+         R"({"outcome":"settled","denominator":1,)"
+         R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00","amount":"0.00"}],)"
+         R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
+         R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n")" +
+         oneDaughterExplanation +
+         "}"
+         "\n"
+         R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz."})"
+         "\n"},
     // Households that cannot exist and answers that name nobody's class.
     {"refusedHouseholds",
      R"({"heirs": {"father": 2, "sons": 1}})"
@@ -248,13 +267,17 @@ const Row rows[] = {
          "\n",
      R"({"outcome":"settled","denominator":2,"sharers":[],)"
      R"("residuaries":[{"label":"OGLU","count":2,"share":1,"percent":"50.00"}],)"
-     R"("awl":null,"radd":false,"report":"ASABELER\r\n2  tane  OGLU  -  herbiri  1/2\r\n"})"
-     "\n"
-     R"({"outcome":"settled","denominator":1,)"
-     R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00"}],)"
-     R"("residuaries":[],"awl":null,"radd":true,)"
-     R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
-     "\n"},
+     R"("awl":null,"radd":false,"report":"ASABELER\r\n2  tane  OGLU  -  herbiri  1/2\r\n")" +
+         sonsExplanation(2) +
+         R"(],"notes":[]})"
+         "\n"
+         R"({"outcome":"settled","denominator":1,)"
+         R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00"}],)"
+         R"("residuaries":[],"awl":null,"radd":true,)"
+         R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n")" +
+         oneDaughterExplanation +
+         "}"
+         "\n"},
 };
 
 // Names the row in the test's name instead of dumping its bytes.

@@ -1,5 +1,6 @@
 // Command lines of one case against the exact output, error text and exit
 // code of the real program.
+#include "ExplanationJson.h"
 #include "ProgramRun.h"
 #include "harzel/HeirClasses.h"
 
@@ -176,8 +177,10 @@ const Row rows[] = {
      R"("sharers":[{"label":"ZEVCE","count":1,"share":3,"percent":"12.50","amount":"125.00"}],)"
      R"("residuaries":[{"label":"OGLU","count":3,"share":7,"percent":"29.17","amount":"291.66"}],)"
      R"("awl":null,"radd":false,"remainder":"0.02",)"
-     R"("report":"1  tane  ZEVCE              3/24\r\nASABELER\r\n3  tane  OGLU  -  herbiri  7/24\r\n"})"
-     "\n",
+     R"("report":"1  tane  ZEVCE              3/24\r\nASABELER\r\n3  tane  OGLU  -  herbiri  7/24\r\n")" +
+         sonsAndWifeExplanation(3) +
+         "}"
+         "\n",
      "",
      0},
     {"jsonAwlWithoutEstate",
@@ -188,8 +191,57 @@ const Row rows[] = {
      R"({"label":"ANA","count":1,"share":2,"percent":"25.00"}],)"
      R"("residuaries":[],"awl":{"before":6,"after":8},"radd":false,)"
      R"("report":"1  tane  ZEVC              3/8\r\n1  tane  KIZ KARDES              3/8\r\n)"
-     R"(1  tane  ANA              2/8\r\nOrtak payda 6 idi, fakat avl ederek 8 oldu.\r\n"})"
+     R"(1  tane  ANA              2/8\r\nOrtak payda 6 idi, fakat avl ederek 8 oldu.\r\n",)"
+     R"j("explanation":[{"class":"husband","caption":"Zevc (Kocası)","count":1,"status":"sharer",)j"
+     R"j("fraction":"1/2","reason":"husbandHalf","by":[],"text":"Zevc (Kocası): çocuğu )j"
+     R"j(bulunmadığı için yarım (1/2) alır. (Nisâ 4/12)","source":"Nisâ 4/12"},)j"
+     R"j({"class":"fullSisters","caption":"Kızkardeş","count":1,"status":"sharer",)j"
+     R"j("fraction":"1/2","reason":"sisterHalf","by":[],"text":"Kızkardeş: tek olduğu ve )j"
+     R"j(kendisini asabe yapan bir erkek bulunmadığı için yarım (1/2) alır. (Nisâ 4/176)",)j"
+     R"j("source":"Nisâ 4/176"},{"class":"mother","caption":"Anası","count":1,"status":"sharer",)j"
+     R"j("fraction":"1/3","reason":"motherThird","by":[],"text":"Anası: çocuğu ve birden çok )j"
+     R"j(kardeşi bulunmadığı için üçte bir (1/3) alır. (Nisâ 4/11)","source":"Nisâ 4/11"}],)j"
+     R"j("notes":[{"note":"awl","text":"Avl: ashâb-ı ferâizin hisseleri terikeyi aştığı için )j"
+     R"j(ortak payda 6 iken 8 yapıldı; her vârisin hissesi aynı oranda küçüldü."}]})j"
      "\n",
+     "",
+     0},
+    {"explainAfterTheAmounts",
+     {"--wives", "1", "--father", "1", "--mother", "1", "--estate", "1200", "--explain"},
+     "1  tane  ZEVCE              1/4  300.00\n"
+     "1  tane  ANA              1/4  300.00\n"
+     "ASABELER\n"
+     "1  tane  BABA              2/4  600.00\n"
+     "Kuruşa yuvarlamadan artan  0.00\n"
+     "\n"
+     "Zevce (Hanımı): çocuğu bulunmadığı için dörtte bir (1/4) alır; birden çok iseler bunu eşit "
+     "paylaşırlar. (Nisâ 4/12)\n"
+     "Babası: çocuğu bulunmadığı için asabe olarak kalanı alır. (Nisâ 4/11)\n"
+     "Anası: zevce ve babası ile birlikte kalanın üçte birini alır. (Ömeriyyetân)\n"
+     "Ömeriyyetân: zevce, ana ve baba birlikte bulunduğu için ana, eşin hissesinden kalanın "
+     "üçte birini, baba geri kalanı alır.\n",
+     "",
+     0},
+    {"explainExclusionAndNothingLeft",
+     {"--explain", "--husband", "1", "--mother", "1", "--maternal-siblings", "2", "--full-brothers",
+      "1", "--paternal-sisters", "1"},
+     "1  tane  ZEVC              3/6\n"
+     "2  tane  ANADAN KARDES  -  herbiri  1/6\n"
+     "1  tane  ANA              1/6\n"
+     "\n"
+     "Zevc (Kocası): çocuğu bulunmadığı için yarım (1/2) alır. (Nisâ 4/12)\n"
+     "Erkek kardeş: asabedir; ancak ashâb-ı ferâizin hisseleri terikeyi tükettiği için mirastan "
+     "pay almaz.\n"
+     "Babadan kız kardeş: erkek kardeşi bulunduğu için mahcûbdur; mirastan pay almaz.\n"
+     "Anadan kardeş: birden çok oldukları için üçte biri (1/3) aralarında eşit paylaşırlar. "
+     "(Nisâ 4/12)\n"
+     "Anası: birden çok kardeşi (erkek kardeşi, babadan kız kardeşi ve anadan kardeşi) bulunduğu "
+     "için üçte bir yerine altıda bir (1/6) alır. (Nisâ 4/11)\n",
+     "",
+     0},
+    {"explainDistantKindredAsTheWindowDoes",
+     {"--wives", "3", "--explain"},
+     "ZevilErhâm kısmına hoşgeldiniz.\n",
      "",
      0},
     {"jsonDistantKindred",

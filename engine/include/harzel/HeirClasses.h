@@ -12,8 +12,6 @@
 
 namespace harzel {
 
-inline constexpr int heirClassCount = 22;
-
 // How many persons a class can hold: one father, one mother, one of each
 // grandparent, one husband; at most four wives; any number of the others.
 inline constexpr std::int32_t onePerson = 1;

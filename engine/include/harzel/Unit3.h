@@ -3,6 +3,8 @@
 // share registers and the figures of the settlement.
 #pragma once
 
+#include "harzel/Rulings.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -49,6 +51,10 @@ inline constexpr int asabeClasses = 20;
 // The twenty distant residuary classes, in order of precedence, indexed 1..20
 // (index 0 is unused so that the index is the radio button's number).
 extern const std::array<Label, asabeClasses + 1> asabeNames;
+
+// The same classes as the residuary-selection window captions them (UTF-8),
+// indexed like asabeNames.
+extern const std::array<std::string_view, asabeClasses + 1> asabeCaptions;
 
 struct CalculationState {
     // The 22 heir counts, in the order in which the state keeps them.
@@ -100,7 +106,18 @@ struct CalculationState {
 
     std::int32_t asabeChoice = 1;
     std::int32_t asabeCount = 0;
+
+    // The decision taken for each heir class, indexed by Heir.
+    std::array<Reason, heirClassCount> rulings{};
 };
+
+inline void recordRuling(CalculationState& state, Heir heir, Reason reason) {
+    state.rulings[static_cast<std::size_t>(heir)] = reason;
+}
+
+inline Reason rulingOf(const CalculationState& state, Heir heir) {
+    return state.rulings[static_cast<std::size_t>(heir)];
+}
 
 // Gives every field its reset value.
 void resetState(CalculationState& state);
