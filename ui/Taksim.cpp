@@ -39,8 +39,8 @@ void TTaksimForm::bringUp() {
 }
 
 void TTaksimForm::showDivision(const harzel::CalculationState& settled) {
-    settled_ = settled;
     division_ = harzel::divisionOf(settled);
+    explanation_ = harzel::explain(settled);
     divided_ = true;
     settle();
 }
@@ -88,7 +88,7 @@ void TTaksimForm::settle() {
             shares.push_back({line.count, line.share});
         }
     }
-    showPage(taksimPage(settled_, division_,
+    showPage(taksimPage(division_, explanation_,
                         harzel::settleEstate(figures_, shares, division_.denominator)));
 }
 

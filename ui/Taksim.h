@@ -8,6 +8,7 @@
 #include "TaksimTable.h"
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
+#include "harzel/Explanation.h"
 #include "harzel/Unit3.h"
 
 #include <QWidget>
@@ -80,8 +81,8 @@ private:
 
     TaksimTableModel table_;
     TaksimPage page_;
-    harzel::CalculationState settled_;
     harzel::Division division_;
+    harzel::Explanation explanation_;
     bool divided_ = false; // no division has been made yet
     harzel::EstateFigures figures_;
 };

@@ -59,18 +59,6 @@ QString paragraphs(const QStringList& texts) {
     return html;
 }
 
-QString explanations(const TaksimPage& page) {
-    QString html;
-    for (const TaksimRow& row : page.rows) {
-        if (row.explanations.isEmpty()) {
-            continue;
-        }
-        html += QStringLiteral("<p><b>") + escaped(row.caption) + QStringLiteral("</b>: ") +
-                escaped(row.explanations.join(QLatin1Char(' '))) + QStringLiteral("</p>\n");
-    }
-    return html + paragraphs(page.excluded) + paragraphs(page.notes);
-}
-
 constexpr qreal footerMillimetres = 8;
 
 } // namespace
@@ -85,7 +73,7 @@ std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const Taks
     estate.insert(estate.end(), page.settled.begin(), page.settled.end());
     html += section("Terike ve indirimler", figuresTable(estate) + paragraphs(page.estateNotes));
     html += section("Taksim", table.htmlTable() + paragraphs({page.remainder}));
-    html += section("Açıklamalar", explanations(page));
+    html += section("Açıklamalar", paragraphs(page.explanations + page.notes));
 
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(documentFont());

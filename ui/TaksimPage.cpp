@@ -1,7 +1,6 @@
 #include "TaksimPage.h"
 
 #include "harzel/Amounts.h"
-#include "harzel/HeirClasses.h"
 #include "harzel/Hundredths.h"
 
 namespace {
@@ -28,6 +27,11 @@ QString caption(harzel::AmountField field) {
     return text(harzel::amountFieldCaption(field));
 }
 
+bool takesNothing(const harzel::ExplanationRecord& record) {
+    const harzel::Status status = harzel::statusOf(record.reason);
+    return status == harzel::Status::excluded || status == harzel::Status::nothingLeft;
+}
+
 TaksimRow row(const harzel::PersonLine& line, std::int32_t denominator,
               const harzel::LineAmount& amount) {
     TaksimRow row;
@@ -42,15 +46,21 @@ TaksimRow row(const harzel::PersonLine& line, std::int32_t denominator,
 
 } // namespace
 
-TaksimPage taksimPage(const harzel::CalculationState& settled, const harzel::Division& division,
+TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
                       const harzel::EstateSettlement& settlement) {
     using harzel::AmountField;
     const harzel::EstateFigures& entered = settlement.entered;
     TaksimPage page;
-    for (const harzel::HeirClass& heirClass : harzel::heirClasses) {
-        if (const std::int32_t count = settled.*heirClass.count; count > 0) {
-            page.enteredHeirs.push_back({text(heirClass.turkishName), QString::number(count)});
+    for (const harzel::ExplanationRecord& record : explanation.records()) {
+        page.enteredHeirs.push_back({text(record.caption), QString::number(record.count)});
+        const QString sentence = QString::fromStdString(harzel::explanationText(record));
+        page.explanations << sentence;
+        if (takesNothing(record)) {
+            page.excluded << sentence;
         }
+    }
+    for (const harzel::CaseNote& note : explanation.notes()) {
+        page.notes << QString::fromStdString(harzel::noteText(note));
     }
     page.entered = {
         {caption(AmountField::estate), lira(entered.gross)},

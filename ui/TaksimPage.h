@@ -5,7 +5,7 @@
 
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
-#include "harzel/Unit3.h"
+#include "harzel/Explanation.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,13 +35,14 @@ struct TaksimPage {
     std::vector<TaksimFigure> settled; // what remains and what is paid, in the order of the law
     std::vector<TaksimRow> rows;
     TaksimRow total;
-    QString remainder;       // the kuruş that cutting each amount leaves over
-    QStringList excluded;    // the entered classes that take nothing, with the reason
-    QStringList notes;       // notes on the whole case ('awl, radd, ...)
-    QStringList estateNotes; // why what is paid is not what was entered
+    QString remainder;        // the kuruş that cutting each amount leaves over
+    QStringList explanations; // why each entered class takes what it takes, or nothing
+    QStringList excluded;     // the entered classes that take nothing, with the reason
+    QStringList notes;        // notes on the whole case ('awl, radd, ...)
+    QStringList estateNotes;  // why what is paid is not what was entered
 };
 
-// The page of the division of a state settled for the report, settled in
-// money; the settlement's lines stand in the order of the division's lines.
-TaksimPage taksimPage(const harzel::CalculationState& settled, const harzel::Division& division,
+// The page of a division, its explanation and its settlement in money; the
+// settlement's lines stand in the order of the division's lines.
+TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
                       const harzel::EstateSettlement& settlement);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -98,6 +99,34 @@ private slots:
         user.TaksimForm.close();
         QVERIFY(user.ResForm.isVisible());
         QCOMPARE(user.memoText(), QStringLiteral("\r\n") + familyWithSonsReport);
+    }
+
+    void theNotesPaneHoldsTheExcludedClassesAndTheCaseNotes_data() {
+        QTest::addColumn<QStringList>("boxes"); // each gets "1"
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("a brother excluded by the son and the father")
+            << QStringList{"Editze", "Edito", "Editk", "Editb", "Edita", "Editek"}
+            << "Erkek kardeş: oğlu ve babası bulunduğu için mahcûbdur; mirastan pay almaz.";
+        QTest::newRow("'awl raises the denominator, nobody takes the residue")
+            << QStringList{"Editz", "Editkk", "Edita"}
+            << "Avl: ashâb-ı ferâizin hisseleri terikeyi aştığı için ortak payda 6 iken 8 "
+               "yapıldı; her vârisin hissesi aynı oranda küçüldü.";
+        QTest::newRow("nobody excluded, nothing to note") << QStringList{"Edito"} << "";
+    }
+
+    void theNotesPaneHoldsTheExcludedClassesAndTheCaseNotes() {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, notes);
+        WindowDriver user;
+        for (const QString& box : boxes) {
+            user.type(box, QStringLiteral("1"));
+        }
+        user.pressHesapla();
+        if (user.AsabeForm.isVisible()) {
+            user.answer(QStringLiteral("0"), 0); // no distant residuary heir either
+        }
+        user.openTaksim();
+        QCOMPARE(user.TaksimForm.notesPane->toPlainText(), notes);
     }
 
     void everyWayOfWritingTheEstateFillsTheTable_data() {
@@ -313,6 +342,10 @@ private slots:
                      qPrintable(QString::fromUtf8(typed) + "\n" + text));
         }
         QVERIFY2(text.contains(QStringLiteral("Kuruşa yuvarlamadan artan: 0,02 TL")),
+                 qPrintable(text));
+        // Why each heir takes what it takes.
+        QVERIFY2(text.contains(QStringLiteral("Zevce (Hanımı): oğlu ve kızı bulunduğu için dörtte "
+                                              "bir yerine sekizde bir (1/8) alır. (Nisâ 4/12)")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Sayfa 1 / 1")), qPrintable(text));
 
