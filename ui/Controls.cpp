@@ -53,3 +53,27 @@ void bringToFront(QWidget& window) {
     window.raise();
     window.activateWindow();
 }
+
+void showAsWarning(QLabel& label) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x10));
+    label.setPalette(palette);
+}
+
+namespace {
+
+// A refused entry keeps its text on a pale red ground until it is mended.
+const QColor refusedBase(0xff, 0xd8, 0xd8);
+
+} // namespace
+
+void markRefused(QLineEdit& entry, bool refused) {
+    QPalette palette = entry.palette();
+    palette.setColor(QPalette::Base,
+                     refused ? refusedBase : QApplication::palette().color(QPalette::Base));
+    entry.setPalette(palette);
+}
+
+bool isMarkedRefused(const QLineEdit& entry) {
+    return entry.palette().color(QPalette::Base) == refusedBase;
+}

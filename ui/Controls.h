@@ -26,3 +26,10 @@ void showAsNote(QLabel& label);
 
 // Shows a window modeless and brings it to the front, where the user's keys go.
 void bringToFront(QWidget& window);
+
+// A warning to the user: dark red text on the window's background.
+void showAsWarning(QLabel& label);
+
+// Marks an entry whose text is refused, or clears the mark.
+void markRefused(QLineEdit& entry, bool refused);
+bool isMarkedRefused(const QLineEdit& entry);

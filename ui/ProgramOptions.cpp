@@ -35,7 +35,8 @@ std::optional<int> readProgramOptions(const QStringList& arguments, bool qtOptio
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption screenshots(
         QStringLiteral("screenshots"),
-        QStringLiteral("Save every window and every page as PNG in <folder>, then exit."),
+        QStringLiteral("Save every window and every page as PNG, and the division's page as "
+                       "PDF, in <folder>, then exit."),
         QStringLiteral("folder"));
     parser.addOption(screenshots);
 

@@ -23,6 +23,12 @@ TResForm::TResForm() {
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(456, 272, 65, 25);
     connect(Button1, &QPushButton::clicked, this, &TResForm::Button1Click);
+
+    // Beside "Tamam", to its left, as wide as its caption.
+    taksimButton = new QPushButton(QStringLiteral("Taksim ve Açıklama..."), this);
+    taksimButton->setObjectName(QStringLiteral("taksimButton"));
+    const int width = taksimButton->sizeHint().width();
+    taksimButton->setGeometry(Button1->x() - 8 - width, 272, width, 25);
 }
 
 void TResForm::Button1Click() {

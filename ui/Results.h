@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result window: the divisions of the estate, one report after another,
-// until the user dismisses them with "Tamam".
+// until the user dismisses them with "Tamam". Its "Taksim ve Açıklama..."
+// opens the division window (see Windows).
 #pragma once
 
 #include <QWidget>
@@ -17,6 +18,7 @@ public:
     // Starts as one empty line; the reports are appended below.
     QPlainTextEdit* ResMemo = nullptr;
     QPushButton* Button1 = nullptr;
+    QPushButton* taksimButton = nullptr;
 
 private:
     void Button1Click();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screenshots.h"
 
+#include "Taksim.h"
 #include "Unit4.h"
 #include "Windows.h"
 
@@ -56,6 +57,14 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     form1.Editb->setText(QStringLiteral("1"));
     form1.Edita->setText(QStringLiteral("1"));
     form1.BitBtn1->click();
+    // The same family dividing an estate, after its funeral costs and debts,
+    // with a bequest above a third to which the heirs do not consent.
+    TTaksimForm& taksim = windows.TaksimForm;
+    taksim.estateEdit->setText(QStringLiteral("1.250.000,50"));
+    taksim.funeralEdit->setText(QStringLiteral("15000"));
+    taksim.debtsEdit->setText(QStringLiteral("35.000,25"));
+    taksim.bequestEdit->setText(QStringLiteral("450000"));
+    taksim.bringUp();
     windows.AsabeForm.show();
     fillDistantKindred(windows.ZEForm);
     QApplication::processEvents();
@@ -71,5 +80,7 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     saved &= save(windows.AsabeForm, dir, QStringLiteral("AsabeForm"));
     saved &= save(windows.ResForm, dir, QStringLiteral("ResForm"));
     saved &= save(windows.ZEForm, dir, QStringLiteral("ZEForm"));
+    saved &= save(taksim, dir, QStringLiteral("TaksimForm"));
+    saved &= taksim.savePdf(dir.filePath(QStringLiteral("Taksim.pdf")));
     return saved ? 0 : 1;
 }

@@ -7,7 +7,8 @@
 
 struct Windows;
 
-// Divides a sample estate so that the result window shows a report, saves
-// each window and page as a PNG file in folder, and returns the program's
-// exit code.
+// Divides a sample estate so that the result window shows a report and the
+// division window its amounts, saves each window and page as a PNG file and
+// the division's page as Taksim.pdf in folder, and returns the program's exit
+// code.
 int saveScreenshots(Windows& windows, const QString& folder);

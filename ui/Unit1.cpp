@@ -5,6 +5,7 @@
 #include "ErrorMessage.h"
 #include "MemoBuffer.h"
 #include "Results.h"
+#include "Taksim.h"
 #include "Unit2.h"
 #include "Unit4.h"
 #include "harzel/Calculation.h"
@@ -17,8 +18,9 @@
 #include <QTabWidget>
 
 TForm1::TForm1(harzel::CalculationState& state, TAsabeForm& asabeForm, TResForm& resForm,
-               TZEForm& zeForm)
-    : state_(state), AsabeForm_(asabeForm), ResForm_(resForm), ZEForm_(zeForm) {
+               TZEForm& zeForm, TTaksimForm& taksimForm)
+    : state_(state), AsabeForm_(asabeForm), ResForm_(resForm), ZEForm_(zeForm),
+      TaksimForm_(taksimForm) {
     createControls();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     FormCreate();
@@ -51,6 +53,7 @@ void TForm1::Netice() {
     harzel::settleForReport(state_);
     MemoBuffer memo(*ResForm_.ResMemo);
     harzel::writeReport(state_, memo);
+    TaksimForm_.showDivision(state_);
     bringToFront(ResForm_);
 }
 

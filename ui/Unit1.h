@@ -15,6 +15,7 @@ class QPushButton;
 class QTabWidget;
 class TAsabeForm;
 class TResForm;
+class TTaksimForm;
 class TZEForm;
 
 class TForm1 : public QWidget {
@@ -24,11 +25,11 @@ public:
     // Keeps references to the windows created after it; it uses them only once
     // every window exists.
     TForm1(harzel::CalculationState& state, TAsabeForm& asabeForm, TResForm& resForm,
-           TZEForm& zeForm);
+           TZEForm& zeForm, TTaksimForm& taksimForm);
 
     // Settles the estate, appends its division to the result window and brings
-    // that window to the front. Throws CountsTooLargeError; then nothing is
-    // appended.
+    // that window to the front; the division window shows it too. Throws CountsTooLargeError; then
+    // nothing is appended.
     void Netice();
 
     // The estate goes to the distant kindred: their window opens with the spouse
@@ -102,6 +103,7 @@ private:
     TAsabeForm& AsabeForm_;
     TResForm& ResForm_;
     TZEForm& ZEForm_;
+    TTaksimForm& TaksimForm_;
     // Which box holds the count of each heir class, in the engine's order.
     std::array<QLineEdit*, harzel::heirClassCount> entryBoxes_{};
 };

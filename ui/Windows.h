@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's four windows, created in this order: the first is the main
-// window, and closing it ends the program; closing another only hides it.
+// The program's windows, created in this order: the first is the main window,
+// and closing it ends the program; closing another only hides it.
 #pragma once
 
 #include "Results.h"
+#include "Taksim.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit4.h"
@@ -17,4 +18,5 @@ struct Windows {
     TAsabeForm AsabeForm;
     TResForm ResForm;
     TZEForm ZEForm;
+    TTaksimForm TaksimForm;
 };

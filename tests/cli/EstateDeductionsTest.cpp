@@ -83,7 +83,8 @@ const Row rows[] = {
      R"("awl":null,"radd":false,"remainder":"0.00",)"
      R"("estate":{"gross":"1000.00","funeral":"0.00","debts":"100.00","bequestAsked":"0.00",)"
      R"("bequestPaid":"0.00","net":"900.00","remainder":"0.00","note":null},)"
-     R"("report":"1  tane  ZEVCE              3/24\r\nASABELER\r\n3  tane  OGLU  -  herbiri  7/24\r\n"})"
+     R"("report":"1  tane  ZEVCE              3/24\r\nASABELER\r\n3  tane  OGLU  -  herbiri  7/24\r\n")"
+     R"x(,"explanation":[{"class":"sons","caption":"Oğlu","count":3,"status":"residuary-by-himself","fraction":null,"reason":"descendantResiduary","by":[],"text":"Oğlu: asabe bi-nefsihî olarak ashâb-ı ferâizden kalanı alır. (Nisâ 4/11)","source":"Nisâ 4/11"},{"class":"wives","caption":"Zevce (Hanımı)","count":1,"status":"sharer","fraction":"1/8","reason":"wivesEighth","by":["sons"],"text":"Zevce (Hanımı): oğlu bulunduğu için dörtte bir yerine sekizde bir (1/8) alır. (Nisâ 4/12)","source":"Nisâ 4/12"}],"notes":[]})x"
      "\n",
      "",
      0},
@@ -100,7 +101,8 @@ const Row rows[] = {
      R"("bequestPaid":"800.00","net":"800.00","remainder":"0.00",)"
      R"("note":"Vasiyet net terikeyi aşıyor; vârislerin icazetiyle de en çok net terike ödenir."},)"
      R"("report":"1  tane  ZEVC              3/8\r\n1  tane  KIZ KARDES              3/8\r\n)"
-     R"(1  tane  ANA              2/8\r\nOrtak payda 6 idi, fakat avl ederek 8 oldu.\r\n"})"
+     R"(1  tane  ANA              2/8\r\nOrtak payda 6 idi, fakat avl ederek 8 oldu.\r\n")"
+     R"x(,"explanation":[{"class":"husband","caption":"Zevc (Kocası)","count":1,"status":"sharer","fraction":"1/2","reason":"husbandHalf","by":[],"text":"Zevc (Kocası): çocuğu bulunmadığı için yarım (1/2) alır. (Nisâ 4/12)","source":"Nisâ 4/12"},{"class":"fullSisters","caption":"Kızkardeş","count":1,"status":"sharer","fraction":"1/2","reason":"sisterHalf","by":[],"text":"Kızkardeş: tek olduğu ve kendisini asabe yapan bir erkek bulunmadığı için yarım (1/2) alır. (Nisâ 4/176)","source":"Nisâ 4/176"},{"class":"mother","caption":"Anası","count":1,"status":"sharer","fraction":"1/3","reason":"motherThird","by":[],"text":"Anası: çocuğu ve birden çok kardeşi bulunmadığı için üçte bir (1/3) alır. (Nisâ 4/11)","source":"Nisâ 4/11"}],"notes":[{"note":"awl","text":"Avl: ashâb-ı ferâizin hisseleri terikeyi aştığı için ortak payda 6 iken 8 yapıldı; her vârisin hissesi aynı oranda küçüldü."}]})x"
      "\n",
      "",
      0},
@@ -190,19 +192,22 @@ const Row rows[] = {
      R"("estate":{"gross":"900.00","funeral":"10.00","debts":"20.50","bequestAsked":"400.00",)"
      R"("bequestPaid":"289.83","net":"869.50","remainder":"0.00",)"
      R"("note":"Vasiyet net terikenin üçte birini aşıyor; vârisler icazet vermediğinden )"
-     R"(üçte biri ödenir."},"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+     R"(üçte biri ödenir."},"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")"
+     R"x(,"explanation":[{"class":"sons","caption":"Oğlu","count":1,"status":"residuary-by-himself","fraction":null,"reason":"descendantResiduary","by":[],"text":"Oğlu: asabe bi-nefsihî olarak ashâb-ı ferâizden kalanı alır. (Nisâ 4/11)","source":"Nisâ 4/11"}],"notes":[]})x"
      "\n"
      R"({"outcome":"settled","denominator":1,"sharers":[],)"
      R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00","amount":"500.00"}],)"
      R"("awl":null,"radd":false,"remainder":"0.00",)"
      R"("estate":{"gross":"900.00","funeral":"0.00","debts":"0.00","bequestAsked":"400.00",)"
      R"("bequestPaid":"400.00","net":"900.00","remainder":"0.00","note":null},)"
-     R"("report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+     R"("report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")"
+     R"x(,"explanation":[{"class":"sons","caption":"Oğlu","count":1,"status":"residuary-by-himself","fraction":null,"reason":"descendantResiduary","by":[],"text":"Oğlu: asabe bi-nefsihî olarak ashâb-ı ferâizden kalanı alır. (Nisâ 4/11)","source":"Nisâ 4/11"}],"notes":[]})x"
      "\n"
      R"({"outcome":"settled","denominator":1,"sharers":[],)"
      R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00","amount":"900.00"}],)"
      R"("awl":null,"radd":false,"remainder":"0.00",)"
-     R"("report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+     R"("report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")"
+     R"x(,"explanation":[{"class":"sons","caption":"Oğlu","count":1,"status":"residuary-by-himself","fraction":null,"reason":"descendantResiduary","by":[],"text":"Oğlu: asabe bi-nefsihî olarak ashâb-ı ferâizden kalanı alır. (Nisâ 4/11)","source":"Nisâ 4/11"}],"notes":[]})x"
      "\n"
      R"({"outcome":"error","message":"\"funeral\", \"debts\", \"bequest\" and \"heirsConsent\" )"
      R"(need an \"estate\"."})"

@@ -2,8 +2,10 @@
 // The look of the windows: every text shown whole, no control covering
 // another, and the tab order of each window.
 #include "Application.h"
+#include "Estates.h"
 #include "WindowDriver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
@@ -64,13 +66,21 @@ private slots:
         QCOMPARE(user_->ZEForm.pathPhrase->text(),
                  QStringLiteral("Annesinin annesinin annesinin annesinin ana-baba bir erkek "
                                 "kardeşinin kızı"));
+        // The division window laid out as a user sees it: a division with its
+        // amounts, a refused amount with its message, and the explanations.
+        typeFamilyWithSons(*user_);
+        user_->pressHesapla();
+        user_->openTaksim();
+        user_->typeAmount(user_->TaksimForm.estateEdit, QStringLiteral("1.250.000,50"));
+        user_->typeAmount(user_->TaksimForm.bequestEdit, QStringLiteral("-5"));
+        QApplication::processEvents(); // the window lays its controls out anew
     }
     void cleanupTestCase() { user_.reset(); }
 
     void nothingIsCutOffOrCovered_data() {
         QTest::addColumn<QString>("container");
         QTest::addColumn<int>("margin"); // the room a window keeps around its controls
-        for (const char* window : {"Form1", "AsabeForm", "ResForm", "ZEForm"}) {
+        for (const char* window : {"Form1", "AsabeForm", "ResForm", "ZEForm", "TaksimForm"}) {
             QTest::newRow(window) << QString::fromLatin1(window) << 8;
         }
         for (const char* page : {"Esi", "Nesli", "Ceddi", "Kardesleri"}) {
@@ -118,7 +128,13 @@ private slots:
             asabe << QStringLiteral("RadioButton%1").arg(radio);
         }
         QTest::newRow("AsabeForm") << QStringLiteral("AsabeForm") << asabe;
-        QTest::newRow("ResForm") << QStringLiteral("ResForm") << QStringList{"ResMemo", "Button1"};
+        QTest::newRow("ResForm") << QStringLiteral("ResForm")
+                                 << QStringList{"ResMemo", "Button1", "taksimButton"};
+        QTest::newRow("TaksimForm")
+            << QStringLiteral("TaksimForm")
+            << QStringList{"estateEdit",   "funeralEdit",   "debtsEdit",   "bequestEdit",
+                           "consentCheck", "divisionTable", "printButton", "pdfButton",
+                           "copyButton",   "closeButton"};
         QTest::newRow("ZEForm") << QStringLiteral("ZEForm")
                                 << QStringList{"linkList",       "backButton",     "countBox",
                                                "addButton",      "kinTable",       "deleteButton",
@@ -140,8 +156,9 @@ private slots:
 
 private:
     QWidget* find(const QString& name) const {
-        for (QWidget* window : std::initializer_list<QWidget*>{&user_->Form1, &user_->AsabeForm,
-                                                               &user_->ResForm, &user_->ZEForm}) {
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&user_->Form1, &user_->AsabeForm, &user_->ResForm,
+                                             &user_->ZEForm, &user_->TaksimForm}) {
             if (window->objectName() == name) {
                 return window;
             }

@@ -94,6 +94,21 @@ bool WindowDriver::addRelative(const QStringList& links, const QString& count) {
     return true;
 }
 
+void WindowDriver::openTaksim() {
+    QTest::mouseClick(ResForm.taksimButton, Qt::LeftButton);
+}
+
+void WindowDriver::typeAmount(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+QString WindowDriver::cell(int row, int column) const {
+    const TaksimTableModel& table = TaksimForm.table();
+    return table.data(table.index(row, column), Qt::DisplayRole).toString();
+}
+
 QString WindowDriver::memoText() const {
     return QString::fromStdString(MemoBuffer(*ResForm.ResMemo).text());
 }

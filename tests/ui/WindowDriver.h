@@ -45,6 +45,12 @@ public:
     // Chooses the links, types the count and presses "Ekle"; false when the
     // list does not offer one of the links.
     [[nodiscard]] bool addRelative(const QStringList& links, const QString& count);
+    // Presses "Taksim ve Açıklama..." in the result window.
+    void openTaksim();
+    // Types text in place of what an amount box of the division window holds.
+    void typeAmount(QLineEdit* box, const QString& text);
+    // The text of a cell of the division window's table.
+    QString cell(int row, int column) const;
     // The memo's text as the report reads it, lines ending with CR LF.
     QString memoText() const;
     // Arms the closing of the next modal message box; call it before the press
@@ -57,6 +63,7 @@ public:
     TAsabeForm& AsabeForm = windows.AsabeForm;
     TResForm& ResForm = windows.ResForm;
     TZEForm& ZEForm = windows.ZEForm;
+    TTaksimForm& TaksimForm = windows.TaksimForm;
 
 private:
     QObject context_; // ends a pending closer with the driver

@@ -1,0 +1,444 @@
+// The division window: the amounts as a Turkish user types them, the table
+// they fill, a refused amount, the page saved as PDF and the rows copied.
+#include "Application.h"
+#include "Controls.h"
+#include "Estates.h"
+#include "TaksimDocument.h"
+#include "WindowDriver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDate>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using Table = QList<QStringList>;
+
+Table shownTable(const WindowDriver& user) {
+    Table rows;
+    for (int row = 0; row < user.TaksimForm.table().rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < TaksimTableModel::columns; ++column) {
+            cells << user.cell(row, column);
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+// The family of typeFamilyWithSons dividing 1.250.000,50 TL: each amount is
+// cut to the kuruş, and two kuruş are left over.
+const Table familyWithSonsTable = {
+    {"ZEVCE", "1", "15/120", "%12,50", "156.250,06 TL", "156.250,06 TL"},
+    {"BABA", "1", "20/120", "%16,67", "208.333,41 TL", "208.333,41 TL"},
+    {"ANA", "1", "20/120", "%16,67", "208.333,41 TL", "208.333,41 TL"},
+    {"OGLU", "2", "26/120", "%21,67", "270.833,44 TL", "541.666,88 TL"},
+    {"KIZI", "1", "13/120", "%10,83", "135.416,72 TL", "135.416,72 TL"},
+    {"Toplam", "", "120/120", "%100,00", "", "1.250.000,48 TL"},
+};
+
+// Divides the family's estate and opens the division window.
+void openFamilyWithSons(WindowDriver& user) {
+    typeFamilyWithSons(user);
+    user.pressHesapla();
+    user.openTaksim();
+}
+
+// Runs a tool of poppler-utils on a file and returns what it prints.
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), qPrintable(process.errorString()));
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Arms the answer to the next modal dialog of type Dialog.
+template <typename Dialog, typename Answer> void answerNextDialog(QObject& context, Answer answer) {
+    QTimer::singleShot(0, &context, [answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            answer(*dialog);
+        }
+    });
+}
+
+} // namespace
+
+class TaksimWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void resultWindowOpensItBesideItself() {
+        WindowDriver user;
+        openFamilyWithSons(user);
+        QVERIFY(user.TaksimForm.isVisible());
+        QVERIFY(user.ResForm.isVisible());
+        QCOMPARE(user.TaksimForm.windowTitle(), QStringLiteral("Taksim"));
+        QCOMPARE(user.ResForm.taksimButton->text(), QStringLiteral("Taksim ve Açıklama..."));
+        // With no amount typed the estate is zero, and every line is there.
+        QCOMPARE(user.cell(3, 0), QStringLiteral("OGLU"));
+        QCOMPARE(user.cell(3, 4), QStringLiteral("0,00 TL"));
+        // Closing it leaves the result window and its memo as they were.
+        user.TaksimForm.close();
+        QVERIFY(user.ResForm.isVisible());
+        QCOMPARE(user.memoText(), QStringLiteral("\r\n") + familyWithSonsReport);
+    }
+
+    void theNotesPaneHoldsTheExcludedClassesAndTheCaseNotes_data() {
+        QTest::addColumn<QStringList>("boxes"); // each gets "1"
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("a brother excluded by the son and the father")
+            << QStringList{"Editze", "Edito", "Editk", "Editb", "Edita", "Editek"}
+            << "Erkek kardeş: oğlu ve babası bulunduğu için mahcûbdur; mirastan pay almaz.";
+        QTest::newRow("'awl raises the denominator, nobody takes the residue")
+            << QStringList{"Editz", "Editkk", "Edita"}
+            << "Avl: ashâb-ı ferâizin hisseleri terikeyi aştığı için ortak payda 6 iken 8 "
+               "yapıldı; her vârisin hissesi aynı oranda küçüldü.";
+        QTest::newRow("nobody excluded, nothing to note") << QStringList{"Edito"} << "";
+    }
+
+    void theNotesPaneHoldsTheExcludedClassesAndTheCaseNotes() {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, notes);
+        WindowDriver user;
+        for (const QString& box : boxes) {
+            user.type(box, QStringLiteral("1"));
+        }
+        user.pressHesapla();
+        if (user.AsabeForm.isVisible()) {
+            user.answer(QStringLiteral("0"), 0); // no distant residuary heir either
+        }
+        user.openTaksim();
+        QCOMPARE(user.TaksimForm.notesPane->toPlainText(), notes);
+    }
+
+    void everyWayOfWritingTheEstateFillsTheTable_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("points between thousands, decimal comma") << QStringLiteral("1.250.000,50");
+        QTest::newRow("decimal comma") << QStringLiteral("1250000,50");
+        QTest::newRow("decimal point") << QStringLiteral("1250000.50");
+        QTest::newRow("as shown back, with TL") << QStringLiteral("1.250.000,50 TL");
+    }
+
+    void everyWayOfWritingTheEstateFillsTheTable() {
+        QFETCH(QString, typed);
+        WindowDriver user;
+        openFamilyWithSons(user);
+        user.typeAmount(user.TaksimForm.estateEdit, typed);
+        QCOMPARE(shownTable(user), familyWithSonsTable);
+        QCOMPARE(user.TaksimForm.remainderLabel->text(),
+                 QStringLiteral("Kuruşa yuvarlamadan artan: 0,02 TL"));
+        QCOMPARE(user.TaksimForm.amountMessage->text(), QString());
+        QVERIFY(!isMarkedRefused(*user.TaksimForm.estateEdit));
+    }
+
+    void deductionsAndConsentChangeWhatTheHeirsShare_data() {
+        QTest::addColumn<QString>("funeral");
+        QTest::addColumn<QString>("debts");
+        QTest::addColumn<QString>("bequest");
+        QTest::addColumn<bool>("consent");
+        QTest::addColumn<QString>("settled");
+        QTest::addColumn<QString>("sonsLine"); // the two sons' amount together
+        const QString cutToThird = QStringLiteral(
+            "   Vasiyet net terikenin üçte birini aşıyor; vârisler icazet vermediğinden üçte "
+            "biri ödenir.");
+        QTest::newRow("bequest within a third")
+            << "20.000"
+            << "80.000"
+            << "300.000" << false
+            << "Net terike: 1.100.000,00 TL   Ödenen vasiyet: 300.000,00 TL   Vârislere kalan: "
+               "800.000,00 TL"
+            << "346.666,66 TL";
+        QTest::newRow("above a third without consent")
+            << "20.000"
+            << "80.000"
+            << "500.000" << false
+            << "Net terike: 1.100.000,00 TL   Ödenen vasiyet: 366.666,66 TL   Vârislere kalan: "
+               "733.333,34 TL" +
+                   cutToThird
+            << "317.777,78 TL";
+        QTest::newRow("above a third with consent")
+            << "20.000"
+            << "80.000"
+            << "500.000" << true
+            << "Net terike: 1.100.000,00 TL   Ödenen vasiyet: 500.000,00 TL   Vârislere kalan: "
+               "600.000,00 TL"
+            << "260.000,00 TL";
+        QTest::newRow("costs and debts above the estate")
+            << "700.000"
+            << "600.000"
+            << "10" << true
+            << "Net terike: 0,00 TL   Ödenen vasiyet: 0,00 TL   Vârislere kalan: 0,00 TL   "
+               "Borçlar ve masraflar terikeyi aşıyor; vârislere bir şey kalmaz."
+            << "0,00 TL";
+    }
+
+    void deductionsAndConsentChangeWhatTheHeirsShare() {
+        QFETCH(QString, funeral);
+        QFETCH(QString, debts);
+        QFETCH(QString, bequest);
+        QFETCH(bool, consent);
+        QFETCH(QString, settled);
+        QFETCH(QString, sonsLine);
+        WindowDriver user;
+        openFamilyWithSons(user);
+        TTaksimForm& taksim = user.TaksimForm;
+        user.typeAmount(taksim.estateEdit, QStringLiteral("1.200.000"));
+        user.typeAmount(taksim.funeralEdit, funeral);
+        user.typeAmount(taksim.debtsEdit, debts);
+        user.typeAmount(taksim.bequestEdit, bequest);
+        if (consent) {
+            QTest::keyClick(taksim.consentCheck, Qt::Key_Space);
+        }
+        QCOMPARE(taksim.settlementLabel->text(), settled);
+        QCOMPARE(user.cell(3, 5), sonsLine);
+    }
+
+    void aRefusedAmountIsMarkedAndTheLastResultsStay_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("estate with two decimal commas")
+            << "estateEdit"
+            << "1,2,3"
+            << "Terike için yazılan '1,2,3' geçerli bir tutar değil; 1.250.000,50 gibi yazın.";
+        QTest::newRow("negative debts") << "debtsEdit"
+                                        << "-5"
+                                        << "Borçlar eksi olamaz: '-5'.";
+        QTest::newRow("funeral costs with letters")
+            << "funeralEdit"
+            << "on bin"
+            << "Teçhiz ve tekfin masrafları için yazılan 'on bin' geçerli bir tutar değil; "
+               "1.250.000,50 gibi yazın.";
+        QTest::newRow("bequest of sixteen digits")
+            << "bequestEdit"
+            << "1000000000000000"
+            << "Vasiyet için yazılan '1000000000000000' çok büyük; en çok "
+               "999.999.999.999.999,99 TL olabilir.";
+    }
+
+    void aRefusedAmountIsMarkedAndTheLastResultsStay() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        WindowDriver user;
+        openFamilyWithSons(user);
+        TTaksimForm& taksim = user.TaksimForm;
+        user.typeAmount(taksim.estateEdit, QStringLiteral("1.250.000,50"));
+        auto* refused = taksim.findChild<QLineEdit*>(box);
+
+        // Pasted at once: typed key by key, a good beginning ("1,2") would be
+        // the last good amount.
+        refused->selectAll();
+        refused->insert(typed);
+
+        QCOMPARE(taksim.amountMessage->text(), message);
+        QCOMPARE(refused->toolTip(), message);
+        for (const QLineEdit* edit :
+             {taksim.estateEdit, taksim.funeralEdit, taksim.debtsEdit, taksim.bequestEdit}) {
+            QCOMPARE(isMarkedRefused(*edit), edit == refused);
+        }
+        QCOMPARE(shownTable(user), familyWithSonsTable);
+
+        // Mended, the mark and the message go.
+        user.typeAmount(refused, QStringLiteral("0"));
+        QVERIFY(!isMarkedRefused(*refused));
+        QCOMPARE(taksim.amountMessage->text(), QString());
+        QCOMPARE(refused->toolTip(), QString());
+    }
+
+    void aNewDivisionTakesThePlaceOfTheLastWithTheSameAmounts() {
+        WindowDriver user;
+        user.type(QStringLiteral("Edito"), QStringLiteral("2"));
+        user.pressHesapla();
+        user.openTaksim();
+        user.typeAmount(user.TaksimForm.estateEdit, QStringLiteral("1.000"));
+        QCOMPARE(user.cell(0, 5), QStringLiteral("1.000,00 TL"));
+
+        user.type(QStringLiteral("Editk"), QStringLiteral("1"));
+        user.pressHesapla();
+
+        QCOMPARE(shownTable(user), (Table{
+                                       {"OGLU", "2", "2/5", "%40,00", "400,00 TL", "800,00 TL"},
+                                       {"KIZI", "1", "1/5", "%20,00", "200,00 TL", "200,00 TL"},
+                                       {"Toplam", "", "5/5", "%100,00", "", "1.000,00 TL"},
+                                   }));
+    }
+
+    void kopyalaPutsTheRowsOnTheClipboardAsTextAndAsATable() {
+        WindowDriver user;
+        user.type(QStringLiteral("Edito"), QStringLiteral("2"));
+        user.type(QStringLiteral("Editk"), QStringLiteral("1"));
+        user.pressHesapla();
+        user.openTaksim();
+        user.typeAmount(user.TaksimForm.estateEdit, QStringLiteral("1000"));
+        QApplication::clipboard()->clear();
+
+        QTest::mouseClick(user.TaksimForm.copyButton, Qt::LeftButton);
+
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied != nullptr);
+        QCOMPARE(copied->text(),
+                 QStringLiteral("Vâris\tKişi\tKişi başına hisse\tYüzde\tKişi başına miktar\t"
+                                "Sınıfın toplamı\n"
+                                "OGLU\t2\t2/5\t%40,00\t400,00 TL\t800,00 TL\n"
+                                "KIZI\t1\t1/5\t%20,00\t200,00 TL\t200,00 TL\n"
+                                "Toplam\t\t5/5\t%100,00\t\t1.000,00 TL\n"));
+        QVERIFY(copied->hasHtml());
+        const QString html = copied->html();
+        QVERIFY2(html.contains(QStringLiteral("<th>Kişi başına miktar</th>")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("<tr><td>KIZI</td><td align=\"right\">1</td>")),
+                 qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("<b>1.000,00 TL</b>")), qPrintable(html));
+    }
+
+    void pdfOlarakKaydetWritesThePageWithItsFontsEmbedded() {
+        WindowDriver user;
+        openFamilyWithSons(user);
+        user.typeAmount(user.TaksimForm.estateEdit, QStringLiteral("1.250.000,50"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("taksim.pdf"));
+        QObject context;
+        answerNextDialog<QFileDialog>(context, [path](QFileDialog& dialog) {
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).accept(); // QFileDialog hides its accept
+        });
+
+        QTest::mouseClick(user.TaksimForm.pdfButton, Qt::LeftButton);
+
+        const QString text = run(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+        QVERIFY2(text.contains(QStringLiteral("Harzel Hesâbı — Taksim")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Tarih: ") +
+                               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+                 qPrintable(text));
+        for (const QStringList& row : familyWithSonsTable) {
+            QStringList cells = row;
+            cells.removeAll(QString());
+            QRegularExpression line(QRegularExpression::escape(cells.join(QChar(1)))
+                                        .replace(QStringLiteral("\\\001"), QStringLiteral("\\s+")));
+            QVERIFY2(text.contains(line), qPrintable(row.join(QLatin1Char('|')) + "\n" + text));
+        }
+        // The heirs as they were typed, and the estate.
+        for (const char* typed : {"Zevce \\(Hanımı\\)\\s+1", "Oğlu\\s+2", "Kızı\\s+1",
+                                  "Babası\\s+1", "Anası\\s+1", "Terike\\s+1.250.000,50 TL"}) {
+            QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(typed))),
+                     qPrintable(QString::fromUtf8(typed) + "\n" + text));
+        }
+        QVERIFY2(text.contains(QStringLiteral("Kuruşa yuvarlamadan artan: 0,02 TL")),
+                 qPrintable(text));
+        // Why each heir takes what it takes.
+        QVERIFY2(text.contains(QStringLiteral("Zevce (Hanımı): oğlu ve kızı bulunduğu için dörtte "
+                                              "bir yerine sekizde bir (1/8) alır. (Nisâ 4/12)")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Sayfa 1 / 1")), qPrintable(text));
+
+        // Every font in the file, and so every Turkish letter, travels with it.
+        const QStringList fonts =
+            run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(fonts.size() > 2, qPrintable(fonts.join(QLatin1Char('\n'))));
+        for (const QString& font : fonts.mid(2)) {
+            QVERIFY2(font.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+yes"))),
+                     qPrintable(font));
+        }
+    }
+
+    void aLongPageGoesOnToNumberedPagesWithNothingLost() {
+        TaksimPage page;
+        for (int i = 1; i <= 80; ++i) {
+            page.rows.push_back({QStringLiteral("Satır %1").arg(i),
+                                 "1",
+                                 "1/80",
+                                 "%1,25",
+                                 "12,50 TL",
+                                 "12,50 TL",
+                                 {}});
+        }
+        TaksimTableModel table;
+        table.setRows(page.rows, {"Toplam", "", "80/80", "%100,00", "", "1.000,00 TL", {}});
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("uzun.pdf"));
+
+        QCOMPARE(writePdf(*taksimDocument(page, table, QDate(2026, 3, 1)), path), QString());
+
+        const QStringList pages =
+            run(QStringLiteral("pdftotext"), {"-layout", path, "-"}).split(QLatin1Char('\f'));
+        const qsizetype pageCount = pages.size() - 1; // a form feed ends every page
+        QVERIFY2(pageCount >= 2, qPrintable(pages.join("\n---\n")));
+        QVERIFY(pages[0].contains(QStringLiteral("Tarih: 01.03.2026")));
+        for (qsizetype i = 0; i < pageCount; ++i) {
+            // The table's header row stands at the top of each page it runs onto.
+            QVERIFY2(pages[i].contains(QStringLiteral("Kişi başına hisse")), qPrintable(pages[i]));
+            QVERIFY2(pages[i].trimmed().endsWith(
+                         QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(pageCount)),
+                     qPrintable(pages[i]));
+        }
+        const QString text = pages.join(QString());
+        for (int i = 1; i <= 80; ++i) {
+            QVERIFY2(text.count(QRegularExpression(QStringLiteral("Satır %1\\s").arg(i))) == 1,
+                     qPrintable(QStringLiteral("Satır %1").arg(i)));
+        }
+        QVERIFY(pages[pageCount - 1].contains(QStringLiteral("1.000,00 TL")));
+    }
+
+    void aPdfThatCannotBeWrittenIsReported() {
+        WindowDriver user;
+        openFamilyWithSons(user);
+        SeenMessageBox box;
+        user.closeNextMessageBox(box);
+        QVERIFY(!user.TaksimForm.savePdf(QStringLiteral("/no-such-folder/taksim.pdf")));
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Harzel Hesâbı"));
+        QCOMPARE(box.text, QStringLiteral("PDF kaydedilemedi: '/no-such-folder/taksim.pdf' "
+                                          "açılamıyor (No such file or directory)."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+    }
+
+    void theKeyboardFillsInTheAmountsPrintsAndCloses() {
+        WindowDriver user;
+        openFamilyWithSons(user);
+        TTaksimForm& taksim = user.TaksimForm;
+        QVERIFY(QTest::qWaitForWindowActive(&taksim));
+        taksim.estateEdit->setFocus();
+        QTest::keyClicks(taksim.estateEdit, QStringLiteral("1000"));
+        QTest::keyClick(taksim.estateEdit, Qt::Key_Return);
+        QCOMPARE(taksim.focusWidget(), taksim.funeralEdit);
+        QTest::keyClick(taksim.funeralEdit, Qt::Key_Enter);
+        QCOMPARE(taksim.focusWidget(), taksim.debtsEdit);
+
+        bool printDialogShown = false;
+        QObject context;
+        answerNextDialog<QPrintDialog>(context, [&printDialogShown](QPrintDialog& dialog) {
+            printDialogShown = true;
+            dialog.reject();
+        });
+        QTest::keyClick(taksim.debtsEdit, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(printDialogShown);
+
+        taksim.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&taksim));
+        QTest::keyClick(taksim.debtsEdit, Qt::Key_Escape);
+        QVERIFY(!taksim.isVisible());
+        QVERIFY(user.ResForm.isVisible());
+        QCOMPARE(taksim.estateEdit->text(), QStringLiteral("1000"));
+    }
+};
+
+QTEST_MAIN(TaksimWindowTest)
+#include "TaksimWindowTest.moc"

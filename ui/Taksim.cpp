@@ -1,0 +1,184 @@
+#include "Taksim.h"
+
+#include "Controls.h"
+#include "TaksimDocument.h"
+#include "harzel/Amounts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QTextDocument>
+#include <algorithm>
+#include <array>
+
+TTaksimForm::TTaksimForm() {
+    createControls();
+    // Closing this window only hides it; the amounts stay for the next look.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    connectControls();
+}
+
+void TTaksimForm::bringUp() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TTaksimForm::showDivision(const harzel::CalculationState& settled) {
+    division_ = harzel::divisionOf(settled);
+    explanation_ = harzel::explain(settled);
+    divided_ = true;
+    settle();
+}
+
+void TTaksimForm::amountsChanged() {
+    constexpr std::array fields = {harzel::AmountField::estate, harzel::AmountField::funeral,
+                                   harzel::AmountField::debts, harzel::AmountField::bequest};
+    constexpr std::array targets = {&harzel::EstateFigures::gross, &harzel::EstateFigures::funeral,
+                                    &harzel::EstateFigures::debts, &harzel::EstateFigures::bequest};
+    harzel::EstateFigures figures;
+    figures.heirsConsent = consentCheck->isChecked();
+    QStringList refusals;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        QLineEdit& edit = *amountEdits()[i];
+        const std::string typed = edit.text().toStdString();
+        const harzel::AmountReading reading =
+            harzel::readAmount(typed, harzel::AmountNotation::typed);
+        markRefused(edit, !reading.ok());
+        const QString refusal =
+            reading.ok()
+                ? QString()
+                : QString::fromStdString(harzel::amountRefusal(fields[i], reading.problem, typed)) +
+                      QLatin1Char('.');
+        edit.setToolTip(refusal);
+        if (!reading.ok()) {
+            refusals << refusal;
+        }
+        figures.*targets[i] = reading.kurus;
+    }
+    amountMessage->setText(refusals.join(QLatin1Char('\n')));
+    // A refused box leaves the last amounts read, and their division, in place.
+    if (refusals.isEmpty()) {
+        figures_ = figures;
+        settle();
+    }
+}
+
+void TTaksimForm::settle() {
+    if (!divided_) {
+        return;
+    }
+    std::vector<harzel::LineShare> shares;
+    for (const auto lines : {division_.sharers(), division_.residuaries()}) {
+        for (const harzel::PersonLine& line : lines) {
+            shares.push_back({line.count, line.share});
+        }
+    }
+    showPage(taksimPage(division_, explanation_,
+                        harzel::settleEstate(figures_, shares, division_.denominator)));
+}
+
+void TTaksimForm::connectControls() {
+    for (QLineEdit* edit : amountEdits()) {
+        connect(edit, &QLineEdit::textChanged, this, &TTaksimForm::amountsChanged);
+    }
+    connect(consentCheck, &QCheckBox::toggled, this, &TTaksimForm::amountsChanged);
+    // Enter in an amount goes on to the next box, as a form is filled in.
+    for (QLineEdit* edit : amountEdits()) {
+        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    }
+    connect(divisionTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TTaksimForm::showSelectedExplanation);
+    connect(printButton, &QPushButton::clicked, this, &TTaksimForm::printClick);
+    connect(pdfButton, &QPushButton::clicked, this, &TTaksimForm::pdfClick);
+    connect(copyButton, &QPushButton::clicked, this, &TTaksimForm::copyClick);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, &TTaksimForm::printClick);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void TTaksimForm::showPage(TaksimPage page) {
+    page_ = std::move(page);
+    const int selected = divisionTable->currentIndex().row();
+    table_.setRows(page_.rows, page_.total);
+    QStringList settlement;
+    for (const TaksimFigure& figure : page_.settled) {
+        settlement << figure.caption + QStringLiteral(": ") + figure.value;
+    }
+    settlementLabel->setText((settlement + page_.estateNotes).join(QStringLiteral("   ")));
+    remainderLabel->setText(page_.remainder);
+    notesPane->setPlainText((page_.excluded + page_.notes).join(QLatin1Char('\n')));
+    // The same row stays selected while the amounts change.
+    if (table_.rowCount() > 0) {
+        divisionTable->selectRow(std::clamp(selected, 0, table_.rowCount() - 1));
+    }
+    showSelectedExplanation();
+}
+
+void TTaksimForm::showSelectedExplanation() {
+    const int row = divisionTable->currentIndex().row();
+    if (row < 0 || row >= table_.rowCount()) {
+        explanationPane->clear();
+        return;
+    }
+    const TaksimRow& shown = table_.rowAt(row);
+    explanationPane->setPlainText(shown.explanations.join(QLatin1Char('\n')));
+}
+
+void TTaksimForm::printClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    useTaksimPageLayout(printer);
+    printer.setDocName(QString::fromUtf8(taksimTitle));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (!paintPages(*taksimDocument(page_, table_, QDate::currentDate()), printer)) {
+        QMessageBox::critical(this, QCoreApplication::applicationName(),
+                              QStringLiteral("Yazıcıya gönderilemedi."));
+    }
+}
+
+void TTaksimForm::pdfClick() {
+    QFileDialog dialog(this, QStringLiteral("PDF olarak kaydet"), QString(),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("taksim.pdf"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        savePdf(dialog.selectedFiles().constFirst());
+    }
+}
+
+bool TTaksimForm::savePdf(const QString& path) {
+    const QString problem = writePdf(*taksimDocument(page_, table_, QDate::currentDate()), path);
+    if (!problem.isEmpty()) {
+        QMessageBox::critical(this, QCoreApplication::applicationName(),
+                              problem + QLatin1Char('.'));
+        return false;
+    }
+    return true;
+}
+
+void TTaksimForm::copyClick() {
+    auto* data = new QMimeData;
+    data->setText(table_.tabSeparatedText());
+    data->setHtml(table_.htmlTable());
+    QApplication::clipboard()->setMimeData(data);
+}

@@ -1,0 +1,88 @@
+// The division window: the estate in lira, the funeral costs, the debts and
+// the bequest taken out in the order of the law, every heir's amount to the
+// kuruş, why each heir takes what he takes, and the page to print, to save as
+// PDF or to copy.
+#pragma once
+
+#include "TaksimPage.h"
+#include "TaksimTable.h"
+#include "harzel/Division.h"
+#include "harzel/EstateSettlement.h"
+#include "harzel/Explanation.h"
+#include "harzel/Unit3.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+class TTaksimForm : public QWidget {
+    Q_OBJECT
+
+public:
+    TTaksimForm();
+
+    // Shows the division of a state just settled for the report, with the
+    // amounts in the boxes.
+    void showDivision(const harzel::CalculationState& settled);
+
+    // Shows the window in front of the others.
+    void bringUp();
+
+    // Saves the page as a PDF file; a file that cannot be written is reported
+    // in a message box. Returns whether the file was written.
+    bool savePdf(const QString& path);
+
+    QLabel* estateLabel = nullptr;
+    QLineEdit* estateEdit = nullptr;
+    QLabel* funeralLabel = nullptr;
+    QLineEdit* funeralEdit = nullptr;
+    QLabel* debtsLabel = nullptr;
+    QLineEdit* debtsEdit = nullptr;
+    QLabel* bequestLabel = nullptr;
+    QLineEdit* bequestEdit = nullptr;
+    QCheckBox* consentCheck = nullptr;
+    QLabel* consentNote = nullptr;
+    QLabel* amountMessage = nullptr; // why an amount is refused
+    QLabel* settlementLabel = nullptr;
+    QTableView* divisionTable = nullptr;
+    QLabel* remainderLabel = nullptr;
+    QPlainTextEdit* explanationPane = nullptr; // follows the selected row
+    QPlainTextEdit* notesPane = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* pdfButton = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
+    const TaksimTableModel& table() const { return table_; }
+
+private:
+    void createControls();
+    void connectControls();
+    // The four amount boxes, in the order of the law.
+    std::array<QLineEdit*, 4> amountEdits() const {
+        return {estateEdit, funeralEdit, debtsEdit, bequestEdit};
+    }
+    // Reads the boxes: marks each refused box and says why, and takes the
+    // amounts only when every box is read.
+    void amountsChanged();
+    // Settles the last division with the last amounts read and shows it.
+    void settle();
+    void showPage(TaksimPage page);
+    void showSelectedExplanation();
+    void printClick();
+    void pdfClick();
+    void copyClick();
+
+    TaksimTableModel table_;
+    TaksimPage page_;
+    harzel::Division division_;
+    harzel::Explanation explanation_;
+    bool divided_ = false; // no division has been made yet
+    harzel::EstateFigures figures_;
+};

@@ -1,0 +1,138 @@
+#include "TaksimDocument.h"
+
+#include "TaksimPage.h"
+#include "TaksimTable.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
+#include <QFile>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace {
+
+// The document's font: DejaVu has every Turkish letter, and a PDF carries it
+// embedded, so that the page reads the same on any computer.
+QFont documentFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9.5);
+    // Without ligatures, "fi" stays two letters: a reader who copies the
+    // text, or searches it, finds "tekfin" as it was written.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// A section under its heading; a section with nothing to say is left out.
+QString section(const char* heading, const QString& body) {
+    if (body.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("<h3>") + QString::fromUtf8(heading) + QStringLiteral("</h3>\n") + body;
+}
+
+QString figuresTable(const std::vector<TaksimFigure>& figures) {
+    if (figures.empty()) {
+        return {};
+    }
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
+    for (const TaksimFigure& figure : figures) {
+        html += QStringLiteral("<tr><td>") + escaped(figure.caption) +
+                QStringLiteral("</td><td width=\"24\"></td><td align=\"right\">") +
+                escaped(figure.value) + QStringLiteral("</td></tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+QString paragraphs(const QStringList& texts) {
+    QString html;
+    for (const QString& text : texts) {
+        html += QStringLiteral("<p>") + escaped(text) + QStringLiteral("</p>\n");
+    }
+    return html;
+}
+
+constexpr qreal footerMillimetres = 8;
+
+} // namespace
+
+std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const TaksimTableModel& table,
+                                              const QDate& date) {
+    QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(taksimTitle)) +
+                   QStringLiteral("</h2>\n<p>Tarih: ") +
+                   date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("</p>\n");
+    html += section("Vârisler", figuresTable(page.enteredHeirs));
+    std::vector<TaksimFigure> estate = page.entered;
+    estate.insert(estate.end(), page.settled.begin(), page.settled.end());
+    html += section("Terike ve indirimler", figuresTable(estate) + paragraphs(page.estateNotes));
+    html += section("Taksim", table.htmlTable() + paragraphs({page.remainder}));
+    html += section("Açıklamalar", paragraphs(page.explanations + page.notes));
+
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(documentFont());
+    document->setHtml(html);
+    return document;
+}
+
+void useTaksimPageLayout(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+}
+
+bool paintPages(const QTextDocument& document, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    // Laid out at the device's resolution, in a copy: the page's own layout
+    // stays as the caller built it.
+    std::unique_ptr<QTextDocument> pages(document.clone());
+    pages->documentLayout()->setPaintDevice(&device);
+    const QRectF body(QPointF(0, 0),
+                      device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    const qreal footer = footerMillimetres / 25.4 * device.logicalDpiY();
+    const QSizeF pageSize(body.width(), body.height() - footer);
+    pages->setPageSize(pageSize);
+
+    QFont footerFont = documentFont();
+    painter.setFont(QFont(footerFont, &device));
+    const int pageCount = pages->pageCount();
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0) {
+            device.newPage();
+        }
+        const QRectF shown(QPointF(0, page * pageSize.height()), pageSize);
+        painter.save();
+        painter.translate(0, -shown.top());
+        pages->drawContents(&painter, shown);
+        painter.restore();
+        painter.drawText(QRectF(0, body.height() - footer, body.width(), footer),
+                         Qt::AlignHCenter | Qt::AlignBottom,
+                         QStringLiteral("Sayfa %1 / %2").arg(page + 1).arg(pageCount));
+    }
+    return painter.end();
+}
+
+QString writePdf(const QTextDocument& document, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QStringLiteral("PDF kaydedilemedi: '%1' açılamıyor (%2)")
+            .arg(path, file.errorString());
+    }
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QString::fromUtf8(taksimTitle));
+    pdf.setCreator(QStringLiteral("Harzel Hesâbı"));
+    pdf.setResolution(300);
+    useTaksimPageLayout(pdf);
+    if (!paintPages(document, pdf)) {
+        return QStringLiteral("PDF kaydedilemedi: '%1' yazılamıyor").arg(path);
+    }
+    return {};
+}

@@ -1,0 +1,32 @@
+// The page of a division, one document for the printer and for a PDF file:
+// the title, the date, the entered heirs, the deductions, the table, the
+// explanations and the notes, on A4 pages numbered at their foot.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QDate;
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+class TaksimTableModel;
+struct TaksimPage;
+
+inline constexpr const char* taksimTitle = "Harzel Hesâbı — Taksim";
+
+// The page as a rich-text document, dated `date`.
+std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const TaksimTableModel& table,
+                                              const QDate& date);
+
+// A4 with margins of two centimetres, as every page of a division is laid out.
+void useTaksimPageLayout(QPagedPaintDevice& device);
+
+// Lays the document out on the device's pages and paints every page with
+// "Sayfa n / m" at its foot. Returns false when the device cannot be painted
+// on.
+bool paintPages(const QTextDocument& document, QPagedPaintDevice& device);
+
+// Writes the document as a PDF file with its fonts embedded. Returns the
+// message to show when the file cannot be written, or an empty string.
+QString writePdf(const QTextDocument& document, const QString& path);

@@ -1,0 +1,96 @@
+#include "TaksimPage.h"
+
+#include "harzel/Amounts.h"
+#include "harzel/Hundredths.h"
+
+namespace {
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString lira(harzel::Kurus amount) {
+    return QString::fromStdString(harzel::liraText(amount));
+}
+
+QString percent(std::int32_t share, std::int32_t denominator) {
+    // Turkish writes the sign before the figure: %12,50.
+    return QLatin1Char('%') + QString::fromStdString(harzel::turkishHundredths(
+                                  harzel::percentHundredths(share, denominator)));
+}
+
+QString fraction(std::int32_t share, std::int32_t denominator) {
+    return QStringLiteral("%1/%2").arg(share).arg(denominator);
+}
+
+QString caption(harzel::AmountField field) {
+    return text(harzel::amountFieldCaption(field));
+}
+
+bool takesNothing(const harzel::ExplanationRecord& record) {
+    const harzel::Status status = harzel::statusOf(record.reason);
+    return status == harzel::Status::excluded || status == harzel::Status::nothingLeft;
+}
+
+TaksimRow row(const harzel::PersonLine& line, std::int32_t denominator,
+              const harzel::LineAmount& amount) {
+    TaksimRow row;
+    row.caption = text(line.label);
+    row.count = QString::number(line.count);
+    row.fraction = fraction(line.share, denominator);
+    row.percent = percent(line.share, denominator);
+    row.perPerson = lira(amount.perPerson);
+    row.lineTotal = lira(amount.total);
+    return row;
+}
+
+} // namespace
+
+TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
+                      const harzel::EstateSettlement& settlement) {
+    using harzel::AmountField;
+    const harzel::EstateFigures& entered = settlement.entered;
+    TaksimPage page;
+    for (const harzel::ExplanationRecord& record : explanation.records()) {
+        page.enteredHeirs.push_back({text(record.caption), QString::number(record.count)});
+        const QString sentence = QString::fromStdString(harzel::explanationText(record));
+        page.explanations << sentence;
+        if (takesNothing(record)) {
+            page.excluded << sentence;
+        }
+    }
+    for (const harzel::CaseNote& note : explanation.notes()) {
+        page.notes << QString::fromStdString(harzel::noteText(note));
+    }
+    page.entered = {
+        {caption(AmountField::estate), lira(entered.gross)},
+        {caption(AmountField::funeral), lira(entered.funeral)},
+        {caption(AmountField::debts), lira(entered.debts)},
+        {caption(AmountField::bequest), lira(entered.bequest)},
+    };
+    page.settled = {
+        {QStringLiteral("Net terike"), lira(settlement.net)},
+        {QStringLiteral("Ödenen vasiyet"), lira(settlement.bequestPaid)},
+        {QStringLiteral("Vârislere kalan"), lira(settlement.divided)},
+    };
+    if (settlement.note) {
+        page.estateNotes << text(harzel::estateNoteText(*settlement.note)) + QLatin1Char('.');
+    }
+
+    std::size_t next = 0;
+    for (const auto lines : {division.sharers(), division.residuaries()}) {
+        for (const harzel::PersonLine& line : lines) {
+            page.rows.push_back(row(line, division.denominator, settlement.lines.at(next++)));
+        }
+    }
+    page.total.caption = QStringLiteral("Toplam");
+    // Every division gives out the whole estate over its denominator.
+    page.total.fraction = fraction(division.denominator, division.denominator);
+    page.total.percent = percent(division.denominator, division.denominator);
+    // What the lines received together: the share of the heirs less the kuruş
+    // left over.
+    page.total.lineTotal = lira(settlement.divided - settlement.remainder);
+    page.remainder =
+        QStringLiteral("Kuruşa yuvarlamadan artan: %1").arg(lira(settlement.remainder));
+    return page;
+}

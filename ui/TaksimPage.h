@@ -1,0 +1,48 @@
+// What the division window shows, as the text it shows: read off the engine's
+// division, the settlement of the estate and the explanation, so that the
+// window, the printed page and the clipboard render the same words.
+#pragma once
+
+#include "harzel/Division.h"
+#include "harzel/EstateSettlement.h"
+#include "harzel/Explanation.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One row of the table: a line of the division, or the total.
+struct TaksimRow {
+    QString caption; // the heir class as the windows name it
+    QString count;
+    QString fraction; // each person's share of the estate
+    QString percent;  // each person's share in percent
+    QString perPerson;
+    QString lineTotal;
+    QStringList explanations; // why the line takes what it takes
+};
+
+// A caption and what stands beside it: an entered heir and his count, or a
+// deduction and its amount.
+struct TaksimFigure {
+    QString caption;
+    QString value;
+};
+
+struct TaksimPage {
+    std::vector<TaksimFigure> enteredHeirs;
+    std::vector<TaksimFigure> entered; // the estate and what is taken out of it, as entered
+    std::vector<TaksimFigure> settled; // what remains and what is paid, in the order of the law
+    std::vector<TaksimRow> rows;
+    TaksimRow total;
+    QString remainder;        // the kuruş that cutting each amount leaves over
+    QStringList explanations; // why each entered class takes what it takes, or nothing
+    QStringList excluded;     // the entered classes that take nothing, with the reason
+    QStringList notes;        // notes on the whole case ('awl, radd, ...)
+    QStringList estateNotes;  // why what is paid is not what was entered
+};
+
+// The page of a division, its explanation and its settlement in money; the
+// settlement's lines stand in the order of the division's lines.
+TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
+                      const harzel::EstateSettlement& settlement);
