@@ -82,14 +82,7 @@ void TTaksimForm::settle() {
     if (!divided_) {
         return;
     }
-    std::vector<harzel::LineShare> shares;
-    for (const auto lines : {division_.sharers(), division_.residuaries()}) {
-        for (const harzel::PersonLine& line : lines) {
-            shares.push_back({line.count, line.share});
-        }
-    }
-    showPage(taksimPage(division_, explanation_,
-                        harzel::settleEstate(figures_, shares, division_.denominator)));
+    showPage(taksimPage(division_, explanation_, harzel::settleDivision(figures_, division_)));
 }
 
 void TTaksimForm::connectControls() {

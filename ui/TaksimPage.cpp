@@ -1,6 +1,8 @@
 #include "TaksimPage.h"
 
 #include "harzel/Amounts.h"
+#include "harzel/HeirClasses.h"
+#include "harzel/HeirIdentity.h"
 #include "harzel/Hundredths.h"
 
 namespace {
@@ -13,13 +15,13 @@ QString lira(harzel::Kurus amount) {
     return QString::fromStdString(harzel::liraText(amount));
 }
 
-QString percent(std::int32_t share, std::int32_t denominator) {
+QString percent(std::int64_t share, std::int64_t denominator) {
     // Turkish writes the sign before the figure: %12,50.
     return QLatin1Char('%') + QString::fromStdString(harzel::turkishHundredths(
                                   harzel::percentHundredths(share, denominator)));
 }
 
-QString fraction(std::int32_t share, std::int32_t denominator) {
+QString fraction(std::int64_t share, std::int64_t denominator) {
     return QStringLiteral("%1/%2").arg(share).arg(denominator);
 }
 
@@ -32,15 +34,47 @@ bool takesNothing(const harzel::ExplanationRecord& record) {
     return status == harzel::Status::excluded || status == harzel::Status::nothingLeft;
 }
 
-TaksimRow row(const harzel::PersonLine& line, std::int32_t denominator,
-              const harzel::LineAmount& amount) {
+// The heir classes of a line as the windows name them: "Oğlunun kızı ve
+// Oğlunun oğlunun kızı" where one line stands for two classes.
+QString captionOf(const harzel::HeirIdentity& heirs) {
+    if (heirs.distantClass != 0) {
+        return text(harzel::asabeCaptions[static_cast<std::size_t>(heirs.distantClass)]);
+    }
+    QStringList names;
+    for (int i = 0; i < harzel::heirClassCount; ++i) {
+        if (heirs.contains(i)) {
+            names << text(harzel::heirClasses[static_cast<std::size_t>(i)].turkishName);
+        }
+    }
+    return names.join(QStringLiteral(" ve "));
+}
+
+// Whether an explanation record speaks of one of the classes of a line.
+bool speaksOf(const harzel::ExplanationRecord& record, const harzel::HeirIdentity& heirs) {
+    if (heirs.distantClass != 0) {
+        return record.heirName == "asabe";
+    }
+    const int index = harzel::heirClassIndex(record.heirName);
+    return index >= 0 && heirs.contains(index);
+}
+
+TaksimRow row(const harzel::DivisionLine& line, std::int64_t denominator,
+              const harzel::LineAmount& amount, const harzel::Explanation& explanation) {
     TaksimRow row;
-    row.caption = text(line.label);
+    row.caption = captionOf(line.heirs);
+    if (row.caption.isEmpty()) {
+        row.caption = text(line.label);
+    }
     row.count = QString::number(line.count);
     row.fraction = fraction(line.share, denominator);
     row.percent = percent(line.share, denominator);
     row.perPerson = lira(amount.perPerson);
     row.lineTotal = lira(amount.total);
+    for (const harzel::ExplanationRecord& record : explanation.records()) {
+        if (speaksOf(record, line.heirs)) {
+            row.explanations << QString::fromStdString(harzel::explanationText(record));
+        }
+    }
     return row;
 }
 
@@ -77,19 +111,16 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
         page.estateNotes << text(harzel::estateNoteText(*settlement.note)) + QLatin1Char('.');
     }
 
-    std::size_t next = 0;
-    for (const auto lines : {division.sharers(), division.residuaries()}) {
-        for (const harzel::PersonLine& line : lines) {
-            page.rows.push_back(row(line, division.denominator, settlement.lines.at(next++)));
-        }
+    const auto lines = division.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        page.rows.push_back(
+            row(lines[i], division.denominator, settlement.lines.at(i), explanation));
     }
     page.total.caption = QStringLiteral("Toplam");
     // Every division gives out the whole estate over its denominator.
     page.total.fraction = fraction(division.denominator, division.denominator);
     page.total.percent = percent(division.denominator, division.denominator);
-    // What the lines received together: the share of the heirs less the kuruş
-    // left over.
-    page.total.lineTotal = lira(settlement.divided - settlement.remainder);
+    page.total.lineTotal = lira(settlement.distributed);
     page.remainder =
         QStringLiteral("Kuruşa yuvarlamadan artan: %1").arg(lira(settlement.remainder));
     return page;

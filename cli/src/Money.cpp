@@ -74,13 +74,4 @@ EstateFigures readFigures(std::string_view estate, const EstateDeductions& deduc
     return figures;
 }
 
-EstateSettlement settleDivision(const EstateFigures& figures, const Division& division) {
-    std::array<LineShare, divisionLineRoom> shares{};
-    const std::span<const DivisionLine> lines = division.lines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        shares[i] = {lines[i].count, lines[i].share};
-    }
-    return settleEstate(figures, std::span(shares.data(), lines.size()), division.denominator);
-}
-
 } // namespace harzel::cli

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The amounts of money on the command line and in a batch: read as a script
 // writes them ("1250000" or "1250000.50") and refused in the command line's
-// words, and the estate settled over the division's lines.
+// words.
 #pragma once
 
 #include "EstateDeductions.h"
@@ -20,8 +20,5 @@ Kurus readAmountOption(std::string_view text, AmountField field);
 // The estate and what is taken out of it, read in the order of the law:
 // the first amount refused is the one reported.
 EstateFigures readFigures(std::string_view estate, const EstateDeductions& deductions);
-
-// The settlement over the division's lines, in their order.
-EstateSettlement settleDivision(const EstateFigures& figures, const Division& division);
 
 } // namespace harzel::cli

@@ -96,4 +96,13 @@ EstateSettlement settleEstate(const EstateFigures& figures, std::span<const Line
     return settlement;
 }
 
+EstateSettlement settleDivision(const EstateFigures& figures, const Division& division) {
+    std::array<LineShare, divisionLineRoom> shares{};
+    const std::span<const DivisionLine> lines = division.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        shares[i] = {lines[i].count, lines[i].share};
+    }
+    return settleEstate(figures, std::span(shares.data(), lines.size()), division.denominator);
+}
+
 } // namespace harzel

@@ -42,11 +42,11 @@ Table shownTable(const WindowDriver& user) {
 // The family of typeFamilyWithSons dividing 1.250.000,50 TL: each amount is
 // cut to the kuruş, and two kuruş are left over.
 const Table familyWithSonsTable = {
-    {"ZEVCE", "1", "15/120", "%12,50", "156.250,06 TL", "156.250,06 TL"},
-    {"BABA", "1", "20/120", "%16,67", "208.333,41 TL", "208.333,41 TL"},
-    {"ANA", "1", "20/120", "%16,67", "208.333,41 TL", "208.333,41 TL"},
-    {"OGLU", "2", "26/120", "%21,67", "270.833,44 TL", "541.666,88 TL"},
-    {"KIZI", "1", "13/120", "%10,83", "135.416,72 TL", "135.416,72 TL"},
+    {"Zevce (Hanımı)", "1", "15/120", "%12,50", "156.250,06 TL", "156.250,06 TL"},
+    {"Babası", "1", "20/120", "%16,67", "208.333,41 TL", "208.333,41 TL"},
+    {"Anası", "1", "20/120", "%16,67", "208.333,41 TL", "208.333,41 TL"},
+    {"Oğlu", "2", "26/120", "%21,67", "270.833,44 TL", "541.666,88 TL"},
+    {"Kızı", "1", "13/120", "%10,83", "135.416,72 TL", "135.416,72 TL"},
     {"Toplam", "", "120/120", "%100,00", "", "1.250.000,48 TL"},
 };
 
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(user.TaksimForm.windowTitle(), QStringLiteral("Taksim"));
         QCOMPARE(user.ResForm.taksimButton->text(), QStringLiteral("Taksim ve Açıklama..."));
         // With no amount typed the estate is zero, and every line is there.
-        QCOMPARE(user.cell(3, 0), QStringLiteral("OGLU"));
+        QCOMPARE(user.cell(3, 0), QStringLiteral("Oğlu"));
         QCOMPARE(user.cell(3, 4), QStringLiteral("0,00 TL"));
         // Closing it leaves the result window and its memo as they were.
         user.TaksimForm.close();
@@ -276,8 +276,8 @@ private slots:
         user.pressHesapla();
 
         QCOMPARE(shownTable(user), (Table{
-                                       {"OGLU", "2", "2/5", "%40,00", "400,00 TL", "800,00 TL"},
-                                       {"KIZI", "1", "1/5", "%20,00", "200,00 TL", "200,00 TL"},
+                                       {"Oğlu", "2", "2/5", "%40,00", "400,00 TL", "800,00 TL"},
+                                       {"Kızı", "1", "1/5", "%20,00", "200,00 TL", "200,00 TL"},
                                        {"Toplam", "", "5/5", "%100,00", "", "1.000,00 TL"},
                                    }));
     }
@@ -298,13 +298,13 @@ private slots:
         QCOMPARE(copied->text(),
                  QStringLiteral("Vâris\tKişi\tKişi başına hisse\tYüzde\tKişi başına miktar\t"
                                 "Sınıfın toplamı\n"
-                                "OGLU\t2\t2/5\t%40,00\t400,00 TL\t800,00 TL\n"
-                                "KIZI\t1\t1/5\t%20,00\t200,00 TL\t200,00 TL\n"
+                                "Oğlu\t2\t2/5\t%40,00\t400,00 TL\t800,00 TL\n"
+                                "Kızı\t1\t1/5\t%20,00\t200,00 TL\t200,00 TL\n"
                                 "Toplam\t\t5/5\t%100,00\t\t1.000,00 TL\n"));
         QVERIFY(copied->hasHtml());
         const QString html = copied->html();
         QVERIFY2(html.contains(QStringLiteral("<th>Kişi başına miktar</th>")), qPrintable(html));
-        QVERIFY2(html.contains(QStringLiteral("<tr><td>KIZI</td><td align=\"right\">1</td>")),
+        QVERIFY2(html.contains(QStringLiteral("<tr><td>Kızı</td><td align=\"right\">1</td>")),
                  qPrintable(html));
         QVERIFY2(html.contains(QStringLiteral("<b>1.000,00 TL</b>")), qPrintable(html));
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "harzel/Amounts.h"
+#include "harzel/Division.h"
 
 #include <cstdint>
 #include <optional>
@@ -80,5 +81,9 @@ struct EstateSettlement {
 // whose shares add up to more than the denominator.
 EstateSettlement settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
                               std::int64_t denominator);
+
+// The same over the lines of a division, in their order: what both the window
+// and the command line settle.
+EstateSettlement settleDivision(const EstateFigures& figures, const Division& division);
 
 } // namespace harzel
