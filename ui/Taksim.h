@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division window: the estate in lira, the funeral costs, the debts and
 // the bequest taken out in the order of the law, every heir's amount to the
 // kuruş, why each heir takes what he takes, and the page to print, to save as

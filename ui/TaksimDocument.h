@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page of a division, one document for the printer and for a PDF file:
 // the title, the date, the entered heirs, the deductions, the table, the
 // explanations and the notes, on A4 pages numbered at their foot.

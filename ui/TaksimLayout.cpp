@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the division window, laid out to grow with the window: the
 // amounts above, the table and the explanations in the middle, the buttons
 // below.

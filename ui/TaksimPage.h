@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the division window shows, as the text it shows: read off the engine's
 // division, the settlement of the estate and the explanation, so that the
 // window, the printed page and the clipboard render the same words.

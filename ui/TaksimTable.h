@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the division window: a row per line of the division and the
 // total row below them, as a model for a table view, and the same table as
 // text for the clipboard and as HTML for the clipboard and the printed page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division window: the amounts as a Turkish user types them, the table
 // they fill, a refused amount, the page saved as PDF and the rows copied.
 #include "Application.h"
