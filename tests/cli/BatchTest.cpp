@@ -296,8 +296,10 @@ const Row rows[] = {
      R"("residuaries":[{"label":"OGLU","count":1,"share":2,"percent":"66.67","amount":"2.00"},)"
      R"({"label":"KIZI","count":1,"share":1,"percent":"33.33","amount":"1.00"}],)"
      R"("awl":null,"radd":false,"remainder":"0.00",)"
-     R"("report":"ASABELER\r\n1  tane  OGLU              2/3\r\n1  tane  KIZI              1/3\r\n"})"
-     "\n"},
+     R"("report":"ASABELER\r\n1  tane  OGLU              2/3\r\n1  tane  KIZI              1/3\r\n")" +
+         sonAndDaughterExplanation +
+         "}"
+         "\n"},
     // Numbers that JSON allows but a double cannot hold reach their field,
     // which refuses them as it refuses any text too large for it; numbers
     // that JSON does not allow are still not JSON.
@@ -351,17 +353,21 @@ const Row rows[] = {
          sonsLineOf(3 << 20),
      R"({"outcome":"settled","denominator":2,"sharers":[],)"
      R"("residuaries":[{"label":"OGLU","count":2,"share":1,"percent":"50.00"}],)"
-     R"("awl":null,"radd":false,"report":"ASABELER\r\n2  tane  OGLU  -  herbiri  1/2\r\n"})"
-     "\n"
-     R"({"outcome":"error","message":"The line is longer than 1 MiB (1048576 bytes)."})"
-     "\n"
-     R"({"outcome":"settled","denominator":1,)"
-     R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00"}],)"
-     R"("residuaries":[],"awl":null,"radd":true,)"
-     R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n"})"
-     "\n"
-     R"({"outcome":"error","message":"The line is longer than 1 MiB (1048576 bytes)."})"
-     "\n"},
+     R"("awl":null,"radd":false,"report":"ASABELER\r\n2  tane  OGLU  -  herbiri  1/2\r\n")" +
+         sonsExplanation(2) +
+         R"(],"notes":[]})"
+         "\n"
+         R"({"outcome":"error","message":"The line is longer than 1 MiB (1048576 bytes)."})"
+         "\n"
+         R"({"outcome":"settled","denominator":1,)"
+         R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00"}],)"
+         R"("residuaries":[],"awl":null,"radd":true,)"
+         R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n")" +
+         oneDaughterExplanation +
+         "}"
+         "\n"
+         R"({"outcome":"error","message":"The line is longer than 1 MiB (1048576 bytes)."})"
+         "\n"},
     {"distantKindred",
      R"({"heirs": {"wives": 1}, "kin": [{"path": "daughter.son", "count": 1}, )"
      R"({"path": "fullSister.daughter", "count": "2"}], "method": "abuYusuf"})"

@@ -126,7 +126,9 @@ const Row rows[] = {
     {"distantKindredShowsNoAmounts",
      {"--husband", "1", "--estate", "100", "--debts", "5"},
      "",
-     "ZevilErhâm kısmına hoşgeldiniz.\n",
+     "ZevilErhâm kısmına hoşgeldiniz.\n"
+     "1  tane  ZEVC              1/1\n"
+     "ZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\n",
      "",
      0},
     {"estateRefusedBeforeItsDeductions",

@@ -54,4 +54,12 @@ inline const std::string twoDaughtersExplanation =
     R"j(paylaşırlar. (Nisâ 4/11)","source":"Nisâ 4/11"})j" +
     raddToDaughtersNote;
 
+// A son and a daughter, who share the whole as residuary heirs.
+inline const std::string sonAndDaughterExplanation =
+    sonsExplanation(1) +
+    R"j(,{"class":"daughters","caption":"Kızı","count":1,"status":"residuary-with-another",)j"
+    R"j("fraction":null,"reason":"daughtersWithSons","by":["sons"],"text":"Kızı: oğlu ile )j"
+    R"j(birlikte asabe olur; erkeğe iki kadın payı verilerek kalanı paylaşırlar. (Nisâ 4/11)",)j"
+    R"j("source":"Nisâ 4/11"}],"notes":[])j";
+
 } // namespace harzel::cli::test
