@@ -175,7 +175,8 @@ TEST(DivisionLineClasses, StandForClassesTheHouseholdNames) {
             return;
         }
         ++households;
-        for (const DivisionLine& line : divisionOf(state).lines()) {
+        const Division division = divisionOf(state); // the lines are a view into it
+        for (const DivisionLine& line : division.lines()) {
             if (line.heirs.distantClass != 0) {
                 EXPECT_EQ(line.heirs, (HeirIdentity{0, 3})) << line.label;
                 EXPECT_EQ(line.label, asabeNames[3]);
