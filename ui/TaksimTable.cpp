@@ -8,13 +8,13 @@ namespace {
 
 using Cell = QString TaksimRow::*;
 
-struct ColumnSpec {
+struct TableColumn {
     const char* header;
     Cell cell;
     bool number; // right-aligned, so that the digits stand under each other
 };
 
-const std::array<ColumnSpec, TaksimTableModel::columns> columnSpecs = {{
+const std::array<TableColumn, TaksimTableModel::columns> tableColumns = {{
     {"Vâris", &TaksimRow::caption, false},
     {"Kişi", &TaksimRow::count, true},
     {"Kişi başına hisse", &TaksimRow::fraction, true},
@@ -24,7 +24,7 @@ const std::array<ColumnSpec, TaksimTableModel::columns> columnSpecs = {{
 }};
 
 QString header(int column) {
-    return QString::fromUtf8(columnSpecs[static_cast<std::size_t>(column)].header);
+    return QString::fromUtf8(tableColumns[static_cast<std::size_t>(column)].header);
 }
 
 } // namespace
@@ -53,13 +53,13 @@ QVariant TaksimTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const ColumnSpec& spec = columnSpecs[static_cast<std::size_t>(index.column())];
+    const TableColumn& column = tableColumns[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return rowAt(index.row()).*spec.cell;
+        return rowAt(index.row()).*column.cell;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
-                                   (spec.number ? Qt::AlignRight : Qt::AlignLeft));
+                                   (column.number ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::FontRole:
         if (isTotalRow(index.row())) {
             QFont bold;
@@ -89,8 +89,8 @@ QString TaksimTableModel::tabSeparatedText() const {
     lines << cells.join(QLatin1Char('\t'));
     for (int row = 0; row < rowCount(); ++row) {
         cells.clear();
-        for (const ColumnSpec& spec : columnSpecs) {
-            cells << rowAt(row).*spec.cell;
+        for (const TableColumn& column : tableColumns) {
+            cells << rowAt(row).*column.cell;
         }
         lines << cells.join(QLatin1Char('\t'));
     }
@@ -109,9 +109,9 @@ QString TaksimTableModel::htmlTable() const {
     for (int row = 0; row < rowCount(); ++row) {
         const bool total = isTotalRow(row);
         html += QStringLiteral("<tr>");
-        for (const ColumnSpec& spec : columnSpecs) {
-            html += spec.number ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>");
-            const QString text = (rowAt(row).*spec.cell).toHtmlEscaped();
+        for (const TableColumn& column : tableColumns) {
+            html += column.number ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>");
+            const QString text = (rowAt(row).*column.cell).toHtmlEscaped();
             html += total ? QStringLiteral("<b>") + text + QStringLiteral("</b>") : text;
             html += QStringLiteral("</td>");
         }
