@@ -4,7 +4,7 @@
 // so that Imam Muhammad's method splits at every generation where the sexes
 // differ. Part of division_benchmark.
 #include "harzel/KinDivision.h"
-#include "harzel/KinReport.h"
+#include "harzel/Report.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -34,7 +34,7 @@ const harzel::KinCase& sixGenerations(harzel::KinMethod method) {
 void kinDivision(benchmark::State& loop, harzel::KinMethod method) {
     const harzel::KinCase& kinCase = sixGenerations(method);
     for (auto _ : loop) {
-        const harzel::KinDivision division = harzel::divideDistantKindred(kinCase);
+        const harzel::Division division = harzel::divideDistantKindred(kinCase);
         benchmark::DoNotOptimize(division.denominator);
     }
     loop.SetItemsProcessed(loop.iterations());
@@ -47,7 +47,7 @@ void kinDivisionWithReport(benchmark::State& loop, harzel::KinMethod method) {
     std::string report;
     for (auto _ : loop) {
         report.clear();
-        harzel::appendKinReport(report, harzel::divideDistantKindred(kinCase));
+        harzel::appendReport(report, harzel::divideDistantKindred(kinCase));
         benchmark::DoNotOptimize(report.data());
     }
     loop.SetItemsProcessed(loop.iterations());

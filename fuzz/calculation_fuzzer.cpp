@@ -9,9 +9,9 @@
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
 #include "harzel/Errors.h"
+#include "harzel/EstateSettlement.h"
 #include "harzel/Invariants.h"
 #include "harzel/KinInvariants.h"
-#include "harzel/KinReport.h"
 #include "harzel/Report.h"
 
 #include <cstddef>
@@ -70,13 +70,27 @@ void divideKin(const harzel::CalculationState& state, std::string_view input) {
         kinCase.entries.push_back(kinEntryOf(nextField(input)));
     }
     try {
-        const harzel::KinDivision division = harzel::divideDistantKindred(kinCase);
+        const harzel::Division division = harzel::divideDistantKindred(kinCase);
         if (const auto broken = harzel::brokenKinInvariant(kinCase, division)) {
             std::cerr << "broken invariant of the distant kindred: " << *broken << '\n';
             std::abort();
         }
-        if (harzel::kinReportText(division).empty()) {
+        if (harzel::reportText(division).empty()) {
             std::cerr << "a division of the distant kindred with an empty report\n";
+            std::abort();
+        }
+        for (const harzel::DivisionLine& line : division.lines()) {
+            if (harzel::kinLineSentence(division, line).empty()) {
+                std::cerr << "a line of the distant kindred without a sentence\n";
+                std::abort();
+            }
+        }
+        // The largest estate: every kuruş goes to a person, the remainder or
+        // the treasury, and nothing more.
+        const harzel::EstateSettlement amounts =
+            harzel::settleDivision({.gross = harzel::largestAmount}, division);
+        if (amounts.distributed + amounts.remainder + amounts.treasury != amounts.divided) {
+            std::cerr << "the amounts of the distant kindred do not add up\n";
             std::abort();
         }
     } catch (const harzel::KinRefusedError&) {

@@ -8,7 +8,8 @@
 #include "Results.h"
 #include "harzel/Errors.h"
 #include "harzel/HeirClasses.h"
-#include "harzel/KinReport.h"
+#include "harzel/KinDivision.h"
+#include "harzel/Report.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,12 +38,13 @@ QString spouseText(const harzel::KinCase& kinCase) {
         text += QStringLiteral(", %1 kişi").arg(persons);
     }
     try {
-        const harzel::KinDivision division = harzel::divideDistantKindred(kinCase);
-        if (!division.spouse) {
+        const harzel::Division division = harzel::divideDistantKindred(kinCase);
+        const harzel::DivisionLine* line = harzel::kinSpouseLine(division);
+        if (line == nullptr) {
             return text;
         }
-        const std::int64_t common = std::gcd(division.spouse->share, division.denominator);
-        const std::int64_t numerator = division.spouse->share / common;
+        const std::int64_t common = std::gcd(line->share, division.denominator);
+        const std::int64_t numerator = line->share / common;
         const std::int64_t denominator = division.denominator / common;
         text += persons > 1 ? QStringLiteral(": herbiri ") : QStringLiteral(": ");
         return denominator == 1 ? text + QString::number(numerator)
@@ -140,9 +142,9 @@ void TZEForm::deleteClick() {
 
 void TZEForm::hesaplaClick() {
     try {
-        const harzel::KinDivision division = harzel::divideDistantKindred(kinCase());
+        const harzel::Division division = harzel::divideDistantKindred(kinCase());
         MemoBuffer memo(*ResForm_.ResMemo);
-        harzel::writeKinReport(division, memo);
+        harzel::writeReport(division, memo);
     } catch (const harzel::CalculationError& error) {
         showCalculationError(this, error);
         return;

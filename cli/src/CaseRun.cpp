@@ -13,12 +13,12 @@ CaseResult runCase(CalculationState& state, const CaseInput& input) {
     if (result.outcome == Outcome::settled) {
         result.division = divisionOf(state);
         result.explanation = explain(state);
-        if (figures) {
-            result.amounts = settleDivision(*figures, result.division);
-            result.deductionsGiven = input.deductions.given();
-        }
     } else {
-        result.kin = divideDistantKindred(kinCaseOf(state, input.kin));
+        result.division = divideDistantKindred(kinCaseOf(state, input.kin));
+    }
+    if (figures) {
+        result.amounts = settleDivision(*figures, result.division);
+        result.deductionsGiven = input.deductions.given();
     }
     return result;
 }

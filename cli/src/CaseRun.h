@@ -16,11 +16,11 @@ namespace harzel::cli {
 
 struct CaseResult {
     Outcome outcome = Outcome::settled;
-    Division division;                       // settled cases only
+    // The settled division, or the distant kindred's (division.kin).
+    Division division;
     Explanation explanation;                 // settled cases only
-    std::optional<EstateSettlement> amounts; // settled cases with an estate only
-    bool deductionsGiven = false;   // the settlement's figures are shown beside the amounts
-    std::optional<KinDivision> kin; // cases of the distant kindred only
+    std::optional<EstateSettlement> amounts; // cases with an estate only
+    bool deductionsGiven = false; // the settlement's figures are shown beside the amounts
 };
 
 // Reads the estate and its deductions, then runs the calculation with the residuary answer.

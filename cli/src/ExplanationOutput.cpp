@@ -3,23 +3,10 @@
 
 #include "JsonText.h"
 #include "harzel/HeirClasses.h"
+#include "harzel/KinDivision.h"
 
 namespace harzel::cli {
 namespace {
-
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    appendEscaped(out, text);
-    out += '"';
-}
-
-void appendStringOrNull(std::string& out, std::string_view text) {
-    if (text.empty()) {
-        out += "null";
-    } else {
-        appendJsonString(out, text);
-    }
-}
 
 void appendNamedClasses(std::string& out, HeirSet heirs) {
     out += '[';
@@ -44,7 +31,7 @@ void appendRecord(std::string& out, const ExplanationRecord& record) {
     out += ",\"status\":";
     appendJsonString(out, statusCode(statusOf(record.reason)));
     out += ",\"fraction\":";
-    appendStringOrNull(out, fractionOf(record.reason));
+    appendJsonStringOrNull(out, fractionOf(record.reason));
     out += ",\"reason\":";
     appendJsonString(out, reasonCode(record.reason));
     out += ",\"by\":";
@@ -52,7 +39,7 @@ void appendRecord(std::string& out, const ExplanationRecord& record) {
     out += ",\"text\":";
     appendJsonString(out, explanationText(record));
     out += ",\"source\":";
-    appendStringOrNull(out, sourceOf(record.reason));
+    appendJsonStringOrNull(out, sourceOf(record.reason));
     out += '}';
 }
 
@@ -68,6 +55,16 @@ void appendExplanationText(std::string& out, const Explanation& explanation) {
         out += noteText(note);
         out += '\n';
     }
+}
+
+void appendKinExplanationText(std::string& out, const Division& division) {
+    out += '\n';
+    for (const DivisionLine& line : division.lines()) {
+        out += kinLineSentence(division, line);
+        out += '\n';
+    }
+    out += kinCaseNote(division);
+    out += '\n';
 }
 
 void appendExplanationJson(std::string& out, const Explanation& explanation) {

@@ -3,6 +3,7 @@
 // after the report, or the "explanation" and "notes" members of a JSON result.
 #pragma once
 
+#include "harzel/Division.h"
 #include "harzel/Explanation.h"
 
 #include <string>
@@ -12,6 +13,10 @@ namespace harzel::cli {
 // A blank line, then one sentence per entered class and one per case note,
 // each on a line of its own.
 void appendExplanationText(std::string& out, const Explanation& explanation);
+
+// The same for a division among the distant kindred: a sentence per line,
+// then the note on the case.
+void appendKinExplanationText(std::string& out, const Division& division);
 
 // ,"explanation":[{"class":C,"caption":T,"count":N,"status":S,"fraction":F,
 //   "reason":R,"by":[C,...],"text":X,"source":Q},...],"notes":[{"note":K,"text":X},...]

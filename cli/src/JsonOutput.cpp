@@ -8,23 +8,8 @@
 #include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
-#include <charconv>
-#include <iterator>
-#include <limits>
-
 namespace harzel::cli {
 namespace {
-
-void appendNumber(std::string& out, std::int64_t value) {
-    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
-}
-
-void appendHundredthsString(std::string& out, std::int64_t value) {
-    out += '"';
-    appendHundredths(out, value);
-    out += '"';
-}
 
 // The lines of "sharers" or "residuaries"; `lines` is a part of the
 // division's lines starting at `first`, where the amounts are found.
@@ -36,21 +21,23 @@ void appendLines(std::string& out, const Division& division, std::span<const Div
         out += i == 0 ? std::string_view("{\"label\":\"") : ",{\"label\":\"";
         appendEscaped(out, line.label);
         out += "\",\"count\":";
-        appendNumber(out, line.count);
+        appendJsonNumber(out, line.count);
         out += ",\"share\":";
-        appendNumber(out, line.share);
+        appendJsonNumber(out, line.share);
         out += ",\"percent\":";
-        appendHundredthsString(out, percentHundredths(line.share, division.denominator));
+        appendJsonAmount(out, percentHundredths(line.share, division.denominator));
         if (amounts != nullptr) {
             out += ",\"amount\":";
-            appendHundredthsString(out, amounts->lines[first + i].perPerson);
+            appendJsonAmount(out, amounts->lines[first + i].perPerson);
         }
         out += '}';
     }
     out += ']';
 }
 
-void appendReportString(std::string& out, const Division& division) {
+} // namespace
+
+void appendReportJson(std::string& out, const Division& division) {
     out += '"';
     for (const ReportRecord& record : ReportRecords(division)) {
         appendEscapedBy(out, [&](std::string& text) { appendRecordText(text, division, record); });
@@ -59,40 +46,47 @@ void appendReportString(std::string& out, const Division& division) {
     out += '"';
 }
 
-} // namespace
+void appendAmountsJson(std::string& out, const CaseResult& result) {
+    if (!result.amounts) {
+        return;
+    }
+    out += ",\"remainder\":";
+    appendJsonAmount(out, result.amounts->remainder);
+    if (result.division.kin) {
+        out += ",\"treasury\":";
+        appendJsonAmount(out, result.amounts->treasury);
+    }
+    if (result.deductionsGiven) {
+        appendEstateJson(out, *result.amounts);
+    }
+}
 
 void appendJson(std::string& out, const CaseResult& result) {
-    if (result.outcome == Outcome::distantKindred) {
-        appendKinJson(out, *result.kin);
+    if (result.division.kin) {
+        appendKinJson(out, result);
         return;
     }
     const Division& division = result.division;
     const EstateSettlement* amounts = result.amounts ? &*result.amounts : nullptr;
     out += "{\"outcome\":\"settled\",\"denominator\":";
-    appendNumber(out, division.denominator);
+    appendJsonNumber(out, division.denominator);
     out += ",\"sharers\":";
     appendLines(out, division, division.sharers(), 0, amounts);
     out += ",\"residuaries\":";
     appendLines(out, division, division.residuaries(), division.sharers().size(), amounts);
     if (division.awlApplied) {
         out += ",\"awl\":{\"before\":";
-        appendNumber(out, division.denominatorBeforeAwl);
+        appendJsonNumber(out, division.denominatorBeforeAwl);
         out += ",\"after\":";
-        appendNumber(out, division.denominator);
+        appendJsonNumber(out, division.denominator);
         out += '}';
     } else {
         out += ",\"awl\":null";
     }
     out += division.raddApplied ? ",\"radd\":true" : ",\"radd\":false";
-    if (amounts) {
-        out += ",\"remainder\":";
-        appendHundredthsString(out, amounts->remainder);
-        if (result.deductionsGiven) {
-            appendEstateJson(out, *amounts);
-        }
-    }
+    appendAmountsJson(out, result);
     out += ",\"report\":";
-    appendReportString(out, division);
+    appendReportJson(out, division);
     appendExplanationJson(out, result.explanation);
     out += '}';
 }

@@ -27,4 +27,11 @@ void appendJson(std::string& out, const CaseResult& result);
 
 void appendJsonError(std::string& out, std::string_view message);
 
+// The report of a division as a JSON string, its lines ended with CR LF.
+void appendReportJson(std::string& out, const Division& division);
+
+// ,"remainder":"R" (and ,"treasury":"T" for the distant kindred) and the
+// "estate" member, when the case was given an estate.
+void appendAmountsJson(std::string& out, const CaseResult& result);
+
 } // namespace harzel::cli

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JsonText.h"
 
+#include "harzel/Hundredths.h"
+
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 namespace harzel::cli {
 namespace {
@@ -165,6 +170,31 @@ void appendUserText(std::string& out, std::string_view text) {
         }
         i += length;
     }
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    appendEscaped(out, text);
+    out += '"';
+}
+
+void appendJsonStringOrNull(std::string& out, std::string_view text) {
+    if (text.empty()) {
+        out += "null";
+    } else {
+        appendJsonString(out, text);
+    }
+}
+
+void appendJsonNumber(std::string& out, std::int64_t value) {
+    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
+    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+}
+
+void appendJsonAmount(std::string& out, std::int64_t kurus) {
+    out += '"';
+    appendHundredths(out, kurus);
+    out += '"';
 }
 
 } // namespace harzel::cli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,17 @@ namespace harzel::cli {
 // Appends a text that the program makes itself (a label, the report),
 // escaped where needed.
 void appendEscaped(std::string& out, std::string_view text);
+
+// The program's own text as a JSON string, in quotes.
+void appendJsonString(std::string& out, std::string_view text);
+
+// The same, or null for an empty text.
+void appendJsonStringOrNull(std::string& out, std::string_view text);
+
+void appendJsonNumber(std::string& out, std::int64_t value);
+
+// An amount in kuruş as a decimal string with two decimals: "1250.50".
+void appendJsonAmount(std::string& out, std::int64_t kurus);
 
 // Escapes, where it stands, what `write` appends to out: a writer of the
 // program's own text writes straight into out, and out is only rewritten in

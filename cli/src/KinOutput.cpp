@@ -1,94 +1,111 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KinOutput.h"
 
-#include "CaseRun.h"
 #include "JsonOutput.h"
 #include "JsonText.h"
-#include "harzel/KinReport.h"
+#include "harzel/KinDivision.h"
+#include "harzel/Report.h"
 
 namespace harzel::cli {
 namespace {
 
-void appendNumber(std::string& out, std::int64_t value) {
-    out += std::to_string(value);
+// The amount of the line at `index` of the division, when an estate is given.
+void appendAmount(std::string& out, const CaseResult& result, std::size_t index) {
+    if (result.amounts) {
+        out += ",\"amount\":";
+        appendJsonAmount(out, result.amounts->lines[index].perPerson);
+    }
 }
 
-void appendString(std::string& out, std::string_view text) {
-    out += '"';
-    appendUserText(out, text);
-    out += '"';
-}
-
-void appendSpouse(std::string& out, const KinDivision& division) {
-    if (!division.spouse) {
+void appendSpouse(std::string& out, const CaseResult& result) {
+    const DivisionLine* line = kinSpouseLine(result.division);
+    if (line == nullptr) {
         out += "null";
         return;
     }
     out += "{\"label\":";
-    appendString(out, division.spouse->label);
+    appendJsonString(out, line->label);
     out += ",\"count\":";
-    appendNumber(out, division.spouse->count);
+    appendJsonNumber(out, line->count);
     out += ",\"share\":";
-    appendNumber(out, division.spouse->share);
+    appendJsonNumber(out, line->share);
+    appendAmount(out, result, 0);
     out += '}';
 }
 
-void appendKinLine(std::string& out, const KinLine& line) {
-    out += "{\"path\":";
-    appendString(out, kinPathKey(line.path));
-    out += ",\"label\":";
-    appendString(out, kinReportLabel(line.path));
-    out += ",\"class\":";
-    appendNumber(out, line.kinClass.number);
-    out += ",\"count\":";
-    appendNumber(out, line.count);
-    out += ",\"share\":";
-    appendNumber(out, line.share);
-    out += ",\"reason\":";
-    if (line.reason == KinReason::none) {
-        out += "null";
-    } else {
-        appendString(out, kinReasonCode(line.reason));
+void appendKinLines(std::string& out, const CaseResult& result) {
+    const std::span<const DivisionLine> lines = kinLines(result.division);
+    const std::size_t first = result.division.lines().size() - lines.size();
+    out += '[';
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const DivisionLine& line = lines[i];
+        out += i == 0 ? "{\"path\":" : ",{\"path\":";
+        appendJsonString(out, kinPathKey(line.heirs.kin));
+        out += ",\"label\":";
+        appendJsonString(out, line.label);
+        out += ",\"class\":";
+        appendJsonNumber(out, line.kinClass.number);
+        out += ",\"count\":";
+        appendJsonNumber(out, line.count);
+        out += ",\"share\":";
+        appendJsonNumber(out, line.share);
+        out += ",\"reason\":";
+        appendJsonStringOrNull(out, kinReasonCode(line.kinReason));
+        appendAmount(out, result, first + i);
+        out += '}';
     }
-    out += '}';
+    out += ']';
+}
+
+void appendExplanation(std::string& out, const Division& division) {
+    out += ",\"explanation\":[";
+    const char* separator = "";
+    for (const DivisionLine& line : division.lines()) {
+        out += separator;
+        out += "{\"label\":";
+        appendJsonString(out, line.label);
+        out += ",\"path\":";
+        if (line.heirs.kin.empty()) {
+            out += "null";
+        } else {
+            appendJsonString(out, kinPathKey(line.heirs.kin));
+        }
+        out += ",\"text\":";
+        appendJsonString(out, kinLineSentence(division, line));
+        out += '}';
+        separator = ",";
+    }
+    out += "],\"notes\":[{\"note\":";
+    const KinOutcome outcome = division.kin->outcome;
+    appendJsonString(out,
+                     outcome == KinOutcome::division ? "distantKindred" : kinOutcomeKey(outcome));
+    out += ",\"text\":";
+    appendJsonString(out, kinCaseNote(division));
+    out += "}]";
 }
 
 } // namespace
 
-void appendKinText(std::string& out, const KinDivision& division) {
-    out += distantKindredGreeting;
-    out += '\n';
-    std::string report = kinReportText(division);
-    std::string_view rest = report;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find("\r\n");
-        out += rest.substr(0, end);
-        out += '\n';
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
-    }
-}
-
-void appendKinJson(std::string& out, const KinDivision& division) {
+void appendKinJson(std::string& out, const CaseResult& result) {
+    const Division& division = result.division;
     out += "{\"outcome\":\"distantKindred\",\"message\":";
-    appendString(out, distantKindredGreeting);
+    appendJsonString(out, distantKindredGreeting);
     out += ",\"distantKindred\":{\"result\":";
-    appendString(out, kinOutcomeKey(division.outcome));
+    appendJsonString(out, kinOutcomeKey(division.kin->outcome));
     out += ",\"method\":";
-    appendString(out, kinMethodKey(division.method));
+    appendJsonString(out, kinMethodKey(division.kin->method));
     out += ",\"denominator\":";
-    appendNumber(out, division.denominator);
+    appendJsonNumber(out, division.denominator);
     out += ",\"spouse\":";
-    appendSpouse(out, division);
-    out += ",\"kin\":[";
-    for (std::size_t i = 0; i < division.kin.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        appendKinLine(out, division.kin[i]);
-    }
-    out += "],\"report\":";
-    appendString(out, kinReportText(division));
-    out += "}}";
+    appendSpouse(out, result);
+    out += ",\"kin\":";
+    appendKinLines(out, result);
+    out += ",\"report\":";
+    appendReportJson(out, division);
+    out += '}';
+    appendAmountsJson(out, result);
+    appendExplanation(out, division);
+    out += '}';
 }
 
 void appendJsonRefusal(std::string& out, const CalculationError& error) {
@@ -99,10 +116,10 @@ void appendJsonRefusal(std::string& out, const CalculationError& error) {
         return;
     }
     out += "{\"outcome\":\"error\",\"code\":";
-    appendString(out, kinRefusal->code());
-    out += ",\"message\":";
-    appendString(out, message);
-    out += '}';
+    appendJsonString(out, kinRefusal->code());
+    out += ",\"message\":\"";
+    appendUserText(out, message);
+    out += "\"}";
 }
 
 } // namespace harzel::cli

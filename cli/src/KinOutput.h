@@ -1,30 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A case of the distant kindred as the command line writes it:
+// A case of the distant kindred as JSON:
 //
-// text: the greeting line, then the report, with LF line ends;
-// JSON: {"outcome":"distantKindred","message":<greeting>,
-//        "distantKindred":{"result":"division"|"raddToSpouse"|"treasury",
-//          "method":"muhammad"|"abuYusuf","denominator":D,
-//          "spouse":{"label":L,"count":N,"share":S} or null,
-//          "kin":[{"path":P,"label":L,"class":C,"count":N,"share":S,
-//                  "reason":null|"CLASS"|...},...],
-//          "report":"<report, CR LF line ends>"}}
+//   {"outcome":"distantKindred","message":<greeting>,
+//    "distantKindred":{"result":"division"|"raddToSpouse"|"treasury",
+//      "method":"muhammad"|"abuYusuf","denominator":D,
+//      "spouse":{"label":L,"count":N,"share":S[,"amount":"A"]} or null,
+//      "kin":[{"path":P,"label":L,"class":C,"count":N,"share":S,
+//              "reason":null|"CLASS"|...[,"amount":"A"]},...],
+//      "report":"<report, CR LF line ends>"}
+//    [,"remainder":"R","treasury":"T"[,"estate":{...}]],
+//    "explanation":[{"label":L,"path":P or null,"text":X},...],
+//    "notes":[{"note":"distantKindred"|"raddToSpouse"|"treasury","text":X}]}
 //
-// Shares are per person over "denominator". A refused case is
+// Shares are per person over "denominator"; amounts, the remainder and what
+// goes to the treasury only when an estate is given ("estate", EstateOutput.h,
+// only beside deductions). A refused case is
 // {"outcome":"error","code":<code>,"message":<message>} when the distant
 // kindred refuse it, and {"outcome":"error","message":...} otherwise.
 #pragma once
 
+#include "CaseRun.h"
 #include "harzel/Errors.h"
-#include "harzel/KinDivision.h"
 
 #include <string>
 
 namespace harzel::cli {
 
-void appendKinText(std::string& out, const KinDivision& division);
-
-void appendKinJson(std::string& out, const KinDivision& division);
+void appendKinJson(std::string& out, const CaseResult& result);
 
 // The error object of a refused case, its message closed with a period.
 void appendJsonRefusal(std::string& out, const CalculationError& error);

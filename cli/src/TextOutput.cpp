@@ -2,21 +2,20 @@
 #include "TextOutput.h"
 
 #include "EstateOutput.h"
-#include "KinOutput.h"
 #include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
 namespace harzel::cli {
 
 void appendText(std::string& out, const CaseResult& result) {
-    if (result.outcome == Outcome::distantKindred) {
-        appendKinText(out, *result.kin);
-        return;
+    const Division& division = result.division;
+    if (division.kin) {
+        out += distantKindredGreeting;
+        out += '\n';
     }
     if (result.amounts && result.deductionsGiven) {
         appendEstateText(out, *result.amounts);
     }
-    const Division& division = result.division;
     for (const ReportRecord& record : ReportRecords(division)) {
         appendRecordText(out, division, record);
         if (result.amounts && record.kind == ReportRecordKind::person) {
@@ -27,9 +26,11 @@ void appendText(std::string& out, const CaseResult& result) {
         out += '\n';
     }
     if (result.amounts) {
-        out += remainderCaption;
+        // With nobody to inherit no amount is cut: the whole goes to the treasury.
+        const bool treasury = division.kin && division.kin->outcome == KinOutcome::treasury;
+        out += treasury ? treasuryCaption : remainderCaption;
         out += "  ";
-        appendHundredths(out, result.amounts->remainder);
+        appendHundredths(out, treasury ? result.amounts->treasury : result.amounts->remainder);
         out += '\n';
     }
 }

@@ -43,7 +43,9 @@ int runOneCase(const harzel::cli::CommandLine& commandLine) {
             out += '\n';
         } else {
             appendText(out, result);
-            if (commandLine.explain && result.outcome == harzel::Outcome::settled) {
+            if (commandLine.explain && result.division.kin) {
+                appendKinExplanationText(out, result.division);
+            } else if (commandLine.explain) {
                 appendExplanationText(out, result.explanation);
             }
         }

@@ -6,13 +6,10 @@
 namespace harzel {
 
 void Division::append(const DivisionLine& line) {
-    if (lineCount_ == divisionLineRoom) {
-        throw std::logic_error("a division has no room for another line");
-    }
-    if (!line.residuary && lineCount_ != sharerCount_) {
+    if (!line.residuary && lines_.size() != sharerCount()) {
         throw std::logic_error("a sharer after the residuary heirs");
     }
-    lines_[static_cast<std::size_t>(lineCount_++)] = line;
+    lines_.push_back(line);
     if (!line.residuary) {
         ++sharerCount_;
     }

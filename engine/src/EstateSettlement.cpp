@@ -97,12 +97,19 @@ EstateSettlement settleEstate(const EstateFigures& figures, std::span<const Line
 }
 
 EstateSettlement settleDivision(const EstateFigures& figures, const Division& division) {
-    std::array<LineShare, divisionLineRoom> shares{};
     const std::span<const DivisionLine> lines = division.lines();
+    std::vector<LineShare> shares(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         shares[i] = {lines[i].count, lines[i].share};
     }
-    return settleEstate(figures, std::span(shares.data(), lines.size()), division.denominator);
+    EstateSettlement settlement = settleEstate(figures, shares, division.denominator);
+    // With nobody to inherit, what the heirs would share goes to the treasury
+    // whole: there is no person whose amount is cut to the kuruş.
+    if (division.kin && division.kin->outcome == KinOutcome::treasury) {
+        settlement.treasury = settlement.remainder;
+        settlement.remainder = 0;
+    }
+    return settlement;
 }
 
 } // namespace harzel

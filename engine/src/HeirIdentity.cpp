@@ -23,11 +23,11 @@ constexpr std::uint32_t bitOf(std::string_view countName) {
 }
 
 constexpr HeirIdentity entry(std::string_view countName) {
-    return {bitOf(countName), 0};
+    return {.entryClasses = bitOf(countName)};
 }
 
 constexpr HeirIdentity entries(std::string_view first, std::string_view second) {
-    return {bitOf(first) | bitOf(second), 0};
+    return {.entryClasses = bitOf(first) | bitOf(second)};
 }
 
 // Every label the share rules and the classification write, sharer or
@@ -76,7 +76,7 @@ constexpr std::array<LabelClasses, labelCount> labels = [] {
         all[i++] = label;
     }
     for (int distant = 1; distant <= asabeClasses; ++distant) {
-        all[i++] = {asabeNames[static_cast<std::size_t>(distant)], {0, distant}};
+        all[i++] = {asabeNames[static_cast<std::size_t>(distant)], {.distantClass = distant}};
     }
     return all;
 }();

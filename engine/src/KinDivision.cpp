@@ -58,25 +58,25 @@ void divideKin(std::vector<Claim>& claims, KinMethod method) {
 
 } // namespace
 
-KinDivision divideDistantKindred(const KinCase& kinCase) {
+Division divideDistantKindred(const KinCase& kinCase) {
     const std::vector<CheckedKinEntry> entries = checkKinCase(kinCase.spouse, kinCase.entries);
     std::vector<Claim> claims = claimsOf(entries);
     const bool kinPresent = std::ranges::any_of(claims, [](const Claim& c) { return c.count > 0; });
     const bool spousePresent = kinCase.spouse.husband > 0 || kinCase.spouse.wives > 0;
 
-    KinDivision division;
-    division.method = kinCase.method;
-    division.outcome = kinPresent      ? KinOutcome::division
-                       : spousePresent ? KinOutcome::raddToSpouse
-                                       : KinOutcome::treasury;
+    Division division;
+    division.kin = KinDecision{.outcome = kinPresent      ? KinOutcome::division
+                                          : spousePresent ? KinOutcome::raddToSpouse
+                                                          : KinOutcome::treasury,
+                               .method = kinCase.method};
 
     Fraction kinPortion{1, 1};
     Fraction perSpouse{0, 1};
+    std::int32_t spouses = 0;
     if (spousePresent) {
         perSpouse = spouseShare(kinCase.spouse, kinPresent);
-        const std::int32_t persons = kinCase.spouse.husband > 0 ? 1 : kinCase.spouse.wives;
-        kinPortion = kinPortion - perSpouse * Fraction{persons, 1};
-        division.spouse = KinSpouseLine{kinCase.spouse.husband > 0 ? "ZEVC" : "ZEVCE", persons, 0};
+        spouses = kinCase.spouse.husband > 0 ? 1 : kinCase.spouse.wives;
+        kinPortion = kinPortion - perSpouse * Fraction{spouses, 1};
     }
     if (kinPresent) {
         divideKin(claims, kinCase.method);
@@ -97,16 +97,32 @@ KinDivision divideDistantKindred(const KinCase& kinCase) {
         return kin::narrow(kin::Wide{f.num} * (denominator / f.den));
     };
     division.denominator = denominator;
-    if (division.spouse) {
-        division.spouse->share = over(perSpouse);
+    if (spousePresent) {
+        const Label label = kinCase.spouse.husband > 0 ? "ZEVC" : "ZEVCE";
+        division.append({.label = label,
+                         .share = over(perSpouse),
+                         .heirs = heirIdentityOf(label),
+                         .count = spouses});
     }
-    division.kin.reserve(claims.size());
     for (std::size_t i = 0; i < claims.size(); ++i) {
         const Claim& claim = claims[i];
-        division.kin.push_back(
-            {claim.path, claim.kinClass, claim.count, over(perPerson[i]), claim.reason});
+        division.append({.label = storedKinReportLabel(claim.path),
+                         .share = over(perPerson[i]),
+                         .heirs = {.kin = claim.path},
+                         .count = claim.count,
+                         .kinReason = claim.reason,
+                         .kinClass = claim.kinClass});
     }
     return division;
+}
+
+const DivisionLine* kinSpouseLine(const Division& division) {
+    const std::span<const DivisionLine> lines = division.lines();
+    return !lines.empty() && lines.front().heirs.kin.empty() ? &lines.front() : nullptr;
+}
+
+std::span<const DivisionLine> kinLines(const Division& division) {
+    return division.lines().subspan(kinSpouseLine(division) != nullptr ? 1 : 0);
 }
 
 } // namespace harzel

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace harzel {
 
@@ -169,6 +170,29 @@ std::string kinReportLabel(const KinPath& path) {
         label += i + 1 < path.size() ? forms.inner[link] : forms.last[link];
     }
     return label;
+}
+
+std::string_view storedKinReportLabel(const KinPath& path) {
+    // Eleven values a link (none and the ten links) make each path a number.
+    const auto key = [](const KinPath& of) {
+        std::uint32_t number = 0;
+        for (const KinLink link : of.links()) {
+            number = number * (kinLinkCount + 1) + static_cast<std::uint32_t>(link) + 1;
+        }
+        return number;
+    };
+    static const std::unordered_map<std::uint32_t, std::string> labels = [&] {
+        std::unordered_map<std::uint32_t, std::string> made;
+        for (const KinPath& each : distantKinPaths()) {
+            made.emplace(key(each), kinReportLabel(each));
+        }
+        return made;
+    }();
+    const auto found = labels.find(key(path));
+    if (found == labels.end()) {
+        throw std::invalid_argument("not a path of the distant kindred");
+    }
+    return found->second;
 }
 
 namespace {

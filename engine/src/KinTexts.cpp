@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"
+
+#include <numeric>
 
 namespace harzel {
 namespace {
@@ -27,6 +30,41 @@ const ReasonText& reasonOf(KinReason reason) {
     return reasonTexts[static_cast<std::size_t>(reason)];
 }
 
+// The grounds the sentences cite: the spouse's share, its return when nobody
+// else inherits, and the distant kindred's right.
+constexpr std::string_view spouseSource = "Nisâ 4/12; Dürrü'l-Muhtâr 6/791";
+constexpr std::string_view returnSource = "Nisâ 4/12; Reddü'l-Muhtâr 6/788";
+constexpr std::string_view kinSource = "Enfâl 8/75; Sirâciyye, zevi'l-erhâm bâbı";
+
+// Each person's share of the estate, reduced: "3/8", or "1" for the whole.
+std::string reducedShare(std::int64_t share, std::int64_t denominator) {
+    const std::int64_t common = std::gcd(share, denominator);
+    if (denominator / common == 1) {
+        return std::to_string(share / common);
+    }
+    return std::to_string(share / common) + "/" + std::to_string(denominator / common);
+}
+
+std::string spouseSentence(const Division& division, const DivisionLine& line) {
+    const bool husband = line.heirs.contains(heirClassIndex("husband"));
+    const int heirClass = heirClassIndex(husband ? "husband" : "wives");
+    std::string text(heirClasses[static_cast<std::size_t>(heirClass)].turkishName);
+    text += ": ";
+    const std::string_view share = husband ? "yarım (1/2)" : "dörtte bir (1/4)";
+    if (division.kin->outcome == KinOutcome::raddToSpouse) {
+        text += "başka vâris ve zevi'l-erhâm bulunmadığı için ";
+        text += share;
+        text += husband ? " farz, kalanı da reddle alır; terikenin tamamı onundur."
+                        : " farz, kalanı da reddle alırlar; terikenin tamamını eşit paylaşırlar.";
+        return text + " (" + std::string(returnSource) + ")";
+    }
+    text += "zevi'l-erhâm eşin payını düşürmediği için tam payı olan ";
+    text += share;
+    text += husband ? " alır; kalan zevi'l-erhâmındır."
+                    : " alır; birden çok iseler bunu eşit paylaşırlar; kalan zevi'l-erhâmındır.";
+    return text + " (" + std::string(spouseSource) + ")";
+}
+
 } // namespace
 
 std::string_view kinReasonCode(KinReason reason) {
@@ -42,6 +80,39 @@ std::string kinReasonSentence(const KinPath& path, KinReason reason) {
         return {};
     }
     return kinPhrase(path) + ": " + std::string(reasonOf(reason).sentence);
+}
+
+std::string kinLineSentence(const Division& division, const DivisionLine& line) {
+    if (line.heirs.kin.empty()) {
+        return spouseSentence(division, line);
+    }
+    if (line.kinReason != KinReason::none) {
+        return kinReasonSentence(line.heirs.kin, line.kinReason);
+    }
+    std::string text = kinPhrase(line.heirs.kin);
+    text += ": zevi'l-erhâmın en yakın sınıfından (";
+    text += kinClassText(line.kinClass);
+    text += ") olduğu için ";
+    text += kinMethodText(division.kin->method);
+    text += " ile ";
+    text += line.count > 1 ? "herbiri " : "";
+    text += reducedShare(line.share, division.denominator);
+    text += " alır. (";
+    text += kinSource;
+    text += ")";
+    return text;
+}
+
+std::string kinCaseNote(const Division& division) {
+    const KinDecision decision = *division.kin;
+    if (decision.outcome != KinOutcome::division) {
+        return std::string(kinOutcomeText(decision.outcome)) + ".";
+    }
+    const std::string_view divided = kinSpouseLine(division) != nullptr
+                                         ? "Eşin payından kalan, zevi'l-erhâm arasında "
+                                         : "Vâris bulunmadığından terike zevi'l-erhâm arasında ";
+    return std::string(divided) + std::string(kinMethodText(decision.method)) +
+           " ile taksim edildi.";
 }
 
 std::string_view kinMethodKey(KinMethod method) {

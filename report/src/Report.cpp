@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/Report.h"
 
+#include "harzel/KinDivision.h"
+
 #include <charconv>
 #include <iterator>
 #include <limits>
-#include <stdexcept>
 
 namespace harzel {
 namespace {
@@ -14,6 +15,18 @@ constexpr std::string_view lineEnd = "\r\n";
 void appendNumber(std::string& out, std::int64_t value) {
     char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
     out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+}
+
+// "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI", or the
+// return to the spouse, or the treasury, in the report's ASCII capitals.
+void appendKinClosing(std::string& out, KinDecision decision) {
+    if (decision.outcome == KinOutcome::division) {
+        out += "ZEVI'L-ERHAM ";
+        out += asciiUpper(kinMethodText(decision.method));
+        out += " ILE TAKSIM EDILDI";
+    } else {
+        out += asciiUpper(kinOutcomeText(decision.outcome));
+    }
 }
 
 } // namespace
@@ -31,6 +44,16 @@ void appendPersonLine(std::string& out, std::int32_t count, std::string_view lab
 
 ReportRecords::ReportRecords(const Division& division) {
     const std::span<const DivisionLine> lines = division.lines();
+    if (division.kin) {
+        // Among the distant kindred only those who take a share are listed.
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].share > 0) {
+                add(ReportRecordKind::person, static_cast<int>(i));
+            }
+        }
+        add(ReportRecordKind::kinClosing);
+        return;
+    }
     bool headed = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].residuary && !headed) {
@@ -45,13 +68,6 @@ ReportRecords::ReportRecords(const Division& division) {
     if (division.raddApplied) {
         add(ReportRecordKind::raddNote);
     }
-}
-
-void ReportRecords::add(ReportRecordKind kind, int line) {
-    if (size() == records_.size()) {
-        throw std::logic_error("a report has no room for another record");
-    }
-    records_[static_cast<std::size_t>(count_++)] = {kind, line};
 }
 
 void appendRecordText(std::string& out, const Division& division, const ReportRecord& record) {
@@ -74,6 +90,9 @@ void appendRecordText(std::string& out, const Division& division, const ReportRe
     case ReportRecordKind::raddNote:
         out += "BU BIR REDDIYYE MESELESIDIR";
         break;
+    case ReportRecordKind::kinClosing:
+        appendKinClosing(out, *division.kin);
+        break;
     }
 }
 
@@ -92,7 +111,11 @@ std::string reportText(const Division& division) {
 }
 
 void writeReport(const CalculationState& state, TextBuffer& buffer) {
-    buffer.setText(buffer.text() + reportText(divisionOf(state)));
+    writeReport(divisionOf(state), buffer);
+}
+
+void writeReport(const Division& division, TextBuffer& buffer) {
+    buffer.setText(buffer.text() + reportText(division));
 }
 
 } // namespace harzel

@@ -290,11 +290,17 @@ const Row rows[] = {
      "için üçte bir yerine altıda bir (1/6) alır. (Nisâ 4/11)\n",
      "",
      0},
-    {"explainDistantKindredAsTheWindowDoes",
-     {"--wives", "3", "--explain"},
+    {"explainDistantKindredLineByLine",
+     {"--wives", "3", "--explain", "--kin", "daughter.son=0"},
      "ZevilErhâm kısmına hoşgeldiniz.\n"
      "3  tane  ZEVCE  -  herbiri  1/3\n"
-     "ZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\n",
+     "ZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\n"
+     "\n"
+     "Zevce (Hanımı): başka vâris ve zevi'l-erhâm bulunmadığı için dörtte bir (1/4) farz, "
+     "kalanı da reddle alırlar; terikenin tamamını eşit paylaşırlar. (Nisâ 4/12; Reddü'l-Muhtâr "
+     "6/788)\n"
+     "Kızının oğlu: kimse yazılmadığı için pay almaz.\n"
+     "Zevi'l-erhâm yok; terike reddle eşe kalır.\n",
      "",
      0},
     {"jsonDistantKindredReturnToTheWives",
@@ -302,7 +308,11 @@ const Row rows[] = {
      R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz.",)"
      R"("distantKindred":{"result":"raddToSpouse","method":"muhammad","denominator":3,)"
      R"("spouse":{"label":"ZEVCE","count":3,"share":1},"kin":[],)"
-     R"("report":"3  tane  ZEVCE  -  herbiri  1/3\r\nZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\r\n"}})"
+     R"("report":"3  tane  ZEVCE  -  herbiri  1/3\r\nZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\r\n"},)"
+     R"("explanation":[{"label":"ZEVCE","path":null,"text":"Zevce (Hanımı): başka vâris ve )"
+     R"(zevi'l-erhâm bulunmadığı için dörtte bir (1/4) farz, kalanı da reddle alırlar; terikenin )"
+     R"x(tamamını eşit paylaşırlar. (Nisâ 4/12; Reddü'l-Muhtâr 6/788)"}],)x"
+     R"("notes":[{"note":"raddToSpouse","text":"Zevi'l-erhâm yok; terike reddle eşe kalır."}]})"
      "\n",
      "",
      0},
@@ -321,7 +331,21 @@ const Row rows[] = {
      R"({"path":"daughter.son","label":"KIZININ OGLU","class":1,"count":0,"share":0,)"
      R"("reason":"ABSENT"}],)"
      R"("report":"1  tane  ZEVC              1/2\r\n1  tane  KIZININ KIZI              1/2\r\n)"
-     R"(ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI\r\n"}})"
+     R"(ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI\r\n"},)"
+     R"("explanation":[{"label":"ZEVC","path":null,"text":"Zevc (Kocası): zevi'l-erhâm eşin )"
+     R"(payını düşürmediği için tam payı olan yarım (1/2) alır; kalan zevi'l-erhâmındır. (Nisâ )"
+     R"x(4/12; Dürrü'l-Muhtâr 6/791)"},)x"
+     R"({"label":"ANNESININ BABASI","path":"mother.father","text":"Annesinin babası: daha )"
+     R"(yakın sınıftan olan bulunduğu için pay almaz."},)"
+     R"({"label":"KIZININ KIZI","path":"daughter.daughter","text":"Kızının kızı: zevi'l-erhâmın )"
+     R"(en yakın sınıfından (Sınıf 1) olduğu için İmam Muhammed'in usulü (fetvâ) ile 1/2 alır. )"
+     R"x((Enfâl 8/75; Sirâciyye, zevi'l-erhâm bâbı)"},)x"
+     R"({"label":"OGLUNUN KIZININ KIZI","path":"son.daughter.daughter","text":"Oğlunun kızının )"
+     R"(kızı: daha yakın derecede olan bulunduğu için pay almaz."},)"
+     R"({"label":"KIZININ OGLU","path":"daughter.son","text":"Kızının oğlu: kimse yazılmadığı )"
+     R"(için pay almaz."}],)"
+     R"("notes":[{"note":"distantKindred","text":"Eşin payından kalan, zevi'l-erhâm arasında )"
+     R"(İmam Muhammed'in usulü (fetvâ) ile taksim edildi."}]})"
      "\n",
      "",
      0},

@@ -123,12 +123,93 @@ const Row rows[] = {
      "Kuruşa yuvarlamadan artan  0.00\n",
      "",
      0},
-    {"distantKindredShowsNoAmounts",
+    {"distantKindredDivideTheNetEstate",
+     {"--wives", "2", "--kin", "daughter.son=1", "--kin", "mother.father=1", "--estate", "1000",
+      "--debts", "100", "--bequest", "500"},
+     "",
+     "ZevilErhâm kısmına hoşgeldiniz.\n"
+     "Terike  1000.00\n"
+     "Teçhiz ve tekfin masrafları  0.00\n"
+     "Borçlar  100.00\n"
+     "Net terike  900.00\n"
+     "Vasiyet  500.00\n"
+     "Ödenen vasiyet  300.00\n"
+     "Vârislere kalan  600.00\n"
+     "Vasiyet net terikenin üçte birini aşıyor; vârisler icazet vermediğinden üçte biri ödenir.\n"
+     "2  tane  ZEVCE  -  herbiri  1/8  75.00\n"
+     "1  tane  KIZININ OGLU              6/8  450.00\n"
+     "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI\n"
+     "Kuruşa yuvarlamadan artan  0.00\n",
+     "",
+     0},
+    {"distantKindredReturnToTheHusband",
      {"--husband", "1", "--estate", "100", "--debts", "5"},
      "",
      "ZevilErhâm kısmına hoşgeldiniz.\n"
-     "1  tane  ZEVC              1/1\n"
-     "ZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\n",
+     "Terike  100.00\n"
+     "Teçhiz ve tekfin masrafları  0.00\n"
+     "Borçlar  5.00\n"
+     "Net terike  95.00\n"
+     "Vasiyet  0.00\n"
+     "Ödenen vasiyet  0.00\n"
+     "Vârislere kalan  95.00\n"
+     "1  tane  ZEVC              1/1  95.00\n"
+     "ZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\n"
+     "Kuruşa yuvarlamadan artan  0.00\n",
+     "",
+     0},
+    {"nobodyLeavesTheNetEstateToTheTreasury",
+     {"--estate", "1000", "--funeral", "250.10"},
+     "",
+     "ZevilErhâm kısmına hoşgeldiniz.\n"
+     "Terike  1000.00\n"
+     "Teçhiz ve tekfin masrafları  250.10\n"
+     "Borçlar  0.00\n"
+     "Net terike  749.90\n"
+     "Vasiyet  0.00\n"
+     "Ödenen vasiyet  0.00\n"
+     "Vârislere kalan  749.90\n"
+     "VARIS YOK; TERIKE BEYTULMALE KALIR (MEVLA'L-MUVALAT, NESEBI BASKASINA IKRAR EDILEN VEYA "
+     "UCTE BIRDEN FAZLASINA VASIYET EDILEN BIRI VARSA BU PROGRAM ONU HESABA KATMAZ)\n"
+     "Beytülmâle kalan  749.90\n",
+     "",
+     0},
+    {"jsonDistantKindredAmounts",
+     {"--json", "--husband", "1", "--kin", "daughter.daughter=2", "--estate", "100"},
+     "",
+     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz.",)"
+     R"("distantKindred":{"result":"division","method":"muhammad","denominator":4,)"
+     R"("spouse":{"label":"ZEVC","count":1,"share":2,"amount":"50.00"},"kin":[)"
+     R"({"path":"daughter.daughter","label":"KIZININ KIZI","class":1,"count":2,"share":1,)"
+     R"("reason":null,"amount":"25.00"}],)"
+     R"("report":"1  tane  ZEVC              2/4\r\n2  tane  KIZININ KIZI  -  herbiri  1/4\r\n)"
+     R"(ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI\r\n"},)"
+     R"("remainder":"0.00","treasury":"0.00","explanation":[)"
+     R"({"label":"ZEVC","path":null,"text":"Zevc (Kocası): zevi'l-erhâm eşin payını )"
+     R"(düşürmediği için tam payı olan yarım (1/2) alır; kalan zevi'l-erhâmındır. (Nisâ 4/12; )"
+     R"x(Dürrü'l-Muhtâr 6/791)"},)x"
+     R"({"label":"KIZININ KIZI","path":"daughter.daughter","text":"Kızının kızı: zevi'l-erhâmın )"
+     R"(en yakın sınıfından (Sınıf 1) olduğu için İmam Muhammed'in usulü (fetvâ) ile herbiri )"
+     R"x(1/4 alır. (Enfâl 8/75; Sirâciyye, zevi'l-erhâm bâbı)"}],)x"
+     R"("notes":[{"note":"distantKindred","text":"Eşin payından kalan, zevi'l-erhâm arasında )"
+     R"(İmam Muhammed'in usulü (fetvâ) ile taksim edildi."}]})"
+     "\n",
+     "",
+     0},
+    {"jsonTreasuryTakesTheNetEstate",
+     {"--json", "--estate", "100", "--debts", "40"},
+     "",
+     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz.",)"
+     R"("distantKindred":{"result":"treasury","method":"muhammad","denominator":1,)"
+     R"("spouse":null,"kin":[],"report":"VARIS YOK; TERIKE BEYTULMALE KALIR (MEVLA'L-MUVALAT, )"
+     R"(NESEBI BASKASINA IKRAR EDILEN VEYA UCTE BIRDEN FAZLASINA VASIYET EDILEN BIRI VARSA BU )"
+     R"(PROGRAM ONU HESABA KATMAZ)\r\n"},"remainder":"0.00","treasury":"60.00",)"
+     R"("estate":{"gross":"100.00","funeral":"0.00","debts":"40.00","bequestAsked":"0.00",)"
+     R"("bequestPaid":"0.00","net":"60.00","remainder":"0.00","note":null},)"
+     R"("explanation":[],"notes":[{"note":"treasury","text":"Vâris yok; terike beytülmâle )"
+     R"(kalır (mevlâ'l-muvâlât, nesebi başkasına ikrar edilen veya üçte birden fazlasına vasiyet )"
+     R"(edilen biri varsa bu program onu hesaba katmaz)."}]})"
+     "\n",
      "",
      0},
     {"estateRefusedBeforeItsDeductions",

@@ -178,7 +178,7 @@ TEST(DivisionLineClasses, StandForClassesTheHouseholdNames) {
         const Division division = divisionOf(state); // the lines are a view into it
         for (const DivisionLine& line : division.lines()) {
             if (line.heirs.distantClass != 0) {
-                EXPECT_EQ(line.heirs, (HeirIdentity{0, 3})) << line.label;
+                EXPECT_EQ(line.heirs, (HeirIdentity{.distantClass = 3})) << line.label;
                 EXPECT_EQ(line.label, asabeNames[3]);
             } else {
                 ASSERT_NE(line.heirs.entryClasses, 0u) << "\"" << line.label << "\"";
@@ -209,10 +209,10 @@ TEST(DivisionLineClasses, UnknownLabelStandsForNoClass) {
     EXPECT_TRUE(heirIdentityOf("").empty());
     EXPECT_TRUE(heirIdentityOf("KIZ KARDESI").empty());
     EXPECT_TRUE(heirIdentityOf("BABANIN BABASININ BABASI").empty()); // only with its colon
-    EXPECT_EQ(heirIdentityOf("AZAD EDENI AZAD EDEN"), (HeirIdentity{0, 20}));
+    EXPECT_EQ(heirIdentityOf("AZAD EDENI AZAD EDEN"), (HeirIdentity{.distantClass = 20}));
 }
 
-TEST(DivisionLines, RefuseASharerAfterTheResiduaryHeirsAndAnEighteenthLine) {
+TEST(DivisionLines, RefuseASharerAfterTheResiduaryHeirs) {
     const DivisionLine son{.label = "OGLU", .share = 1, .heirs = {}, .count = 1, .residuary = true};
     const DivisionLine mother{
         .label = "ANA", .share = 1, .heirs = {}, .count = 1, .residuary = false};
@@ -224,16 +224,25 @@ TEST(DivisionLines, RefuseASharerAfterTheResiduaryHeirsAndAnEighteenthLine) {
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "a sharer after the residuary heirs");
     }
-    for (int i = 1; i < divisionLineRoom; ++i) {
-        division.append(son);
+}
+
+// The distant kindred may list more relatives than the 22 classes have
+// lines: past its own room a division keeps every line, in order, and a
+// copy keeps them too.
+TEST(DivisionLines, KeepEveryLineInOrderPastTheirOwnRoom) {
+    constexpr int lines = 3 * divisionLineRoom;
+    Division division;
+    for (int i = 0; i < lines; ++i) {
+        division.append({.label = "ZEVCE", .share = i, .heirs = {}, .count = 1});
     }
-    try {
-        division.append(son);
-        FAIL() << "a line past the room was taken";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "a division has no room for another line");
+    const Division copy = division;
+    for (const Division* each : {static_cast<const Division*>(&division), &copy}) {
+        ASSERT_EQ(each->lines().size(), static_cast<std::size_t>(lines));
+        for (int i = 0; i < lines; ++i) {
+            EXPECT_EQ(each->lines()[static_cast<std::size_t>(i)].share, i);
+        }
+        EXPECT_EQ(each->sharers().size(), static_cast<std::size_t>(lines));
     }
-    EXPECT_EQ(division.lines().size(), static_cast<std::size_t>(divisionLineRoom));
 }
 
 TEST(HeirClassKeys, FindEveryCountNameAndNothingElse) {

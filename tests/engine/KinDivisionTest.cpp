@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/KinDivision.h"
 
+#include "harzel/HeirClasses.h"
 #include "harzel/KinInvariants.h"
 
 #include <gtest/gtest.h>
@@ -181,18 +182,21 @@ const WorkedCase workedCases[] = {
 void expectWorkedCase(const WorkedCase& worked, KinMethod method,
                       const std::vector<std::string_view>& shares) {
     const KinCase kinCase{worked.spouse, worked.kin, method};
-    const KinDivision division = divideDistantKindred(kinCase);
-    EXPECT_EQ(division.outcome, worked.outcome);
-    EXPECT_EQ(division.method, method);
+    const Division division = divideDistantKindred(kinCase);
+    ASSERT_TRUE(division.kin.has_value());
+    EXPECT_EQ(division.kin->outcome, worked.outcome);
+    EXPECT_EQ(division.kin->method, method);
     EXPECT_EQ(brokenKinInvariant(kinCase, division), std::nullopt);
-    ASSERT_EQ(division.spouse.has_value(), !worked.spouseShare.empty());
-    if (division.spouse) {
-        EXPECT_TRUE(sameShare(division.spouse->share, division.denominator, worked.spouseShare));
+    const DivisionLine* spouse = kinSpouseLine(division);
+    ASSERT_EQ(spouse != nullptr, !worked.spouseShare.empty());
+    if (spouse != nullptr) {
+        EXPECT_TRUE(sameShare(spouse->share, division.denominator, worked.spouseShare));
     }
-    ASSERT_EQ(division.kin.size(), shares.size());
+    const std::span<const DivisionLine> kin = kinLines(division);
+    ASSERT_EQ(kin.size(), shares.size());
     for (std::size_t i = 0; i < shares.size(); ++i) {
-        EXPECT_TRUE(sameShare(division.kin[i].share, division.denominator, shares[i]))
-            << kinPathKey(division.kin[i].path);
+        EXPECT_TRUE(sameShare(kin[i].share, division.denominator, shares[i]))
+            << kinPathKey(kin[i].heirs.kin);
     }
 }
 
@@ -211,15 +215,16 @@ TEST(KinDivision, WorkedCasesUnderAbuYusuf) {
 }
 
 TEST(KinDivision, TheTwentyEightCaseIsWrittenOverTwentyEight) {
-    const KinDivision division = divideDistantKindred({{},
-                                                       {{"daughter.daughter.daughter.son", "2"},
-                                                        {"daughter.daughter.son.daughter", "1"},
-                                                        {"daughter.son.daughter.daughter", "2"}},
-                                                       KinMethod::muhammad});
+    const Division division = divideDistantKindred({{},
+                                                    {{"daughter.daughter.daughter.son", "2"},
+                                                     {"daughter.daughter.son.daughter", "1"},
+                                                     {"daughter.son.daughter.daughter", "2"}},
+                                                    KinMethod::muhammad});
     EXPECT_EQ(division.denominator, 28);
-    EXPECT_EQ(division.kin[0].share, 3);
-    EXPECT_EQ(division.kin[1].share, 6);
-    EXPECT_EQ(division.kin[2].share, 8);
+    const std::span<const DivisionLine> kin = kinLines(division);
+    EXPECT_EQ(kin[0].share, 3);
+    EXPECT_EQ(kin[1].share, 6);
+    EXPECT_EQ(kin[2].share, 8);
 }
 
 // Why each line that takes nothing loses.
@@ -263,11 +268,12 @@ TEST(KinDivision, ReasonOfEveryLineThatTakesNothing) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const KinDivision division = divideDistantKindred({{}, row.kin, row.method});
-        ASSERT_EQ(division.kin.size(), row.reasons.size());
+        const Division division = divideDistantKindred({{}, row.kin, row.method});
+        const std::span<const DivisionLine> kin = kinLines(division);
+        ASSERT_EQ(kin.size(), row.reasons.size());
         for (std::size_t i = 0; i < row.reasons.size(); ++i) {
-            EXPECT_EQ(division.kin[i].reason, row.reasons[i]) << i;
-            EXPECT_EQ(division.kin[i].share == 0, row.reasons[i] != none) << i;
+            EXPECT_EQ(kin[i].kinReason, row.reasons[i]) << i;
+            EXPECT_EQ(kin[i].share == 0, row.reasons[i] != none) << i;
         }
     }
 }
@@ -297,6 +303,82 @@ TEST(KinDivision, EachReasonHasItsCodeAndSentence) {
         SCOPED_TRACE(row.code);
         EXPECT_EQ(kinReasonCode(row.reason), row.code);
         EXPECT_EQ(kinReasonSentence(daughtersDaughter, row.reason), row.sentence);
+    }
+}
+
+// The lines name the relatives as the report does and stand for them by their
+// paths, so that a front end can put an explanation or an amount beside them.
+TEST(KinDivision, LinesCarryTheRelativeTheirClassAndTheSpouse) {
+    const Division division = divideDistantKindred(
+        {{0, 2}, {{"father.fullSister", "1"}, {"daughter.son", "1"}}, KinMethod::muhammad});
+    ASSERT_EQ(division.lines().size(), 3u);
+    const DivisionLine& wives = division.lines()[0];
+    EXPECT_EQ(wives.label, "ZEVCE");
+    EXPECT_TRUE(wives.heirs.contains(heirClassIndex("wives")));
+    EXPECT_EQ(wives.count, 2);
+    const DivisionLine& aunt = division.lines()[1];
+    EXPECT_EQ(aunt.label, "BABASININ ANA-BABA BIR KIZ KARDESI");
+    EXPECT_EQ(aunt.heirs.kin, (KinPath{KinLink::father, KinLink::fullSister}));
+    EXPECT_EQ(aunt.kinClass, (KinClass{4, 1}));
+    EXPECT_EQ(aunt.kinReason, KinReason::nearerClass);
+    const DivisionLine& grandson = division.lines()[2];
+    EXPECT_EQ(grandson.kinClass, (KinClass{1, 0}));
+    EXPECT_EQ(grandson.kinReason, KinReason::none);
+    EXPECT_FALSE(aunt.residuary || grandson.residuary);
+}
+
+// Every line says why it takes what it takes, and the case says how it was
+// divided, as the explanation of the 22 classes does.
+TEST(KinDivision, ExplainsEveryLineAndTheCase) {
+    struct Row {
+        std::string_view name;
+        KinCase kinCase;
+        std::vector<std::string_view> sentences;
+        std::string_view note;
+    };
+    const Row rows[] = {
+        {"husband beside a daughter's children and a farther relative",
+         {{1, 0},
+          {{"daughter.son", "1"}, {"daughter.daughter", "2"}, {"mother.father", "1"}},
+          KinMethod::muhammad},
+         {"Zevc (Kocası): zevi'l-erhâm eşin payını düşürmediği için tam payı olan yarım (1/2) "
+          "alır; kalan zevi'l-erhâmındır. (Nisâ 4/12; Dürrü'l-Muhtâr 6/791)",
+          "Kızının oğlu: zevi'l-erhâmın en yakın sınıfından (Sınıf 1) olduğu için İmam "
+          "Muhammed'in usulü (fetvâ) ile 1/4 alır. (Enfâl 8/75; Sirâciyye, zevi'l-erhâm bâbı)",
+          "Kızının kızı: zevi'l-erhâmın en yakın sınıfından (Sınıf 1) olduğu için İmam "
+          "Muhammed'in usulü (fetvâ) ile herbiri 1/8 alır. (Enfâl 8/75; Sirâciyye, zevi'l-erhâm "
+          "bâbı)",
+          "Annesinin babası: daha yakın sınıftan olan bulunduğu için pay almaz."},
+         "Eşin payından kalan, zevi'l-erhâm arasında İmam Muhammed'in usulü (fetvâ) ile taksim "
+         "edildi."},
+        {"aunts alone, Abû Yûsuf",
+         {{}, {{"father.fullSister", "2"}}, KinMethod::abuYusuf},
+         {"Babasının ana-baba bir kız kardeşi: zevi'l-erhâmın en yakın sınıfından (Sınıf 4, 1. "
+          "kuşak) olduğu için İmam Ebû Yûsuf'un usulü ile herbiri 1/2 alır. (Enfâl 8/75; "
+          "Sirâciyye, zevi'l-erhâm bâbı)"},
+         "Vâris bulunmadığından terike zevi'l-erhâm arasında İmam Ebû Yûsuf'un usulü ile taksim "
+         "edildi."},
+        {"the rest returns to the wives",
+         {{0, 2}, {{"daughter.son", "0"}}, KinMethod::muhammad},
+         {"Zevce (Hanımı): başka vâris ve zevi'l-erhâm bulunmadığı için dörtte bir (1/4) farz, "
+          "kalanı da reddle alırlar; terikenin tamamını eşit paylaşırlar. (Nisâ 4/12; Reddü'l-"
+          "Muhtâr 6/788)",
+          "Kızının oğlu: kimse yazılmadığı için pay almaz."},
+         "Zevi'l-erhâm yok; terike reddle eşe kalır."},
+        {"nobody: the treasury",
+         {{}, {}, KinMethod::muhammad},
+         {},
+         "Vâris yok; terike beytülmâle kalır (mevlâ'l-muvâlât, nesebi başkasına ikrar edilen veya "
+         "üçte birden fazlasına vasiyet edilen biri varsa bu program onu hesaba katmaz)."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Division division = divideDistantKindred(row.kinCase);
+        ASSERT_EQ(division.lines().size(), row.sentences.size());
+        for (std::size_t i = 0; i < row.sentences.size(); ++i) {
+            EXPECT_EQ(kinLineSentence(division, division.lines()[i]), row.sentences[i]);
+        }
+        EXPECT_EQ(kinCaseNote(division), row.note);
     }
 }
 

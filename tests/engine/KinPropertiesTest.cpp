@@ -29,8 +29,24 @@ std::string describe(const KinCase& kinCase) {
 
 // The case is described only when it fails.
 void expectSound(const KinCase& kinCase) {
-    const KinDivision division = divideDistantKindred(kinCase);
+    const Division division = divideDistantKindred(kinCase);
     ASSERT_EQ(brokenKinInvariant(kinCase, division), std::nullopt) << describe(kinCase);
+}
+
+// The division with its line `index` changed by `change`.
+template <typename Change>
+Division altered(const Division& division, std::size_t index, Change change) {
+    Division copy;
+    copy.denominator = division.denominator;
+    copy.kin = division.kin;
+    for (std::size_t i = 0; i < division.lines().size(); ++i) {
+        DivisionLine line = division.lines()[i];
+        if (i == index) {
+            change(line);
+        }
+        copy.append(line);
+    }
+    return copy;
 }
 
 // Each relative alone takes the whole of what the spouse leaves.
@@ -40,10 +56,11 @@ TEST(KinProperties, EveryPathAloneTakesTheKinsPortion) {
         for (KinMethod method : methods) {
             for (KinSpouse spouse : spouses) {
                 const KinCase kinCase{spouse, {{kinPathKey(path), countFor(path, 3)}}, method};
-                const KinDivision division = divideDistantKindred(kinCase);
+                const Division division = divideDistantKindred(kinCase);
+                const DivisionLine* spouseLine = kinSpouseLine(division);
                 const std::int64_t spouseTotal =
-                    division.spouse ? division.spouse->share * division.spouse->count : 0;
-                const KinLine& line = division.kin.front();
+                    spouseLine ? spouseLine->share * spouseLine->count : 0;
+                const DivisionLine& line = kinLines(division).front();
                 ASSERT_EQ(line.share * line.count, division.denominator - spouseTotal)
                     << describe(kinCase);
                 ASSERT_EQ(brokenKinInvariant(kinCase, division), std::nullopt) << describe(kinCase);
@@ -121,33 +138,42 @@ TEST(KinInvariants, NameWhatIsBroken) {
         {1, 0},
         {{"daughter.son", "1"}, {"daughter.daughter", "1"}, {"mother.father", "1"}},
         KinMethod::muhammad};
-    const KinDivision sound = divideDistantKindred(kinCase);
+    const Division sound = divideDistantKindred(kinCase);
     ASSERT_EQ(brokenKinInvariant(kinCase, sound), std::nullopt);
     ASSERT_EQ(sound.denominator, 6);
+    // The husband's line comes first: the relatives' lines are 1, 2, 3.
+    const auto share = [](std::int64_t value) {
+        return [value](DivisionLine& line) { line.share = value; };
+    };
 
-    KinDivision lost = sound;
-    lost.kin[1].share = 0;
-    EXPECT_EQ(brokenKinInvariant(kinCase, lost), "line 2 takes nothing without a reason");
+    EXPECT_EQ(brokenKinInvariant(kinCase, altered(sound, 2, share(0))),
+              "line 2 takes nothing without a reason");
 
-    KinDivision farther = sound;
-    farther.kin[0].share = 1;
-    farther.kin[2].share = 1;
-    farther.kin[2].reason = KinReason::none;
+    const Division farther = altered(altered(sound, 1, share(1)), 3, [](DivisionLine& line) {
+        line.share = 1;
+        line.kinReason = KinReason::none;
+    });
     EXPECT_EQ(brokenKinInvariant(kinCase, farther),
               "line 3 is outside the nearest class but not excluded by it");
 
-    KinDivision reduced = sound;
-    reduced.spouse->share = 2;
-    reduced.kin[0].share = 3;
-    EXPECT_EQ(brokenKinInvariant(kinCase, reduced), "the spouse takes 2/6 in all");
+    EXPECT_EQ(brokenKinInvariant(kinCase, altered(altered(sound, 0, share(2)), 1, share(3))),
+              "the spouse takes 2/6 in all");
 
-    KinDivision short_ = sound;
-    short_.kin[0].share = 1;
-    EXPECT_EQ(brokenKinInvariant(kinCase, short_), "the persons' shares add up to 5, not 6");
+    EXPECT_EQ(brokenKinInvariant(kinCase, altered(sound, 1, share(1))),
+              "the persons' shares add up to 5, not 6");
 
-    KinDivision toTreasury = sound;
-    toTreasury.outcome = KinOutcome::raddToSpouse;
-    EXPECT_EQ(brokenKinInvariant(kinCase, toTreasury), "the outcome is raddToSpouse, not division");
+    Division toSpouse = sound;
+    toSpouse.kin->outcome = KinOutcome::raddToSpouse;
+    EXPECT_EQ(brokenKinInvariant(kinCase, toSpouse), "the outcome is raddToSpouse, not division");
+
+    Division otherMethod = sound;
+    otherMethod.kin->method = KinMethod::abuYusuf;
+    EXPECT_EQ(brokenKinInvariant(kinCase, otherMethod),
+              "the division is not marked as the distant kindred's with the case's method");
+
+    const Division relabelled =
+        altered(sound, 1, [](DivisionLine& line) { line.label = "KIZININ KIZI"; });
+    EXPECT_EQ(brokenKinInvariant(kinCase, relabelled), "line 1 is not labelled as the relative");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "harzel/KinReport.h"
+#include "harzel/KinDivision.h"
+#include "harzel/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +41,45 @@ TEST(KinReport, SpouseFirstThenThePaidKinThenTheMethodOrTheOutcome) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(kinReportText(divideDistantKindred(row.kinCase)), row.expected);
+        EXPECT_EQ(reportText(divideDistantKindred(row.kinCase)), row.expected);
     }
 }
 
 TEST(KinReport, IsWrittenAfterWhatTheBufferHolds) {
     StringBuffer memo("earlier\r\n");
-    writeKinReport(divideDistantKindred({{0, 1}, {{"mother.father", "1"}}, KinMethod::muhammad}),
-                   memo);
+    writeReport(divideDistantKindred({{0, 1}, {{"mother.father", "1"}}, KinMethod::muhammad}),
+                memo);
     EXPECT_EQ(memo.text(), "earlier\r\n"
                            "1  tane  ZEVCE              1/4\r\n"
                            "1  tane  ANNESININ BABASI              3/4\r\n"
                            "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI\r\n");
+}
+
+// More relatives than a division of the 22 classes has lines: every one who
+// takes a share is listed, in the order entered.
+TEST(KinReport, ListsEveryPaidRelativeOfALongList) {
+    KinCase kinCase;
+    std::string expected;
+    for (const KinPath& path : distantKinPaths()) {
+        if (kinClassOf(path)->number == 1 && path.size() == 5) {
+            kinCase.entries.push_back({kinPathKey(path), "1"});
+        }
+    }
+    ASSERT_GT(kinCase.entries.size(), static_cast<std::size_t>(divisionLineRoom));
+    const Division division = divideDistantKindred(kinCase);
+    std::size_t paid = 0;
+    for (const DivisionLine& line : kinLines(division)) {
+        if (line.share > 0) {
+            std::string person;
+            appendPersonLine(person, 1, kinReportLabel(line.heirs.kin), line.share,
+                             division.denominator);
+            expected += person + "\r\n";
+            ++paid;
+        }
+    }
+    EXPECT_GT(paid, 0u);
+    expected += "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI\r\n";
+    EXPECT_EQ(reportText(division), expected);
 }
 
 } // namespace

@@ -2,14 +2,19 @@
 // The settled division: the one value that every front end reads after a
 // settlement. Its lines come in the order of the report, the sharers first,
 // then the residuary heirs; each person's share is a numerator over one
-// common denominator.
+// common denominator. A division among the distant kindred is the same value:
+// the spouse's line first, then one line per relative entered, in the order
+// entered, those who take nothing included with the reason.
 #pragma once
 
 #include "harzel/HeirIdentity.h"
+#include "harzel/InlineVector.h"
+#include "harzel/KinPath.h"
+#include "harzel/KinTerms.h"
 #include "harzel/Unit3.h"
 
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace harzel {
@@ -22,9 +27,14 @@ struct DivisionLine {
     HeirIdentity heirs;
     std::int32_t count = 0;
     bool residuary = false; // listed under "ASABELER"
+    // A relative of the distant kindred (heirs.kin): his class, and why he
+    // takes nothing when his share is 0.
+    KinReason kinReason = KinReason::none;
+    KinClass kinClass{};
 };
 
-// Every sharer slot and the two residuary classes.
+// Every sharer slot and the two residuary classes: a division of the 22
+// classes keeps its lines without taking memory from the heap.
 inline constexpr int divisionLineRoom = sharerSlots + 2;
 
 class Division {
@@ -35,23 +45,22 @@ public:
     bool raddApplied = false;
     // Settled with the fixed values of a spouse, the mother and the father.
     bool spouseMotherFather = false;
+    // Set for a division among the distant kindred.
+    std::optional<KinDecision> kin;
 
     // Every line, in report order.
-    std::span<const DivisionLine> lines() const {
-        return {lines_.data(), static_cast<std::size_t>(lineCount_)};
-    }
+    std::span<const DivisionLine> lines() const { return lines_.view(); }
     std::span<const DivisionLine> sharers() const { return lines().first(sharerCount()); }
     std::span<const DivisionLine> residuaries() const { return lines().subspan(sharerCount()); }
 
     // Appends a line after the others: sharers before residuary heirs.
-    // Throws std::logic_error when the lines are full or out of order.
+    // Throws std::logic_error when the lines are out of order.
     void append(const DivisionLine& line);
 
 private:
     std::size_t sharerCount() const { return static_cast<std::size_t>(sharerCount_); }
 
-    std::array<DivisionLine, divisionLineRoom> lines_{};
-    int lineCount_ = 0;
+    InlineVector<DivisionLine, divisionLineRoom> lines_;
     int sharerCount_ = 0;
 };
 

@@ -57,6 +57,8 @@ inline constexpr std::string_view bequestPaidCaption = "Ödenen vasiyet";
 inline constexpr std::string_view dividedCaption = "Vârislere kalan";
 // The kuruş that cutting every person's amount to the kuruş leaves over.
 inline constexpr std::string_view remainderCaption = "Kuruşa yuvarlamadan artan";
+// What goes to the public treasury when nobody inherits.
+inline constexpr std::string_view treasuryCaption = "Beytülmâle kalan";
 
 struct EstateSettlement {
     EstateFigures entered;
@@ -72,6 +74,9 @@ struct EstateSettlement {
     // The kuruş that cutting each person's amount leaves undistributed; with
     // it everything adds up to the gross estate.
     Kurus remainder = 0;
+    // With nobody to inherit, not even among the distant kindred, what the
+    // heirs would share goes to the treasury (beytülmâl).
+    Kurus treasury = 0;
     std::optional<EstateNote> note;
 };
 
@@ -83,7 +88,8 @@ EstateSettlement settleEstate(const EstateFigures& figures, std::span<const Line
                               std::int64_t denominator);
 
 // The same over the lines of a division, in their order: what both the window
-// and the command line settle.
+// and the command line settle. A division among the distant kindred that
+// leaves the estate to the treasury gives it `treasury`.
 EstateSettlement settleDivision(const EstateFigures& figures, const Division& division);
 
 } // namespace harzel

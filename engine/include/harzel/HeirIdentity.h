@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which heir classes a label of the division stands for: one of the 22 entry
 // classes, two of them joined under one label ("OGLUN KIZI VE OGLUN OGLUNUN
-// KIZI"), or one of the twenty distant residuary classes. Other code keys what
-// it adds to a line of the division (an explanation, an amount) on this.
+// KIZI"), one of the twenty distant residuary classes, or one relative of the
+// distant kindred named by his path. Other code keys what it adds to a line of
+// the division (an explanation, an amount) on this.
 #pragma once
 
 #include "harzel/HeirClasses.h"
+#include "harzel/KinPath.h"
 #include "harzel/Unit3.h"
 
 #include <cstdint>
@@ -15,8 +17,9 @@ namespace harzel {
 struct HeirIdentity {
     std::uint32_t entryClasses = 0; // bit i: heirClasses[i]
     std::int32_t distantClass = 0;  // 1..20: asabeNames[distantClass]; 0: none
+    KinPath kin{};                  // a relative of the distant kindred; empty: none
 
-    bool empty() const { return entryClasses == 0 && distantClass == 0; }
+    bool empty() const { return entryClasses == 0 && distantClass == 0 && kin.empty(); }
     // Whether heirClasses[index] is one of the classes.
     bool contains(int index) const { return ((entryClasses >> index) & 1u) != 0; }
     bool operator==(const HeirIdentity&) const = default;

@@ -5,12 +5,11 @@
 // returns to the spouse, and with nobody the estate goes to the treasury.
 #pragma once
 
+#include "harzel/Division.h"
 #include "harzel/KinPath.h"
 #include "harzel/KinRefusal.h"
-#include "harzel/Unit3.h"
+#include "harzel/KinTerms.h"
 
-#include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,56 +17,23 @@
 
 namespace harzel {
 
-// Imam Muhammad's method (the fatwa) divides at the first generation where the
-// sexes differ; Abû Yûsuf's by the claimants' own bodies.
-enum class KinMethod : std::uint8_t { muhammad, abuYusuf };
-
-enum class KinOutcome : std::uint8_t { division, raddToSpouse, treasury };
-
-// Why a line takes nothing; none for a line that takes a share.
-enum class KinReason : std::uint8_t {
-    none,
-    nearerClass,     // CLASS
-    nearerDegree,    // DEGREE
-    heirChild,       // HEIR_CHILD
-    strength,        // STRENGTH
-    siblingExcluded, // SIBLING_EXCLUDED
-    absent,          // ABSENT
-};
-
 struct KinCase {
     KinSpouse spouse;
     std::vector<KinEntry> entries;
     KinMethod method = KinMethod::muhammad;
 };
 
-// The husband's line ("ZEVC", 1) or the wives' ("ZEVCE", n), per person.
-struct KinSpouseLine {
-    Label label;
-    std::int32_t count = 0;
-    std::int64_t share = 0;
-};
-
-// One entry of the case, in the order given, with each person's share.
-struct KinLine {
-    KinPath path;
-    KinClass kinClass;
-    std::int32_t count = 0;
-    std::int64_t share = 0;
-    KinReason reason = KinReason::none;
-};
-
-struct KinDivision {
-    KinOutcome outcome = KinOutcome::treasury;
-    KinMethod method = KinMethod::muhammad;
-    std::int64_t denominator = 1; // 1 for the treasury
-    std::optional<KinSpouseLine> spouse;
-    std::vector<KinLine> kin;
-};
-
 // Checks the case (KinRefusedError at the first fault, OVERFLOW when a share
-// cannot be held exactly in 64 bits) and divides it.
-KinDivision divideDistantKindred(const KinCase& kinCase);
+// cannot be held exactly in 64 bits) and divides it. The division's lines are
+// the spouse's ("ZEVC", 1 or "ZEVCE", n), then one per entry in the order
+// given, each relative's per person over one denominator (1 for the
+// treasury); division.kin says how it was divided.
+Division divideDistantKindred(const KinCase& kinCase);
+
+// The spouse's line of a division among the distant kindred, or null.
+const DivisionLine* kinSpouseLine(const Division& division);
+// The relatives' lines, in the order they were entered.
+std::span<const DivisionLine> kinLines(const Division& division);
 
 // The codes and words of the front ends.
 std::string_view kinReasonCode(KinReason reason);    // "DEGREE"; "" for none
@@ -80,5 +46,14 @@ std::string_view kinOutcomeText(KinOutcome outcome); // the return's and the tre
 // The explanation's sentence for a line that takes nothing: "Kızının kızı:
 // daha yakın derecede olan bulunduğu için pay almaz."
 std::string kinReasonSentence(const KinPath& path, KinReason reason);
+
+// Why a line of a division among the distant kindred takes what it takes,
+// the spouse's line included: "Kızının oğlu: zevi'l-erhâmın en yakın
+// sınıfından (Sınıf 1) olduğu için İmam Muhammed'in usulüyle 1/2 alır."
+std::string kinLineSentence(const Division& division, const DivisionLine& line);
+
+// The note on the whole case: the method the kin were divided by, the return
+// to the spouse, or the treasury.
+std::string kinCaseNote(const Division& division);
 
 } // namespace harzel

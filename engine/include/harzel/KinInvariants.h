@@ -19,6 +19,8 @@ namespace harzel {
 // - nobody outside the nearest class present is paid, and the farther ones
 //   are marked CLASS; a line with nobody on it is marked ABSENT;
 // - a paid line has no reason, an unpaid line with persons has one.
-std::optional<std::string> brokenKinInvariant(const KinCase& kinCase, const KinDivision& division);
+// - the division is marked as one of the distant kindred, with the case's
+//   method.
+std::optional<std::string> brokenKinInvariant(const KinCase& kinCase, const Division& division);
 
 } // namespace harzel

@@ -99,6 +99,11 @@ std::string kinPhrase(const KinPath& path);
 // The name as the report labels a line, uppercase ASCII: "KIZININ OGLU".
 std::string kinReportLabel(const KinPath& path);
 
+// The same label, kept for the program's lifetime so that a line of a division
+// can name the relative without holding text of its own. Throws
+// std::invalid_argument for a path that is not one of the distant kindred.
+std::string_view storedKinReportLabel(const KinPath& path);
+
 // Uppercase ASCII of a Turkish text: "ı"/"i" become "I", "ğ" "G", "ş" "S"...
 std::string asciiUpper(std::string_view turkish);
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The division report: a line per sharer class, the residuary heirs under
-// "ASABELER", and a note for 'awl or radd. The report is first a list of
-// records, so that a front end can put something beside a person's line (an
-// amount) without reading the text back; as text its lines end with CR LF.
+// "ASABELER", and a note for 'awl or radd. Among the distant kindred: the
+// spouse's line first, then each relative who takes a share, then a closing
+// line naming the method (or the return to the spouse, or the treasury). The report is first a list
+// of records, so that a front end can put something beside a person's line (an amount) without
+// reading the text back; as text its lines end with CR LF.
 #pragma once
 
 #include "harzel/Division.h"
+#include "harzel/InlineVector.h"
 #include "harzel/Unit3.h"
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +18,8 @@
 
 namespace harzel {
 
-// What every front end says for a case that belongs to the distant kindred,
-// where nothing is calculated.
+// What every front end says first for a case that belongs to the distant
+// kindred.
 inline constexpr std::string_view distantKindredGreeting = "ZevilErhâm kısmına hoşgeldiniz.";
 
 enum class ReportRecordKind {
@@ -25,6 +27,7 @@ enum class ReportRecordKind {
     residuaryHeading, // "ASABELER"
     awlNote,          // the denominator before and after 'awl
     raddNote,         // "BU BIR REDDIYYE MESELESIDIR"
+    kinClosing,       // the distant kindred's method, or the return, or the treasury
 };
 
 struct ReportRecord {
@@ -33,21 +36,21 @@ struct ReportRecord {
     bool operator==(const ReportRecord&) const = default;
 };
 
-// The records of one report, in order, without taking memory from the heap.
+// The records of one report, in order; those of the 22 classes without
+// taking memory from the heap.
 class ReportRecords {
 public:
     explicit ReportRecords(const Division& division);
 
-    const ReportRecord* begin() const { return records_.data(); }
-    const ReportRecord* end() const { return records_.data() + count_; }
-    std::size_t size() const { return static_cast<std::size_t>(count_); }
+    auto begin() const { return records_.view().begin(); }
+    auto end() const { return records_.view().end(); }
+    std::size_t size() const { return records_.size(); }
 
 private:
-    void add(ReportRecordKind kind, int line = -1);
+    void add(ReportRecordKind kind, int line = -1) { records_.push_back({kind, line}); }
 
     // Every line, the heading and the two notes.
-    std::array<ReportRecord, divisionLineRoom + 3> records_{};
-    int count_ = 0;
+    InlineVector<ReportRecord, divisionLineRoom + 3> records_;
 };
 
 // Appends the text of one record, without a line end.
@@ -85,5 +88,8 @@ private:
 // Appends the report of a state settled for the report (settleForReport)
 // after whatever the buffer holds.
 void writeReport(const CalculationState& state, TextBuffer& buffer);
+
+// Appends the report of a division after whatever the buffer holds.
+void writeReport(const Division& division, TextBuffer& buffer);
 
 } // namespace harzel
