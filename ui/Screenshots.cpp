@@ -66,7 +66,6 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     taksim.bequestEdit->setText(QStringLiteral("450000"));
     taksim.bringUp();
     windows.AsabeForm.show();
-    fillDistantKindred(windows.ZEForm);
     QApplication::processEvents();
 
     bool saved = true;
@@ -79,8 +78,15 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     form1.PageControl1->setCurrentIndex(0);
     saved &= save(windows.AsabeForm, dir, QStringLiteral("AsabeForm"));
     saved &= save(windows.ResForm, dir, QStringLiteral("ResForm"));
-    saved &= save(windows.ZEForm, dir, QStringLiteral("ZEForm"));
     saved &= save(taksim, dir, QStringLiteral("TaksimForm"));
     saved &= taksim.savePdf(dir.filePath(QStringLiteral("Taksim.pdf")));
+    // The distant kindred beside the same wife, and their division with the
+    // same amounts.
+    fillDistantKindred(windows.ZEForm);
+    QApplication::processEvents();
+    saved &= save(windows.ZEForm, dir, QStringLiteral("ZEForm"));
+    windows.ZEForm.hesaplaButton->click();
+    QApplication::processEvents();
+    saved &= save(taksim, dir, QStringLiteral("TaksimForm-ZevilErham"));
     return saved ? 0 : 1;
 }

@@ -46,6 +46,13 @@ void TTaksimForm::showDivision(const harzel::CalculationState& settled) {
     settle();
 }
 
+void TTaksimForm::showDivision(const harzel::Division& division) {
+    division_ = division;
+    explanation_ = {};
+    divided_ = true;
+    settle();
+}
+
 void TTaksimForm::amountsChanged() {
     constexpr std::array fields = {harzel::AmountField::estate, harzel::AmountField::funeral,
                                    harzel::AmountField::debts, harzel::AmountField::bequest};

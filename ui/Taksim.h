@@ -31,6 +31,8 @@ public:
     // Shows the division of a state just settled for the report, with the
     // amounts in the boxes.
     void showDivision(const harzel::CalculationState& settled);
+    // Shows a division among the distant kindred, which explains itself.
+    void showDivision(const harzel::Division& division);
 
     // Shows the window in front of the others.
     void bringUp();

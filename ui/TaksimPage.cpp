@@ -5,6 +5,7 @@
 #include "harzel/HeirClasses.h"
 #include "harzel/HeirIdentity.h"
 #include "harzel/Hundredths.h"
+#include "harzel/KinDivision.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ bool takesNothing(const harzel::ExplanationRecord& record) {
 // The heir classes of a line as the windows name them: "Oğlunun kızı ve
 // Oğlunun oğlunun kızı" where one line stands for two classes.
 QString captionOf(const harzel::HeirIdentity& heirs) {
+    if (!heirs.kin.empty()) {
+        return QString::fromStdString(harzel::kinPhrase(heirs.kin));
+    }
     if (heirs.distantClass != 0) {
         return text(harzel::asabeCaptions[static_cast<std::size_t>(heirs.distantClass)]);
     }
@@ -59,7 +63,7 @@ bool speaksOf(const harzel::ExplanationRecord& record, const harzel::HeirIdentit
     return index >= 0 && heirs.contains(index);
 }
 
-TaksimRow row(const harzel::DivisionLine& line, std::int64_t denominator,
+TaksimRow row(const harzel::Division& division, const harzel::DivisionLine& line,
               const harzel::LineAmount& amount, const harzel::Explanation& explanation) {
     TaksimRow row;
     row.caption = captionOf(line.heirs);
@@ -67,15 +71,46 @@ TaksimRow row(const harzel::DivisionLine& line, std::int64_t denominator,
         row.caption = text(line.label);
     }
     row.count = QString::number(line.count);
-    row.fraction = fraction(line.share, denominator);
-    row.percent = percent(line.share, denominator);
+    row.fraction = fraction(line.share, division.denominator);
+    row.percent = percent(line.share, division.denominator);
     row.perPerson = lira(amount.perPerson);
     row.lineTotal = lira(amount.total);
+    if (division.kin) {
+        row.explanations << QString::fromStdString(harzel::kinLineSentence(division, line));
+        return row;
+    }
     for (const harzel::ExplanationRecord& record : explanation.records()) {
         if (speaksOf(record, line.heirs)) {
             row.explanations << QString::fromStdString(harzel::explanationText(record));
         }
     }
+    return row;
+}
+
+// Among the distant kindred the persons entered are the division's lines
+// (those who take nothing included), and the case has one note.
+void explainKin(TaksimPage& page, const harzel::Division& division) {
+    for (const harzel::DivisionLine& line : division.lines()) {
+        page.enteredHeirs.push_back({captionOf(line.heirs), QString::number(line.count)});
+        const QString sentence = QString::fromStdString(harzel::kinLineSentence(division, line));
+        page.explanations << sentence;
+        if (line.share == 0) {
+            page.excluded << sentence;
+        }
+    }
+    page.notes << QString::fromStdString(harzel::kinCaseNote(division));
+}
+
+// With nobody to inherit the estate goes to the treasury: a row of its own,
+// the whole of what the heirs would share.
+TaksimRow treasuryRow(const harzel::Division& division,
+                      const harzel::EstateSettlement& settlement) {
+    TaksimRow row;
+    row.caption = QStringLiteral("Beytülmâl");
+    row.fraction = fraction(division.denominator, division.denominator);
+    row.percent = percent(division.denominator, division.denominator);
+    row.lineTotal = lira(settlement.treasury);
+    row.explanations << QString::fromStdString(harzel::kinCaseNote(division));
     return row;
 }
 
@@ -86,6 +121,9 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
     using harzel::AmountField;
     const harzel::EstateFigures& entered = settlement.entered;
     TaksimPage page;
+    if (division.kin) {
+        explainKin(page, division);
+    }
     for (const harzel::ExplanationRecord& record : explanation.records()) {
         page.enteredHeirs.push_back({text(record.caption), QString::number(record.count)});
         const QString sentence = QString::fromStdString(harzel::explanationText(record));
@@ -114,14 +152,16 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
 
     const auto lines = division.lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        page.rows.push_back(
-            row(lines[i], division.denominator, settlement.lines.at(i), explanation));
+        page.rows.push_back(row(division, lines[i], settlement.lines.at(i), explanation));
+    }
+    if (division.kin && division.kin->outcome == harzel::KinOutcome::treasury) {
+        page.rows.push_back(treasuryRow(division, settlement));
     }
     page.total.caption = QStringLiteral("Toplam");
     // Every division gives out the whole estate over its denominator.
     page.total.fraction = fraction(division.denominator, division.denominator);
     page.total.percent = percent(division.denominator, division.denominator);
-    page.total.lineTotal = lira(settlement.distributed);
+    page.total.lineTotal = lira(settlement.distributed + settlement.treasury);
     page.remainder =
         QStringLiteral("Kuruşa yuvarlamadan artan: %1").arg(lira(settlement.remainder));
     return page;

@@ -44,6 +44,7 @@ struct TaksimPage {
 };
 
 // The page of a division, its explanation and its settlement in money; the
-// settlement's lines stand in the order of the division's lines.
+// settlement's lines stand in the order of the division's lines. A division
+// among the distant kindred explains itself, and its explanation is empty.
 TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
                       const harzel::EstateSettlement& settlement);

@@ -6,6 +6,7 @@
 #include "KinTableModel.h"
 #include "MemoBuffer.h"
 #include "Results.h"
+#include "Taksim.h"
 #include "harzel/Errors.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"
@@ -56,8 +57,8 @@ QString spouseText(const harzel::KinCase& kinCase) {
 
 } // namespace
 
-TZEForm::TZEForm(const harzel::CalculationState& state, TResForm& resForm)
-    : state_(state), ResForm_(resForm) {
+TZEForm::TZEForm(const harzel::CalculationState& state, TResForm& resForm, TTaksimForm& taksimForm)
+    : state_(state), ResForm_(resForm), TaksimForm_(taksimForm) {
     createControls();
     connectControls();
     showPath();
@@ -96,6 +97,12 @@ bool TZEForm::eventFilter(QObject* watched, QEvent* event) {
 void TZEForm::open() {
     spouse_ = {state_.husband, state_.wives};
     showSpouse();
+    // The division window follows the case at hand, not the last household's.
+    try {
+        TaksimForm_.showDivision(harzel::divideDistantKindred(kinCase()));
+    } catch (const harzel::CalculationError&) {
+        // Refused as it stands: "Hesapla" says why.
+    }
     bringToFront(*this);
 }
 
@@ -145,6 +152,7 @@ void TZEForm::hesaplaClick() {
         const harzel::Division division = harzel::divideDistantKindred(kinCase());
         MemoBuffer memo(*ResForm_.ResMemo);
         harzel::writeReport(division, memo);
+        TaksimForm_.showDivision(division);
     } catch (const harzel::CalculationError& error) {
         showCalculationError(this, error);
         return;

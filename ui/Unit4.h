@@ -2,7 +2,8 @@
 // The distant-kindred window: where an estate goes when nobody but a spouse
 // inherits. The user builds each relative's path link by link, gives how many
 // persons stand on it, chooses the method, and presses "Hesapla"; the division
-// is appended to the result window as the entry window's divisions are.
+// is appended to the result window as the entry window's divisions are, and
+// the division window shows it with its amounts and explanations.
 #pragma once
 
 #include "harzel/KinDivision.h"
@@ -21,15 +22,17 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class TResForm;
+class TTaksimForm;
 
 class TZEForm : public QWidget {
     Q_OBJECT
 
 public:
-    TZEForm(const harzel::CalculationState& state, TResForm& resForm);
+    TZEForm(const harzel::CalculationState& state, TResForm& resForm, TTaksimForm& taksimForm);
 
     // Takes the spouse that the calculation holds now and brings the window to
-    // the front; the relatives typed before stay.
+    // the front; the relatives typed before stay, and the division window
+    // shows their division beside the new spouse.
     void open();
 
     // Adds link to the path being built, as choosing it in the list does.
@@ -80,6 +83,7 @@ private:
 
     const harzel::CalculationState& state_;
     TResForm& ResForm_;
+    TTaksimForm& TaksimForm_;
     harzel::KinSpouse spouse_;
     harzel::KinPath path_;
 };

@@ -3,11 +3,11 @@
 
 #include <QPushButton>
 
-// Form1 is created first but refers to the windows created after it; it only
-// keeps the references until they exist.
+// Form1 and ZEForm refer to windows created after them; they only keep the
+// references until those exist.
 Windows::Windows(harzel::CalculationState& state)
     : Form1(state, AsabeForm, ResForm, ZEForm, TaksimForm), AsabeForm(state, Form1),
-      ZEForm(state, ResForm) {
+      ZEForm(state, ResForm, TaksimForm) {
     QObject::connect(ResForm.taksimButton, &QPushButton::clicked, &TaksimForm,
                      &TTaksimForm::bringUp);
 }

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +129,74 @@ private slots:
         }
         user.openTaksim();
         QCOMPARE(user.TaksimForm.notesPane->toPlainText(), notes);
+    }
+
+    // The distant kindred's division is shown like any other: a row per
+    // relative entered, named as the window names him, with his amount and
+    // why he takes it or nothing.
+    void theDistantKindredsDivisionFillsTheTableWithAmountsAndReasons() {
+        WindowDriver user;
+        user.openDistantKindred(QStringLiteral("Editz"), QStringLiteral("1"));
+        QVERIFY(user.addRelative({QStringLiteral("kızı"), QStringLiteral("oğlu")},
+                                 QStringLiteral("1")));
+        QVERIFY(user.addRelative({QStringLiteral("kızı"), QStringLiteral("kızı")},
+                                 QStringLiteral("2")));
+        QVERIFY(user.addRelative({QStringLiteral("annesi"), QStringLiteral("babası")},
+                                 QStringLiteral("1")));
+        QTest::mouseClick(user.ZEForm.hesaplaButton, Qt::LeftButton);
+        user.openTaksim();
+        user.typeAmount(user.TaksimForm.estateEdit, QStringLiteral("1.000,00"));
+        const Table expected = {
+            {"Zevc (Kocası)", "1", "4/8", "%50,00", "500,00 TL", "500,00 TL"},
+            {"Kızının oğlu", "1", "2/8", "%25,00", "250,00 TL", "250,00 TL"},
+            {"Kızının kızı", "2", "1/8", "%12,50", "125,00 TL", "250,00 TL"},
+            {"Annesinin babası", "1", "0/8", "%0,00", "0,00 TL", "0,00 TL"},
+            {"Toplam", "", "8/8", "%100,00", "", "1.000,00 TL"},
+        };
+        QCOMPARE(shownTable(user), expected);
+        QCOMPARE(user.TaksimForm.notesPane->toPlainText(),
+                 QStringLiteral("Annesinin babası: daha yakın sınıftan olan bulunduğu için pay "
+                                "almaz.\nEşin payından kalan, zevi'l-erhâm arasında İmam "
+                                "Muhammed'in usulü (fetvâ) ile taksim edildi."));
+        user.TaksimForm.divisionTable->setCurrentIndex(user.TaksimForm.table().index(1, 0));
+        QCOMPARE(user.TaksimForm.explanationPane->toPlainText(),
+                 QStringLiteral("Kızının oğlu: zevi'l-erhâmın en yakın sınıfından (Sınıf 1) "
+                                "olduğu için İmam Muhammed'in usulü (fetvâ) ile 1/4 alır. (Enfâl "
+                                "8/75; Sirâciyye, zevi'l-erhâm bâbı)"));
+    }
+
+    // With nobody at all the net estate goes to the treasury, whole.
+    void nobodyLeavesTheNetEstateToTheTreasury() {
+        WindowDriver user;
+        user.openDistantKindred();
+        QTest::mouseClick(user.ZEForm.hesaplaButton, Qt::LeftButton);
+        user.openTaksim();
+        user.typeAmount(user.TaksimForm.estateEdit, QStringLiteral("1.000"));
+        user.typeAmount(user.TaksimForm.debtsEdit, QStringLiteral("250,10"));
+        const Table expected = {
+            {"Beytülmâl", "", "1/1", "%100,00", "", "749,90 TL"},
+            {"Toplam", "", "1/1", "%100,00", "", "749,90 TL"},
+        };
+        QCOMPARE(shownTable(user), expected);
+        QCOMPARE(user.TaksimForm.remainderLabel->text(),
+                 QStringLiteral("Kuruşa yuvarlamadan artan: 0,00 TL"));
+    }
+
+    // Opening the distant-kindred window puts its case in the division
+    // window at once: the last household's division does not linger there.
+    void theDistantKindredWindowReplacesTheLastDivision() {
+        WindowDriver user;
+        openFamilyWithSons(user);
+        // The widow alone stays of the family: the rest returns to her.
+        for (const char* box : {"Edito", "Editk", "Editb", "Edita"}) {
+            user.type(QString::fromLatin1(box), QStringLiteral("0"));
+        }
+        user.openDistantKindred();
+        const Table expected = {
+            {"Zevce (Hanımı)", "1", "1/1", "%100,00", "0,00 TL", "0,00 TL"},
+            {"Toplam", "", "1/1", "%100,00", "", "0,00 TL"},
+        };
+        QCOMPARE(shownTable(user), expected);
     }
 
     void everyWayOfWritingTheEstateFillsTheTable_data() {
