@@ -3,6 +3,8 @@
 // third, each person's amount cut to the kuruş and the kuruş left over.
 #include "harzel/EstateSettlement.h"
 
+#include "harzel/KinDivision.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
@@ -359,6 +361,33 @@ TEST(SettleEstate, everythingAddsUpToTheGrossEstate) {
         EXPECT_EQ(s.note == EstateNote::deductionsExceedEstate,
                   figures.funeral + figures.debts > figures.gross);
     }
+}
+
+// A division among the distant kindred is settled like any other, however
+// many relatives it lists; with nobody at all the treasury takes what the heirs
+// would share, and no kuruş is cut.
+TEST(SettleDivision, settlesTheDistantKindredAndLeavesTheTreasuryItsWhole) {
+    const EstateFigures figures{.gross = 100'000, .funeral = 1'000, .debts = 0, .bequest = 0};
+    KinCase many{{0, 3}, {}, KinMethod::muhammad};
+    for (const KinPath& path : distantKinPaths()) {
+        if (kinClassOf(path)->number == 1 && path.size() == 5) {
+            many.entries.push_back({kinPathKey(path), "1"});
+        }
+    }
+    const Division division = divideDistantKindred(many);
+    ASSERT_GT(division.lines().size(), static_cast<std::size_t>(divisionLineRoom));
+    const EstateSettlement settled = settleDivision(figures, division);
+    ASSERT_EQ(settled.lines.size(), division.lines().size());
+    EXPECT_EQ(settled.lines[0].perPerson, 8'250); // each wife's twelfth of 990 lira
+    EXPECT_EQ(settled.distributed + settled.remainder, 99'000);
+    EXPECT_EQ(settled.treasury, 0);
+
+    const EstateSettlement toTreasury =
+        settleDivision(figures, divideDistantKindred({{}, {}, KinMethod::muhammad}));
+    EXPECT_TRUE(toTreasury.lines.empty());
+    EXPECT_EQ(toTreasury.treasury, 99'000);
+    EXPECT_EQ(toTreasury.remainder, 0);
+    EXPECT_EQ(toTreasury.distributed, 0);
 }
 
 } // namespace
