@@ -88,5 +88,6 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     windows.ZEForm.hesaplaButton->click();
     QApplication::processEvents();
     saved &= save(taksim, dir, QStringLiteral("TaksimForm-ZevilErham"));
+    saved &= taksim.savePdf(dir.filePath(QStringLiteral("Taksim-ZevilErham.pdf")));
     return saved ? 0 : 1;
 }
