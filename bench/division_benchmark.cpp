@@ -53,57 +53,49 @@ const std::vector<harzel::HeirEntries>& realisticMix() {
     return mix;
 }
 
-void divisionWithoutReport(benchmark::State& loop) {
+// Divides the households of the mix in turn, one per iteration, and hands the
+// settled state to `then`: what each benchmark adds to the division.
+template <typename Then> void overTheMix(benchmark::State& loop, Then then) {
     harzel::CalculationState state;
     const auto& mix = realisticMix();
     std::size_t next = 0;
     for (auto _ : loop) {
         harzel::calculate(state, mix[next]);
-        benchmark::DoNotOptimize(state.shareDenominator);
+        then(state);
         next = next + 1 == mix.size() ? 0 : next + 1;
     }
     loop.SetItemsProcessed(loop.iterations());
 }
+
+void divisionWithoutReport(benchmark::State& loop) {
+    overTheMix(loop, [](const harzel::CalculationState& state) {
+        benchmark::DoNotOptimize(state.shareDenominator);
+    });
+}
 BENCHMARK(divisionWithoutReport);
 
 void divisionWithReport(benchmark::State& loop) {
-    harzel::CalculationState state;
-    const auto& mix = realisticMix();
-    std::size_t next = 0;
     std::string report;
-    for (auto _ : loop) {
-        harzel::calculate(state, mix[next]);
+    overTheMix(loop, [&report](const harzel::CalculationState& state) {
         report.clear();
         harzel::appendReport(report, harzel::divisionOf(state));
         benchmark::DoNotOptimize(report.data());
-        next = next + 1 == mix.size() ? 0 : next + 1;
-    }
-    loop.SetItemsProcessed(loop.iterations());
+    });
 }
 BENCHMARK(divisionWithReport);
 
 // What asking for the explanation adds: its records alone, then every
 // sentence and note as well.
 void divisionWithExplanationRecords(benchmark::State& loop) {
-    harzel::CalculationState state;
-    const auto& mix = realisticMix();
-    std::size_t next = 0;
-    for (auto _ : loop) {
-        harzel::calculate(state, mix[next]);
+    overTheMix(loop, [](const harzel::CalculationState& state) {
         const harzel::Explanation explanation = harzel::explain(state);
         benchmark::DoNotOptimize(explanation.recordCount);
-        next = next + 1 == mix.size() ? 0 : next + 1;
-    }
-    loop.SetItemsProcessed(loop.iterations());
+    });
 }
 BENCHMARK(divisionWithExplanationRecords);
 
 void divisionWithExplanationText(benchmark::State& loop) {
-    harzel::CalculationState state;
-    const auto& mix = realisticMix();
-    std::size_t next = 0;
-    for (auto _ : loop) {
-        harzel::calculate(state, mix[next]);
+    overTheMix(loop, [](const harzel::CalculationState& state) {
         const harzel::Explanation explanation = harzel::explain(state);
         for (const harzel::ExplanationRecord& record : explanation.records()) {
             std::string text = harzel::explanationText(record);
@@ -113,9 +105,7 @@ void divisionWithExplanationText(benchmark::State& loop) {
             std::string text = harzel::noteText(note);
             benchmark::DoNotOptimize(text.data());
         }
-        next = next + 1 == mix.size() ? 0 : next + 1;
-    }
-    loop.SetItemsProcessed(loop.iterations());
+    });
 }
 BENCHMARK(divisionWithExplanationText);
 

@@ -142,9 +142,9 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
         {caption(AmountField::bequest), lira(entered.bequest)},
     };
     page.settled = {
-        {QStringLiteral("Net terike"), lira(settlement.net)},
-        {QStringLiteral("Ödenen vasiyet"), lira(settlement.bequestPaid)},
-        {QStringLiteral("Vârislere kalan"), lira(settlement.divided)},
+        {text(harzel::netEstateCaption), lira(settlement.net)},
+        {text(harzel::bequestPaidCaption), lira(settlement.bequestPaid)},
+        {text(harzel::dividedCaption), lira(settlement.divided)},
     };
     if (settlement.note) {
         page.estateNotes << text(harzel::estateNoteText(*settlement.note)) + QLatin1Char('.');
@@ -154,7 +154,7 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
     for (std::size_t i = 0; i < lines.size(); ++i) {
         page.rows.push_back(row(division, lines[i], settlement.lines.at(i), explanation));
     }
-    if (division.kin && division.kin->outcome == harzel::KinOutcome::treasury) {
+    if (division.toTreasury()) {
         page.rows.push_back(treasuryRow(division, settlement));
     }
     page.total.caption = QStringLiteral("Toplam");
@@ -163,6 +163,6 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
     page.total.percent = percent(division.denominator, division.denominator);
     page.total.lineTotal = lira(settlement.distributed + settlement.treasury);
     page.remainder =
-        QStringLiteral("Kuruşa yuvarlamadan artan: %1").arg(lira(settlement.remainder));
+        text(harzel::remainderCaption) + QStringLiteral(": ") + lira(settlement.remainder);
     return page;
 }

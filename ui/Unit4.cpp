@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <numeric>
 
 namespace {
 
@@ -44,12 +43,9 @@ QString spouseText(const harzel::KinCase& kinCase) {
         if (line == nullptr) {
             return text;
         }
-        const std::int64_t common = std::gcd(line->share, division.denominator);
-        const std::int64_t numerator = line->share / common;
-        const std::int64_t denominator = division.denominator / common;
         text += persons > 1 ? QStringLiteral(": herbiri ") : QStringLiteral(": ");
-        return denominator == 1 ? text + QString::number(numerator)
-                                : text + QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+        return text +
+               QString::fromStdString(harzel::reducedShareText(line->share, division.denominator));
     } catch (const harzel::CalculationError&) {
         return text;
     }

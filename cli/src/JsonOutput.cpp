@@ -13,8 +13,9 @@ namespace {
 
 // The lines of "sharers" or "residuaries"; `lines` is a part of the
 // division's lines starting at `first`, where the amounts are found.
-void appendLines(std::string& out, const Division& division, std::span<const DivisionLine> lines,
-                 std::size_t first, const EstateSettlement* amounts) {
+void appendLines(std::string& out, const CaseResult& result, std::span<const DivisionLine> lines,
+                 std::size_t first) {
+    const Division& division = result.division;
     out += '[';
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DivisionLine& line = lines[i];
@@ -26,16 +27,20 @@ void appendLines(std::string& out, const Division& division, std::span<const Div
         appendJsonNumber(out, line.share);
         out += ",\"percent\":";
         appendJsonAmount(out, percentHundredths(line.share, division.denominator));
-        if (amounts != nullptr) {
-            out += ",\"amount\":";
-            appendJsonAmount(out, amounts->lines[first + i].perPerson);
-        }
+        appendLineAmountJson(out, result, first + i);
         out += '}';
     }
     out += ']';
 }
 
 } // namespace
+
+void appendLineAmountJson(std::string& out, const CaseResult& result, std::size_t line) {
+    if (result.amounts) {
+        out += ",\"amount\":";
+        appendJsonAmount(out, result.amounts->lines[line].perPerson);
+    }
+}
 
 void appendReportJson(std::string& out, const Division& division) {
     out += '"';
@@ -67,13 +72,12 @@ void appendJson(std::string& out, const CaseResult& result) {
         return;
     }
     const Division& division = result.division;
-    const EstateSettlement* amounts = result.amounts ? &*result.amounts : nullptr;
     out += "{\"outcome\":\"settled\",\"denominator\":";
     appendJsonNumber(out, division.denominator);
     out += ",\"sharers\":";
-    appendLines(out, division, division.sharers(), 0, amounts);
+    appendLines(out, result, division.sharers(), 0);
     out += ",\"residuaries\":";
-    appendLines(out, division, division.residuaries(), division.sharers().size(), amounts);
+    appendLines(out, result, division.residuaries(), division.sharers().size());
     if (division.awlApplied) {
         out += ",\"awl\":{\"before\":";
         appendJsonNumber(out, division.denominatorBeforeAwl);

@@ -27,6 +27,10 @@ void appendJson(std::string& out, const CaseResult& result);
 
 void appendJsonError(std::string& out, std::string_view message);
 
+// ,"amount":"A": each person's amount on the division's line at `line`,
+// when the case was given an estate.
+void appendLineAmountJson(std::string& out, const CaseResult& result, std::size_t line);
+
 // The report of a division as a JSON string, its lines ended with CR LF.
 void appendReportJson(std::string& out, const Division& division);
 

@@ -9,14 +9,6 @@
 namespace harzel::cli {
 namespace {
 
-// The amount of the line at `index` of the division, when an estate is given.
-void appendAmount(std::string& out, const CaseResult& result, std::size_t index) {
-    if (result.amounts) {
-        out += ",\"amount\":";
-        appendJsonAmount(out, result.amounts->lines[index].perPerson);
-    }
-}
-
 void appendSpouse(std::string& out, const CaseResult& result) {
     const DivisionLine* line = kinSpouseLine(result.division);
     if (line == nullptr) {
@@ -29,7 +21,7 @@ void appendSpouse(std::string& out, const CaseResult& result) {
     appendJsonNumber(out, line->count);
     out += ",\"share\":";
     appendJsonNumber(out, line->share);
-    appendAmount(out, result, 0);
+    appendLineAmountJson(out, result, 0);
     out += '}';
 }
 
@@ -51,7 +43,7 @@ void appendKinLines(std::string& out, const CaseResult& result) {
         appendJsonNumber(out, line.share);
         out += ",\"reason\":";
         appendJsonStringOrNull(out, kinReasonCode(line.kinReason));
-        appendAmount(out, result, first + i);
+        appendLineAmountJson(out, result, first + i);
         out += '}';
     }
     out += ']';

@@ -27,7 +27,7 @@ void appendText(std::string& out, const CaseResult& result) {
     }
     if (result.amounts) {
         // With nobody to inherit no amount is cut: the whole goes to the treasury.
-        const bool treasury = division.kin && division.kin->outcome == KinOutcome::treasury;
+        const bool treasury = division.toTreasury();
         out += treasury ? treasuryCaption : remainderCaption;
         out += "  ";
         appendHundredths(out, treasury ? result.amounts->treasury : result.amounts->remainder);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/Division.h"
 
+#include <numeric>
 #include <stdexcept>
 
 namespace harzel {
@@ -50,6 +51,14 @@ Division divisionOf(const CalculationState& state) {
     division.raddApplied = state.raddApplied;
     division.spouseMotherFather = state.spouseMotherFatherApplied;
     return division;
+}
+
+std::string reducedShareText(std::int64_t share, std::int64_t denominator) {
+    const std::int64_t common = std::gcd(share, denominator);
+    if (denominator / common == 1) {
+        return std::to_string(share / common);
+    }
+    return std::to_string(share / common) + "/" + std::to_string(denominator / common);
 }
 
 } // namespace harzel

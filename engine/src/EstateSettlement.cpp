@@ -105,7 +105,7 @@ EstateSettlement settleDivision(const EstateFigures& figures, const Division& di
     EstateSettlement settlement = settleEstate(figures, shares, division.denominator);
     // With nobody to inherit, what the heirs would share goes to the treasury
     // whole: there is no person whose amount is cut to the kuruş.
-    if (division.kin && division.kin->outcome == KinOutcome::treasury) {
+    if (division.toTreasury()) {
         settlement.treasury = settlement.remainder;
         settlement.remainder = 0;
     }

@@ -2,8 +2,6 @@
 #include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"
 
-#include <numeric>
-
 namespace harzel {
 namespace {
 
@@ -35,15 +33,6 @@ const ReasonText& reasonOf(KinReason reason) {
 constexpr std::string_view spouseSource = "Nisâ 4/12; Dürrü'l-Muhtâr 6/791";
 constexpr std::string_view returnSource = "Nisâ 4/12; Reddü'l-Muhtâr 6/788";
 constexpr std::string_view kinSource = "Enfâl 8/75; Sirâciyye, zevi'l-erhâm bâbı";
-
-// Each person's share of the estate, reduced: "3/8", or "1" for the whole.
-std::string reducedShare(std::int64_t share, std::int64_t denominator) {
-    const std::int64_t common = std::gcd(share, denominator);
-    if (denominator / common == 1) {
-        return std::to_string(share / common);
-    }
-    return std::to_string(share / common) + "/" + std::to_string(denominator / common);
-}
 
 std::string spouseSentence(const Division& division, const DivisionLine& line) {
     const bool husband = line.heirs.contains(heirClassIndex("husband"));
@@ -96,7 +85,7 @@ std::string kinLineSentence(const Division& division, const DivisionLine& line) 
     text += kinMethodText(division.kin->method);
     text += " ile ";
     text += line.count > 1 ? "herbiri " : "";
-    text += reducedShare(line.share, division.denominator);
+    text += reducedShareText(line.share, division.denominator);
     text += " alır. (";
     text += kinSource;
     text += ")";

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace harzel {
 
@@ -48,6 +49,9 @@ public:
     // Set for a division among the distant kindred.
     std::optional<KinDecision> kin;
 
+    // Nobody inherits: what the heirs would share goes to the treasury.
+    bool toTreasury() const { return kin && kin->outcome == KinOutcome::treasury; }
+
     // Every line, in report order.
     std::span<const DivisionLine> lines() const { return lines_.view(); }
     std::span<const DivisionLine> sharers() const { return lines().first(sharerCount()); }
@@ -66,5 +70,8 @@ private:
 
 // The division of a state settled for the report (settleForReport).
 Division divisionOf(const CalculationState& state);
+
+// Each person's share of the estate, reduced: "3/8", or "1" for the whole.
+std::string reducedShareText(std::int64_t share, std::int64_t denominator);
 
 } // namespace harzel
