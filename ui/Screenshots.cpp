@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screenshots.h"
 
-#include "Taksim.h"
-#include "Unit4.h"
+#include "DivisionWindow.h"
+#include "KinWindow.h"
 #include "Windows.h"
 
 #include <QApplication>

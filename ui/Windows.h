@@ -3,11 +3,11 @@
 // and closing it ends the program; closing another only hides it.
 #pragma once
 
-#include "Results.h"
-#include "Taksim.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit4.h"
+#include "DivisionWindow.h"
+#include "EntryWindow.h"
+#include "KinWindow.h"
+#include "ResiduaryWindow.h"
+#include "ResultWindow.h"
 #include "harzel/Unit3.h"
 
 struct Windows {

@@ -4,7 +4,7 @@
 // built below it, and the note on a person related by two lines.
 #include "Controls.h"
 #include "KinTableModel.h"
-#include "Unit4.h"
+#include "KinWindow.h"
 #include "harzel/Report.h"
 
 #include <QHeaderView>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TaksimTable.h"
+#include "DivisionTable.h"
 
 #include <QFont>
 #include <array>

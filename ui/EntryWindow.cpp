@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "EntryWindow.h"
 
 #include "Controls.h"
+#include "DivisionWindow.h"
 #include "ErrorMessage.h"
+#include "KinWindow.h"
 #include "MemoBuffer.h"
-#include "Results.h"
-#include "Taksim.h"
-#include "Unit2.h"
-#include "Unit4.h"
+#include "ResiduaryWindow.h"
+#include "ResultWindow.h"
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
 #include "harzel/Errors.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TaksimPage.h"
+#include "DivisionPage.h"
 
 #include "harzel/Amounts.h"
 #include "harzel/HeirClasses.h"

@@ -3,8 +3,8 @@
 // they fill, a refused amount, the page saved as PDF and the rows copied.
 #include "Application.h"
 #include "Controls.h"
+#include "DivisionDocument.h"
 #include "Estates.h"
-#include "TaksimDocument.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
@@ -81,7 +81,7 @@ template <typename Dialog, typename Answer> void answerNextDialog(QObject& conte
 
 } // namespace
 
-class TaksimWindowTest : public QObject {
+class DivisionWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -510,5 +510,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TaksimWindowTest)
-#include "TaksimWindowTest.moc"
+QTEST_MAIN(DivisionWindowTest)
+#include "DivisionWindowTest.moc"

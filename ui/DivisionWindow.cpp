@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Taksim.h"
+#include "DivisionWindow.h"
 
 #include "Controls.h"
-#include "TaksimDocument.h"
+#include "DivisionDocument.h"
 #include "harzel/Amounts.h"
 
 #include <QApplication>

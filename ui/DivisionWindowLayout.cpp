@@ -3,7 +3,7 @@
 // amounts above, the table and the explanations in the middle, the buttons
 // below.
 #include "Controls.h"
-#include "Taksim.h"
+#include "DivisionWindow.h"
 #include "harzel/Amounts.h"
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit4.h"
+#include "KinWindow.h"
 
 #include "Controls.h"
+#include "DivisionWindow.h"
 #include "ErrorMessage.h"
 #include "KinTableModel.h"
 #include "MemoBuffer.h"
-#include "Results.h"
-#include "Taksim.h"
+#include "ResultWindow.h"
 #include "harzel/Errors.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"

@@ -4,7 +4,7 @@
 // text for the clipboard and as HTML for the clipboard and the printed page.
 #pragma once
 
-#include "TaksimPage.h"
+#include "DivisionPage.h"
 
 #include <QAbstractTableModel>
 #include <vector>

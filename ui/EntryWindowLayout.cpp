@@ -2,7 +2,7 @@
 // The controls of the heir-entry window: a note, the "Hesapla" button and four
 // pages of entries, one page per family of heirs.
 #include "Controls.h"
-#include "Unit1.h"
+#include "EntryWindow.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -51,7 +51,7 @@ QStringList tableRows(const TZEForm& window) {
 
 } // namespace
 
-class DistantKindredWindowTest : public QObject {
+class KinWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -387,5 +387,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DistantKindredWindowTest)
-#include "DistantKindredWindowTest.moc"
+QTEST_MAIN(KinWindowTest)
+#include "KinWindowTest.moc"

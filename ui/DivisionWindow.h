@@ -5,8 +5,8 @@
 // PDF or to copy.
 #pragma once
 
-#include "TaksimPage.h"
-#include "TaksimTable.h"
+#include "DivisionPage.h"
+#include "DivisionTable.h"
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Results.h"
+#include "ResultWindow.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit2.h"
+#include "ResiduaryWindow.h"
 
 #include "Controls.h"
+#include "EntryWindow.h"
 #include "ErrorMessage.h"
-#include "Unit1.h"
 #include "harzel/Calculation.h"
 #include "harzel/Errors.h"
 

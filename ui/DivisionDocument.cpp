@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TaksimDocument.h"
+#include "DivisionDocument.h"
 
-#include "TaksimPage.h"
-#include "TaksimTable.h"
+#include "DivisionPage.h"
+#include "DivisionTable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
