@@ -8,6 +8,7 @@
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
 #include "harzel/Errors.h"
+#include "harzel/ExplanationInvariants.h"
 #include "harzel/Invariants.h"
 #include "harzel/Settlement.h"
 

@@ -10,6 +10,7 @@
 #include "harzel/Classification.h"
 #include "harzel/Errors.h"
 #include "harzel/EstateSettlement.h"
+#include "harzel/ExplanationInvariants.h"
 #include "harzel/Invariants.h"
 #include "harzel/KinInvariants.h"
 #include "harzel/Report.h"

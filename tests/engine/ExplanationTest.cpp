@@ -4,6 +4,7 @@
 #include "HeirFixtures.h"
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
+#include "harzel/ExplanationInvariants.h"
 #include "harzel/Invariants.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/HeirIdentity.h"
 
-#include "NameIndex.h"
+#include "harzel/NameIndex.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/Invariants.h"
 
-#include "Join.h"
+#include "harzel/Join.h"
 #include "harzel/Division.h"
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "harzel/ExplanationInvariants.h"
+
 #include "harzel/Division.h"
 #include "harzel/Explanation.h"
 #include "harzel/HeirClasses.h"
