@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 
 namespace harzel::cli {
 namespace {
@@ -121,11 +122,12 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                        "Estate to divide, like 1250000 or 1250000.50: adds amounts")
             ->option_text("AMOUNT");
     caseOptions.push_back(estateOption);
-    for (CLI::Option* option : addDeductionOptions(app, estateOption, input.deductions)) {
-        caseOptions.push_back(option);
-    }
+    DeductionOptions deductionOptions(estateOption);
     KinOptions kinOptions;
-    kinOptions.add(app, caseOptions);
+    const std::array<OptionGroup*, 2> optionGroups = {&deductionOptions, &kinOptions};
+    for (OptionGroup* group : optionGroups) {
+        group->add(app, caseOptions);
+    }
     CLI::Option* json =
         app.add_flag("--json", commandLine.json,
                      "Print the result as one JSON object, its explanation included");
@@ -170,7 +172,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     if (app.count("--estate") > 0) {
         input.estate = estate;
     }
-    kinOptions.applyTo(input.kin);
+    for (const OptionGroup* group : optionGroups) {
+        group->applyTo(input);
+    }
     return std::nullopt;
 }
 

@@ -16,9 +16,9 @@ CLI::Option* addAmount(CLI::App& app, const std::string& name, std::optional<std
 
 } // namespace
 
-std::vector<CLI::Option*> addDeductionOptions(CLI::App& app, CLI::Option* estate,
-                                              EstateDeductions& deductions) {
-    std::vector<CLI::Option*> options = {
+void DeductionOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
+    EstateDeductions& deductions = deductions_;
+    const std::vector<CLI::Option*> options = {
         addAmount(app, "--funeral", deductions.funeral,
                   "Funeral costs (teçhiz ve tekfin), taken out of the estate first"),
         addAmount(app, "--debts", deductions.debts, "Debts, taken out after the funeral costs"),
@@ -29,9 +29,13 @@ std::vector<CLI::Option*> addDeductionOptions(CLI::App& app, CLI::Option* estate
             "The heirs consent (icazet) to a bequest above a third"),
     };
     for (CLI::Option* option : options) {
-        option->needs(estate);
+        option->needs(estate_);
+        caseOptions.push_back(option);
     }
-    return options;
+}
+
+void DeductionOptions::applyTo(CaseInput& input) const {
+    input.deductions = deductions_;
 }
 
 } // namespace harzel::cli

@@ -4,19 +4,21 @@
 #pragma once
 
 #include "EstateDeductions.h"
-
-#include <vector>
-
-namespace CLI {
-class App;
-class Option;
-} // namespace CLI
+#include "OptionGroup.h"
 
 namespace harzel::cli {
 
-// Adds the options to the app, each written into `deductions` when given and
-// each needing `estate`; returns them.
-std::vector<CLI::Option*> addDeductionOptions(CLI::App& app, CLI::Option* estate,
-                                              EstateDeductions& deductions);
+class DeductionOptions final : public OptionGroup {
+public:
+    // Each option needs `estate`, the option of the amount they come out of.
+    explicit DeductionOptions(CLI::Option* estate) : estate_(estate) {}
+
+    void add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) override;
+    void applyTo(CaseInput& input) const override;
+
+private:
+    CLI::Option* estate_;
+    EstateDeductions deductions_;
+};
 
 } // namespace harzel::cli

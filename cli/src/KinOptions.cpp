@@ -41,7 +41,8 @@ void KinOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                               ->group("Distant kindred"));
 }
 
-void KinOptions::applyTo(KinInput& kin) const {
+void KinOptions::applyTo(CaseInput& input) const {
+    KinInput& kin = input.kin;
     kin.entries.clear();
     for (const std::string& relative : relatives_) {
         kin.entries.push_back(*kinEntryFromOption(relative));

@@ -3,25 +3,17 @@
 // often as there are relatives, and --method muhammad|abu-yusuf.
 #pragma once
 
-#include "KinInput.h"
+#include "OptionGroup.h"
 
 #include <string>
 #include <vector>
 
-namespace CLI {
-class App;
-class Option;
-} // namespace CLI
-
 namespace harzel::cli {
 
-class KinOptions {
+class KinOptions final : public OptionGroup {
 public:
-    // Adds both options to the app; each is also appended to caseOptions.
-    void add(CLI::App& app, std::vector<CLI::Option*>& caseOptions);
-
-    // After parsing: the relatives and the method into the case.
-    void applyTo(KinInput& kin) const;
+    void add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) override;
+    void applyTo(CaseInput& input) const override;
 
 private:
     std::vector<std::string> relatives_;
