@@ -53,50 +53,53 @@ const std::vector<harzel::HeirEntries>& realisticMix() {
     return mix;
 }
 
-// Divides the households of the mix in turn, one per iteration, and hands the
-// settled state to `then`: what each benchmark adds to the division.
-template <typename Then> void overTheMix(benchmark::State& loop, Then then) {
-    harzel::CalculationState state;
-    const auto& mix = realisticMix();
-    std::size_t next = 0;
+// The mix divided in turn, one household per iteration, over one calculation
+// state: the set-up every benchmark of the mix shares.
+class HouseholdMix : public benchmark::Fixture {
+protected:
+    // Divides the next household of the mix and returns its settled state.
+    const harzel::CalculationState& divideNext() {
+        const auto& mix = realisticMix();
+        harzel::calculate(state_, mix[next_]);
+        next_ = next_ + 1 == mix.size() ? 0 : next_ + 1;
+        return state_;
+    }
+
+private:
+    harzel::CalculationState state_;
+    std::size_t next_ = 0;
+};
+
+BENCHMARK_F(HouseholdMix, divisionWithoutReport)(benchmark::State& loop) {
     for (auto _ : loop) {
-        harzel::calculate(state, mix[next]);
-        then(state);
-        next = next + 1 == mix.size() ? 0 : next + 1;
+        benchmark::DoNotOptimize(divideNext().shareDenominator);
     }
     loop.SetItemsProcessed(loop.iterations());
 }
 
-void divisionWithoutReport(benchmark::State& loop) {
-    overTheMix(loop, [](const harzel::CalculationState& state) {
-        benchmark::DoNotOptimize(state.shareDenominator);
-    });
-}
-BENCHMARK(divisionWithoutReport);
-
-void divisionWithReport(benchmark::State& loop) {
+BENCHMARK_F(HouseholdMix, divisionWithReport)(benchmark::State& loop) {
     std::string report;
-    overTheMix(loop, [&report](const harzel::CalculationState& state) {
+    for (auto _ : loop) {
         report.clear();
-        harzel::appendReport(report, harzel::divisionOf(state));
+        harzel::appendReport(report, harzel::divisionOf(divideNext()));
         benchmark::DoNotOptimize(report.data());
-    });
+    }
+    loop.SetItemsProcessed(loop.iterations());
 }
-BENCHMARK(divisionWithReport);
 
 // What asking for the explanation adds: its records alone, then every
 // sentence and note as well.
-void divisionWithExplanationRecords(benchmark::State& loop) {
-    overTheMix(loop, [](const harzel::CalculationState& state) {
-        const harzel::Explanation explanation = harzel::explain(state);
+BENCHMARK_F(HouseholdMix, divisionWithExplanationRecords)(benchmark::State& loop) {
+    for (auto _ : loop) {
+        const harzel::Explanation explanation = harzel::explain(divideNext());
         benchmark::DoNotOptimize(explanation.recordCount);
-    });
+    }
+    loop.SetItemsProcessed(loop.iterations());
 }
-BENCHMARK(divisionWithExplanationRecords);
 
-void divisionWithExplanationText(benchmark::State& loop) {
-    overTheMix(loop, [](const harzel::CalculationState& state) {
-        const harzel::Explanation explanation = harzel::explain(state);
+BENCHMARK_F(HouseholdMix, divisionWithExplanationText)(benchmark::State& loop) {
+    for (auto _ : loop) {
+        const harzel::Explanation explanation = harzel::explain(divideNext());
         for (const harzel::ExplanationRecord& record : explanation.records()) {
             std::string text = harzel::explanationText(record);
             benchmark::DoNotOptimize(text.data());
@@ -105,9 +108,9 @@ void divisionWithExplanationText(benchmark::State& loop) {
             std::string text = harzel::noteText(note);
             benchmark::DoNotOptimize(text.data());
         }
-    });
+    }
+    loop.SetItemsProcessed(loop.iterations());
 }
-BENCHMARK(divisionWithExplanationText);
 
 // The hardest inputs: the largest counts, which either settle or are refused.
 void hardestInput(benchmark::State& loop, harzel::HeirEntries entries) {
