@@ -124,8 +124,13 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     for (CLI::Option* option : addDeductionOptions(app, estateOption, input.deductions)) {
         caseOptions.push_back(option);
     }
+    // The heir counts, the residuary answer and the distant kindred describe
+    // a case that a family tree describes itself.
     KinOptions kinOptions;
     kinOptions.add(app, caseOptions);
+    const std::vector<CLI::Option*> countedCase(caseOptions.begin(), caseOptions.end());
+    CLI::Option* family = addFamilyOptions(app, commandLine.family);
+    caseOptions.push_back(family);
     CLI::Option* json =
         app.add_flag("--json", commandLine.json,
                      "Print the result as one JSON object, its explanation included");
@@ -154,6 +159,15 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         for (const CLI::Option* option : caseOptions) {
             if (commandLine.batch && option->count() > 0) {
                 throw CLI::ExcludesError(option->get_name(), batch->get_name());
+            }
+        }
+        for (const CLI::Option* option : countedCase) {
+            const bool amount =
+                option == estateOption ||
+                (option->get_group() != "Heirs" && option->get_group() != "Residuary selection" &&
+                 option->get_group() != "Distant kindred");
+            if (family->count() > 0 && option->count() > 0 && !amount) {
+                throw CLI::ExcludesError(option->get_name(), family->get_name());
             }
         }
         if (countsWithoutClass(commandLine, app)) {
