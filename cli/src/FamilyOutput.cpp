@@ -2,7 +2,7 @@
 #include "FamilyOutput.h"
 
 #include "JsonText.h"
-#include "harzel/Amounts.h"
+#include "harzel/Hundredths.h"
 
 namespace harzel::cli {
 namespace {
@@ -99,6 +99,13 @@ std::string roleList(const StatutoryHeir& heir) {
         roles += statute::roleText(role);
     }
     return roles;
+}
+
+// An amount as the command line writes amounts: "1250.50".
+std::string liraText(statute::Kurus kurus) {
+    std::string text;
+    appendHundredths(text, kurus);
+    return text;
 }
 
 } // namespace
