@@ -2,6 +2,7 @@
 #include "FamilyBoth.h"
 
 #include "CaseRun.h"
+#include "ExplanationOutput.h"
 #include "FamilyOutput.h"
 #include "JsonOutput.h"
 #include "JsonText.h"
@@ -108,6 +109,22 @@ std::string hanafiJson(const CaseResult& result, const HanafiFamily& family) {
     return json;
 }
 
+// The Hanafi division as text with why each heir takes what he takes, each
+// reason with its verse or hadith, and who the counting left out.
+std::string hanafiText(const CaseResult& result, const HanafiFamily& family) {
+    std::string text;
+    appendText(text, result);
+    if (result.division.kin) {
+        appendKinExplanationText(text, result.division);
+    } else {
+        appendExplanationText(text, result.explanation);
+    }
+    for (const std::string& note : family.notes) {
+        text += "- " + note + '\n';
+    }
+    return text;
+}
+
 std::string compareText(const std::vector<Comparison>& rows) {
     std::string text = "Karşılaştırma (Hanefî / Medeni Kanun / fark):\n";
     for (const Comparison& row : rows) {
@@ -139,15 +156,10 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree,
         appendJsonError(result.json, result.message);
         return result;
     }
-    std::string familyNotes;
-    for (const std::string& note : family->notes) {
-        familyNotes += "- " + note + '\n';
-    }
     if (law == FamilyLaw::hanafi) {
         result.json = hanafiJson(hanafi, *family);
         if (withText) {
-            appendText(result.text, hanafi);
-            result.text += familyNotes;
+            result.text = hanafiText(hanafi, *family);
         }
         return result;
     }
@@ -170,9 +182,7 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree,
     }
     result.json += "]}";
     if (withText) {
-        result.text = "=== Hanefî hukuku ===\n";
-        appendText(result.text, hanafi);
-        result.text += familyNotes;
+        result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, *family);
         result.text += "\n=== Türk Medeni Kanunu ===\n";
         appendStatutoryText(result.text, division, amounts);
         result.text += '\n' + compareText(rows);

@@ -103,11 +103,17 @@ TEST(FamilyCommand, DividesByHanafiLawAlone) {
                                   R"({"sex": "female", "spouse": true, "mother": {"alive": true},
         "siblings": [{"alive": false, "sex": "female", "children": [{"alive": true, "sex": "male"}]}]})");
     // The husband's half, the mother's third and the rest returned to her;
-    // the sister's son is of the distant kindred and takes nothing.
+    // the sister's son is of the distant kindred and takes nothing. Each
+    // share's reason names its verse.
     EXPECT_EQ(run.out, "1  tane  ZEVC              1/2\n"
                        "1  tane  ANA              1/2\n"
-                       "BU BIR REDDIYYE MESELESIDIR\n")
-        << run.out;
+                       "BU BIR REDDIYYE MESELESIDIR\n"
+                       "\n"
+                       "Zevc (Kocası): çocuğu bulunmadığı için yarım (1/2) alır. (Nisâ 4/12)\n"
+                       "Anası: çocuğu ve birden çok kardeşi bulunmadığı için üçte bir (1/3) alır. "
+                       "(Nisâ 4/11)\n"
+                       "Redd: asabe bulunmadığı için ashâb-ı ferâizden artan, hisseleri oranında "
+                       "şu vârislere geri verildi: anası. Zevc ve zevce redde katılmaz.\n");
     EXPECT_EQ(run.exitCode, 0);
 }
 
