@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace harzel::cli::test {
 namespace {
@@ -123,6 +124,11 @@ struct RefusalRow {
     std::string input;
     std::string json;
 };
+
+// Test names and failures show the row by its name.
+void PrintTo(const RefusalRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const RefusalRow refusals[] = {
     {"TwoSpouses",

@@ -4,6 +4,7 @@
 #include "TreeJson.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace harzel::statute::test {
 namespace {
@@ -14,6 +15,11 @@ struct RefusalCase {
     const char* code;
     const char* message;
 };
+
+// Test names and failures show the row by its name.
+void PrintTo(const RefusalCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const RefusalCase refusals[] = {
     {"R01_TwoSurvivingSpouses",

@@ -7,6 +7,7 @@
 #include "TreeJson.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace harzel::statute::test {
 namespace {
@@ -18,6 +19,11 @@ struct CountCase {
     const char* asabe;   // "3x2": class 3, two persons; "" for none
     const char* kin;     // "daughter.son=1 ...", in tree order
 };
+
+// Test names and failures show the row by its name.
+void PrintTo(const CountCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 std::string entriesText(const HanafiFamily& family) {
     std::string text;
@@ -114,6 +120,11 @@ struct SexCase {
     const char* code;
     const char* message;
 };
+
+// Test names and failures show the row by its name.
+void PrintTo(const SexCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const SexCase sexCases[] = {
     {"DeceasedSexMissing", R"({"children": [{"alive": true, "sex": "male"}]})", "SEX_MISSING",

@@ -6,6 +6,7 @@
 #include "TreeJson.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace harzel::statute::test {
 namespace {
@@ -21,6 +22,11 @@ struct AmountCase {
     Kurus state;
     Kurus remainder;
 };
+
+// Test names and failures show the row by its name.
+void PrintTo(const AmountCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const AmountCase cases[] = {
     // Spouse and two children: 3/8 disposable of 99 990 kuruş.

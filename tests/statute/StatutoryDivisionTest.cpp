@@ -5,6 +5,7 @@
 #include "TreeJson.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace harzel::statute::test {
 namespace {
@@ -18,6 +19,11 @@ struct DivisionCase {
     const char* disposable;
     const char* state = "0";
 };
+
+// Test names and failures show the row by its name.
+void PrintTo(const DivisionCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 std::string heirLines(const StatutoryDivision& division) {
     std::string lines;
