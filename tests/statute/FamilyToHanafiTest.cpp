@@ -5,9 +5,13 @@
 #include "harzel/FamilyToHanafi.h"
 
 #include "TreeJson.h"
+#include "TreeMaker.h"
+#include "harzel/Calculation.h"
+#include "harzel/KinDivision.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <set>
 
 namespace harzel::statute::test {
 namespace {
@@ -154,6 +158,51 @@ TEST_P(FamilySexTest, RefusesWhatHanafiLawCannotPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Trees, FamilySexTest, testing::ValuesIn(sexCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Over random trees: every living person is counted once, the counts agree
+// with the places, and the Hanafi engine divides what it is given.
+TEST(FamilyToHanafiProperties, CountsEachPersonOnceAndTheEngineDividesThem) {
+    TreeMaker maker(1453, true);
+    for (int round = 0; round < 1500; ++round) {
+        const std::string json = maker.tree().dump();
+        SCOPED_TRACE(json);
+        const Refusable<HanafiFamily> family = familyToHanafi(treeOf(json));
+        ASSERT_TRUE(family) << family.refusal().message;
+        std::set<std::string> keys;
+        int inEntries = 0;
+        int inKin = 0;
+        int inAsabe = 0;
+        for (const HanafiPlace& place : family->places) {
+            EXPECT_TRUE(keys.insert(place.key).second) << place.key;
+            inEntries += place.entryClass >= 0 ? 1 : 0;
+            inKin += place.kinPath.empty() ? 0 : 1;
+            inAsabe += place.distantClass != 0 && place.distantClass == family->asabeClass ? 1 : 0;
+        }
+        int entries = 0;
+        for (const std::string& entry : family->entries) {
+            entries += std::stoi(entry);
+        }
+        int kin = 0;
+        for (const KinEntry& entry : family->kin) {
+            kin += std::stoi(entry.count);
+        }
+        EXPECT_EQ(entries, inEntries);
+        EXPECT_EQ(kin, inKin);
+        EXPECT_EQ(family->asabeCount, inAsabe);
+
+        CalculationState state;
+        std::optional<int> asabe;
+        if (family->asabeClass > 0) {
+            asabe = family->asabeClass;
+        }
+        const std::string asabeCount = std::to_string(family->asabeCount);
+        EXPECT_NO_THROW({
+            if (calculate(state, family->entries, {asabeCount, asabe}) == Outcome::distantKindred) {
+                divideDistantKindred({{state.husband, state.wives}, family->kin, {}});
+            }
+        });
+    }
+}
 
 } // namespace
 } // namespace harzel::statute::test
