@@ -58,8 +58,11 @@ void HeirLedger::creditSpouse(const Spouse& spouse, Fraction part) {
 }
 
 std::vector<StatutoryHeir> HeirLedger::heirs() && {
-    std::stable_sort(heirs_.begin(), heirs_.end(),
-                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    // Parts are mostly credited in tree order already.
+    const auto before = [](const Entry& a, const Entry& b) { return a.order < b.order; };
+    if (!std::is_sorted(heirs_.begin(), heirs_.end(), before)) {
+        std::stable_sort(heirs_.begin(), heirs_.end(), before);
+    }
     std::vector<StatutoryHeir> heirs;
     heirs.reserve(heirs_.size());
     for (Entry& entry : heirs_) {

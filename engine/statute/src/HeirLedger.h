@@ -15,7 +15,10 @@ class HeirLedger {
 public:
     // The reserve of each role as a part of the legal share (TMK 506).
     explicit HeirLedger(bool siblingsReserved, bool spouseWholeReserve)
-        : siblingsReserved_(siblingsReserved), spouseWholeReserve_(spouseWholeReserve) {}
+        : siblingsReserved_(siblingsReserved), spouseWholeReserve_(spouseWholeReserve) {
+        heirs_.reserve(expectedHeirs);
+        byKey_.reserve(expectedHeirs);
+    }
 
     void credit(const Person& person, StatuteRole role, Fraction part);
     void creditSpouse(const Spouse& spouse, Fraction part);
@@ -32,6 +35,9 @@ private:
     Fraction reserveOf(StatuteRole role) const;
     Entry& entryOf(std::string_view key, const std::string& name, int order);
     void add(Entry& entry, const std::string& path, StatuteRole role, Fraction part);
+
+    // Room for a large family without growing on the way.
+    static constexpr std::size_t expectedHeirs = 64;
 
     bool siblingsReserved_;
     bool spouseWholeReserve_;

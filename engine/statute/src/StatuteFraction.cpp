@@ -16,6 +16,11 @@ Wide absolute(Wide value) {
 Wide greatestCommonDivisor(Wide a, Wide b) {
     a = absolute(a);
     b = absolute(b);
+    // Most figures fit 64 bits, where the remainder is far cheaper.
+    constexpr Wide narrowMax = std::numeric_limits<std::uint64_t>::max();
+    if (a <= narrowMax && b <= narrowMax) {
+        return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+    }
     while (b != 0) {
         const Wide rest = a % b;
         a = b;

@@ -36,22 +36,22 @@ constexpr std::string_view siblingReserveNote =
 void notePersons(std::vector<std::string>& notes, const std::vector<Person>& persons,
                  bool deceasedsOwn) {
     for (const Person& person : persons) {
-        const std::string label = personLabel(person.name, person.path);
+        const auto label = [&] { return personLabel(person.name, person.path); };
         if (person.adopted && deceasedsOwn) {
-            notes.push_back(label + " evlatlıktır; evlat edinenin altsoyu gibi mirasçı olur "
-                                    "(TMK 500).");
+            notes.push_back(label() + " evlatlıktır; evlat edinenin altsoyu gibi mirasçı olur "
+                                      "(TMK 500).");
         } else if (person.adopted) {
-            notes.push_back(label + " mirasbırakanın değil bir hısımının evlatlığıdır; evlatlık "
-                                    "evlat edinenin hısımlarına mirasçı olamaz (TMK 500; "
-                                    "Yargıtay 14. HD 2017/2282 E. 2021/892 K.).");
+            notes.push_back(label() + " mirasbırakanın değil bir hısımının evlatlığıdır; evlatlık "
+                                      "evlat edinenin hısımlarına mirasçı olamaz (TMK 500; "
+                                      "Yargıtay 14. HD 2017/2282 E. 2021/892 K.).");
             continue; // he and his descendants stand outside the family
         }
         if (person.status == HeirStatus::unworthy) {
-            notes.push_back(label + " mirastan yoksun olduğundan ölmüş sayılır; yerini altsoyu "
-                                    "alır (TMK 578-579).");
+            notes.push_back(label() + " mirastan yoksun olduğundan ölmüş sayılır; yerini altsoyu "
+                                      "alır (TMK 578-579).");
         } else if (person.status == HeirStatus::disinherited) {
-            notes.push_back(label + " mirasçılıktan çıkarıldığından ölmüş sayılır; yerini "
-                                    "altsoyu alır (TMK 510-511).");
+            notes.push_back(label() + " mirasçılıktan çıkarıldığından ölmüş sayılır; yerini "
+                                      "altsoyu alır (TMK 510-511).");
         }
         notePersons(notes, person.children, false);
     }

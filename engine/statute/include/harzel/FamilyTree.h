@@ -73,7 +73,7 @@ struct FamilyTree {
     Grandparents grandparents;
 };
 
-// The surviving spouse who takes, if any.
+// The spouse alive at the death, if any; he may still not take (status).
 const Spouse* survivingSpouse(const FamilyTree& tree);
 
 // How the person is named to the user: "Ayşe (children[0])", or the path.
