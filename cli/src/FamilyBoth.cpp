@@ -10,6 +10,7 @@
 #include "TextOutput.h"
 #include "harzel/Calculation.h"
 #include "harzel/FamilyToHanafi.h"
+#include "harzel/Hundredths.h"
 
 namespace harzel::cli {
 namespace {
@@ -42,19 +43,26 @@ CaseResult runHanafi(const HanafiFamily& family, const std::optional<EstateFigur
     return result;
 }
 
-// Each person's share of the estate in the Hanafi division.
-Fraction hanafiShare(const HanafiPlace& place, const Division& division) {
+// Each person's share of the estate in the Hanafi division, and the line
+// of the division he stands on.
+struct HanafiTake {
+    Fraction share;
+    std::optional<std::size_t> line;
+};
+
+HanafiTake hanafiTake(const HanafiPlace& place, const Division& division) {
     if (division.toTreasury()) {
         return {};
     }
-    for (const DivisionLine& line : division.lines()) {
-        const HeirIdentity& heirs = line.heirs;
+    const std::span<const DivisionLine> lines = division.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const HeirIdentity& heirs = lines[i].heirs;
         const bool his = (place.entryClass >= 0 && heirs.contains(place.entryClass)) ||
                          (place.distantClass > 0 && heirs.distantClass == place.distantClass) ||
                          (!place.kinPath.empty() && !heirs.kin.empty() &&
                           kinPathKey(heirs.kin) == place.kinPath);
         if (his) {
-            return Fraction(line.share, division.denominator);
+            return {Fraction(lines[i].share, division.denominator), i};
         }
     }
     return {};
@@ -64,26 +72,41 @@ struct Comparison {
     std::string key;
     Fraction hanafi;
     Fraction statutory;
+    // With an estate: what each division gives him in money.
+    std::optional<Kurus> hanafiAmount;
+    std::optional<Kurus> statutoryAmount;
 };
 
 std::vector<Comparison> compare(const statute::StatutoryDivision& division,
-                                const HanafiFamily& family, const Division& hanafi) {
+                                const std::optional<statute::StatutoryAmounts>& amounts,
+                                const HanafiFamily& family, const CaseResult& hanafi) {
     std::vector<Comparison> rows;
-    const auto hanafiOf = [&](const std::string& key) {
+    const auto add = [&](const std::string& key, const HanafiTake& take, Fraction statutory,
+                         std::optional<Kurus> statutoryAmount) {
+        Comparison row{key, take.share, statutory, std::nullopt, statutoryAmount};
+        if (hanafi.amounts) {
+            row.hanafiAmount = take.line ? hanafi.amounts->lines[*take.line].perPerson : 0;
+        }
+        rows.push_back(std::move(row));
+    };
+    const auto placeOf = [&](const std::string& key) -> const HanafiPlace* {
         for (const HanafiPlace& place : family.places) {
             if (place.key == key) {
-                return hanafiShare(place, hanafi);
+                return &place;
             }
         }
-        return Fraction();
+        return nullptr;
     };
-    for (const statute::StatutoryHeir& heir : division.heirs) {
-        rows.push_back({heir.key, hanafiOf(heir.key), heir.share});
+    for (std::size_t i = 0; i < division.heirs.size(); ++i) {
+        const statute::StatutoryHeir& heir = division.heirs[i];
+        const HanafiPlace* place = placeOf(heir.key);
+        add(heir.key, place ? hanafiTake(*place, hanafi.division) : HanafiTake{}, heir.share,
+            amounts ? std::optional<Kurus>(amounts->heirs[i]) : std::nullopt);
     }
     for (const HanafiPlace& place : family.places) {
-        const Fraction share = hanafiShare(place, hanafi);
-        if (!share.isZero() && !statute::heirOf(division, place.key)) {
-            rows.push_back({place.key, share, Fraction()});
+        const HanafiTake take = hanafiTake(place, hanafi.division);
+        if (!take.share.isZero() && !statute::heirOf(division, place.key)) {
+            add(place.key, take, Fraction(), amounts ? std::optional<Kurus>(0) : std::nullopt);
         }
     }
     return rows;
@@ -129,7 +152,15 @@ std::string compareText(const std::vector<Comparison>& rows) {
     std::string text = "Karşılaştırma (Hanefî / Medeni Kanun / fark):\n";
     for (const Comparison& row : rows) {
         text += "  " + row.key + ": " + row.hanafi.text() + " / " + row.statutory.text() + " / " +
-                (row.hanafi - row.statutory).text() + '\n';
+                (row.hanafi - row.statutory).text();
+        if (row.hanafiAmount && row.statutoryAmount) {
+            text += " (";
+            appendHundredths(text, *row.hanafiAmount);
+            text += " / ";
+            appendHundredths(text, *row.statutoryAmount);
+            text += ')';
+        }
+        text += '\n';
     }
     return text;
 }
@@ -164,7 +195,7 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree,
         return result;
     }
     const std::optional<statute::StatutoryAmounts> amounts = statutoryAmountsOf(division, figures);
-    const std::vector<Comparison> rows = compare(division, *family, hanafi.division);
+    const std::vector<Comparison> rows = compare(division, amounts, *family, hanafi);
     result.json =
         "{\"outcome\":\"both\",\"hanafi\":" + hanafiJson(hanafi, *family) + ",\"statutory\":";
     appendStatutoryJson(result.json, division, amounts);
@@ -178,6 +209,12 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree,
         appendJsonString(result.json, rows[i].statutory.text());
         result.json += ",\"difference\":";
         appendJsonString(result.json, (rows[i].hanafi - rows[i].statutory).text());
+        if (rows[i].hanafiAmount && rows[i].statutoryAmount) {
+            result.json += ",\"hanafiAmount\":";
+            appendJsonAmount(result.json, *rows[i].hanafiAmount);
+            result.json += ",\"statutoryAmount\":";
+            appendJsonAmount(result.json, *rows[i].statutoryAmount);
+        }
         result.json += '}';
     }
     result.json += "]}";

@@ -3,12 +3,13 @@
 //
 //   {"outcome":"both","hanafi":{the settled or distant-kindred JSON},
 //    "statutory":{...},"compare":[{"key":K,"hanafi":"a/b","statutory":"c/d",
-//    "difference":"e/f"},...],"familyNotes":[...]}
+//    "difference":"e/f"[,"hanafiAmount":"A","statutoryAmount":"B"]},...]}
 //
 // "difference" is the Hanafi share less the legal share: how far a division
-// by agreement on Hanafi lines departs from the Code for that person. The
-// Hanafi side alone (--law hanafi) is its usual JSON with "familyNotes" added:
-// who was left out of the classes, and why.
+// by agreement on Hanafi lines departs from the Code for that person; the
+// amounts come with an estate. The Hanafi object, here and alone (--law
+// hanafi), is its usual JSON with "familyNotes" added: who the counting into
+// the classes left out, and why.
 #pragma once
 
 #include "FamilyRun.h"

@@ -99,6 +99,27 @@ TEST(FamilyCommand, DividesByBothLawsAndCompares) {
         {"key":"A","hanafi":"0","statutory":"1/4","difference":"-1/4"}])"));
 }
 
+TEST(FamilyCommand, ComparesAmountsWhenAnEstateIsGiven) {
+    const ProgramRun run = runCli({"--family", "-", "--law", "both", "--json", "--estate", "2400"},
+                                  spouseAndTwoChildren);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Json::parse(run.out)["compare"], Json::parse(R"([
+        {"key":"spouse","hanafi":"1/8","statutory":"1/4","difference":"-1/8",
+         "hanafiAmount":"300.00","statutoryAmount":"600.00"},
+        {"key":"C1","hanafi":"7/12","statutory":"3/8","difference":"5/24",
+         "hanafiAmount":"1400.00","statutoryAmount":"900.00"},
+        {"key":"C2","hanafi":"7/24","statutory":"3/8","difference":"-1/12",
+         "hanafiAmount":"700.00","statutoryAmount":"900.00"}])"));
+    const ProgramRun text =
+        runCli({"--family", "-", "--law", "both", "--estate", "2400"}, spouseAndTwoChildren);
+    EXPECT_NE(text.out.find("Karşılaştırma (Hanefî / Medeni Kanun / fark):\n"
+                            "  spouse: 1/8 / 1/4 / -1/8 (300.00 / 600.00)\n"
+                            "  C1: 7/12 / 3/8 / 5/24 (1400.00 / 900.00)\n"
+                            "  C2: 7/24 / 3/8 / -1/12 (700.00 / 900.00)\n"),
+              std::string::npos)
+        << text.out;
+}
+
 TEST(FamilyCommand, DividesByHanafiLawAlone) {
     const ProgramRun run = runCli({"--family", "-", "--law", "hanafi"},
                                   R"({"sex": "female", "spouse": true, "mother": {"alive": true},
