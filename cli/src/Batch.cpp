@@ -4,6 +4,7 @@
 #include "BatchInput.h"
 #include "BatchLine.h"
 #include "CaseRun.h"
+#include "FamilyBatch.h"
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "StreamError.h"
@@ -28,6 +29,10 @@ void write(std::ostream& out, std::string& results) {
 
 void appendCase(std::string& out, std::string_view line, BatchLineReader& reader, CaseInput& input,
                 CalculationState& state) {
+    if (appendFamilyLine(out, line)) {
+        out += '\n';
+        return;
+    }
     try {
         reader.read(line, input);
         const CaseResult result = runCase(state, input);

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "DeductionOptions.h"
+#include "FamilyOptions.h"
 #include "KinOptions.h"
 #include "harzel/Conversion.h"
 #include "harzel/EchoedValue.h"
@@ -122,12 +123,17 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                        "Estate to divide, like 1250000 or 1250000.50: adds amounts")
             ->option_text("AMOUNT");
     caseOptions.push_back(estateOption);
+    // The heir counts, the residuary answer and the distant kindred describe
+    // a case that a family tree describes itself.
     DeductionOptions deductionOptions(estateOption);
     KinOptions kinOptions;
-    const std::array<OptionGroup*, 2> optionGroups = {&deductionOptions, &kinOptions};
+    FamilyOptions familyOptions;
+    const std::array<OptionGroup*, 3> optionGroups = {&deductionOptions, &kinOptions,
+                                                      &familyOptions};
     for (OptionGroup* group : optionGroups) {
         group->add(app, caseOptions);
     }
+    const CLI::Option* family = familyOptions.familyOption();
     CLI::Option* json =
         app.add_flag("--json", commandLine.json,
                      "Print the result as one JSON object, its explanation included");
@@ -158,6 +164,15 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                 throw CLI::ExcludesError(option->get_name(), batch->get_name());
             }
         }
+        for (const CLI::Option* option : caseOptions) {
+            const bool amount =
+                option == family || option == estateOption ||
+                (option->get_group() != "Heirs" && option->get_group() != "Residuary selection" &&
+                 option->get_group() != "Distant kindred");
+            if (family->count() > 0 && option->count() > 0 && !amount) {
+                throw CLI::ExcludesError(option->get_name(), family->get_name());
+            }
+        }
         if (countsWithoutClass(commandLine, app)) {
             throw CLI::ValidationError("--asabe-count",
                                        "'" + echoedValue(input.asabeCount) +
@@ -173,7 +188,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         input.estate = estate;
     }
     for (const OptionGroup* group : optionGroups) {
-        group->applyTo(input);
+        group->applyTo(commandLine);
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CaseInput.h"
+#include "FamilyOptions.h"
 
 #include <optional>
 
@@ -14,6 +15,7 @@ struct CommandLine {
     bool json = false;
     bool explain = false;
     bool batch = false;
+    FamilyRequest family; // a family tree instead of the heir counts
 };
 
 // The exit code of a command line that is not used.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeductionOptions.h"
 
+#include "CommandLine.h"
+
 #include <CLI/CLI.hpp>
 
 namespace harzel::cli {
@@ -34,8 +36,8 @@ void DeductionOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions
     }
 }
 
-void DeductionOptions::applyTo(CaseInput& input) const {
-    input.deductions = deductions_;
+void DeductionOptions::applyTo(CommandLine& commandLine) const {
+    commandLine.input.deductions = deductions_;
 }
 
 } // namespace harzel::cli

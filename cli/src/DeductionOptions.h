@@ -14,7 +14,7 @@ public:
     explicit DeductionOptions(CLI::Option* estate) : estate_(estate) {}
 
     void add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) override;
-    void applyTo(CaseInput& input) const override;
+    void applyTo(CommandLine& commandLine) const override;
 
 private:
     CLI::Option* estate_;

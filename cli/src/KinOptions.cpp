@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KinOptions.h"
 
+#include "CommandLine.h"
+
 #include <CLI/CLI.hpp>
 
 namespace harzel::cli {
@@ -41,8 +43,8 @@ void KinOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                               ->group("Distant kindred"));
 }
 
-void KinOptions::applyTo(CaseInput& input) const {
-    KinInput& kin = input.kin;
+void KinOptions::applyTo(CommandLine& commandLine) const {
+    KinInput& kin = commandLine.input.kin;
     kin.entries.clear();
     for (const std::string& relative : relatives_) {
         kin.entries.push_back(*kinEntryFromOption(relative));

@@ -13,7 +13,7 @@ namespace harzel::cli {
 class KinOptions final : public OptionGroup {
 public:
     void add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) override;
-    void applyTo(CaseInput& input) const override;
+    void applyTo(CommandLine& commandLine) const override;
 
 private:
     std::vector<std::string> relatives_;

@@ -5,6 +5,7 @@
 #include "CaseRun.h"
 #include "CommandLine.h"
 #include "ExplanationOutput.h"
+#include "FamilyCommand.h"
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "StreamError.h"
@@ -64,6 +65,9 @@ int run(int argc, char** argv) {
     if (commandLine.batch) {
         harzel::cli::runBatch(std::cin, std::cout);
         return 0;
+    }
+    if (commandLine.family.file) {
+        return harzel::cli::runFamilyCommand(commandLine, std::cin, std::cout);
     }
     return runOneCase(commandLine);
 }

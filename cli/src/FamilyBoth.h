@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A family tree divided by Hanafi law, alone or beside the Civil Code:
+//
+//   {"outcome":"both","hanafi":{the settled or distant-kindred JSON},
+//    "statutory":{...},"compare":[{"key":K,"hanafi":"a/b","statutory":"c/d",
+//    "difference":"e/f"[,"hanafiAmount":"A","statutoryAmount":"B"]},...]}
+//
+// "difference" is the Hanafi share less the legal share: how far a division
+// by agreement on Hanafi lines departs from the Code for that person; the
+// amounts come with an estate. The Hanafi object, here and alone (--law
+// hanafi), is its usual JSON with "familyNotes" added: who the counting into
+// the classes left out, and why.
+#pragma once
+
+#include "FamilyRun.h"
+#include "harzel/FamilyTree.h"
+#include "harzel/StatutoryDivision.h"
+
+namespace harzel::cli {
+
+FamilyResult divideBesideHanafi(const statute::FamilyTree& tree,
+                                const statute::StatutoryDivision& division, FamilyLaw law,
+                                const std::optional<EstateFigures>& figures, bool withText);
+
+} // namespace harzel::cli

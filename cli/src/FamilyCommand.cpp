@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FamilyCommand.h"
+
+#include "FamilyJson.h"
+#include "FamilyOutput.h"
+#include "FamilyRun.h"
+#include "JsonOutput.h"
+#include "Money.h"
+#include "StreamError.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace harzel::cli {
+namespace {
+
+constexpr int refusedExitCode = 2;
+
+std::string readAll(const std::string& file, std::istream& in) {
+    std::ostringstream text;
+    if (file == "-") {
+        text << in.rdbuf();
+        if (in.bad()) {
+            failStream("cannot read the family tree", errno);
+        }
+        return text.str();
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        failStream("cannot read " + file, errno);
+    }
+    text << stream.rdbuf();
+    return text.str();
+}
+
+int refuse(std::ostream& out, const std::string& json, const std::string& message, bool asJson) {
+    if (asJson) {
+        out << json << '\n';
+    }
+    std::cerr << message << '\n';
+    return refusedExitCode;
+}
+
+} // namespace
+
+int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostream& out) {
+    const std::string text = readAll(*commandLine.family.file, in);
+    std::optional<EstateFigures> figures;
+    if (commandLine.input.estate) {
+        try {
+            figures = readFigures(*commandLine.input.estate, commandLine.input.deductions);
+        } catch (const CalculationError& error) {
+            const std::string message = std::string(error.what()) + ".";
+            std::string json;
+            appendJsonError(json, message);
+            return refuse(out, json, message, commandLine.json);
+        }
+    }
+    const statute::Refusable<statute::TreeValue> tree = treeValueOfText(text);
+    if (!tree) {
+        std::string json;
+        appendFamilyRefusalJson(json, tree.refusal());
+        return refuse(out, json, familyRefusalMessage(tree.refusal()), commandLine.json);
+    }
+    const FamilyResult result =
+        divideFamily(*tree, commandLine.family.law, figures, !commandLine.json);
+    if (result.refused) {
+        return refuse(out, result.json, result.message, commandLine.json);
+    }
+    out << (commandLine.json ? result.json + '\n' : result.text);
+    return 0;
+}
+
+} // namespace harzel::cli

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Civil Code's division of a family tree, as text and as JSON:
+//
+//   {"outcome":"statutory","parentela":1 (null: the spouse alone or the State),
+//    "heirs":[{"key":K,"name":N or null,"paths":[P,...],"roles":[R,...],
+//              "share":"3/8","reserved":"3/16"[,"amount":"A"]},...],
+//    "state":"0","disposable":"3/8"[,"estate":{...}],"notes":[...]}
+//
+// With an estate each heir has his amount and "estate" holds the net
+// estate, the disposable part, the bequest paid and by how much it exceeds
+// the disposable part, what the heirs share, the State's part and the kuruş
+// left over. A refusal is {"outcome":"error","code":C,"message":M}.
+#pragma once
+
+#include "harzel/FamilyRefusal.h"
+#include "harzel/StatutoryAmounts.h"
+#include "harzel/StatutoryDivision.h"
+
+#include <optional>
+#include <string>
+
+namespace harzel::cli {
+
+void appendStatutoryJson(std::string& out, const statute::StatutoryDivision& division,
+                         const std::optional<statute::StatutoryAmounts>& amounts);
+
+void appendStatutoryText(std::string& out, const statute::StatutoryDivision& division,
+                         const std::optional<statute::StatutoryAmounts>& amounts);
+
+// The message with its closing period.
+std::string familyRefusalMessage(const statute::FamilyRefusal& refusal);
+
+void appendFamilyRefusalJson(std::string& out, const statute::FamilyRefusal& refusal);
+
+} // namespace harzel::cli

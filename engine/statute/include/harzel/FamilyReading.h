@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reads a family tree written as JSON (TreeValue) into a FamilyTree,
+// checking it as it goes: the first fault in reading order refuses the whole
+// tree. The order: the tree is an object; its fields; deathDate; the
+// deceased's sex; spouse; children, father, mother, siblings, grandparents.
+// Each person, depth first: object, fields, alive, adoptive, status, sex,
+// adopted, id, own ancestor, conflict with the same id elsewhere, children.
+// Last, the same id twice in the lists that hold one parent's children.
+#pragma once
+
+#include "harzel/FamilyRefusal.h"
+#include "harzel/FamilyTree.h"
+#include "harzel/TreeValue.h"
+
+namespace harzel::statute {
+
+Refusable<FamilyTree> readFamilyTree(const TreeValue& value);
+
+} // namespace harzel::statute

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The deceased's family as a tree (TMK 495-501): his spouse, descendants,
+// parents with their descendants and grandparents with theirs. Each person
+// knows where he stands in the tree ("children[1].children[0]"), which names
+// him in messages and in the result when he has no id.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace harzel::statute {
+
+enum class Sex { unknown, male, female };
+
+// Alive at the death but not taking: unworthiness (TMK 578) or
+// disinheritance (TMK 510-511) makes him count as predeceased.
+enum class HeirStatus { none, unworthy, disinherited };
+
+struct Person {
+    bool alive = false;
+    std::string id;
+    std::string name;
+    Sex sex = Sex::unknown;
+    bool adopted = false; // adopted by the person in whose list he stands
+    HeirStatus status = HeirStatus::none;
+    std::vector<Person> children;
+    std::string path; // where he stands in the tree
+    int order = 0;    // his place when the tree is read from top to bottom
+
+    bool takes() const { return alive && status == HeirStatus::none; }
+    // The id, else the path: one key for one person however often he is listed.
+    const std::string& key() const { return id.empty() ? path : id; }
+};
+
+struct Spouse {
+    bool alive = true;
+    std::string id;
+    std::string name;
+    Sex sex = Sex::unknown;
+    HeirStatus status = HeirStatus::none;
+    std::string path;
+    int order = 0;
+
+    bool takes() const { return alive && status == HeirStatus::none; }
+};
+
+struct Grandparents {
+    std::optional<Person> paternalGrandfather;
+    std::optional<Person> paternalGrandmother;
+    std::vector<Person> paternalChildren; // children of both: full uncles and aunts
+    std::optional<Person> maternalGrandfather;
+    std::optional<Person> maternalGrandmother;
+    std::vector<Person> maternalChildren;
+};
+
+struct DeathDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    auto operator<=>(const DeathDate&) const = default;
+};
+
+struct FamilyTree {
+    std::optional<DeathDate> deathDate; // none: a death under the current law
+    Sex sex = Sex::unknown;             // the deceased's
+    std::vector<Spouse> spouses;        // at most one alive
+    std::vector<Person> children;       // the deceased's, adopted ones marked
+    std::optional<Person> father;       // .children: his children by another partner
+    std::optional<Person> mother;       // .children: her children by another partner
+    std::vector<Person> siblings;       // children of both parents
+    Grandparents grandparents;
+};
+
+// The spouse alive at the death, if any; he may still not take (status).
+const Spouse* survivingSpouse(const FamilyTree& tree);
+
+// How the person is named to the user: "Ayşe (children[0])", or the path.
+std::string personLabel(const std::string& name, const std::string& path);
+
+} // namespace harzel::statute

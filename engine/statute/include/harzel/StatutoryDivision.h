@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Civil Code's division of a family tree (TMK 495-501, 505-506): each
+// heir's legal share (yasal miras payı) and reserved share (saklı pay), the
+// State's part and the disposable part (tasarruf nisabı), all exact
+// fractions of the net estate. Shares and the State's part add up to 1.
+#pragma once
+
+#include "harzel/FamilyRefusal.h"
+#include "harzel/FamilyTree.h"
+#include "harzel/StatuteFraction.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harzel::statute {
+
+// In what capacity a person takes a part; a person through two lines may
+// hold two.
+enum class StatuteRole {
+    descendant,
+    parent,
+    sibling,
+    nephewOrFurther,
+    grandparent,
+    uncleOrAunt,
+    cousinOrFurther,
+    spouse,
+};
+
+// The parentela called: 1 the descendants, 2 the parents and theirs, 3 the
+// grandparents and theirs; 0 when nobody of them takes (the spouse alone, or
+// the State).
+using Parentela = int;
+
+struct StatutoryHeir {
+    std::string key; // the id, else the path of his first place
+    std::string name;
+    std::vector<std::string> paths; // every place he takes through, in the order divided
+    std::vector<StatuteRole> roles; // each once, in the order first met
+    Fraction share;
+    Fraction reserved;
+};
+
+struct StatutoryDivision {
+    Parentela parentela = 0;
+    std::vector<StatutoryHeir> heirs; // in the order they stand in the tree
+    Fraction state;                   // 1 when the State takes (TMK 501), else 0
+    Fraction disposable;              // 1 - the reserved shares
+    bool siblingsReserved = false;    // a death from 1.1.2002 to 9.5.2007
+    std::vector<std::string> notes;   // why, with the articles, in Turkish
+};
+
+// Divides a tree read by readFamilyTree; refuses only a figure too large to
+// hold exactly (OVERFLOW).
+Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree);
+
+// "descendant", "nephew-or-further", as the JSON writes them.
+std::string_view roleKey(StatuteRole role);
+// "altsoy", "kardeşin altsoyu", as the user reads them.
+std::string_view roleText(StatuteRole role);
+// "1. zümre (altsoy)"; "" for 0.
+std::string_view parentelaText(Parentela parentela);
+
+// The heir with this key, or null.
+const StatutoryHeir* heirOf(const StatutoryDivision& division, std::string_view key);
+
+} // namespace harzel::statute

@@ -1,0 +1,444 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "harzel/FamilyReading.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+
+namespace harzel::statute {
+namespace {
+
+using Kind = TreeValue::Kind;
+using Keys = std::span<const std::string_view>;
+
+constexpr std::array<std::string_view, 8> treeKeys = {
+    "deathDate", "sex", "spouse", "children", "father", "mother", "siblings", "grandparents"};
+constexpr std::array<std::string_view, 5> spouseKeys = {"alive", "id", "name", "status", "sex"};
+constexpr std::array<std::string_view, 7> relativeKeys = {"alive",   "id",     "name",    "sex",
+                                                          "adopted", "status", "children"};
+constexpr std::array<std::string_view, 7> ancestorKeys = {"alive",    "id",     "name",    "sex",
+                                                          "adoptive", "status", "children"};
+constexpr std::array<std::string_view, 6> grandparentKeys = {
+    "paternalGrandfather", "paternalGrandmother", "paternalChildren",
+    "maternalGrandfather", "maternalGrandmother", "maternalChildren"};
+
+// The first date the Civil Code of 2002 governs.
+constexpr DeathDate civilCodeInForce{2002, 1, 1};
+
+const TreeValue* member(const TreeValue& object, std::string_view key) {
+    for (const TreeMember& m : object.members) {
+        if (m.key == key) {
+            return &m.value;
+        }
+    }
+    return nullptr;
+}
+
+std::string joined(std::string_view path, std::string_view key) {
+    return path.empty() ? std::string(key) : std::string(path) + "." + std::string(key);
+}
+
+std::string indexed(std::string_view path, std::size_t index) {
+    return std::string(path) + "[" + std::to_string(index) + "]";
+}
+
+bool isLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// "2024-03-01" as a date of the calendar, or nothing.
+std::optional<DeathDate> dateOf(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    int fields[3] = {0, 0, 0};
+    const std::array<std::pair<std::size_t, std::size_t>, 3> spans = {{{0, 4}, {5, 2}, {8, 2}}};
+    for (std::size_t f = 0; f < spans.size(); ++f) {
+        for (std::size_t i = 0; i < spans[f].second; ++i) {
+            const char c = text[spans[f].first + i];
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            fields[f] = fields[f] * 10 + (c - '0');
+        }
+    }
+    const DeathDate date{fields[0], fields[1], fields[2]};
+    constexpr std::array<int, 12> monthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (date.month < 1 || date.month > 12 || date.day < 1) {
+        return std::nullopt;
+    }
+    const int days = monthDays[static_cast<std::size_t>(date.month - 1)] +
+                     (date.month == 2 && isLeap(date.year) ? 1 : 0);
+    if (date.day > days) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+// What is known of an id met before, to refuse a second entry that says otherwise.
+struct IdRecord {
+    bool alive = false;
+    HeirStatus status = HeirStatus::none;
+};
+
+class Reader {
+public:
+    Refusable<FamilyTree> read(const TreeValue& value);
+
+private:
+    std::optional<FamilyRefusal> fault_;
+    FamilyTree tree_;
+    std::unordered_map<std::string, IdRecord> ids_;
+    std::vector<std::string> ancestorIds_;
+    int order_ = 0;
+
+    bool refuse(FamilyFault fault, std::string_view subject = {}) {
+        fault_ = familyRefusal(fault, subject);
+        return false;
+    }
+    bool badInput(std::string_view path, std::string_view expected) {
+        return refuse(FamilyFault::badInput, std::string(path) + " " + std::string(expected));
+    }
+
+    bool object(const TreeValue& value, std::string_view path, std::string_view what);
+    bool fields(const TreeValue& object, std::string_view path, Keys keys);
+    bool sexOf(const TreeValue* value, std::string_view path, Sex& sex);
+    bool statusOf(const TreeValue* value, bool alive, std::string_view path, std::string_view label,
+                  HeirStatus& status);
+    bool text(const TreeValue* value, std::string_view path, std::string& out);
+    bool idRecorded(std::string_view id, bool alive, HeirStatus status, std::string_view label);
+
+    bool deathDate(const TreeValue* value);
+    bool spouses(const TreeValue* value);
+    bool spouse(const TreeValue& value, std::string path);
+    bool person(const TreeValue& value, std::string path, bool ancestor, Person& out);
+    bool personList(const TreeValue* value, std::string_view path, std::vector<Person>& out);
+    bool ancestor(const TreeValue* value, std::string path, std::optional<Person>& out);
+    bool grandparents(const TreeValue* value);
+    bool noneTwice(std::span<const Person> list, std::span<const Person> others);
+};
+
+bool Reader::object(const TreeValue& value, std::string_view path, std::string_view what) {
+    if (value.kind != Kind::object) {
+        return badInput(path, what);
+    }
+    return true;
+}
+
+bool Reader::fields(const TreeValue& object, std::string_view path, Keys keys) {
+    for (std::size_t i = 0; i < object.members.size(); ++i) {
+        const std::string& key = object.members[i].key;
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            return refuse(FamilyFault::unknownField, joined(path, key));
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (object.members[j].key == key) {
+                return badInput(joined(path, key), "iki kez girilmiş");
+            }
+        }
+    }
+    return true;
+}
+
+bool Reader::sexOf(const TreeValue* value, std::string_view path, Sex& sex) {
+    if (value == nullptr) {
+        return true;
+    }
+    if (value->kind == Kind::string && value->text == "male") {
+        sex = Sex::male;
+    } else if (value->kind == Kind::string && value->text == "female") {
+        sex = Sex::female;
+    } else {
+        return badInput(joined(path, "sex"), "\"male\" ya da \"female\" olmalıdır");
+    }
+    return true;
+}
+
+bool Reader::statusOf(const TreeValue* value, bool alive, std::string_view path,
+                      std::string_view label, HeirStatus& status) {
+    if (value == nullptr) {
+        return true;
+    }
+    if (value->kind == Kind::string && value->text == "renounced") {
+        return refuse(FamilyFault::renounced, label);
+    }
+    if (value->kind == Kind::string && value->text == "unworthy") {
+        status = HeirStatus::unworthy;
+    } else if (value->kind == Kind::string && value->text == "disinherited") {
+        status = HeirStatus::disinherited;
+    } else {
+        return badInput(joined(path, "status"), "\"unworthy\" ya da \"disinherited\" olmalıdır");
+    }
+    if (!alive) {
+        return refuse(FamilyFault::statusDead, label);
+    }
+    return true;
+}
+
+bool Reader::text(const TreeValue* value, std::string_view path, std::string& out) {
+    if (value == nullptr) {
+        return true;
+    }
+    if (value->kind != Kind::string || value->text.empty()) {
+        return badInput(path, "boş olmayan bir metin olmalıdır");
+    }
+    out = value->text;
+    return true;
+}
+
+bool Reader::idRecorded(std::string_view id, bool alive, HeirStatus status,
+                        std::string_view label) {
+    if (id.empty()) {
+        return true;
+    }
+    const auto [known, added] = ids_.try_emplace(std::string(id), IdRecord{alive, status});
+    if (!added && (known->second.alive != alive || known->second.status != status)) {
+        return refuse(FamilyFault::conflict, label);
+    }
+    return true;
+}
+
+bool Reader::deathDate(const TreeValue* value) {
+    if (value == nullptr) {
+        return true;
+    }
+    const std::optional<DeathDate> date =
+        value->kind == Kind::string ? dateOf(value->text) : std::nullopt;
+    if (!date) {
+        return refuse(FamilyFault::badDate);
+    }
+    if (*date < civilCodeInForce) {
+        return refuse(FamilyFault::before2002);
+    }
+    tree_.deathDate = date;
+    return true;
+}
+
+bool Reader::spouse(const TreeValue& value, std::string path) {
+    Spouse spouse;
+    spouse.path = std::move(path);
+    spouse.order = order_++;
+    if (value.kind == Kind::boolean) {
+        if (value.boolean) {
+            tree_.spouses.push_back(std::move(spouse));
+        }
+        return true;
+    }
+    if (!object(value, spouse.path, "true, false ya da bir nesne olmalıdır") ||
+        !fields(value, spouse.path, spouseKeys)) {
+        return false;
+    }
+    if (const TreeValue* name = member(value, "name"); name && name->kind == Kind::string) {
+        spouse.name = name->text;
+    }
+    const std::string label = personLabel(spouse.name, spouse.path);
+    if (const TreeValue* alive = member(value, "alive")) {
+        if (alive->kind != Kind::boolean) {
+            return refuse(FamilyFault::alive, label);
+        }
+        spouse.alive = alive->boolean;
+    }
+    if (!statusOf(member(value, "status"), spouse.alive, spouse.path, label, spouse.status) ||
+        !sexOf(member(value, "sex"), spouse.path, spouse.sex) ||
+        !text(member(value, "id"), joined(spouse.path, "id"), spouse.id) ||
+        !text(member(value, "name"), joined(spouse.path, "name"), spouse.name) ||
+        !idRecorded(spouse.id, spouse.alive, spouse.status, label)) {
+        return false;
+    }
+    tree_.spouses.push_back(std::move(spouse));
+    return true;
+}
+
+bool Reader::spouses(const TreeValue* value) {
+    if (value == nullptr) {
+        return true;
+    }
+    if (value->kind == Kind::array) {
+        for (std::size_t i = 0; i < value->items.size(); ++i) {
+            if (!spouse(value->items[i], indexed("spouse", i))) {
+                return false;
+            }
+        }
+    } else if (value->kind == Kind::boolean || value->kind == Kind::object) {
+        if (!spouse(*value, "spouse")) {
+            return false;
+        }
+    } else {
+        return badInput("spouse", "true, false, bir nesne ya da bir liste olmalıdır");
+    }
+    const auto alive = std::count_if(tree_.spouses.begin(), tree_.spouses.end(),
+                                     [](const Spouse& s) { return s.alive; });
+    if (alive > 1) {
+        return refuse(FamilyFault::twoSpouses);
+    }
+    return true;
+}
+
+bool Reader::person(const TreeValue& value, std::string path, bool ancestor, Person& out) {
+    out.path = std::move(path);
+    out.order = order_++;
+    const std::string_view at = out.path;
+    if (!object(value, at, "bir kişi nesnesi olmalıdır") ||
+        !fields(value, at, ancestor ? Keys(ancestorKeys) : Keys(relativeKeys))) {
+        return false;
+    }
+    if (const TreeValue* name = member(value, "name"); name && name->kind == Kind::string) {
+        out.name = name->text;
+    }
+    const std::string label = personLabel(out.name, out.path);
+    const TreeValue* alive = member(value, "alive");
+    if (alive == nullptr || alive->kind != Kind::boolean) {
+        return refuse(FamilyFault::alive, label);
+    }
+    out.alive = alive->boolean;
+    if (const TreeValue* adoptive = member(value, "adoptive")) {
+        if (adoptive->kind != Kind::boolean) {
+            return badInput(joined(at, "adoptive"), "true ya da false olmalıdır");
+        }
+        if (adoptive->boolean) {
+            return refuse(FamilyFault::adoptive, label);
+        }
+    }
+    if (!statusOf(member(value, "status"), out.alive, at, label, out.status) ||
+        !sexOf(member(value, "sex"), at, out.sex)) {
+        return false;
+    }
+    if (const TreeValue* adopted = member(value, "adopted")) {
+        if (adopted->kind != Kind::boolean) {
+            return badInput(joined(at, "adopted"), "true ya da false olmalıdır");
+        }
+        out.adopted = adopted->boolean;
+    }
+    if (!text(member(value, "id"), joined(at, "id"), out.id) ||
+        !text(member(value, "name"), joined(at, "name"), out.name)) {
+        return false;
+    }
+    if (!out.id.empty() &&
+        std::find(ancestorIds_.begin(), ancestorIds_.end(), out.id) != ancestorIds_.end()) {
+        return refuse(FamilyFault::ownAncestor, label);
+    }
+    if (!idRecorded(out.id, out.alive, out.status, label)) {
+        return false;
+    }
+    ancestorIds_.push_back(out.id);
+    const bool read = personList(member(value, "children"), joined(at, "children"), out.children);
+    ancestorIds_.pop_back();
+    return read;
+}
+
+bool Reader::personList(const TreeValue* value, std::string_view path, std::vector<Person>& out) {
+    if (value == nullptr) {
+        return true;
+    }
+    if (value->kind != Kind::array) {
+        return badInput(path, "bir liste olmalıdır");
+    }
+    out.resize(value->items.size());
+    for (std::size_t i = 0; i < value->items.size(); ++i) {
+        if (!person(value->items[i], indexed(path, i), false, out[i])) {
+            return false;
+        }
+    }
+    return noneTwice(out, {});
+}
+
+bool Reader::ancestor(const TreeValue* value, std::string path, std::optional<Person>& out) {
+    if (value == nullptr) {
+        return true;
+    }
+    return person(*value, std::move(path), true, out.emplace());
+}
+
+bool Reader::grandparents(const TreeValue* value) {
+    if (value == nullptr) {
+        return true;
+    }
+    constexpr std::string_view at = "grandparents";
+    Grandparents& g = tree_.grandparents;
+    return object(*value, at, "bir nesne olmalıdır") && fields(*value, at, grandparentKeys) &&
+           ancestor(member(*value, "paternalGrandfather"), joined(at, "paternalGrandfather"),
+                    g.paternalGrandfather) &&
+           ancestor(member(*value, "paternalGrandmother"), joined(at, "paternalGrandmother"),
+                    g.paternalGrandmother) &&
+           personList(member(*value, "paternalChildren"), joined(at, "paternalChildren"),
+                      g.paternalChildren) &&
+           ancestor(member(*value, "maternalGrandfather"), joined(at, "maternalGrandfather"),
+                    g.maternalGrandfather) &&
+           ancestor(member(*value, "maternalGrandmother"), joined(at, "maternalGrandmother"),
+                    g.maternalGrandmother) &&
+           personList(member(*value, "maternalChildren"), joined(at, "maternalChildren"),
+                      g.maternalChildren);
+}
+
+// The same id twice in one list, or again in `others`: one parent's
+// children entered twice. The later entry is the one named.
+bool Reader::noneTwice(std::span<const Person> list, std::span<const Person> others) {
+    const auto listedBefore = [](std::span<const Person> persons, const Person& child) {
+        return !child.id.empty() && std::any_of(persons.begin(), persons.end(),
+                                                [&](const Person& p) { return p.id == child.id; });
+    };
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (listedBefore(list.first(i), list[i])) {
+            return refuse(FamilyFault::duplicate, personLabel(list[i].name, list[i].path));
+        }
+    }
+    for (const Person& other : others) {
+        if (listedBefore(list, other)) {
+            return refuse(FamilyFault::duplicate, personLabel(other.name, other.path));
+        }
+    }
+    return true;
+}
+
+std::span<const Person> childrenOf(const std::optional<Person>& parent) {
+    return parent ? std::span<const Person>(parent->children) : std::span<const Person>();
+}
+
+Refusable<FamilyTree> Reader::read(const TreeValue& value) {
+    const bool whole = value.kind == Kind::object
+                           ? fields(value, "", treeKeys)
+                           : badInput("aile ağacı", "bir JSON nesnesi olmalıdır");
+    const Grandparents& g = tree_.grandparents;
+    const bool read = whole && deathDate(member(value, "deathDate")) &&
+                      sexOf(member(value, "sex"), "", tree_.sex) &&
+                      spouses(member(value, "spouse")) &&
+                      personList(member(value, "children"), "children", tree_.children) &&
+                      ancestor(member(value, "father"), "father", tree_.father) &&
+                      ancestor(member(value, "mother"), "mother", tree_.mother) &&
+                      personList(member(value, "siblings"), "siblings", tree_.siblings) &&
+                      grandparents(member(value, "grandparents")) &&
+                      noneTwice(tree_.siblings, childrenOf(tree_.father)) &&
+                      noneTwice(tree_.siblings, childrenOf(tree_.mother)) &&
+                      noneTwice(g.paternalChildren, childrenOf(g.paternalGrandfather)) &&
+                      noneTwice(g.paternalChildren, childrenOf(g.paternalGrandmother)) &&
+                      noneTwice(g.maternalChildren, childrenOf(g.maternalGrandfather)) &&
+                      noneTwice(g.maternalChildren, childrenOf(g.maternalGrandmother));
+    if (!read) {
+        return std::move(*fault_);
+    }
+    return std::move(tree_);
+}
+
+} // namespace
+
+Refusable<FamilyTree> readFamilyTree(const TreeValue& value) {
+    return Reader().read(value);
+}
+
+const Spouse* survivingSpouse(const FamilyTree& tree) {
+    for (const Spouse& spouse : tree.spouses) {
+        if (spouse.alive) {
+            return &spouse;
+        }
+    }
+    return nullptr;
+}
+
+std::string personLabel(const std::string& name, const std::string& path) {
+    return name.empty() ? path : name + " (" + path + ")";
+}
+
+} // namespace harzel::statute

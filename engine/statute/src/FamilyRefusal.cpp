@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "harzel/FamilyRefusal.h"
+
+#include <array>
+
+namespace harzel::statute {
+namespace {
+
+struct FaultText {
+    FamilyFault fault;
+    std::string_view code;
+    // "%s" marks where the subject goes.
+    std::string_view message;
+};
+
+constexpr std::array<FaultText, 15> faultTexts = {{
+    {FamilyFault::badInput, "BAD_INPUT", "Geçersiz giriş: %s"},
+    {FamilyFault::unknownField, "UNKNOWN_FIELD", "'%s' tanınmayan bir alan"},
+    {FamilyFault::badDate, "BAD_DATE", "Ölüm tarihi YYYY-AA-GG biçiminde girilmelidir"},
+    {FamilyFault::before2002, "BEFORE_2002",
+     "1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun uygulanır; bu program onu "
+     "hesaplamaz"},
+    {FamilyFault::twoSpouses, "TWO_SPOUSES",
+     "Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır "
+     "(TMK 130, 145/1)"},
+    {FamilyFault::alive, "ALIVE", "%s: Her kişinin ölüm anında sağ olup olmadığı girilmelidir"},
+    {FamilyFault::adoptive, "ADOPTIVE",
+     "%s: Evlat edinen ve hısımları evlatlığa mirasçı olamaz (TMK 500); kan bağıyla "
+     "ana-babayı girin"},
+    {FamilyFault::renounced, "RENOUNCED",
+     "%s: Mirasın reddi bu programda hesaplanmaz (TMK 605-612)"},
+    {FamilyFault::statusDead, "STATUS_DEAD",
+     "%s: Mirastan yoksunluk ve mirasçılıktan çıkarma yalnız ölüm anında sağ olan kişi için "
+     "girilir"},
+    {FamilyFault::ownAncestor, "OWN_ANCESTOR", "%s kendi altsoyu olarak girilmiş"},
+    {FamilyFault::conflict, "CONFLICT", "%s iki yerde farklı bilgilerle girilmiş"},
+    {FamilyFault::duplicate, "DUPLICATE", "%s aynı kişinin çocukları arasında iki kez girilmiş"},
+    {FamilyFault::tooLarge, "OVERFLOW",
+     "Paylar bu programın tam olarak tutabileceği sayıları aşıyor"},
+    {FamilyFault::sexMissing, "SEX_MISSING", "%s için cinsiyet (erkek/kadın) girilmelidir"},
+    {FamilyFault::sexConflict, "SEX_CONFLICT", "%s bu yerde bu cinsiyette olamaz"},
+}};
+
+const FaultText& textOf(FamilyFault fault) {
+    return faultTexts[static_cast<std::size_t>(fault)];
+}
+
+} // namespace
+
+std::string_view FamilyRefusal::code() const {
+    return textOf(fault).code;
+}
+
+FamilyRefusal familyRefusal(FamilyFault fault, std::string_view subject) {
+    std::string message(textOf(fault).message);
+    if (const std::size_t blank = message.find("%s"); blank != std::string::npos) {
+        message.replace(blank, 2, subject);
+    }
+    return {fault, std::move(message)};
+}
+
+} // namespace harzel::statute

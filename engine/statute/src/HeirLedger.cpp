@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HeirLedger.h"
+
+#include <algorithm>
+
+namespace harzel::statute {
+
+Fraction HeirLedger::reserveOf(StatuteRole role) const {
+    switch (role) {
+    case StatuteRole::descendant:
+        return Fraction(1, 2);
+    case StatuteRole::parent:
+        return Fraction(1, 4);
+    case StatuteRole::sibling:
+        // 506/3, repealed by Law 5650 for deaths from 10.5.2007.
+        return siblingsReserved_ ? Fraction(1, 8) : Fraction();
+    case StatuteRole::spouse:
+        return spouseWholeReserve_ ? Fraction::whole(1) : Fraction(3, 4);
+    default:
+        return Fraction();
+    }
+}
+
+HeirLedger::Entry& HeirLedger::entryOf(std::string_view key, const std::string& name, int order) {
+    const auto [at, added] = byKey_.try_emplace(key, heirs_.size());
+    if (added) {
+        Entry& entry = heirs_.emplace_back();
+        entry.heir.key = std::string(key);
+        entry.order = order;
+    }
+    Entry& entry = heirs_[at->second];
+    entry.order = std::min(entry.order, order);
+    if (entry.heir.name.empty()) {
+        entry.heir.name = name;
+    }
+    return entry;
+}
+
+void HeirLedger::add(Entry& entry, const std::string& path, StatuteRole role, Fraction part) {
+    StatutoryHeir& heir = entry.heir;
+    heir.share += part;
+    heir.reserved += part * reserveOf(role);
+    if (std::find(heir.roles.begin(), heir.roles.end(), role) == heir.roles.end()) {
+        heir.roles.push_back(role);
+    }
+    if (std::find(heir.paths.begin(), heir.paths.end(), path) == heir.paths.end()) {
+        heir.paths.push_back(path);
+    }
+}
+
+void HeirLedger::credit(const Person& person, StatuteRole role, Fraction part) {
+    add(entryOf(person.key(), person.name, person.order), person.path, role, part);
+}
+
+void HeirLedger::creditSpouse(const Spouse& spouse, Fraction part) {
+    const std::string_view key = spouse.id.empty() ? std::string_view("spouse") : spouse.id;
+    add(entryOf(key, spouse.name, spouse.order), spouse.path, StatuteRole::spouse, part);
+}
+
+std::vector<StatutoryHeir> HeirLedger::heirs() && {
+    // Parts are mostly credited in tree order already.
+    const auto before = [](const Entry& a, const Entry& b) { return a.order < b.order; };
+    if (!std::is_sorted(heirs_.begin(), heirs_.end(), before)) {
+        std::stable_sort(heirs_.begin(), heirs_.end(), before);
+    }
+    std::vector<StatutoryHeir> heirs;
+    heirs.reserve(heirs_.size());
+    for (Entry& entry : heirs_) {
+        heirs.push_back(std::move(entry.heir));
+    }
+    return heirs;
+}
+
+} // namespace harzel::statute

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parts credited while a tree is divided, gathered by person: one key,
+// one heir, however many lines he takes through.
+#pragma once
+
+#include "harzel/StatutoryDivision.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace harzel::statute {
+
+class HeirLedger {
+public:
+    // The reserve of each role as a part of the legal share (TMK 506).
+    explicit HeirLedger(bool siblingsReserved, bool spouseWholeReserve)
+        : siblingsReserved_(siblingsReserved), spouseWholeReserve_(spouseWholeReserve) {
+        heirs_.reserve(expectedHeirs);
+        byKey_.reserve(expectedHeirs);
+    }
+
+    void credit(const Person& person, StatuteRole role, Fraction part);
+    void creditSpouse(const Spouse& spouse, Fraction part);
+
+    bool empty() const { return heirs_.empty(); }
+    // The heirs in tree order.
+    std::vector<StatutoryHeir> heirs() &&;
+
+private:
+    struct Entry {
+        StatutoryHeir heir;
+        int order = 0;
+    };
+    Fraction reserveOf(StatuteRole role) const;
+    Entry& entryOf(std::string_view key, const std::string& name, int order);
+    void add(Entry& entry, const std::string& path, StatuteRole role, Fraction part);
+
+    // Room for a large family without growing on the way.
+    static constexpr std::size_t expectedHeirs = 64;
+
+    bool siblingsReserved_;
+    bool spouseWholeReserve_;
+    std::vector<Entry> heirs_;
+    std::unordered_map<std::string_view, std::size_t> byKey_;
+};
+
+} // namespace harzel::statute

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// harzel-cli --family: the Civil Code's division printed as text and JSON,
+// with amounts, beside the Hanafi one, in a batch, and its refusals, run as
+// the real program.
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+namespace harzel::cli::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const std::string spouseAndTwoChildren =
+    R"({"sex": "male", "spouse": true, "children": [{"id": "C1", "alive": true, "sex": "male"},
+        {"id": "C2", "name": "Ayşe", "alive": true, "sex": "female"}]})";
+
+const std::string notesOfSpouseAndChildren =
+    "- Mirasbırakanın altsoyu mirasçıdır; çocuklar eşit pay alır, ölmüş bir çocuğun yerini her "
+    "derecede kendi altsoyu alır (TMK 495).\n"
+    "- Sağ kalan eş altsoyla birlikte mirasın 1/4'ünü alır (TMK 499/1).\n"
+    "- Saklı paylar: altsoy için yasal payın 1/2'si, ana ve babadan her biri için 1/4'ü, sağ "
+    "kalan eş için altsoy veya ana-baba zümresiyle birlikte yasal payın tamamı, diğer hâllerde "
+    "3/4'ü (TMK 506). Tasarruf nisabı: 3/8 (TMK 505).\n";
+
+TEST(FamilyCommand, PrintsTheCodesDivisionAsText) {
+    const ProgramRun run = runCli({"--family", "-", "--law", "medeni"}, spouseAndTwoChildren);
+    EXPECT_EQ(run.out, "Türk Medeni Kanunu'na göre yasal mirasçılar (TMK 495-501)\n"
+                       "Zümre: 1. zümre (altsoy)\n"
+                       "  spouse: sağ kalan eş; yasal pay 1/4, saklı pay 1/4\n"
+                       "  C1 (children[0]): altsoy; yasal pay 3/8, saklı pay 3/16\n"
+                       "  Ayşe (children[1]): altsoy; yasal pay 3/8, saklı pay 3/16\n"
+                       "Tasarruf nisabı: 3/8\n" +
+                           notesOfSpouseAndChildren);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(FamilyCommand, PrintsTheCodesDivisionAsJson) {
+    const ProgramRun run = runCli({"--family", "-", "--json"}, spouseAndTwoChildren);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    const Json expectedHeirs = Json::parse(R"([
+        {"key":"spouse","name":null,"paths":["spouse"],"roles":["spouse"],"share":"1/4","reserved":"1/4"},
+        {"key":"C1","name":null,"paths":["children[0]"],"roles":["descendant"],"share":"3/8","reserved":"3/16"},
+        {"key":"C2","name":"Ayşe","paths":["children[1]"],"roles":["descendant"],"share":"3/8","reserved":"3/16"}])");
+    EXPECT_EQ(result["outcome"], "statutory");
+    EXPECT_EQ(result["parentela"], 1);
+    EXPECT_EQ(result["heirs"], expectedHeirs);
+    EXPECT_EQ(result["state"], "0");
+    EXPECT_EQ(result["disposable"], "3/8");
+    EXPECT_EQ(result["notes"].size(), 3u);
+}
+
+// The bequest is limited by the reserved shares, not by a third: it is paid
+// up to the disposable part, and what is above it is shown.
+TEST(FamilyCommand, LimitsTheBequestToTheDisposablePart) {
+    const ProgramRun run = runCli(
+        {"--family", "-", "--json", "--estate", "1000000", "--debts", "100", "--bequest", "500000"},
+        spouseAndTwoChildren);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    EXPECT_EQ(result["estate"], Json::parse(R"({"net":"999900.00","disposable":"374962.50",
+        "bequestPaid":"374962.50","bequestExcess":"125037.50","divided":"624937.50",
+        "state":"0.00","remainder":"0.01"})"));
+    EXPECT_EQ(result["heirs"][0]["amount"], "156234.37");
+    EXPECT_EQ(result["heirs"][1]["amount"], "234351.56");
+
+    const ProgramRun text =
+        runCli({"--family", "-", "--estate", "1000", "--bequest", "500"}, spouseAndTwoChildren);
+    EXPECT_NE(text.out.find("Vasiyet tasarruf nisabını 125.00 aşıyor; saklı paylı mirasçılar "
+                            "tenkis isteyebilir (TMK 560).\n"),
+              std::string::npos)
+        << text.out;
+    const ProgramRun consent = runCli(
+        {"--family", "-", "--json", "--estate", "1000", "--bequest", "500", "--heirs-consent"},
+        spouseAndTwoChildren);
+    EXPECT_EQ(Json::parse(consent.out)["estate"]["bequestPaid"], "500.00");
+}
+
+TEST(FamilyCommand, DividesByBothLawsAndCompares) {
+    const ProgramRun run = runCli({"--family", "-", "--law", "both", "--json"},
+                                  R"({"sex": "male", "spouse": true, "children": [
+        {"id": "S", "alive": true, "sex": "male"}, {"id": "D", "alive": true, "sex": "female"},
+        {"id": "A", "alive": true, "sex": "male", "adopted": true}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    EXPECT_EQ(result["outcome"], "both");
+    EXPECT_EQ(result["hanafi"]["outcome"], "settled");
+    EXPECT_EQ(result["hanafi"]["denominator"], 24);
+    EXPECT_EQ(result["hanafi"]["familyNotes"].size(), 1u);
+    EXPECT_EQ(result["statutory"]["outcome"], "statutory");
+    EXPECT_EQ(result["compare"], Json::parse(R"([
+        {"key":"spouse","hanafi":"1/8","statutory":"1/4","difference":"-1/8"},
+        {"key":"S","hanafi":"7/12","statutory":"1/4","difference":"1/3"},
+        {"key":"D","hanafi":"7/24","statutory":"1/4","difference":"1/24"},
+        {"key":"A","hanafi":"0","statutory":"1/4","difference":"-1/4"}])"));
+}
+
+TEST(FamilyCommand, ComparesAmountsWhenAnEstateIsGiven) {
+    const ProgramRun run = runCli({"--family", "-", "--law", "both", "--json", "--estate", "2400"},
+                                  spouseAndTwoChildren);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Json::parse(run.out)["compare"], Json::parse(R"([
+        {"key":"spouse","hanafi":"1/8","statutory":"1/4","difference":"-1/8",
+         "hanafiAmount":"300.00","statutoryAmount":"600.00"},
+        {"key":"C1","hanafi":"7/12","statutory":"3/8","difference":"5/24",
+         "hanafiAmount":"1400.00","statutoryAmount":"900.00"},
+        {"key":"C2","hanafi":"7/24","statutory":"3/8","difference":"-1/12",
+         "hanafiAmount":"700.00","statutoryAmount":"900.00"}])"));
+    const ProgramRun text =
+        runCli({"--family", "-", "--law", "both", "--estate", "2400"}, spouseAndTwoChildren);
+    EXPECT_NE(text.out.find("Karşılaştırma (Hanefî / Medeni Kanun / fark):\n"
+                            "  spouse: 1/8 / 1/4 / -1/8 (300.00 / 600.00)\n"
+                            "  C1: 7/12 / 3/8 / 5/24 (1400.00 / 900.00)\n"
+                            "  C2: 7/24 / 3/8 / -1/12 (700.00 / 900.00)\n"),
+              std::string::npos)
+        << text.out;
+}
+
+TEST(FamilyCommand, DividesByHanafiLawAlone) {
+    const ProgramRun run = runCli({"--family", "-", "--law", "hanafi"},
+                                  R"({"sex": "female", "spouse": true, "mother": {"alive": true},
+        "siblings": [{"alive": false, "sex": "female", "children": [{"alive": true, "sex": "male"}]}]})");
+    // The husband's half, the mother's third and the rest returned to her;
+    // the sister's son is of the distant kindred and takes nothing. Each
+    // share's reason names its verse.
+    EXPECT_EQ(run.out, "1  tane  ZEVC              1/2\n"
+                       "1  tane  ANA              1/2\n"
+                       "BU BIR REDDIYYE MESELESIDIR\n"
+                       "\n"
+                       "Zevc (Kocası): çocuğu bulunmadığı için yarım (1/2) alır. (Nisâ 4/12)\n"
+                       "Anası: çocuğu ve birden çok kardeşi bulunmadığı için üçte bir (1/3) alır. "
+                       "(Nisâ 4/11)\n"
+                       "Redd: asabe bulunmadığı için ashâb-ı ferâizden artan, hisseleri oranında "
+                       "şu vârislere geri verildi: anası. Zevc ve zevce redde katılmaz.\n");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+struct RefusalRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string json;
+};
+
+// Test names and failures show the row by its name.
+void PrintTo(const RefusalRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const RefusalRow refusals[] = {
+    {"TwoSpouses",
+     {"--family", "-", "--json"},
+     R"({"spouse": [true, true], "children": [{"id": "C", "alive": true}]})",
+     R"({"outcome":"error","code":"TWO_SPOUSES","message":"Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır (TMK 130, 145/1)."})"},
+    {"Before2002",
+     {"--family", "-", "--json"},
+     R"({"deathDate": "1999-08-17", "children": [{"id": "C", "alive": true}]})",
+     R"({"outcome":"error","code":"BEFORE_2002","message":"1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun uygulanır; bu program onu hesaplamaz."})"},
+    {"NotJson",
+     {"--family", "-", "--json"},
+     "{\"children\": [",
+     R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: aile ağacı JSON olarak okunamadı."})"},
+    {"KeyGivenTwice",
+     {"--family", "-", "--json"},
+     R"({"children": [{"alive": true, "alive": false}]})",
+     R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: children[0].alive iki kez girilmiş."})"},
+    {"SexMissingForHanafi",
+     {"--family", "-", "--json", "--law", "both"},
+     R"({"sex": "male", "children": [{"name": "Deniz", "alive": true}]})",
+     R"({"outcome":"error","code":"SEX_MISSING","message":"Deniz (children[0]) için cinsiyet (erkek/kadın) girilmelidir."})"},
+};
+
+class FamilyRefusalRun : public testing::TestWithParam<RefusalRow> {};
+
+TEST_P(FamilyRefusalRun, PrintsCodeAndMessageAndExitsWith2) {
+    const RefusalRow& row = GetParam();
+    const ProgramRun run = runCli(row.arguments, row.input);
+    EXPECT_EQ(run.out, row.json + "\n");
+    EXPECT_EQ(run.err, Json::parse(row.json)["message"].get<std::string>() + "\n");
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, FamilyRefusalRun, testing::ValuesIn(refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FamilyCommand, RefusesHeirCountsBesideATree) {
+    const ProgramRun run = runCli({"--family", "-", "--sons", "1"}, "{}");
+    EXPECT_EQ(run.exitCode, 64);
+    EXPECT_NE(run.err.find("--sons excludes --family"), std::string::npos) << run.err;
+}
+
+TEST(FamilyCommand, BatchLineGivesTheSameJson) {
+    const std::string tree = R"({"children": [{"id": "C1", "alive": true}]})";
+    const ProgramRun single = runCli({"--family", "-", "--json"}, tree);
+    const ProgramRun batch = runCli({"--batch"}, R"({"family": )" + tree + R"(, "law": "medeni"})" +
+                                                     "\n" + R"({"heirs": {"sons": 1}})" + "\n" +
+                                                     R"({"family": {}, "law": "roman"})" + "\n");
+    ASSERT_EQ(batch.exitCode, 0);
+    const std::size_t first = batch.out.find('\n');
+    EXPECT_EQ(batch.out.substr(0, first + 1), single.out);
+    const std::size_t second = batch.out.find('\n', first + 1);
+    EXPECT_EQ(Json::parse(batch.out.substr(first + 1, second - first))["outcome"], "settled");
+    EXPECT_EQ(batch.out.substr(second + 1),
+              R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: law okunamadı."})"
+              "\n");
+}
+
+} // namespace
+} // namespace harzel::cli::test
