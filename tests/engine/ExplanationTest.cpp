@@ -204,9 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"daughters", "2"}, {"sonsDaughters", "1"}, {"sonsSonsDaughters", "1"}},
                   {"daughters sharer 2/3", "sonsDaughters excluded by daughters",
                    "sonsSonsDaughters excluded by daughters"}},
-        Household{"SonsSonsDaughterExcludedBySonsDaughter",
+        Household{"SonsSonsDaughtersCompleteBesideOneSonsDaughter",
                   {{"sonsDaughters", "1"}, {"sonsSonsDaughters", "2"}},
-                  {"sonsDaughters sharer 1/2", "sonsSonsDaughters excluded by sonsDaughters"}}),
+                  {"sonsDaughters sharer 1/2", "sonsSonsDaughters sharer 1/6 by sonsDaughters"}},
+        Household{"SonsSonsDaughterExcludedByDaughterAndSonsDaughter",
+                  {{"daughters", "1"}, {"sonsDaughters", "1"}, {"sonsSonsDaughters", "1"}},
+                  {"daughters sharer 1/2", "sonsDaughters sharer 1/6 by daughters",
+                   "sonsSonsDaughters excluded by daughters,sonsDaughters"}}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,6 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
         Household{"GreatGrandmotherBesideFather",
                   {{"father", "1"}, {"mothersMothersMother", "1"}},
                   {"father residuary-by-himself", "mothersMothersMother sharer 1/6"}},
+        Household{"ExcludedFathersMotherExcludesGreatGrandmother",
+                  {{"father", "1"}, {"fathersMother", "1"}, {"mothersMothersMother", "1"}},
+                  {"father residuary-by-himself", "fathersMother excluded by father",
+                   "mothersMothersMother excluded by fathersMother"}},
         Household{"FathersMothersMotherAlone",
                   {{"fathersMothersMother", "1"}, {"sons", "1"}},
                   {"sons residuary-by-himself", "fathersMothersMother sharer 1/6"}},

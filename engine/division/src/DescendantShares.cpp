@@ -9,6 +9,21 @@ namespace harzel {
 using rules::setHalfOrTwoThirds;
 using rules::setShare;
 
+namespace {
+
+// One woman of a higher level has taken the half, so the son's son's
+// daughters complete the two thirds with a sixth: beside one daughter, or,
+// with no daughter, beside one son's daughter, as the son's daughters do
+// beside one daughter (Sirâciyye; Dürrü'l-Muhtâr for every lower level). Two
+// of the higher women, of one level or of two, have already taken the two
+// thirds.
+bool completingSixthLeft(const CalculationState& state) {
+    return (state.daughters == 1 && state.sonsDaughters == 0) ||
+           (state.daughters == 0 && state.sonsDaughters == 1);
+}
+
+} // namespace
+
 void ruleDaughters(CalculationState& state) {
     if (state.sons != 0) {
         // Sons make their sisters residuary heirs beside them.
@@ -62,9 +77,11 @@ void ruleSonsSonsDaughters(CalculationState& state) {
     if (state.sonsSonsSons == 0 && state.daughters == 0 && state.sonsDaughters == 0) {
         setHalfOrTwoThirds(state, state.sonsSonsDaughters, Heir::sonsSonsDaughters,
                            Reason::descendantHalf, Reason::descendantsTwoThirds);
-    } else if (state.sonsSonsSons == 0 && state.sonsDaughters == 0 && state.daughters == 1) {
+    } else if (state.sonsSonsSons == 0 && completingSixthLeft(state)) {
         setShare(state, 1, 6);
-        recordRuling(state, Heir::sonsSonsDaughters, Reason::sixthBesideOneDaughter);
+        recordRuling(state, Heir::sonsSonsDaughters,
+                     state.daughters == 1 ? Reason::sixthBesideOneDaughter
+                                          : Reason::sixthBesideOneSonsDaughter);
     } else if (state.sonsSonsSons > 0) {
         recordRuling(state, Heir::sonsSonsSons, Reason::descendantResiduary);
         recordRuling(state, Heir::sonsSonsDaughters, Reason::withSonsSonsSons);
@@ -83,8 +100,8 @@ void ruleSonsSonsDaughters(CalculationState& state) {
     } else {
         recordRuling(state, Heir::sonsSonsDaughters, Reason::excludedByHigherFemales);
     }
-    if (state.sonsSonsDaughters != 0 && state.sonsSonsSons == 0 && state.daughters < 2 &&
-        state.sonsDaughters == 0) {
+    if (state.sonsSonsDaughters != 0 && state.sonsSonsSons == 0 &&
+        ((state.daughters == 0 && state.sonsDaughters == 0) || completingSixthLeft(state))) {
         appendSharer(state, "OGLUN OGLUNUN KIZI", state.sonsSonsDaughters);
     }
 }

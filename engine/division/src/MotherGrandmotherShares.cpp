@@ -137,10 +137,17 @@ void ruleMothersMothersMother(CalculationState& state) {
     const bool alone = state.father == 0 && state.mother == 0 && state.fathersMother == 0 &&
                        state.mothersMother == 0 && !fathersFathersMotherInherits(state) &&
                        state.fathersMothersMother == 0;
-    const bool besideFather = state.mother == 0 && state.mothersMother == 0 && state.father != 0;
+    const bool besideFather = state.mother == 0 && state.mothersMother == 0 &&
+                              state.fathersMother == 0 && state.father != 0;
     if (alone || besideFather) {
         appendSixth(state, "ANANIN ANASININ ANASI", state.mothersMothersMother,
                     Heir::mothersMothersMother);
+    } else if (state.mothersMother == 0 && state.fathersMother != 0 && state.father != 0) {
+        // The father excludes his mother, yet she, the nearer grandmother,
+        // still excludes the farther one: the nearer excludes the farther
+        // whether she inherits or is excluded herself.
+        recordRuling(state, Heir::mothersMothersMother,
+                     Reason::excludedByExcludedNearerGrandmother);
     } else if (state.fathersMother != 0 || state.mothersMother != 0) {
         recordRuling(state, Heir::mothersMothersMother, Reason::excludedByNearerGrandmother);
     } // otherwise the rule of a great-grandmother beside her shares the sixth

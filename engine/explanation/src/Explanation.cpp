@@ -67,13 +67,23 @@ Presence presenceOf(const CalculationState& settled) {
     return presence;
 }
 
-bool countsExcludedSiblings(Reason reason) {
-    return reason == Reason::motherSixthBesideSiblings || reason == Reason::motherSixthBesideBoth;
+// The classes that still count for the decision though excluded themselves.
+HeirSet excludedStillCounting(Reason reason) {
+    switch (reason) {
+    case Reason::motherSixthBesideSiblings:
+    case Reason::motherSixthBesideBoth:
+        return explanation::siblingClasses;
+    case Reason::excludedByExcludedNearerGrandmother:
+        return heirSet(Heir::fathersMother);
+    default:
+        return 0;
+    }
 }
 
 // The classes a decision names: the present ones of its kind that are not
 // excluded themselves, for an excluded heir excludes and reduces nobody; only
-// siblings, excluded or not, reduce the mother's third. Grandmothers who share
+// siblings, excluded or not, reduce the mother's third, and a nearer
+// grandmother, excluded or not, excludes a farther one. Grandmothers who share
 // a sixth are named by one another.
 HeirSet namedHeirs(const CalculationState& settled, const Presence& presence, Heir heir,
                    Reason reason) {
@@ -87,8 +97,7 @@ HeirSet namedHeirs(const CalculationState& settled, const Presence& presence, He
         }
         return partners;
     }
-    const HeirSet stillCounting =
-        countsExcludedSiblings(reason) ? presence.excluded & explanation::siblingClasses : 0;
+    const HeirSet stillCounting = presence.excluded & excludedStillCounting(reason);
     return entryOf(reason).candidates & presence.present & ~(presence.excluded & ~stillCounting);
 }
 

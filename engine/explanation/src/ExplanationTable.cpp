@@ -28,6 +28,10 @@ constexpr std::string_view sixthAndResidue =
 constexpr std::string_view ibnMesud = "İbn Mes'ûd hadisi, Buhârî";
 constexpr std::string_view umar = "Ömeriyyetân";
 constexpr std::string_view wala = "\"Velâ, azat edenindir\" hadisi, Buhârî ve Müslim";
+constexpr std::string_view lowerCompletingSixth =
+    "Sirâciyye, oğlun kızları ve teşbîb; Mülteka'l-Ebhur; Dürrü'l-Muhtâr";
+constexpr std::string_view nearerGrandmother =
+    "Sirâciyye, nineler bâbı; Dürrü'l-Muhtâr ve Reddü'l-Muhtâr";
 } // namespace source
 
 namespace sentence {
@@ -159,6 +163,12 @@ constexpr std::array<ReasonEntry, reasonCount> table = {{
      femaleDescendants,
      "{by} bulunduğu için altıda bir (1/6) alır; ashâb-ı ferâizden artan kalmadığı için asabe "
      "olarak bir şey almaz."},
+    {Reason::sixthBesideOneSonsDaughter, "sixthBesideOneSonsDaughter", Status::sharer, "1/6",
+     source::lowerCompletingSixth, heirSet(sonsDaughters), sentence::completingSixth},
+    {Reason::excludedByExcludedNearerGrandmother, "excludedByExcludedNearerGrandmother",
+     Status::excluded, "", source::nearerGrandmother, heirSet(fathersMother),
+     "daha yakın nine olan {by} bulunduğu için mahcûbdur; mirastan pay almaz. Yakın nine, "
+     "kendisi mahcûb olsa da uzak nineyi mahcûb eder."},
 }};
 
 constexpr bool inReasonOrder() {

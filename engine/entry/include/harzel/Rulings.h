@@ -104,9 +104,11 @@ enum class Reason : std::uint8_t {
     emancipatorResiduary,
     residueExhausted,
     sixthWithoutResidue,
+    sixthBesideOneSonsDaughter,
+    excludedByExcludedNearerGrandmother,
 };
 
 inline constexpr std::size_t reasonCount =
-    static_cast<std::size_t>(Reason::sixthWithoutResidue) + 1;
+    static_cast<std::size_t>(Reason::excludedByExcludedNearerGrandmother) + 1;
 
 } // namespace harzel
