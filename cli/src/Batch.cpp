@@ -7,6 +7,8 @@
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "StreamError.h"
+#include "SuccessiveInput.h"
+#include "SuccessiveRun.h"
 #include "harzel/Errors.h"
 
 #include <cerrno>
@@ -29,9 +31,13 @@ void write(std::ostream& out, std::string& results) {
 void appendCase(std::string& out, std::string_view line, BatchLineReader& reader, CaseInput& input,
                 CalculationState& state) {
     try {
-        reader.read(line, input);
-        const CaseResult result = runCase(state, input);
-        appendJson(out, result);
+        if (isSuccessiveLine(line)) { // successive deaths
+            appendSuccessiveLine(out, line);
+        } else {
+            reader.read(line, input);
+            const CaseResult result = runCase(state, input);
+            appendJson(out, result);
+        }
     } catch (const CalculationError& error) { // the engine's refusals and ours
         appendJsonRefusal(out, error);
     }

@@ -134,6 +134,13 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     CLI::Option* batch =
         app.add_flag("--batch", commandLine.batch,
                      "Read cases as JSON Lines from standard input, one JSON result per line");
+    std::string successive;
+    CLI::Option* successiveOption =
+        app.add_option("--successive", successive,
+                       "Heirs who died before the division (münâsaha): read the deaths as JSON "
+                       "from FILE (- for standard input) and print the combined table")
+            ->option_text("FILE");
+    caseOptions.push_back(successiveOption);
     app.footer(distantClassList());
     app.failure_message([arguments = quotableArguments(argc, argv)](const CLI::App* failed,
                                                                     const CLI::Error& error) {
@@ -156,6 +163,12 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                 throw CLI::ExcludesError(option->get_name(), batch->get_name());
             }
         }
+        // Successive deaths take their households from the file only.
+        for (std::size_t i = 0; successiveOption->count() > 0 && i < heirClasses.size() + 2; ++i) {
+            if (caseOptions[i]->count() > 0) {
+                throw CLI::ExcludesError(caseOptions[i]->get_name(), "--successive");
+            }
+        }
         if (countsWithoutClass(commandLine, app)) {
             throw CLI::ValidationError("--asabe-count",
                                        "'" + echoedValue(input.asabeCount) +
@@ -171,6 +184,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         input.estate = estate;
     }
     kinOptions.applyTo(input.kin);
+    if (successiveOption->count() > 0) {
+        commandLine.successive = successive;
+    }
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@ struct CommandLine {
     bool json = false;
     bool explain = false;
     bool batch = false;
+    std::optional<std::string> successive; // the file of successive deaths, "-" for the input
 };
 
 // The exit code of a command line that is not used.

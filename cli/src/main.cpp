@@ -8,6 +8,7 @@
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "StreamError.h"
+#include "SuccessiveRun.h"
 #include "TextOutput.h"
 #include "harzel/Errors.h"
 
@@ -64,6 +65,9 @@ int run(int argc, char** argv) {
     if (commandLine.batch) {
         harzel::cli::runBatch(std::cin, std::cout);
         return 0;
+    }
+    if (commandLine.successive) {
+        return harzel::cli::runSuccessiveCommand(commandLine, std::cin, std::cout, std::cerr);
     }
     return runOneCase(commandLine);
 }

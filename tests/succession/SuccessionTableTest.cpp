@@ -79,6 +79,8 @@ TEST(SuccessionTableTest, OneSentencePerStep) {
                   "4. mesele: M1 annesi 1/1 öldü; elindeki 9 ile meselenin tashihi 4 arasında "
                   "tebâyün var; önceki tablo 4 ile, bu mesele 9 (vefk) ile çarpılır; câmia 128."}));
     EXPECT_EQ(resultText(result), "Sonuç: payda 128");
+    EXPECT_EQ(stepSummary(result.steps[1]),
+              "3. mesele: tevâfuk (1/3 ile), önceki ×2, bu mesele ×3");
 }
 
 TEST(SuccessionTableTest, ResultNamesTheReductionWhenThereIsOne) {

@@ -83,6 +83,12 @@ std::string relationText(const SuccessionStep& step) {
     return std::string(relationName(step.relation));
 }
 
+std::string stepSummary(const SuccessionStep& step) {
+    return joinText(std::to_string(step.problem), ". mesele: ", relationText(step), ", önceki ×",
+                    groupedNumber(step.multiplierBefore), ", bu mesele ×",
+                    groupedNumber(step.multiplierOwn));
+}
+
 std::string stepSentence(const SuccessionResult& result, const SuccessionStep& step) {
     const std::string own = groupedNumber(step.multiplierOwn);
     const std::string multipliers =

@@ -37,6 +37,9 @@ std::string_view relationName(Relation relation);
 // "tevâfuk (1/3 ile)": the name with the measure of the agreement.
 std::string relationText(const SuccessionStep& step);
 
+// A step in short: "3. mesele: tevâfuk (1/3 ile), önceki ×2, bu mesele ×3".
+std::string stepSummary(const SuccessionStep& step);
+
 // One sentence for a step: whose portion, the base, the relation and the
 // multipliers, e.g. "3. mesele: M1 kızı 1/1 öldü; elindeki 9 ile meselenin
 // tashihi 6 arasında tevâfuk (1/3 ile) var; önceki tablo 2 ile, bu mesele 3
