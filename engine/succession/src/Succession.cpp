@@ -132,14 +132,15 @@ private:
         if (deceased < 0) {
             return badRef(k, "deceased", quoted(*in.deceased));
         }
-        const std::string label = personLabel(result_, deceased);
         if (result_.persons[static_cast<std::size_t>(deceased)].diedIn != 0) {
-            return refuseSuccession(SuccessionCode::twice, k, "deceased",
-                                    fillText(successionText::twice, label));
+            return refuseSuccession(
+                SuccessionCode::twice, k, "deceased",
+                fillText(successionText::twice, personLabel(result_, deceased)));
         }
         if (amounts_[static_cast<std::size_t>(deceased)] == 0) {
-            return refuseSuccession(SuccessionCode::notHeir, k, "deceased",
-                                    fillText(successionText::notHeir, label));
+            return refuseSuccession(
+                SuccessionCode::notHeir, k, "deceased",
+                fillText(successionText::notHeir, personLabel(result_, deceased)));
         }
         return std::nullopt;
     }
@@ -190,34 +191,36 @@ private:
             return std::nullopt;
         }
         for (const SuccessionLink& link : *in.same) {
-            const std::string entryName = joinText("same.", link.entry);
+            // Named only when refused: a chain's links are many.
+            const auto entryName = [&link] { return joinText("same.", link.entry); };
             const auto own = readPersonReference(link.entry, false);
             if (!own || own->index > problem.counts[static_cast<std::size_t>(own->line)]) {
-                return badRef(k, entryName, quoted(link.entry));
+                return badRef(k, entryName(), quoted(link.entry));
             }
             const auto target = readPersonReference(link.person, true);
             const int person = target ? personNamed(*target, k) : -1;
             if (person < 0) {
-                return badRef(k, entryName, quoted(link.person));
+                return badRef(k, entryName(), quoted(link.person));
             }
             SuccessionPerson& linked = result_.persons[static_cast<std::size_t>(person)];
-            const std::string label = personLabel(result_, person);
             if (linked.diedIn != 0 || person == problem.deceased) {
-                return refuseSuccession(SuccessionCode::deadHeir, k, entryName,
-                                        fillText(successionText::deadHeir, label));
+                return refuseSuccession(
+                    SuccessionCode::deadHeir, k, entryName(),
+                    fillText(successionText::deadHeir, personLabel(result_, person)));
             }
             ProblemEntry& entry = problem.entries[static_cast<std::size_t>(
                 problem.lineStart[static_cast<std::size_t>(own->line)] + own->index - 1)];
             for (const ProblemEntry& other : problem.entries) {
                 if (other.person == person || (&other == &entry && other.person >= 0)) {
-                    return refuseSuccession(SuccessionCode::doubleRole, k, entryName,
+                    return refuseSuccession(SuccessionCode::doubleRole, k, entryName(),
                                             successionText::doubleRole);
                 }
             }
             const Sex lineSex = successionLines[static_cast<std::size_t>(own->line)].sex;
             if (lineSex != Sex::either && linked.sex != Sex::either && lineSex != linked.sex) {
-                return refuseSuccession(SuccessionCode::sex, k, entryName,
-                                        fillText(successionText::sex, label));
+                return refuseSuccession(
+                    SuccessionCode::sex, k, entryName(),
+                    fillText(successionText::sex, personLabel(result_, person)));
             }
             if (linked.sex == Sex::either) {
                 linked.sex = lineSex;
