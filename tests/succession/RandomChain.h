@@ -6,6 +6,7 @@
 
 #include "harzel/Succession.h"
 #include "harzel/SuccessionTexts.h"
+#include "harzel/Unit3.h"
 
 #include <random>
 
@@ -21,11 +22,17 @@ inline SuccessionProblemInput randomHousehold(std::mt19937& random, Sex deceased
                                        {"daughters", 3},
                                        {"sonsSons", 2},
                                        {"sonsDaughters", 2},
+                                       {"sonsSonsSons", 2},
+                                       {"sonsSonsDaughters", 2},
                                        {"father", 1},
                                        {"mother", 1},
                                        {"fathersFather", 1},
                                        {"mothersMother", 1},
                                        {"fathersMother", 1},
+                                       {"fathersFathersFather", 1},
+                                       {"mothersMothersMother", 1},
+                                       {"fathersMothersMother", 1},
+                                       {"fathersFathersMother", 1},
                                        {"fullBrothers", 3},
                                        {"fullSisters", 3},
                                        {"paternalBrothers", 2},
@@ -39,6 +46,11 @@ inline SuccessionProblemInput randomHousehold(std::mt19937& random, Sex deceased
         if (random() % 3 == 0) {
             set(range.key, static_cast<int>(random() % static_cast<unsigned>(range.most + 1)));
         }
+    }
+    // A distant residuary now and then, asked only when nobody nearer is.
+    if (random() % 4 == 0) {
+        set("asabe", 1 + static_cast<int>(random() % 2));
+        problem.asabeClass = 1 + static_cast<int>(random() % asabeClasses);
     }
     const bool male = deceasedSex == Sex::male || (firstDeceased && random() % 2 == 0);
     const bool female = deceasedSex == Sex::female || (firstDeceased && !male);
