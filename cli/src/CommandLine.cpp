@@ -125,7 +125,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         caseOptions.push_back(option);
     }
     KinOptions kinOptions;
+    const std::size_t kinFirst = caseOptions.size();
     kinOptions.add(app, caseOptions);
+    const std::size_t kinEnd = caseOptions.size();
     CLI::Option* json =
         app.add_flag("--json", commandLine.json,
                      "Print the result as one JSON object, its explanation included");
@@ -163,9 +165,11 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                 throw CLI::ExcludesError(option->get_name(), batch->get_name());
             }
         }
-        // Successive deaths take their households from the file only.
-        for (std::size_t i = 0; successiveOption->count() > 0 && i < heirClasses.size() + 2; ++i) {
-            if (caseOptions[i]->count() > 0) {
+        // Successive deaths take their households from the file only: no
+        // heir, residuary or distant kindred option goes with them.
+        for (std::size_t i = 0; successiveOption->count() > 0 && i < kinEnd; ++i) {
+            const bool household = i < heirClasses.size() + 2 || i >= kinFirst;
+            if (household && caseOptions[i]->count() > 0) {
                 throw CLI::ExcludesError(caseOptions[i]->get_name(), "--successive");
             }
         }

@@ -248,7 +248,16 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
 } // namespace
 
 bool isSuccessiveLine(std::string_view line) {
-    return line.find("\"problems\"") != std::string_view::npos;
+    // A key, not a word inside a text: a single case has no such key, so a
+    // line of one that holds it is refused either way.
+    constexpr std::string_view key = "\"problems\"";
+    for (auto at = line.find(key); at != std::string_view::npos; at = line.find(key, at + 1)) {
+        const auto next = line.find_first_not_of(" \t\r", at + key.size());
+        if (next != std::string_view::npos && line[next] == ':') {
+            return true;
+        }
+    }
+    return false;
 }
 
 SuccessiveCase readSuccessive(std::string_view text, bool estateKeys) {

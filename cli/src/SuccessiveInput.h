@@ -24,7 +24,7 @@ struct SuccessiveCase {
     EstateDeductions deductions;
 };
 
-// Whether a batch line is successive deaths: an object with "problems".
+// Whether a batch line is successive deaths: it has the key "problems".
 bool isSuccessiveLine(std::string_view line);
 
 // Reads the text. With estateKeys the estate and its deductions are read too

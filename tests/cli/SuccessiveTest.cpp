@@ -204,22 +204,24 @@ TEST(SuccessiveBatch, LineWithProblemsGivesTheSameJson) {
     std::string estateLine = threeSons;
     estateLine.pop_back(); // the closing brace
     estateLine += R"(, "estate": "10"})";
-    const ProgramRun batch =
-        runCli({"--batch"},
-               threeSons + "\n" + R"({"heirs": {"sons": 1}})" + "\n" + estateLine + "\n" +
-                   R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.2"}]})" + "\n");
+    const ProgramRun batch = runCli(
+        {"--batch"}, threeSons + "\n" + R"({"heirs": {"sons": 1}})" + "\n" + estateLine + "\n" +
+                         R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.2"}]})" +
+                         "\n" + R"({"heirs": {"sons": 1}, "kin": [{"path": "problems"}]})" + "\n");
     ASSERT_EQ(batch.exitCode, 0) << batch.err;
     std::vector<std::string> lines;
     for (std::size_t at = 0, end; (end = batch.out.find('\n', at)) != std::string::npos;
          at = end + 1) {
         lines.push_back(batch.out.substr(at, end - at));
     }
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0] + "\n", single.out);
     EXPECT_EQ(nlohmann::json::parse(lines[1])["outcome"], "settled");
     EXPECT_EQ(nlohmann::json::parse(lines[2])["persons"][0]["estateAmount"], "5.00");
     EXPECT_EQ(lines[3], R"({"outcome":"error","code":"bad_ref","problem":2,"entry":"deceased",)"
                         R"("message":"2. mesele, \"deceased\": Böyle bir kişi yok: '1.sons.2'."})");
+    // A word "problems" inside a single case's text does not make it successive deaths.
+    EXPECT_EQ(nlohmann::json::parse(lines[4])["outcome"], "settled");
 }
 
 TEST(SuccessiveOptions, HeirOptionsAndBatchDoNotGoWithIt) {
@@ -228,6 +230,11 @@ TEST(SuccessiveOptions, HeirOptionsAndBatchDoNotGoWithIt) {
     EXPECT_NE(withHeirs.err.find("--sons excludes --successive"), std::string::npos);
     const ProgramRun withBatch = runCli({"--batch", "--successive", "-"}, threeSons);
     EXPECT_EQ(withBatch.exitCode, 64);
+    const ProgramRun withKin = runCli({"--successive", "-", "--kin", "mother.father=1"}, threeSons);
+    EXPECT_EQ(withKin.exitCode, 64);
+    EXPECT_NE(withKin.err.find("--kin excludes --successive"), std::string::npos) << withKin.err;
+    const ProgramRun withAsabe = runCli({"--successive", "-", "--asabe", "3"}, threeSons);
+    EXPECT_EQ(withAsabe.exitCode, 64);
 }
 
 TEST(SuccessiveOptions, FileThatCannotBeRead) {
