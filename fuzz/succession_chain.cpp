@@ -3,6 +3,7 @@
 #include "harzel/Succession.h"
 #include "harzel/SuccessionRows.h"
 #include "harzel/SuccessionTexts.h"
+#include "harzel/Unit3.h"
 
 #include <cstdlib>
 #include <iostream>
