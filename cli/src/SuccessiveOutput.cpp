@@ -180,6 +180,8 @@ void appendSuccessiveText(std::string& out, const SuccessiveResult& result, bool
     out += successionTitle;
     out += "\n\n";
     appendTable(out, table);
+    out += columnLegend;
+    out += '\n';
     if (!table.steps.empty()) {
         out += '\n';
     }

@@ -45,6 +45,7 @@ TEST(SuccessiveText, PrintsTheClassicalTableAndTheReducedResult) {
               "M3 kızı 1/1                                                   1   3       12\n"
               "M4 kocası 1/1                                                         2   18\n"
               "M4 ana-baba bir erkek kardeşi (2 kişi, herbiri)                       1    9\n"
+              "Mk: k. mesele (tashihi ve sihâmı), Ck: k. ölümden sonra câmia\n"
               "\n"
               "2. mesele: istikamet, önceki ×1, bu mesele ×1\n"
               "3. mesele: tevâfuk (1/3 ile), önceki ×2, bu mesele ×3\n"

@@ -92,6 +92,29 @@ std::vector<WorkedCase> workedCases() {
          {{3, 2, 1, Relation::mubayana, 2, 3, 96}},
          {{"1.sons.1", 56}, {"1.daughters.1", 31}, {"1.wives.1", 6}, {"2.fullBrothers.1", 3}},
          96},
+        // The problem's base is the single division's tashih (father 1 + 2
+        // beside the daughter: 6), the reduced result the least one (2).
+        {"tashih_of_daughter_and_father",
+         {{}, {household({{"daughters", 1}, {"father", 1}})}},
+         {6},
+         {},
+         {{"1.daughters.1", 3}, {"1.father.1", 3}},
+         2},
+        // One report line standing for two classes gives each person its share.
+        {"sons_daughters_and_their_nieces_share_one_line",
+         {{},
+          {household({{"daughters", 2},
+                      {"sonsDaughters", 1},
+                      {"sonsSonsDaughters", 1},
+                      {"sonsSonsSons", 1}})}},
+         {12},
+         {},
+         {{"1.daughters.1", 4},
+          {"1.daughters.2", 4},
+          {"1.sonsDaughters.1", 1},
+          {"1.sonsSonsSons.1", 2},
+          {"1.sonsSonsDaughters.1", 1}},
+         12},
         // Ten sons; one dies leaving the other nine: the reduction gives back
         // the direct division among nine, with no special path.
         {"same_heirs_reduce_to_direct_division",

@@ -15,6 +15,9 @@ inline constexpr std::string_view successionTitle =
     "Münâsaha — tereke paylaşılmadan ölen mirasçılar";
 inline constexpr std::string_view multiplierCaption = "çarpan (vefk)";
 inline constexpr std::string_view baseCaption = "tashih / câmia";
+// What the column captions M1, M2, C2 ... stand for.
+inline constexpr std::string_view columnLegend =
+    "Mk: k. mesele (tashihi ve sihâmı), Ck: k. ölümden sonra câmia";
 // Marks the row of a person who died before the division.
 inline constexpr std::string_view deathMark = "†";
 
