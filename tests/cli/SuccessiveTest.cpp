@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,11 @@ struct RefusedRow {
     std::string input;
     std::string json; // the whole answer of --json
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const RefusedRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const RefusedRow refusedRows[] = {
     {"notJson", "{\"problems\": [",

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <vector>
 
 namespace harzel::test {
@@ -26,6 +27,11 @@ struct WorkedCase {
     std::map<std::string, std::int64_t> finalAmounts; // living persons with a part
     std::int64_t reducedBase;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const WorkedCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 std::vector<WorkedCase> workedCases() {
     return {

@@ -5,6 +5,7 @@
 #include "harzel/Succession.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 namespace harzel::test {
@@ -18,6 +19,11 @@ struct RefusedCase {
     std::string entry;
     std::string message;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const RefusedCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 SuccessionProblemInput withShapeFault(SuccessionProblemInput problem, std::string entry,
                                       std::string reason) {
