@@ -5,7 +5,9 @@
 // method (a field whose first byte is odd: Abû Yûsuf) and one relative per
 // further field. No input may crash or hang the engine, and every division it
 // settles must keep the invariants and agree with its explanation; its report
-// must be printable.
+// must be printable. The same bytes also draw a chain of successive deaths
+// (SuccessionChain.h).
+#include "SuccessionChain.h"
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
 #include "harzel/Errors.h"
@@ -103,6 +105,7 @@ void divideKin(const harzel::CalculationState& state, std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
+    harzel::fuzz::fuzzSuccessionChain(input);
     std::optional<int> selectedClass;
     if (!input.empty()) {
         const int choice = static_cast<unsigned char>(input.back()) % (harzel::asabeClasses + 1);

@@ -8,6 +8,8 @@
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "StreamError.h"
+#include "SuccessiveInput.h"
+#include "SuccessiveRun.h"
 #include "harzel/Errors.h"
 
 #include <cerrno>
@@ -34,9 +36,13 @@ void appendCase(std::string& out, std::string_view line, BatchLineReader& reader
         return;
     }
     try {
-        reader.read(line, input);
-        const CaseResult result = runCase(state, input);
-        appendJson(out, result);
+        if (isSuccessiveLine(line)) { // successive deaths
+            appendSuccessiveLine(out, line);
+        } else {
+            reader.read(line, input);
+            const CaseResult result = runCase(state, input);
+            appendJson(out, result);
+        }
     } catch (const CalculationError& error) { // the engine's refusals and ours
         appendJsonRefusal(out, error);
     }

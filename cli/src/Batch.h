@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Many cases in one run: JSON Lines in, one JSON result per line out, in the
-// order of the input.
+// order of the input. A line with the key "problems" is successive deaths
+// (SuccessiveInput.h), answered as --successive --json answers.
 #pragma once
 
 #include <iosfwd>

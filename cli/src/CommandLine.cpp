@@ -4,6 +4,7 @@
 #include "DeductionOptions.h"
 #include "FamilyOptions.h"
 #include "KinOptions.h"
+#include "SuccessiveOptions.h"
 #include "harzel/Conversion.h"
 #include "harzel/EchoedValue.h"
 #include "harzel/Errors.h"
@@ -11,6 +12,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace harzel::cli {
 namespace {
@@ -75,6 +77,33 @@ std::string withEchoedArguments(std::string message, const std::vector<std::stri
     return message;
 }
 
+// The options that count a household: the heirs, the residuary answer and
+// the distant kindred.
+bool describesHousehold(const CLI::Option& option) {
+    const std::string& group = option.get_group();
+    return group == "Heirs" || group == "Residuary selection" || group == "Distant kindred";
+}
+
+// A family tree and the file of successive deaths each describe the whole
+// case: no option that counts a household, nor the other whole case, goes
+// beside them.
+void refuseBesideWholeCase(std::span<const CLI::Option* const> wholeCases,
+                           const std::vector<CLI::Option*>& caseOptions) {
+    for (const CLI::Option* whole : wholeCases) {
+        if (whole->count() == 0) {
+            continue;
+        }
+        for (const CLI::Option* option : caseOptions) {
+            const bool otherWhole =
+                option != whole &&
+                std::find(wholeCases.begin(), wholeCases.end(), option) != wholeCases.end();
+            if (option->count() > 0 && (describesHousehold(*option) || otherWhole)) {
+                throw CLI::ExcludesError(option->get_name(), whole->get_name());
+            }
+        }
+    }
+}
+
 // Persons of a distant class counted without saying which class: the
 // residuary-selection window would ask for a class to be marked.
 bool countsWithoutClass(const CommandLine& commandLine, const CLI::App& app) {
@@ -128,12 +157,14 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     DeductionOptions deductionOptions(estateOption);
     KinOptions kinOptions;
     FamilyOptions familyOptions;
-    const std::array<OptionGroup*, 3> optionGroups = {&deductionOptions, &kinOptions,
-                                                      &familyOptions};
+    SuccessiveOptions successiveOptions;
+    const std::array<OptionGroup*, 4> optionGroups = {&deductionOptions, &kinOptions,
+                                                      &familyOptions, &successiveOptions};
     for (OptionGroup* group : optionGroups) {
         group->add(app, caseOptions);
     }
-    const CLI::Option* family = familyOptions.familyOption();
+    const std::array<const CLI::Option*, 2> wholeCases = {familyOptions.familyOption(),
+                                                          successiveOptions.successiveOption()};
     CLI::Option* json =
         app.add_flag("--json", commandLine.json,
                      "Print the result as one JSON object, its explanation included");
@@ -164,15 +195,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                 throw CLI::ExcludesError(option->get_name(), batch->get_name());
             }
         }
-        for (const CLI::Option* option : caseOptions) {
-            const bool amount =
-                option == family || option == estateOption ||
-                (option->get_group() != "Heirs" && option->get_group() != "Residuary selection" &&
-                 option->get_group() != "Distant kindred");
-            if (family->count() > 0 && option->count() > 0 && !amount) {
-                throw CLI::ExcludesError(option->get_name(), family->get_name());
-            }
-        }
+        refuseBesideWholeCase(wholeCases, caseOptions);
         if (countsWithoutClass(commandLine, app)) {
             throw CLI::ValidationError("--asabe-count",
                                        "'" + echoedValue(input.asabeCount) +

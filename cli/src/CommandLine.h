@@ -16,6 +16,7 @@ struct CommandLine {
     bool explain = false;
     bool batch = false;
     FamilyRequest family; // a family tree instead of the heir counts
+    std::optional<std::string> successive; // the file of successive deaths, "-" for the input
 };
 
 // The exit code of a command line that is not used.

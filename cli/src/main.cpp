@@ -9,6 +9,7 @@
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "StreamError.h"
+#include "SuccessiveRun.h"
 #include "TextOutput.h"
 #include "harzel/Errors.h"
 
@@ -68,6 +69,9 @@ int run(int argc, char** argv) {
     }
     if (commandLine.family.file) {
         return harzel::cli::runFamilyCommand(commandLine, std::cin, std::cout);
+    }
+    if (commandLine.successive) {
+        return harzel::cli::runSuccessiveCommand(commandLine, std::cin, std::cout, std::cerr);
     }
     return runOneCase(commandLine);
 }

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Successive deaths from the command line (--successive FILE) or a batch
+// line with "problems": the combined table, or the first fault, and the
+// estate divided by the reduced result when one is given.
+#pragma once
+
+#include "CommandLine.h"
+#include "SuccessiveInput.h"
+#include "harzel/EstateSettlement.h"
+#include "harzel/Succession.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace harzel::cli {
+
+struct SuccessiveResult {
+    SuccessionOutcome outcome;
+    // The living persons with a part of the first estate, in table order.
+    std::vector<int> heirs;
+    // Each heir's amount in the order of `heirs`, when an estate is given.
+    std::optional<EstateSettlement> amounts;
+    bool deductionsGiven = false;
+};
+
+// Composes the table and settles the estate over its reduced result. Throws
+// InputError for an estate or a deduction that cannot be read; the amounts
+// are read before the table, as for a single death.
+SuccessiveResult runSuccessive(const SuccessiveCase& input);
+
+// The whole of --successive: reads the file ("-" for standard input), prints
+// the table as text or JSON, returns the exit code (2 when refused). Throws
+// StreamError when the file cannot be read.
+int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::ostream& out,
+                         std::ostream& err);
+
+// A batch line with "problems": its JSON answer, without a line end.
+void appendSuccessiveLine(std::string& out, std::string_view line);
+
+} // namespace harzel::cli

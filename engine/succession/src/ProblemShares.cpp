@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProblemShares.h"
+
+#include "harzel/Calculation.h"
+#include "harzel/Division.h"
+#include "harzel/Errors.h"
+#include "harzel/HeirClasses.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace harzel {
+
+std::variant<ProblemShares, SuccessionRefusal>
+divideProblem(int problem, const std::array<std::int32_t, successionLineCount>& counts,
+              int asabeClass, CalculationState& state) {
+    HeirEntries entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i] = std::to_string(counts[i]);
+    }
+    const std::string asabeCount = std::to_string(counts[asabeLine]);
+    std::optional<int> chosen;
+    if (asabeClass > 0) {
+        chosen = asabeClass;
+    }
+    resetState(state);
+    Outcome outcome;
+    try {
+        outcome = calculate(state, entries, {asabeCount, chosen});
+    } catch (const CalculationError& error) {
+        return refuseSuccession(SuccessionCode::household, problem, {}, error.what());
+    }
+    if (outcome != Outcome::settled) {
+        // The text names the problem itself.
+        SuccessionRefusal refusal =
+            refuseSuccession(SuccessionCode::noHeirs, 0, {},
+                             fillText(successionText::noHeirs, std::to_string(problem)));
+        refusal.problem = problem;
+        return refusal;
+    }
+    const Division division = divisionOf(state);
+    ProblemShares shares;
+    shares.base = division.denominator;
+    for (const DivisionLine& line : division.lines()) {
+        if (line.heirs.distantClass > 0) {
+            shares.perPerson[asabeLine] += line.share;
+        }
+        // A father listed with his sixth and again with the residue adds the
+        // two; a line standing for two classes gives each the same share.
+        for (int i = 0; i < heirClassCount; ++i) {
+            if (line.heirs.contains(i)) {
+                shares.perPerson[static_cast<std::size_t>(i)] += line.share;
+            }
+        }
+    }
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < shares.perPerson.size(); ++i) {
+        total += shares.perPerson[i] * counts[i];
+    }
+    if (total != shares.base) {
+        throw std::logic_error("the single division's shares do not add up to its base");
+    }
+    return shares;
+}
+
+} // namespace harzel
