@@ -26,13 +26,29 @@ void write(std::ostream& out, std::string& results) {
     results.clear();
 }
 
-void appendCase(std::string& out, std::string_view line, BatchLineReader& reader, CaseInput& input,
-                CalculationState& state) {
+// What every line reuses from the line before, so that a line needs no heap
+// in the common case: the reader with its parser, the engine's state, the
+// case, its result and the text of a refusal.
+struct LineWork {
+    BatchLineReader reader;
+    CalculationState state;
+    CaseInput input;
+    CaseResult result;
+    std::string refusal;
+};
+
+void appendCase(std::string& out, std::string_view line, LineWork& work, bool explainAll) {
     try {
-        reader.read(line, input);
-        const CaseResult result = runCase(state, input);
-        appendJson(out, result);
-    } catch (const CalculationError& error) { // the engine's refusals and ours
+        work.reader.read(line, work.input);
+        work.refusal.clear();
+        const bool explained = explainAll || work.input.explain;
+        if (runCaseOrRefuse(work.state, work.input, explained, work.result, work.refusal)) {
+            appendJson(out, work.result);
+        } else {
+            work.refusal += '.';
+            appendJsonError(out, work.refusal);
+        }
+    } catch (const CalculationError& error) { // the line's shape, the distant kindred
         appendJsonRefusal(out, error);
     }
     out += '\n';
@@ -40,13 +56,11 @@ void appendCase(std::string& out, std::string_view line, BatchLineReader& reader
 
 } // namespace
 
-void runBatch(std::istream& in, std::ostream& out) {
-    // One line buffer, one reader, one state and one case for the whole
-    // batch: each case resets them instead of building new ones.
+void runBatch(std::istream& in, std::ostream& out, bool explainAll) {
+    // One line buffer and one line's work for the whole batch: each case
+    // resets them instead of building new ones.
     BatchInput lines(in);
-    BatchLineReader reader;
-    CalculationState state;
-    CaseInput input;
+    LineWork work;
     std::string results;
     results.reserve(2 * flushSize);
     for (LineRead read = lines.next(); read != LineRead::end; read = lines.next()) {
@@ -54,7 +68,7 @@ void runBatch(std::istream& in, std::ostream& out) {
             appendJsonError(results, std::string(lineTooLong) + ".");
             results += '\n';
         } else {
-            appendCase(results, lines.line(), reader, input, state);
+            appendCase(results, lines.line(), work, explainAll);
         }
         // Write when the buffer is full, or when no further line is waiting,
         // so that a program feeding one case at a time gets each answer.
