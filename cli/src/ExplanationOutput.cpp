@@ -8,6 +8,14 @@
 namespace harzel::cli {
 namespace {
 
+// A sentence composed straight into the output between quotes, escaped once
+// where it needs escaping.
+template <typename Compose> void appendJsonSentence(std::string& out, Compose&& compose) {
+    out += '"';
+    appendEscapedBy(out, compose);
+    out += '"';
+}
+
 void appendNamedClasses(std::string& out, HeirSet heirs) {
     out += '[';
     const char* separator = "";
@@ -27,7 +35,7 @@ void appendRecord(std::string& out, const ExplanationRecord& record) {
     out += ",\"caption\":";
     appendJsonString(out, record.caption);
     out += ",\"count\":";
-    out += std::to_string(record.count);
+    appendJsonNumber(out, record.count);
     out += ",\"status\":";
     appendJsonString(out, statusCode(statusOf(record.reason)));
     out += ",\"fraction\":";
@@ -37,7 +45,7 @@ void appendRecord(std::string& out, const ExplanationRecord& record) {
     out += ",\"by\":";
     appendNamedClasses(out, record.by);
     out += ",\"text\":";
-    appendJsonString(out, explanationText(record));
+    appendJsonSentence(out, [&](std::string& text) { appendExplanationText(text, record); });
     out += ",\"source\":";
     appendJsonStringOrNull(out, sourceOf(record.reason));
     out += '}';
@@ -48,11 +56,11 @@ void appendRecord(std::string& out, const ExplanationRecord& record) {
 void appendExplanationText(std::string& out, const Explanation& explanation) {
     out += '\n';
     for (const ExplanationRecord& record : explanation.records()) {
-        out += explanationText(record);
+        appendExplanationText(out, record);
         out += '\n';
     }
     for (const CaseNote& note : explanation.notes()) {
-        out += noteText(note);
+        appendNoteText(out, note);
         out += '\n';
     }
 }
@@ -82,7 +90,7 @@ void appendExplanationJson(std::string& out, const Explanation& explanation) {
         out += "{\"note\":";
         appendJsonString(out, noteCode(note.kind));
         out += ",\"text\":";
-        appendJsonString(out, noteText(note));
+        appendJsonSentence(out, [&](std::string& text) { appendNoteText(text, note); });
         out += '}';
         separator = ",";
     }
