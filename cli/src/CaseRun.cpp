@@ -3,6 +3,8 @@
 
 #include "InputError.h"
 
+#include <utility>
+
 namespace harzel::cli {
 
 bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool explained,
@@ -31,10 +33,16 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
         result.division = divideDistantKindred(kinCaseOf(state, input.kin));
     }
     if (figures) {
-        result.amounts = settleDivision(*figures, result.division);
+        if (!result.amounts) {
+            result.amounts.emplace(std::move(result.keptAmounts));
+        }
+        settleDivision(*figures, result.division, *result.amounts);
         result.deductionsGiven = input.deductions.given();
     } else {
-        result.amounts.reset();
+        if (result.amounts) {
+            result.keptAmounts = std::move(*result.amounts);
+            result.amounts.reset();
+        }
         result.deductionsGiven = false;
     }
     return true;

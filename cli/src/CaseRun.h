@@ -25,6 +25,9 @@ struct CaseResult {
     Explanation explanation;                 // settled and explained cases only
     std::optional<EstateSettlement> amounts; // cases with an estate only
     bool deductionsGiven = false; // the settlement's figures are shown beside the amounts
+    // The amounts' storage, kept while a case of the batch has no estate so
+    // that the next one with an estate needs no heap.
+    EstateSettlement keptAmounts;
 };
 
 // Reads the estate and its deductions, then runs the calculation with the
