@@ -11,6 +11,10 @@
 #include <iterator>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace harzel::cli {
 namespace {
 
@@ -101,9 +105,24 @@ bool firstContinuationFits(unsigned char lead, unsigned char next) {
 } // namespace
 
 // A report is mostly spaces, letters and digits with a CR LF at each line
-// end, so it is looked through eight bytes at a time.
+// end, and a sentence mostly letters, so they are looked through sixteen
+// bytes at a time where the processor has SSE2 (every x86-64), then eight.
 std::size_t plainUntil(std::string_view text, std::size_t from) {
     std::size_t at = from;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (; text.size() - at >= 16; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
+        const __m128i escaped = _mm_or_si128(
+            control, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        if (const int found = _mm_movemask_epi8(escaped)) {
+            return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+        }
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; text.size() - at >= 8; at += 8) {
             std::uint64_t word;

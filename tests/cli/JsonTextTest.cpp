@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the first byte that JSON must escape lies, wherever it falls among
+// the sixteen- and eight-byte steps of the search, and the same texts escaped
+// as the JSON library escapes them.
+#include "JsonText.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace harzel::cli::test {
+namespace {
+
+// Bytes that must be escaped, and bytes next to them that must not.
+constexpr char escapedBytes[] = {'"', '\\', '\x01', '\x1F', '\n', '\0'};
+constexpr char plainBytes[] = {' ', '!', '#', '[', ']', '\x7F', '\x80', '\xC3', '\xFF'};
+
+TEST(PlainUntil, FindsTheFirstEscapedByteAtEveryPlace) {
+    constexpr std::size_t length = 40;
+    for (const char escaped : escapedBytes) {
+        for (std::size_t place = 0; place < length; ++place) {
+            for (const std::size_t from : {std::size_t{0}, std::size_t{3}}) {
+                SCOPED_TRACE(testing::Message()
+                             << "byte " << int(escaped) << " at " << place << " from " << from);
+                std::string text(length, 'a');
+                text[place] = escaped;
+                const std::size_t expected = place >= from ? place : length;
+                EXPECT_EQ(plainUntil(text, from), expected);
+            }
+        }
+    }
+}
+
+TEST(PlainUntil, PassesOverEveryPlainByte) {
+    for (const char plain : plainBytes) {
+        SCOPED_TRACE(int(plain));
+        const std::string text(37, plain);
+        EXPECT_EQ(plainUntil(text, 0), text.size());
+        EXPECT_EQ(plainUntil(text, 36), text.size());
+    }
+}
+
+TEST(AppendEscaped, AgreesWithTheJsonLibraryAroundEveryStep) {
+    for (const char escaped : escapedBytes) {
+        for (std::size_t place = 0; place < 34; ++place) {
+            // ASCII where the byte goes in, so that no letter of two bytes is cut.
+            std::string text = "Ogul: kalani alir; Zevce (Hanimi) 1/8 alir. Oğlu";
+            text.insert(place, 1, escaped);
+            SCOPED_TRACE(text);
+            std::string out;
+            appendJsonString(out, text);
+            EXPECT_EQ(out, nlohmann::json(text).dump());
+        }
+    }
+}
+
+} // namespace
+} // namespace harzel::cli::test
