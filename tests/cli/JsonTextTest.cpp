@@ -54,5 +54,23 @@ TEST(AppendEscaped, AgreesWithTheJsonLibraryAroundEveryStep) {
     }
 }
 
+// A message carries what the user typed, which may be anything: letters of
+// two bytes, bytes that start nothing and sequences cut short, each put at
+// every place around the steps of the search for plain ASCII.
+TEST(AppendUserText, AgreesWithTheJsonLibraryAroundEveryStep) {
+    for (const char* inserted : {"\xC3\xBC", "\xFF", "\xC3", "\xE2\x82", "\"", "\x01"}) {
+        for (std::size_t place = 0; place < 34; ++place) {
+            std::string text = "Kisi sayisi eksi olamaz: '-1'; bir, iki. Oğlu";
+            text.insert(place, inserted);
+            SCOPED_TRACE(testing::Message() << "at " << place);
+            std::string out = "\"";
+            appendUserText(out, text);
+            out += '"';
+            EXPECT_EQ(out, nlohmann::json(text).dump(-1, ' ', false,
+                                                     nlohmann::json::error_handler_t::replace));
+        }
+    }
+}
+
 } // namespace
 } // namespace harzel::cli::test
