@@ -22,7 +22,7 @@ void appendNamedClasses(std::string& out, HeirSet heirs) {
     for (int i = 0; i < heirClassCount; ++i) {
         if ((heirs & heirSet(static_cast<Heir>(i))) != 0) {
             out += separator;
-            appendJsonString(out, heirClasses[static_cast<std::size_t>(i)].countName);
+            appendJsonCode(out, heirClasses[static_cast<std::size_t>(i)].countName);
             separator = ",";
         }
     }
@@ -31,17 +31,17 @@ void appendNamedClasses(std::string& out, HeirSet heirs) {
 
 void appendRecord(std::string& out, const ExplanationRecord& record) {
     out += "{\"class\":";
-    appendJsonString(out, record.heirName);
+    appendJsonCode(out, record.heirName);
     out += ",\"caption\":";
     appendJsonString(out, record.caption);
     out += ",\"count\":";
     appendJsonNumber(out, record.count);
     out += ",\"status\":";
-    appendJsonString(out, statusCode(statusOf(record.reason)));
+    appendJsonCode(out, statusCode(statusOf(record.reason)));
     out += ",\"fraction\":";
-    appendJsonStringOrNull(out, fractionOf(record.reason));
+    appendJsonCodeOrNull(out, fractionOf(record.reason));
     out += ",\"reason\":";
-    appendJsonString(out, reasonCode(record.reason));
+    appendJsonCode(out, reasonCode(record.reason));
     out += ",\"by\":";
     appendNamedClasses(out, record.by);
     out += ",\"text\":";
@@ -88,7 +88,7 @@ void appendExplanationJson(std::string& out, const Explanation& explanation) {
     for (const CaseNote& note : explanation.notes()) {
         out += separator;
         out += "{\"note\":";
-        appendJsonString(out, noteCode(note.kind));
+        appendJsonCode(out, noteCode(note.kind));
         out += ",\"text\":";
         appendJsonSentence(out, [&](std::string& text) { appendNoteText(text, note); });
         out += '}';

@@ -233,6 +233,20 @@ void appendJsonStringOrNull(std::string& out, std::string_view text) {
     }
 }
 
+void appendJsonCode(std::string& out, std::string_view code) {
+    out += '"';
+    out += code;
+    out += '"';
+}
+
+void appendJsonCodeOrNull(std::string& out, std::string_view code) {
+    if (code.empty()) {
+        out += "null";
+    } else {
+        appendJsonCode(out, code);
+    }
+}
+
 void appendJsonNumber(std::string& out, std::int64_t value) {
     char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
     out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);

@@ -20,6 +20,12 @@ void appendJsonString(std::string& out, std::string_view text);
 // The same, or null for an empty text.
 void appendJsonStringOrNull(std::string& out, std::string_view text);
 
+// A code or a name of the program's own ("sharer", "descendantHalf", "sons",
+// "1/6"), which holds no byte that JSON escapes (JsonTextTest checks every
+// one): written between quotes as it is, or null when empty.
+void appendJsonCode(std::string& out, std::string_view code);
+void appendJsonCodeOrNull(std::string& out, std::string_view code);
+
 void appendJsonNumber(std::string& out, std::int64_t value);
 
 // An amount in kuruş as a decimal string with two decimals: "1250.50".

@@ -4,9 +4,13 @@
 // as the JSON library escapes them.
 #include "JsonText.h"
 
+#include "harzel/Explanation.h"
+#include "harzel/HeirClasses.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace harzel::cli::test {
 namespace {
@@ -69,6 +73,31 @@ TEST(AppendUserText, AgreesWithTheJsonLibraryAroundEveryStep) {
             EXPECT_EQ(out, nlohmann::json(text).dump(-1, ' ', false,
                                                      nlohmann::json::error_handler_t::replace));
         }
+    }
+}
+
+// The codes and names written without an escape must never need one.
+TEST(AppendJsonCode, EveryCodeIsPlain) {
+    std::vector<std::string_view> codes = {"asabe"};
+    for (const HeirClass& heir : heirClasses) {
+        codes.push_back(heir.countName);
+    }
+    for (std::size_t i = 0; i < reasonCount; ++i) {
+        codes.push_back(reasonCode(static_cast<Reason>(i)));
+        codes.push_back(fractionOf(static_cast<Reason>(i)));
+    }
+    for (int i = 0; i <= static_cast<int>(Status::nothingLeft); ++i) {
+        codes.push_back(statusCode(static_cast<Status>(i)));
+    }
+    for (int i = 0; i <= static_cast<int>(NoteKind::distantResiduary); ++i) {
+        codes.push_back(noteCode(static_cast<NoteKind>(i)));
+    }
+    for (const std::string_view code : codes) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(plainUntil(code, 0), code.size());
+        std::string out;
+        appendJsonCode(out, code);
+        EXPECT_EQ(out, nlohmann::json(code).dump());
     }
 }
 
