@@ -111,22 +111,28 @@ namespace {
 // with a CR LF at each line end, and a sentence or a message mostly letters,
 // so they are looked through sixteen bytes at a time where the processor has
 // SSE2 (every x86-64), then eight, then one.
+#if defined(__SSE2__)
+// For each of the sixteen bytes at `at` that needs an escape (or, with
+// asciiOnly, is not ASCII), its bit.
+template <bool asciiOnly> int stopMask(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+    const __m128i escaped =
+        _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    int found = _mm_movemask_epi8(escaped);
+    if constexpr (asciiOnly) {
+        found |= _mm_movemask_epi8(bytes); // the high bit of each byte
+    }
+    return found;
+}
+#endif
+
 template <bool asciiOnly> std::size_t firstStop(std::string_view text, std::size_t from) {
     std::size_t at = from;
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const __m128i lastControl = _mm_set1_epi8(0x1F);
     for (; text.size() - at >= 16; at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
-        const __m128i escaped = _mm_or_si128(
-            control, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
-        int found = _mm_movemask_epi8(escaped);
-        if constexpr (asciiOnly) {
-            found |= _mm_movemask_epi8(bytes); // the high bit of each byte
-        }
-        if (found != 0) {
+        if (const int found = stopMask<asciiOnly>(text.data() + at); found != 0) {
             return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
         }
     }
@@ -157,6 +163,23 @@ template <bool asciiOnly> std::size_t firstStop(std::string_view text, std::size
 
 std::size_t plainUntil(std::string_view text, std::size_t from) {
     return firstStop<false>(text, from);
+}
+
+std::size_t plainBefore(const char* text) {
+#if defined(__SSE2__)
+    for (const char* at = text;; at += 16) {
+        if (const int found = stopMask<false>(at); found != 0) {
+            return static_cast<std::size_t>(at - text) +
+                   static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+        }
+    }
+#else
+    const char* at = text;
+    while (!needsEscape(static_cast<unsigned char>(*at))) {
+        ++at;
+    }
+    return static_cast<std::size_t>(at - text);
+#endif
 }
 
 void appendEscaped(std::string& out, std::string_view text) {

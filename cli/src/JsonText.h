@@ -46,6 +46,12 @@ void appendUserText(std::string& out, std::string_view text);
 // of the text when none does.
 std::size_t plainUntil(std::string_view text, std::size_t from);
 
+// How many bytes of `text` come before the first that needs an escape, in a
+// text that surely holds one, such as a JSON string in the parser's buffer up
+// to its closing quote, and that may be read fifteen bytes past it (the
+// parser's padding).
+std::size_t plainBefore(const char* text);
+
 template <typename Write> void appendEscapedBy(std::string& out, Write&& write) {
     const std::size_t from = out.size();
     write(out);

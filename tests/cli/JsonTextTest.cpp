@@ -35,6 +35,19 @@ TEST(PlainUntil, FindsTheFirstEscapedByteAtEveryPlace) {
     }
 }
 
+// A key in the parser's buffer: plain bytes up to its quote, then padding.
+TEST(PlainBefore, StopsAtTheQuoteOrAnEscapeWherever) {
+    for (const char stop : {'"', '\\', '\x01'}) {
+        for (std::size_t place = 0; place < 40; ++place) {
+            SCOPED_TRACE(testing::Message() << int(stop) << " at " << place);
+            std::string buffer(place, 'k');
+            buffer += stop;
+            buffer += std::string(15, ' ');
+            EXPECT_EQ(plainBefore(buffer.c_str()), place);
+        }
+    }
+}
+
 TEST(PlainUntil, PassesOverEveryPlainByte) {
     for (const char plain : plainBytes) {
         SCOPED_TRACE(int(plain));
