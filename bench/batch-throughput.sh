@@ -22,8 +22,8 @@ for run in "${runs[@]}"; do
     IFS='|' read -r name kind options <<<"$run"
     input="$work/$kind.jsonl"
     [[ -f $input ]] || python3 "$here/generate-batch-cases.py" "$cases" "$kind" >"$input"
-    # shellcheck disable=SC2086 # the options are words
     start=$(date +%s.%N)
+    # shellcheck disable=SC2086 # the options are words
     "$cli" $options <"$input" >"$work/results.jsonl"
     end=$(date +%s.%N)
     lines=$(wc -l <"$work/results.jsonl")
