@@ -29,8 +29,18 @@ void write(std::ostream& out, std::string& results) {
     results.clear();
 }
 
-void appendCase(std::string& out, std::string_view line, BatchLineReader& reader, CaseInput& input,
-                CalculationState& state) {
+// What every line reuses from the line before, so that a line needs no heap
+// in the common case: the reader with its parser, the engine's state, the
+// case, its result and the text of a refusal.
+struct LineWork {
+    BatchLineReader reader;
+    CalculationState state;
+    CaseInput input;
+    CaseResult result;
+    std::string refusal;
+};
+
+void appendCase(std::string& out, std::string_view line, LineWork& work, bool explainAll) {
     if (appendFamilyLine(out, line)) {
         out += '\n';
         return;
@@ -39,11 +49,17 @@ void appendCase(std::string& out, std::string_view line, BatchLineReader& reader
         if (isSuccessiveLine(line)) { // successive deaths
             appendSuccessiveLine(out, line);
         } else {
-            reader.read(line, input);
-            const CaseResult result = runCase(state, input);
-            appendJson(out, result);
+            work.reader.read(line, work.input);
+            work.refusal.clear();
+            const bool explained = explainAll || work.input.explain;
+            if (runCaseOrRefuse(work.state, work.input, explained, work.result, work.refusal)) {
+                appendJson(out, work.result);
+            } else {
+                work.refusal += '.';
+                appendJsonError(out, work.refusal);
+            }
         }
-    } catch (const CalculationError& error) { // the engine's refusals and ours
+    } catch (const CalculationError& error) { // the line's shape, the distant kindred, ours
         appendJsonRefusal(out, error);
     }
     out += '\n';
@@ -51,13 +67,11 @@ void appendCase(std::string& out, std::string_view line, BatchLineReader& reader
 
 } // namespace
 
-void runBatch(std::istream& in, std::ostream& out) {
-    // One line buffer, one reader, one state and one case for the whole
-    // batch: each case resets them instead of building new ones.
+void runBatch(std::istream& in, std::ostream& out, bool explainAll) {
+    // One line buffer and one line's work for the whole batch: each case
+    // resets them instead of building new ones.
     BatchInput lines(in);
-    BatchLineReader reader;
-    CalculationState state;
-    CaseInput input;
+    LineWork work;
     std::string results;
     results.reserve(2 * flushSize);
     for (LineRead read = lines.next(); read != LineRead::end; read = lines.next()) {
@@ -65,7 +79,7 @@ void runBatch(std::istream& in, std::ostream& out) {
             appendJsonError(results, std::string(lineTooLong) + ".");
             results += '\n';
         } else {
-            appendCase(results, lines.line(), reader, input, state);
+            appendCase(results, lines.line(), work, explainAll);
         }
         // Write when the buffer is full, or when no further line is waiting,
         // so that a program feeding one case at a time gets each answer.

@@ -11,6 +11,8 @@ namespace harzel::cli {
 // Reads cases until the input ends. A line that cannot be read or calculated
 // gives an error object, and the batch goes on with the next line. Throws
 // StreamError when the input cannot be read or the results cannot be written.
-void runBatch(std::istream& in, std::ostream& out);
+// The results carry the explanation when explainAll, or for a line that asks
+// for it with "explain": true.
+void runBatch(std::istream& in, std::ostream& out, bool explainAll = false);
 
 } // namespace harzel::cli

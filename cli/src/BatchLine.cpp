@@ -36,6 +36,7 @@ constexpr std::string_view kinShape =
 constexpr std::string_view kinPathShape = "A relative's \"path\" must be a string";
 constexpr std::string_view kinCountShape = "A relative's \"count\" must be a string or a number";
 constexpr std::string_view methodShape = "\"method\" must be \"muhammad\" or \"abuYusuf\"";
+constexpr std::string_view explainShape = "\"explain\" must be true or false";
 
 // Whether the object that opens the line is closed before the line ends, so
 // that something follows it: the parser, which checks that the line ends with
@@ -153,10 +154,21 @@ KinMethod kinMethodOf(ondemand::value& value) {
     }
     refuseShape(value, type, methodShape);
 }
-// The keys of a case, in the order of the message that lists them.
-constexpr std::array<std::string_view, 10> caseKeys = {
-    "heirs", "asabe",   "asabeCount",   "estate", "funeral",
-    "debts", "bequest", "heirsConsent", "kin",    "method"};
+// "explain": true asks for this line's explanation.
+bool explainAsked(ondemand::value& value) {
+    const ondemand::json_type type = typeOf(value);
+    bool asked = false;
+    if (type != ondemand::json_type::boolean || value.get_bool().get(asked)) {
+        refuseShape(value, type, explainShape);
+    }
+    return asked;
+}
+
+// The keys of a case, in the order of the message that lists them, then
+// "explain", which asks for more output rather than describing the case.
+constexpr std::array<std::string_view, 11> caseKeys = {
+    "heirs",   "asabe",        "asabeCount", "estate", "funeral", "debts",
+    "bequest", "heirsConsent", "kin",        "method", "explain"};
 
 void readCase(ondemand::object& line, CaseInput& input) {
     std::array<bool, caseKeys.size()> given{};
@@ -190,6 +202,8 @@ void readCase(ondemand::object& line, CaseInput& input) {
             readKin(value, input.kin);
         } else if (key == "method") {
             input.kin.method = kinMethodOf(value);
+        } else if (key == "explain") {
+            input.explain = explainAsked(value);
         } else if (!batch::readDeduction(key, value, input.deductions)) {
             refuseName(
                 "Unknown key ", key,

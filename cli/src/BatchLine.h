@@ -8,7 +8,7 @@
 // which, like "heirsConsent" (true or false), come only beside an "estate";
 // "kin" is an array of relatives such as {"path": "daughter.son", "count": 1}
 // (count a string or a number, 1 when left out) and "method" is "muhammad" or
-// "abuYusuf".
+// "abuYusuf". "explain" (true or false) asks for the line's explanation.
 #pragma once
 
 #include "CaseInput.h"

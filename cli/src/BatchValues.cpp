@@ -2,6 +2,7 @@
 #include "BatchValues.h"
 
 #include "InputError.h"
+#include "JsonText.h"
 #include "harzel/EchoedValue.h"
 #include "harzel/Unit3.h"
 
@@ -203,15 +204,12 @@ std::optional<int> asabeClass(ondemand::value& value) {
 // A key as its unescaped text. Most keys are written without escapes: those
 // are taken where they stand in the line, the others are unescaped.
 std::string_view keyOf(ondemand::field& field) {
+    // The key as it stands in the line, up to its closing quote, unless an
+    // escape comes first. The line is padded, and the quote is there.
     const char* const raw = field.key().raw(); // just after the opening quote
-    for (const char* at = raw;; ++at) {
-        const auto c = static_cast<unsigned char>(*at);
-        if (c == '"') {
-            return {raw, static_cast<std::size_t>(at - raw)};
-        }
-        if (c == '\\' || c < 0x20) {
-            break;
-        }
+    const std::size_t length = plainBefore(raw);
+    if (raw[length] == '"') {
+        return {raw, length};
     }
     std::string_view key;
     check(field.unescaped_key().get(key));

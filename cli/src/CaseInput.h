@@ -20,6 +20,7 @@ struct CaseInput {
     std::optional<std::string> estate; // the amount as typed; no amounts when empty
     KinInput kin;                      // read when the case goes to the distant kindred
     EstateDeductions deductions;       // only beside an estate
+    bool explain = false;              // a batch line asks for its explanation
 
     // Back to a case with nobody typed, keeping the strings' storage so that a
     // batch does not allocate for every line.
@@ -32,6 +33,7 @@ struct CaseInput {
         estate.reset();
         kin.clear();
         deductions.clear();
+        explain = false;
     }
 
 private:

@@ -1,24 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaseRun.h"
 
+#include "InputError.h"
+
+#include <utility>
+
 namespace harzel::cli {
 
-CaseResult runCase(CalculationState& state, const CaseInput& input) {
+bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool explained,
+                     CaseResult& result, std::string& refusal) {
     std::optional<EstateFigures> figures;
     if (input.estate) {
-        figures = readFigures(*input.estate, input.deductions);
+        figures.emplace();
+        if (!readFiguresOrRefuse(*input.estate, input.deductions, *figures, refusal)) {
+            return false;
+        }
     }
-    CaseResult result;
-    result.outcome = calculate(state, input.entries, {input.asabeCount, input.asabe});
+    const CalculationResult calculation =
+        calculateOrRefuse(state, input.entries, {input.asabeCount, input.asabe});
+    if (calculation.refusal) {
+        appendRefusalMessage(refusal, *calculation.refusal);
+        return false;
+    }
+    result.outcome = calculation.outcome;
+    result.explained = explained;
     if (result.outcome == Outcome::settled) {
         result.division = divisionOf(state);
-        result.explanation = explain(state);
+        if (explained) {
+            result.explanation = explain(state);
+        }
     } else {
         result.division = divideDistantKindred(kinCaseOf(state, input.kin));
     }
     if (figures) {
-        result.amounts = settleDivision(*figures, result.division);
+        if (!result.amounts) {
+            result.amounts.emplace(std::move(result.keptAmounts));
+        }
+        settleDivision(*figures, result.division, *result.amounts);
         result.deductionsGiven = input.deductions.given();
+    } else {
+        if (result.amounts) {
+            result.keptAmounts = std::move(*result.amounts);
+            result.amounts.reset();
+        }
+        result.deductionsGiven = false;
+    }
+    return true;
+}
+
+CaseResult runCase(CalculationState& state, const CaseInput& input) {
+    CaseResult result;
+    std::string refusal;
+    if (!runCaseOrRefuse(state, input, true, result, refusal)) {
+        throw InputError(refusal);
     }
     return result;
 }

@@ -11,6 +11,7 @@
 #include "harzel/KinDivision.h"
 
 #include <optional>
+#include <string>
 
 namespace harzel::cli {
 
@@ -18,14 +19,28 @@ struct CaseResult {
     Outcome outcome = Outcome::settled;
     // The settled division, or the distant kindred's (division.kin).
     Division division;
-    Explanation explanation;                 // settled cases only
+    // The explanation was asked for: the sentences of a settled case in
+    // explanation, those of the distant kindred composed from the division.
+    bool explained = true;
+    Explanation explanation;                 // settled and explained cases only
     std::optional<EstateSettlement> amounts; // cases with an estate only
     bool deductionsGiven = false; // the settlement's figures are shown beside the amounts
+    // The amounts' storage, kept while a case of the batch has no estate so
+    // that the next one with an estate needs no heap.
+    EstateSettlement keptAmounts;
 };
 
-// Reads the estate and its deductions, then runs the calculation with the residuary answer.
-// Throws InputError for the estate and what the calculation throws
-// (CalculationError for what the user typed).
+// Reads the estate and its deductions, then runs the calculation with the
+// residuary answer, explained. Throws CalculationError (InputError) for what
+// the user typed, with the message runCaseOrRefuse gives, and what the
+// distant kindred's division throws.
 CaseResult runCase(CalculationState& state, const CaseInput& input);
+
+// The same into a result that a batch reuses from case to case, the
+// explanation only when `explained`. A refused case returns false with the
+// message, without its closing period, appended to `refusal`; the refusals of
+// the distant kindred are still thrown (KinRefusedError).
+bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool explained,
+                     CaseResult& result, std::string& refusal);
 
 } // namespace harzel::cli

@@ -169,7 +169,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         app.add_flag("--json", commandLine.json,
                      "Print the result as one JSON object, its explanation included");
     app.add_flag("--explain", commandLine.explain,
-                 "After the report, say why each heir takes what it takes");
+                 "After the report, say why each heir takes what it takes; with --batch, "
+                 "add the explanation to every result");
     CLI::Option* batch =
         app.add_flag("--batch", commandLine.batch,
                      "Read cases as JSON Lines from standard input, one JSON result per line");

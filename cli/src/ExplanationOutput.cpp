@@ -8,13 +8,21 @@
 namespace harzel::cli {
 namespace {
 
+// A sentence composed straight into the output between quotes, escaped once
+// where it needs escaping.
+template <typename Compose> void appendJsonSentence(std::string& out, Compose&& compose) {
+    out += '"';
+    appendEscapedBy(out, compose);
+    out += '"';
+}
+
 void appendNamedClasses(std::string& out, HeirSet heirs) {
     out += '[';
     const char* separator = "";
     for (int i = 0; i < heirClassCount; ++i) {
         if ((heirs & heirSet(static_cast<Heir>(i))) != 0) {
             out += separator;
-            appendJsonString(out, heirClasses[static_cast<std::size_t>(i)].countName);
+            appendJsonCode(out, heirClasses[static_cast<std::size_t>(i)].countName);
             separator = ",";
         }
     }
@@ -23,21 +31,21 @@ void appendNamedClasses(std::string& out, HeirSet heirs) {
 
 void appendRecord(std::string& out, const ExplanationRecord& record) {
     out += "{\"class\":";
-    appendJsonString(out, record.heirName);
+    appendJsonCode(out, record.heirName);
     out += ",\"caption\":";
     appendJsonString(out, record.caption);
     out += ",\"count\":";
-    out += std::to_string(record.count);
+    appendJsonNumber(out, record.count);
     out += ",\"status\":";
-    appendJsonString(out, statusCode(statusOf(record.reason)));
+    appendJsonCode(out, statusCode(statusOf(record.reason)));
     out += ",\"fraction\":";
-    appendJsonStringOrNull(out, fractionOf(record.reason));
+    appendJsonCodeOrNull(out, fractionOf(record.reason));
     out += ",\"reason\":";
-    appendJsonString(out, reasonCode(record.reason));
+    appendJsonCode(out, reasonCode(record.reason));
     out += ",\"by\":";
     appendNamedClasses(out, record.by);
     out += ",\"text\":";
-    appendJsonString(out, explanationText(record));
+    appendJsonSentence(out, [&](std::string& text) { appendExplanationText(text, record); });
     out += ",\"source\":";
     appendJsonStringOrNull(out, sourceOf(record.reason));
     out += '}';
@@ -48,11 +56,11 @@ void appendRecord(std::string& out, const ExplanationRecord& record) {
 void appendExplanationText(std::string& out, const Explanation& explanation) {
     out += '\n';
     for (const ExplanationRecord& record : explanation.records()) {
-        out += explanationText(record);
+        appendExplanationText(out, record);
         out += '\n';
     }
     for (const CaseNote& note : explanation.notes()) {
-        out += noteText(note);
+        appendNoteText(out, note);
         out += '\n';
     }
 }
@@ -80,9 +88,9 @@ void appendExplanationJson(std::string& out, const Explanation& explanation) {
     for (const CaseNote& note : explanation.notes()) {
         out += separator;
         out += "{\"note\":";
-        appendJsonString(out, noteCode(note.kind));
+        appendJsonCode(out, noteCode(note.kind));
         out += ",\"text\":";
-        appendJsonString(out, noteText(note));
+        appendJsonSentence(out, [&](std::string& text) { appendNoteText(text, note); });
         out += '}';
         separator = ",";
     }

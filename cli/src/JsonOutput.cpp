@@ -91,7 +91,9 @@ void appendJson(std::string& out, const CaseResult& result) {
     appendAmountsJson(out, result);
     out += ",\"report\":";
     appendReportJson(out, division);
-    appendExplanationJson(out, result.explanation);
+    if (result.explained) {
+        appendExplanationJson(out, result.explanation);
+    }
     out += '}';
 }
 

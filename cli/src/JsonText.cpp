@@ -11,6 +11,10 @@
 #include <iterator>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace harzel::cli {
 namespace {
 
@@ -100,23 +104,82 @@ bool firstContinuationFits(unsigned char lead, unsigned char next) {
 
 } // namespace
 
-// A report is mostly spaces, letters and digits with a CR LF at each line
-// end, so it is looked through eight bytes at a time.
-std::size_t plainUntil(std::string_view text, std::size_t from) {
+namespace {
+
+// Where the first byte at or after `from` lies that needs an escape or, with
+// asciiOnly, that is not ASCII. A report is mostly spaces, letters and digits
+// with a CR LF at each line end, and a sentence or a message mostly letters,
+// so they are looked through sixteen bytes at a time where the processor has
+// SSE2 (every x86-64), then eight, then one.
+#if defined(__SSE2__)
+// For each of the sixteen bytes at `at` that needs an escape (or, with
+// asciiOnly, is not ASCII), its bit.
+template <bool asciiOnly> int stopMask(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+    const __m128i escaped =
+        _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    int found = _mm_movemask_epi8(escaped);
+    if constexpr (asciiOnly) {
+        found |= _mm_movemask_epi8(bytes); // the high bit of each byte
+    }
+    return found;
+}
+#endif
+
+template <bool asciiOnly> std::size_t firstStop(std::string_view text, std::size_t from) {
     std::size_t at = from;
+#if defined(__SSE2__)
+    for (; text.size() - at >= 16; at += 16) {
+        if (const int found = stopMask<asciiOnly>(text.data() + at); found != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+        }
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; text.size() - at >= 8; at += 8) {
             std::uint64_t word;
             std::memcpy(&word, text.data() + at, sizeof word);
-            if (const std::uint64_t escaped = escapedBytes(word)) {
-                return at + static_cast<std::size_t>(std::countr_zero(escaped) / 8);
+            std::uint64_t found = escapedBytes(word);
+            if constexpr (asciiOnly) {
+                found |= word & 0x8080808080808080;
+            }
+            if (found != 0) {
+                return at + static_cast<std::size_t>(std::countr_zero(found) / 8);
             }
         }
     }
-    while (at < text.size() && !needsEscape(static_cast<unsigned char>(text[at]))) {
-        ++at;
+    for (; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (needsEscape(c) || (asciiOnly && c >= 0x80)) {
+            break;
+        }
     }
     return at;
+}
+
+} // namespace
+
+std::size_t plainUntil(std::string_view text, std::size_t from) {
+    return firstStop<false>(text, from);
+}
+
+std::size_t plainBefore(const char* text) {
+#if defined(__SSE2__)
+    for (const char* at = text;; at += 16) {
+        if (const int found = stopMask<false>(at); found != 0) {
+            return static_cast<std::size_t>(at - text) +
+                   static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+        }
+    }
+#else
+    const char* at = text;
+    while (!needsEscape(static_cast<unsigned char>(*at))) {
+        ++at;
+    }
+    return static_cast<std::size_t>(at - text);
+#endif
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
@@ -136,6 +199,13 @@ void appendUserText(std::string& out, std::string_view text) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
     std::size_t i = 0;
     while (i < text.size()) {
+        // Plain ASCII goes over as it is, a run at a time.
+        const std::size_t plainEnd = firstStop<true>(text, i);
+        out.append(text.data() + i, plainEnd - i);
+        i = plainEnd;
+        if (i == text.size()) {
+            break;
+        }
         const auto lead = static_cast<unsigned char>(text[i]);
         const int continuations = continuationCount(lead);
         if (continuations == 0) {
@@ -183,6 +253,20 @@ void appendJsonStringOrNull(std::string& out, std::string_view text) {
         out += "null";
     } else {
         appendJsonString(out, text);
+    }
+}
+
+void appendJsonCode(std::string& out, std::string_view code) {
+    out += '"';
+    out += code;
+    out += '"';
+}
+
+void appendJsonCodeOrNull(std::string& out, std::string_view code) {
+    if (code.empty()) {
+        out += "null";
+    } else {
+        appendJsonCode(out, code);
     }
 }
 

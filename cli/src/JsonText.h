@@ -20,6 +20,12 @@ void appendJsonString(std::string& out, std::string_view text);
 // The same, or null for an empty text.
 void appendJsonStringOrNull(std::string& out, std::string_view text);
 
+// A code or a name of the program's own ("sharer", "descendantHalf", "sons",
+// "1/6"), which holds no byte that JSON escapes (JsonTextTest checks every
+// one): written between quotes as it is, or null when empty.
+void appendJsonCode(std::string& out, std::string_view code);
+void appendJsonCodeOrNull(std::string& out, std::string_view code);
+
 void appendJsonNumber(std::string& out, std::int64_t value);
 
 // An amount in kuruş as a decimal string with two decimals: "1250.50".
@@ -39,6 +45,12 @@ void appendUserText(std::string& out, std::string_view text);
 // Where the first byte at or after `from` that needs an escape is; the size
 // of the text when none does.
 std::size_t plainUntil(std::string_view text, std::size_t from);
+
+// How many bytes of `text` come before the first that needs an escape, in a
+// text that surely holds one, such as a JSON string in the parser's buffer up
+// to its closing quote, and that may be read fifteen bytes past it (the
+// parser's padding).
+std::size_t plainBefore(const char* text);
 
 template <typename Write> void appendEscapedBy(std::string& out, Write&& write) {
     const std::size_t from = out.size();

@@ -96,7 +96,9 @@ void appendKinJson(std::string& out, const CaseResult& result) {
     appendReportJson(out, division);
     out += '}';
     appendAmountsJson(out, result);
-    appendExplanation(out, division);
+    if (result.explained) {
+        appendExplanation(out, division);
+    }
     out += '}';
 }
 

@@ -5,6 +5,7 @@
 #include "harzel/EchoedValue.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace harzel::cli {
@@ -23,11 +24,11 @@ constexpr std::array<FieldWords, 4> fieldWords = {{
     {"bequest", "is"},
 }};
 
-std::string refusal(AmountProblem problem, std::string_view text, AmountField field) {
+void appendRefusal(std::string& message, AmountProblem problem, std::string_view text,
+                   AmountField field) {
     // Appended piece by piece: GCC 12 flags chains of + on strings with a
     // false -Wrestrict at -O3.
     const FieldWords& words = fieldWords.at(static_cast<std::size_t>(field));
-    std::string message;
     const auto quote = [&] { message.append("'").append(echoedValue(text)).append("'"); };
     switch (problem) {
     case AmountProblem::none:
@@ -48,29 +49,55 @@ std::string refusal(AmountProblem problem, std::string_view text, AmountField fi
             " too large; the largest is 999999999999999.99");
         break;
     }
-    return message;
 }
 
 } // namespace
 
-Kurus readAmountOption(std::string_view text, AmountField field) {
+std::optional<Kurus> amountOrRefuse(std::string_view text, AmountField field,
+                                    std::string& refusal) {
     const AmountReading reading = readAmount(text, AmountNotation::plain);
     if (!reading.ok()) {
-        throw InputError(refusal(reading.problem, text, field));
+        appendRefusal(refusal, reading.problem, text, field);
+        return std::nullopt;
     }
     return reading.kurus;
 }
 
-EstateFigures readFigures(std::string_view estate, const EstateDeductions& deductions) {
-    const auto read = [](const std::optional<std::string>& text, AmountField field) {
-        return text ? readAmountOption(*text, field) : 0;
+Kurus readAmountOption(std::string_view text, AmountField field) {
+    std::string refusal;
+    const std::optional<Kurus> amount = amountOrRefuse(text, field, refusal);
+    if (!amount) {
+        throw InputError(refusal);
+    }
+    return *amount;
+}
+
+bool readFiguresOrRefuse(std::string_view estate, const EstateDeductions& deductions,
+                         EstateFigures& figures, std::string& refusal) {
+    const auto read = [&](std::string_view text, AmountField field, Kurus& amount) {
+        const std::optional<Kurus> reading = amountOrRefuse(text, field, refusal);
+        amount = reading.value_or(0);
+        return reading.has_value();
     };
-    EstateFigures figures;
-    figures.gross = readAmountOption(estate, AmountField::estate);
-    figures.funeral = read(deductions.funeral, AmountField::funeral);
-    figures.debts = read(deductions.debts, AmountField::debts);
-    figures.bequest = read(deductions.bequest, AmountField::bequest);
+    const auto readGiven = [&](const std::optional<std::string>& text, AmountField field,
+                               Kurus& amount) {
+        amount = 0;
+        return !text || read(*text, field, amount);
+    };
+    figures = {};
     figures.heirsConsent = deductions.heirsConsent.value_or(false);
+    return read(estate, AmountField::estate, figures.gross) &&
+           readGiven(deductions.funeral, AmountField::funeral, figures.funeral) &&
+           readGiven(deductions.debts, AmountField::debts, figures.debts) &&
+           readGiven(deductions.bequest, AmountField::bequest, figures.bequest);
+}
+
+EstateFigures readFigures(std::string_view estate, const EstateDeductions& deductions) {
+    EstateFigures figures;
+    std::string refusal;
+    if (!readFiguresOrRefuse(estate, deductions, figures, refusal)) {
+        throw InputError(refusal);
+    }
     return figures;
 }
 

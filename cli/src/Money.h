@@ -9,6 +9,8 @@
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace harzel::cli {
@@ -20,5 +22,11 @@ Kurus readAmountOption(std::string_view text, AmountField field);
 // The estate and what is taken out of it, read in the order of the law:
 // the first amount refused is the one reported.
 EstateFigures readFigures(std::string_view estate, const EstateDeductions& deductions);
+
+// The same readings without throwing: the refusal's message is appended to
+// `refusal` and nothing, or false, is returned.
+std::optional<Kurus> amountOrRefuse(std::string_view text, AmountField field, std::string& refusal);
+bool readFiguresOrRefuse(std::string_view estate, const EstateDeductions& deductions,
+                         EstateFigures& figures, std::string& refusal);
 
 } // namespace harzel::cli

@@ -64,7 +64,7 @@ int run(int argc, char** argv) {
         return *exitCode;
     }
     if (commandLine.batch) {
-        harzel::cli::runBatch(std::cin, std::cout);
+        harzel::cli::runBatch(std::cin, std::cout, commandLine.explain);
         return 0;
     }
     if (commandLine.family.file) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace harzel::cli::test {
 namespace {
@@ -12,13 +13,13 @@ namespace {
 using namespace std::string_literals;
 
 // Results that several rows expect, each with its line end.
-const std::string oneSon =
+const std::string oneSonUnexplained =
     R"({"outcome":"settled","denominator":1,"sharers":[],)"
     R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00"}],)"
-    R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")" +
-    sonsExplanation(1) +
-    R"(],"notes":[]})"
-    "\n";
+    R"("awl":null,"radd":false,"report":"ASABELER\r\n1  tane  OGLU              1/1\r\n")";
+const std::string oneSon = oneSonUnexplained + sonsExplanation(1) +
+                           R"(],"notes":[]})"
+                           "\n";
 const std::string husbandAndTwoUncles =
     R"({"outcome":"settled","denominator":4,)"
     R"("sharers":[{"label":"ZEVC","count":1,"share":2,"percent":"50.00"}],)"
@@ -29,12 +30,14 @@ const std::string husbandAndTwoUncles =
     "}"
     "\n";
 // A husband alone: nobody of the distant kindred is named, so the rest returns to him.
-const std::string distantKindred =
+const std::string distantKindredUnexplained =
     R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz.",)"
     R"("distantKindred":{"result":"raddToSpouse","method":"muhammad","denominator":1,)"
     R"("spouse":{"label":"ZEVC","count":1,"share":1},"kin":[],)"
-    R"("report":"1  tane  ZEVC              1/1\r\nZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\r\n"},)"
-    R"("explanation":[{"label":"ZEVC","path":null,"text":"Zevc (Kocası): başka vâris ve )"
+    R"("report":"1  tane  ZEVC              1/1\r\nZEVI'L-ERHAM YOK; TERIKE REDDLE ESE KALIR\r\n"})";
+const std::string distantKindred =
+    distantKindredUnexplained +
+    R"(,"explanation":[{"label":"ZEVC","path":null,"text":"Zevc (Kocası): başka vâris ve )"
     R"(zevi'l-erhâm bulunmadığı için yarım (1/2) farz, kalanı da reddle alır; terikenin tamamı )"
     R"x(onundur. (Nisâ 4/12; Reddü'l-Muhtâr 6/788)"}],)x"
     R"("notes":[{"note":"raddToSpouse","text":"Zevi'l-erhâm yok; terike reddle eşe kalır."}]})"
@@ -51,6 +54,8 @@ struct Row {
     const char* name;
     std::string input;
     std::string out;
+    // The rows written with the explanation ask for it for every line.
+    std::vector<std::string> arguments = {"--batch", "--explain"};
 };
 
 const Row rows[] = {
@@ -483,6 +488,43 @@ const Row rows[] = {
          oneDaughterExplanation +
          "}"
          "\n"},
+    // Without --explain only the lines that ask for it carry the explanation;
+    // the shares, amounts, estate and report stay as they are.
+    {"explanationOnlyWhenAsked",
+     R"({"heirs": {"sons": 1}})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "explain": true})"
+     "\n"
+     R"({"heirs": {"husband": 1}})"
+     "\n"
+     R"({"explain": true, "heirs": {"husband": 1}})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "explain": false})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "estate": "900", "debts": "100"})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "explain": "yes"})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "explain": true, "explain": false})"
+     "\n"
+     R"({"heirs": {"husband": 1, "wives": 1}, "explain": true})"
+     "\n",
+     oneSonUnexplained + "}\n" + oneSon + distantKindredUnexplained + "}\n" + distantKindred +
+         oneSonUnexplained + "}\n" +
+         R"({"outcome":"settled","denominator":1,"sharers":[],)"
+         R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00",)"
+         R"("amount":"800.00"}],"awl":null,"radd":false,"remainder":"0.00",)"
+         R"("estate":{"gross":"900.00","funeral":"0.00","debts":"100.00","bequestAsked":"0.00",)"
+         R"("bequestPaid":"0.00","net":"800.00","remainder":"0.00","note":null},)"
+         R"("report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
+         "\n"
+         R"({"outcome":"error","message":"\"explain\" must be true or false."})"
+         "\n"
+         R"({"outcome":"error","message":"Key \"explain\" is given twice."})"
+         "\n"
+         R"({"outcome":"error","message":"Zevc ile zevce birlikte yazılamaz."})"
+         "\n",
+     {"--batch"}},
 };
 
 // Names the row in the test's name instead of dumping its bytes.
@@ -494,7 +536,7 @@ class BatchTest : public testing::TestWithParam<Row> {};
 
 TEST_P(BatchTest, answersEveryLineInOrder) {
     const Row& row = GetParam();
-    const ProgramRun run = runCli({"--batch"}, row.input);
+    const ProgramRun run = runCli(row.arguments, row.input);
     EXPECT_EQ(run.out, row.out);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 0);

@@ -250,7 +250,7 @@ const Row rows[] = {
      "--heirs-consent requires --estate\n" + usageHint,
      64},
     {"batchKeys",
-     {"--batch"},
+     {"--batch", "--explain"},
      R"({"heirs": {"sons": 1}, "estate": 900, "funeral": 10, "debts": "20.5", )"
      R"("bequest": "400", "heirsConsent": false})"
      "\n"

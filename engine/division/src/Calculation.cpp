@@ -4,6 +4,7 @@
 #include "harzel/Classification.h"
 #include "harzel/Conversion.h"
 #include "harzel/Errors.h"
+#include "harzel/Refusal.h"
 #include "harzel/Settlement.h"
 
 #include <stdexcept>
@@ -11,17 +12,19 @@
 namespace harzel {
 namespace {
 
-// The persons of a distant class that the answer counts; refused as the
-// residuary-selection window refuses them.
-std::int32_t answeredCount(std::string_view countText, std::optional<int> selectedClass) {
-    const std::int32_t count = readEntry(countText);
-    if (count < 0) {
-        throw NegativeCountError(countText);
+// Why the residuary-selection window refuses the answer, if it does.
+Refused answerRefusal(std::string_view countText, std::optional<int> selectedClass) {
+    const std::optional<std::int32_t> count = entryValue(countText);
+    if (!count) {
+        return Refusal{RefusalKind::notInteger, countText, {}, 0};
     }
-    if (count > 0 && !selectedClass) {
-        throw NoClassSelectedError();
+    if (*count < 0) {
+        return Refusal{RefusalKind::negativeCount, countText, {}, 0};
     }
-    return count;
+    if (*count > 0 && !selectedClass) {
+        return Refusal{RefusalKind::noClassSelected, {}, {}, 0};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -35,7 +38,10 @@ void takeResiduaryAnswer(CalculationState& state, std::string_view countText,
     if (selectedClass && (*selectedClass < 1 || *selectedClass > asabeClasses)) {
         throw std::out_of_range("a distant residuary class is numbered 1 to 20");
     }
-    const std::int32_t count = answeredCount(countText, selectedClass);
+    if (const Refused refusal = answerRefusal(countText, selectedClass)) {
+        throwRefusal(*refusal);
+    }
+    const std::int32_t count = readEntry(countText);
     if (count == 0) {
         state.asabeCount = 0; // nobody of a distant class survives
         return;
@@ -57,20 +63,33 @@ void settleForReport(CalculationState& state) {
     state.shareDenominator = state.settledDenominator;
 }
 
-Outcome calculate(CalculationState& state, const HeirEntries& entries,
-                  const ResiduaryAnswer& answer) {
-    classifyHeirs(state, entries);
+CalculationResult calculateOrRefuse(CalculationState& state, const HeirEntries& entries,
+                                    const ResiduaryAnswer& answer) {
+    if (Refused refusal = classifyHeirsOrRefuse(state, entries)) {
+        return {Outcome::settled, refusal};
+    }
     // Given before the question, the answer is read after the heirs whether
     // or not the question comes up.
-    answeredCount(answer.countText, answer.selectedClass);
+    if (Refused refusal = answerRefusal(answer.countText, answer.selectedClass)) {
+        return {Outcome::settled, refusal};
+    }
     if (residuaryMissing(state)) {
         takeResiduaryAnswer(state, answer.countText, answer.selectedClass);
         if (belongsToDistantKindred(state)) {
-            return Outcome::distantKindred;
+            return {Outcome::distantKindred, std::nullopt};
         }
     }
     settleForReport(state);
-    return Outcome::settled;
+    return {Outcome::settled, std::nullopt};
+}
+
+Outcome calculate(CalculationState& state, const HeirEntries& entries,
+                  const ResiduaryAnswer& answer) {
+    const CalculationResult result = calculateOrRefuse(state, entries, answer);
+    if (result.refusal) {
+        throwRefusal(*result.refusal);
+    }
+    return result.outcome;
 }
 
 } // namespace harzel

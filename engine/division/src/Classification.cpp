@@ -8,6 +8,7 @@
 #include "SpousePaternalShares.h"
 #include "harzel/Conversion.h"
 #include "harzel/Errors.h"
+#include "harzel/Refusal.h"
 
 #include <initializer_list>
 
@@ -31,21 +32,26 @@ void recordRulings(CalculationState& state, std::initializer_list<Heir> heirs, R
 // are read, so the first bad entry in reading order is the one named. The
 // husband is read just before the wives, so the two are checked together as
 // soon as the wives are read.
-void readCounts(CalculationState& state, const HeirEntries& entries) {
+Refused readCounts(CalculationState& state, const HeirEntries& entries) {
     for (std::size_t i = 0; i < heirClasses.size(); ++i) {
         const HeirClass& heir = heirClasses[i];
-        const std::int32_t count = readEntry(entries[i]);
-        if (count < 0) {
-            throw NegativeCountError(entries[i]);
+        const std::optional<std::int32_t> count = entryValue(entries[i]);
+        if (!count) {
+            return Refusal{RefusalKind::notInteger, entries[i], {}, 0};
         }
-        if (count > heir.mostPersons) {
-            throw TooManyPersonsError(heir.turkishName, heir.mostPersons, entries[i]);
+        if (*count < 0) {
+            return Refusal{RefusalKind::negativeCount, entries[i], {}, 0};
         }
-        state.*heir.count = count;
+        if (*count > heir.mostPersons) {
+            return Refusal{RefusalKind::tooManyPersons, entries[i], heir.turkishName,
+                           heir.mostPersons};
+        }
+        state.*heir.count = *count;
         if (state.husband != 0 && state.wives != 0) {
-            throw HusbandAndWivesError();
+            return Refusal{RefusalKind::husbandAndWives, {}, {}, 0};
         }
     }
+    return std::nullopt;
 }
 
 void classifyDescendants(CalculationState& s) {
@@ -186,15 +192,24 @@ void classifyMotherAndGrandmothers(CalculationState& s) {
 
 } // namespace
 
-void classifyHeirs(CalculationState& state, const HeirEntries& entries) {
+Refused classifyHeirsOrRefuse(CalculationState& state, const HeirEntries& entries) {
     resetState(state);
     state.nextSlot = 1;
-    readCounts(state, entries);
+    if (Refused refusal = readCounts(state, entries)) {
+        return refusal;
+    }
     classifyDescendants(state);
     classifySpouse(state);
     classifyPaternalLine(state);
     classifySiblings(state);
     classifyMotherAndGrandmothers(state);
+    return std::nullopt;
+}
+
+void classifyHeirs(CalculationState& state, const HeirEntries& entries) {
+    if (const Refused refusal = classifyHeirsOrRefuse(state, entries)) {
+        throwRefusal(*refusal);
+    }
 }
 
 } // namespace harzel

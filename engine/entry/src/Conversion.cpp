@@ -22,24 +22,20 @@ int hexDigitValue(char c) {
     return -1;
 }
 
-[[noreturn]] void refuse(std::string_view text) {
-    throw ConversionError(text);
-}
-
 // "$" and hexadecimal digits: a 32-bit pattern, so $FFFFFFFF is -1.
-std::int32_t readHexadecimal(std::string_view text, std::size_t pos) {
+std::optional<std::int32_t> readHexadecimal(std::string_view text, std::size_t pos) {
     if (pos == text.size()) {
-        refuse(text);
+        return std::nullopt;
     }
     std::uint64_t value = 0;
     for (; pos < text.size(); ++pos) {
         const int digit = hexDigitValue(text[pos]);
         if (digit < 0) {
-            refuse(text);
+            return std::nullopt;
         }
         value = value * 16 + static_cast<std::uint64_t>(digit);
         if (value > largestPattern) { // a ninth significant digit
-            refuse(text);
+            return std::nullopt;
         }
     }
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
@@ -47,7 +43,7 @@ std::int32_t readHexadecimal(std::string_view text, std::size_t pos) {
 
 } // namespace
 
-std::int32_t readEntry(std::string_view text) {
+std::optional<std::int32_t> entryValue(std::string_view text) {
     // Most entries are a single digit.
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
         return text[0] - '0';
@@ -65,20 +61,28 @@ std::int32_t readEntry(std::string_view text) {
         ++pos;
     }
     if (pos == text.size()) {
-        refuse(text);
+        return std::nullopt;
     }
     std::int64_t magnitude = 0;
     for (; pos < text.size(); ++pos) {
         const char c = text[pos];
         if (c < '0' || c > '9') {
-            refuse(text);
+            return std::nullopt;
         }
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > largestMagnitude) {
-            refuse(text);
+            return std::nullopt;
         }
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::int32_t readEntry(std::string_view text) {
+    const std::optional<std::int32_t> value = entryValue(text);
+    if (!value) {
+        throw ConversionError(text);
+    }
+    return *value;
 }
 
 } // namespace harzel

@@ -1,38 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/Errors.h"
 
-#include "harzel/Join.h"
-#include "harzel/EchoedValue.h"
-
-#include <array>
+#include "harzel/Refusal.h"
 
 namespace harzel {
-namespace {
 
-// The most persons a limited class may hold, in words.
-std::string_view inWords(std::int32_t mostPersons) {
-    static constexpr std::array<std::string_view, 5> words = {"sıfır", "bir", "iki", "üç", "dört"};
-    return words.at(static_cast<std::size_t>(mostPersons));
-}
-
-} // namespace
-
+// One source for each message: the refusal value composes it.
 ConversionError::ConversionError(std::string_view text)
-    : CalculationError(join("'", echoedValue(text), "' is not a valid integer value")) {}
+    : CalculationError(refusalMessage({RefusalKind::notInteger, text, {}, 0})) {}
 
 NegativeCountError::NegativeCountError(std::string_view text)
-    : CalculationError(join("Kişi sayısı eksi olamaz: '", echoedValue(text), "'")) {}
+    : CalculationError(refusalMessage({RefusalKind::negativeCount, text, {}, 0})) {}
 
 TooManyPersonsError::TooManyPersonsError(std::string_view caption, std::int32_t mostPersons,
                                          std::string_view text)
-    : CalculationError(join(caption, " en çok ", inWords(mostPersons), " kişi olabilir: '",
-                            echoedValue(text), "'")) {}
+    : CalculationError(refusalMessage({RefusalKind::tooManyPersons, text, caption, mostPersons})) {}
 
 HusbandAndWivesError::HusbandAndWivesError()
-    : CalculationError("Zevc ile zevce birlikte yazılamaz") {}
+    : CalculationError(refusalMessage({RefusalKind::husbandAndWives, {}, {}, 0})) {}
 
 NoClassSelectedError::NoClassSelectedError()
-    : CalculationError("Lütfen listeden bir sınıf işaretleyiniz") {}
+    : CalculationError(refusalMessage({RefusalKind::noClassSelected, {}, {}, 0})) {}
 
 CountsTooLargeError::CountsTooLargeError()
     : CalculationError("Kişi sayıları çok büyük; paylar tam sayılarla hesaplanamıyor") {}

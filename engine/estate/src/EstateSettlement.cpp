@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/EstateSettlement.h"
 
+#include "harzel/InlineVector.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace harzel {
 namespace {
@@ -58,24 +62,27 @@ std::string_view estateNoteText(EstateNote note) {
     return noteTexts.at(static_cast<std::size_t>(note));
 }
 
-EstateSettlement settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
-                              std::int64_t denominator) {
+void settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
+                  std::int64_t denominator, EstateSettlement& settlement) {
     requireFigure(figures.gross, "the estate");
     requireFigure(figures.funeral, "the funeral costs");
     requireFigure(figures.debts, "the debts");
     requireFigure(figures.bequest, "the bequest");
     requireShares(lines, denominator);
 
-    EstateSettlement settlement;
+    // Everything set afresh but the storage of the lines.
+    std::vector<LineAmount> kept = std::move(settlement.lines);
+    settlement = EstateSettlement{};
+    settlement.lines = std::move(kept);
     settlement.entered = figures;
-    settlement.lines.resize(lines.size());
+    settlement.lines.assign(lines.size(), LineAmount{});
     // The funeral costs come before the debts: when the estate does not
     // cover both, the debts get what the funeral leaves.
     settlement.funeralPaid = std::min(figures.funeral, figures.gross);
     settlement.debtsPaid = std::min(figures.debts, figures.gross - settlement.funeralPaid);
     if (figures.funeral + figures.debts > figures.gross) {
         settlement.note = EstateNote::deductionsExceedEstate;
-        return settlement;
+        return;
     }
     settlement.net = figures.gross - figures.funeral - figures.debts;
     payBequest(settlement);
@@ -93,22 +100,33 @@ EstateSettlement settleEstate(const EstateFigures& figures, std::span<const Line
     }
     settlement.distributed = given;
     settlement.remainder = settlement.divided - given;
+}
+
+EstateSettlement settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
+                              std::int64_t denominator) {
+    EstateSettlement settlement;
+    settleEstate(figures, lines, denominator, settlement);
     return settlement;
 }
 
-EstateSettlement settleDivision(const EstateFigures& figures, const Division& division) {
-    const std::span<const DivisionLine> lines = division.lines();
-    std::vector<LineShare> shares(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        shares[i] = {lines[i].count, lines[i].share};
+void settleDivision(const EstateFigures& figures, const Division& division,
+                    EstateSettlement& settlement) {
+    InlineVector<LineShare, divisionLineRoom> shares;
+    for (const DivisionLine& line : division.lines()) {
+        shares.push_back({line.count, line.share});
     }
-    EstateSettlement settlement = settleEstate(figures, shares, division.denominator);
+    settleEstate(figures, shares.view(), division.denominator, settlement);
     // With nobody to inherit, what the heirs would share goes to the treasury
     // whole: there is no person whose amount is cut to the kuruş.
     if (division.toTreasury()) {
         settlement.treasury = settlement.remainder;
         settlement.remainder = 0;
     }
+}
+
+EstateSettlement settleDivision(const EstateFigures& figures, const Division& division) {
+    EstateSettlement settlement;
+    settleDivision(figures, division, settlement);
     return settlement;
 }
 

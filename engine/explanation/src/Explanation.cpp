@@ -5,6 +5,9 @@
 #include "harzel/HeirClasses.h"
 
 #include <bit>
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 namespace harzel {
@@ -138,26 +141,42 @@ void addNotes(Explanation& explanation, const CalculationState& settled) {
 }
 
 // The names of a set of classes in reading order: "a", "a ve b", "a, b ve c".
-std::string joinNames(HeirSet heirs) {
-    std::string text;
+void appendNames(std::string& out, HeirSet heirs) {
     int left = std::popcount(heirs);
     for (int i = 0; i < heirClassCount && left > 0; ++i) {
         if ((heirs & heirSet(heirAt(i))) == 0) {
             continue;
         }
-        text.append(explanation::nameInSentence(heirAt(i)));
+        out += explanation::nameInSentence(heirAt(i));
         --left;
-        text.append(left == 0 ? "" : left == 1 ? " ve " : ", ");
+        out += left == 0 ? "" : left == 1 ? " ve " : ", ";
     }
-    return text;
 }
 
-std::string fill(std::string_view sentence, std::string_view placeholder, std::string_view value) {
-    std::string text(sentence);
-    if (const auto at = text.find(placeholder); at != std::string::npos) {
-        text.replace(at, placeholder.size(), value);
+void appendNumber(std::string& out, std::int64_t value) {
+    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
+    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+}
+
+// Appends the sentence with each {name} in it replaced by what fillIn appends
+// for that name; fillIn returns false for a name it does not know, which is
+// then kept as it is written.
+template <typename FillIn>
+void appendFilled(std::string& out, std::string_view sentence, FillIn&& fillIn) {
+    for (;;) {
+        const std::size_t open = sentence.find('{');
+        const std::size_t close = open == std::string_view::npos ? open : sentence.find('}', open);
+        if (close == std::string_view::npos) {
+            out += sentence;
+            return;
+        }
+        out += sentence.substr(0, open);
+        const std::string_view name = sentence.substr(open + 1, close - open - 1);
+        if (!fillIn(name)) {
+            out += sentence.substr(open, close - open + 1);
+        }
+        sentence.remove_prefix(close + 1);
     }
-    return text;
 }
 
 } // namespace
@@ -247,26 +266,53 @@ Explanation explain(const CalculationState& settled) {
     return explanation;
 }
 
-std::string explanationText(const ExplanationRecord& record) {
+void appendExplanationText(std::string& out, const ExplanationRecord& record) {
     const explanation::ReasonEntry& entry = entryOf(record.reason);
-    std::string text(record.caption);
-    text.append(": ");
-    text.append(fill(entry.sentence, "{by}", joinNames(record.by)));
+    out += record.caption;
+    out += ": ";
+    appendFilled(out, entry.sentence, [&](std::string_view name) {
+        if (name != "by") {
+            return false;
+        }
+        appendNames(out, record.by);
+        return true;
+    });
     if (!entry.source.empty()) {
-        text.append(" (");
-        text.append(entry.source);
-        text.append(")");
+        out += " (";
+        out += entry.source;
+        out += ')';
     }
+}
+
+void appendNoteText(std::string& out, const CaseNote& note) {
+    appendFilled(out, explanation::noteSentence(note.kind), [&](std::string_view name) {
+        if (name == "before") {
+            appendNumber(out, note.denominatorBefore);
+        } else if (name == "after") {
+            appendNumber(out, note.denominatorAfter);
+        } else if (name == "heirs") {
+            appendNames(out, note.heirs);
+        } else if (name == "caption") {
+            out += note.caption;
+        } else if (name == "count") {
+            appendNumber(out, note.count);
+        } else {
+            return false;
+        }
+        return true;
+    });
+}
+
+std::string explanationText(const ExplanationRecord& record) {
+    std::string text;
+    appendExplanationText(text, record);
     return text;
 }
 
 std::string noteText(const CaseNote& note) {
-    std::string text(explanation::noteSentence(note.kind));
-    text = fill(text, "{before}", std::to_string(note.denominatorBefore));
-    text = fill(text, "{after}", std::to_string(note.denominatorAfter));
-    text = fill(text, "{heirs}", joinNames(note.heirs));
-    text = fill(text, "{caption}", note.caption);
-    return fill(text, "{count}", std::to_string(note.count));
+    std::string text;
+    appendNoteText(text, note);
+    return text;
 }
 
 } // namespace harzel

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "harzel/HeirClasses.h"
+#include "harzel/Refusal.h"
 #include "harzel/Unit3.h"
 
 #include <optional>
@@ -47,5 +48,16 @@ struct ResiduaryAnswer {
 // the report or stop at the distant kindred. Throws what the steps throw.
 Outcome calculate(CalculationState& state, const HeirEntries& entries,
                   const ResiduaryAnswer& answer = {});
+
+// The outcome, or why the entries or the answer are refused.
+struct CalculationResult {
+    Outcome outcome = Outcome::settled;
+    Refused refusal;
+};
+
+// The same road returning the refusal as a value, for a batch that refuses
+// many lines. The refusal's text lives with the entries and the answer.
+CalculationResult calculateOrRefuse(CalculationState& state, const HeirEntries& entries,
+                                    const ResiduaryAnswer& answer = {});
 
 } // namespace harzel

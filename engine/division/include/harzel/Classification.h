@@ -4,6 +4,7 @@
 #pragma once
 
 #include "harzel/HeirClasses.h"
+#include "harzel/Refusal.h"
 #include "harzel/Unit3.h"
 
 namespace harzel {
@@ -16,5 +17,9 @@ namespace harzel {
 // no rule runs. Throws CountsTooLargeError
 // when a total of counts leaves the 32-bit range.
 void classifyHeirs(CalculationState& state, const HeirEntries& entries);
+
+// The same, returning the refusal instead of throwing it (CountsTooLargeError,
+// which no real household reaches, is still thrown).
+Refused classifyHeirsOrRefuse(CalculationState& state, const HeirEntries& entries);
 
 } // namespace harzel

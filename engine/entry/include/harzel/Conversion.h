@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace harzel {
@@ -12,5 +13,8 @@ namespace harzel {
 // "$" and at most eight significant hexadecimal digits taken as a 32-bit
 // pattern; nothing may follow. Throws ConversionError naming the whole text.
 std::int32_t readEntry(std::string_view text);
+
+// The same reading without throwing: nothing for a text readEntry refuses.
+std::optional<std::int32_t> entryValue(std::string_view text);
 
 } // namespace harzel

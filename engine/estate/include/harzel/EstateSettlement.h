@@ -92,4 +92,11 @@ EstateSettlement settleEstate(const EstateFigures& figures, std::span<const Line
 // leaves the estate to the treasury gives it `treasury`.
 EstateSettlement settleDivision(const EstateFigures& figures, const Division& division);
 
+// The same two into a settlement that a batch keeps from case to case: only
+// the storage of its lines is reused.
+void settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
+                  std::int64_t denominator, EstateSettlement& settlement);
+void settleDivision(const EstateFigures& figures, const Division& division,
+                    EstateSettlement& settlement);
+
 } // namespace harzel

@@ -77,4 +77,9 @@ bool namesHeirs(Reason reason);
 std::string explanationText(const ExplanationRecord& record);
 std::string noteText(const CaseNote& note);
 
+// The same sentences composed straight onto the end of out, for a writer that
+// fills one buffer with many of them.
+void appendExplanationText(std::string& out, const ExplanationRecord& record);
+void appendNoteText(std::string& out, const CaseNote& note);
+
 } // namespace harzel
