@@ -11,6 +11,9 @@ CaseResult runCase(CalculationState& state, const CaseInput& input) {
     CaseResult result;
     result.outcome = calculate(state, input.entries, {input.asabeCount, input.asabe});
     if (result.outcome == Outcome::settled) {
+        // Relatives given to a case that never reaches the distant kindred are
+        // checked all the same: a mistyped one is refused, never passed over.
+        checkKinCase(KinSpouse{}, input.kin.entries);
         result.division = divisionOf(state);
         result.explanation = explain(state);
     } else {

@@ -25,7 +25,8 @@ struct CaseResult {
 
 // Reads the estate and its deductions, then runs the calculation with the residuary answer.
 // Throws InputError for the estate and what the calculation throws
-// (CalculationError for what the user typed).
+// (CalculationError for what the user typed); the relatives given are checked
+// (KinRefusedError) whether or not the case goes to the distant kindred.
 CaseResult runCase(CalculationState& state, const CaseInput& input);
 
 } // namespace harzel::cli
