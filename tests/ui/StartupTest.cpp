@@ -129,6 +129,40 @@ private slots:
         QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
     }
 
+    // An X server that lets nobody in without its cookie: one line that gives
+    // the server's reason, instead of the X library's lines and ours.
+    void aRefusedXAuthorisationIsOneLine() {
+        QTemporaryDir folder;
+        const QString cookies = folder.filePath(QStringLiteral("cookies"));
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("xauth"),
+                              {QStringLiteral("-q"), QStringLiteral("-f"), cookies,
+                               QStringLiteral("add"), QStringLiteral(":0"), QStringLiteral("."),
+                               QStringLiteral("0123456789abcdef0123456789abcdef")}),
+            0);
+        QProcess server;
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"),
+                      cookies, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(server.waitForReadyRead(20000)); // the display's number, once it listens
+        const QString display = QString::fromLatin1(server.readLine()).trimmed();
+
+        const Result result =
+            run({QStringLiteral("DISPLAY=:") + display,
+                 QStringLiteral("XAUTHORITY=") + folder.filePath(QStringLiteral("none"))},
+                {});
+        server.terminate();
+        server.waitForFinished();
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QString());
+        QCOMPARE(result.err,
+                 QStringLiteral("harzel: no display could be opened (DISPLAY ':%1' refuses the "
+                                "connection: Authorization required, but no authorization "
+                                "protocol specified); check that the desktop session runs, or "
+                                "use harzel-cli or run xvfb-run harzel\n")
+                     .arg(display));
+    }
+
     void helpWithoutADisplay() {
         // --help-all is the help with Qt's own options.
         for (const bool all : {false, true}) {
