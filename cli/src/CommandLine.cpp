@@ -84,10 +84,11 @@ void replaceEvery(std::string& text, const QuotedArgument& argument) {
 std::string withEchoedArguments(const std::string& message,
                                 const std::vector<QuotedArgument>& arguments) {
     std::unordered_map<std::string_view, std::size_t> byText;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        byText.emplace(arguments[i].text, i);
-    }
     std::vector<bool> found(arguments.size());
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        // An argument given again is shown wherever the first one is.
+        found[i] = !byText.emplace(arguments[i].text, i).second;
+    }
     std::string shown;
     shown.reserve(message.size());
     for (std::size_t start = 0;;) {
