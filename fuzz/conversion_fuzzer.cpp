@@ -4,6 +4,7 @@
 // decimal digits within ±2147483647, or "$" and hexadecimal digits with at
 // most eight significant ones, taken as a 32-bit pattern.
 #include "harzel/Conversion.h"
+#include "harzel/EchoedValue.h"
 #include "harzel/Errors.h"
 
 #include <cstddef>
@@ -74,7 +75,7 @@ std::optional<std::int32_t> model(std::string_view text) {
 }
 
 [[noreturn]] void disagree(std::string_view text, const std::string& what) {
-    std::cerr << "reading '" << text << "': " << what << '\n';
+    std::cerr << "reading '" << harzel::echoedValue(text) << "': " << what << '\n';
     std::abort();
 }
 
@@ -95,9 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (expected) {
             disagree(text, "refused, not " + std::to_string(*expected));
         }
-        const std::string message = "'" + text + "' is not a valid integer value";
-        if (std::string_view(error.what()) != message && text.find('\0') == std::string::npos) {
+        // The text is quoted as every typed value is shown back: escaped and cut
+        // short, so that the message never carries a raw control character.
+        const std::string message =
+            "'" + harzel::echoedValue(text) + "' is not a valid integer value";
+        if (std::string_view(error.what()) != message) {
             disagree(text, std::string("message ") + error.what());
+        }
+        for (const char c : message) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                disagree(text, "a control character in the message");
+            }
         }
     }
     return 0;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
@@ -68,11 +69,54 @@ QStringList platformKeys() {
     return keys;
 }
 
-bool xDisplayAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+// What the library writes to the standard error while `call` runs, taken
+// aside instead: the X library writes there the reason a server gives for
+// refusing a connection, which belongs inside our one line.
+template <typename Call> std::string standardErrorOf(Call call) {
+    std::fflush(stderr);
+    std::FILE* aside = std::tmpfile();
+    const int saved = aside == nullptr ? -1 : ::dup(STDERR_FILENO);
+    if (saved < 0 || ::dup2(::fileno(aside), STDERR_FILENO) < 0) {
+        if (saved >= 0) {
+            ::close(saved);
+        }
+        if (aside != nullptr) {
+            std::fclose(aside);
+        }
+        call();
+        return {};
+    }
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::string text;
+    std::rewind(aside);
+    char buffer[512];
+    for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, aside)) > 0;) {
+        text.append(buffer, read);
+    }
+    std::fclose(aside);
+    return text;
+}
+
+// Nothing when the X display answers and lets us in; otherwise why not.
+std::optional<std::string> whyNoXDisplay() {
+    int error = 0;
+    const std::string refusal = standardErrorOf([&] {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        error = xcb_connection_has_error(connection);
+        xcb_disconnect(connection);
+    });
+    if (error == 0) {
+        return std::nullopt;
+    }
+    const QString reason = QString::fromStdString(refusal).simplified();
+    if (reason.isEmpty()) {
+        return silentDisplay("DISPLAY");
+    }
+    return "DISPLAY " + inQuotes(environment("DISPLAY")) +
+           " refuses the connection: " + harzel::echoedValue(reason.toStdString());
 }
 
 bool waylandDisplayAnswers() {
@@ -102,8 +146,8 @@ public:
                        ? "Qt's Wayland platform is missing (Debian package qt6-wayland)"
                        : std::string("Qt has no platform ") + inQuotes(name);
         }
-        if (name == "xcb" && !xDisplayAnswers()) {
-            return silentDisplay("DISPLAY");
+        if (name == "xcb") {
+            return whyNoXDisplay();
         }
         if (name.starts_with("wayland") && !waylandDisplayAnswers()) {
             return silentDisplay("WAYLAND_DISPLAY");
@@ -135,6 +179,23 @@ std::string noDisplay(const std::vector<std::string>& reasons, std::string_view 
     return line + "); " + std::string(advice);
 }
 
+// Qt crashes on a scale factor of 0 or less, and far above 10 it takes
+// gigabytes for the windows' pictures: a value outside 0.1 to 10, or no
+// number at all, is refused before Qt reads it.
+std::optional<std::string> refusedScaleFactor() {
+    const std::string value = environment("QT_SCALE_FACTOR");
+    if (value.empty()) {
+        return std::nullopt;
+    }
+    bool isNumber = false;
+    const double factor = QString::fromStdString(value).toDouble(&isNumber);
+    if (isNumber && factor >= 0.1 && factor <= 10) {
+        return std::nullopt;
+    }
+    return "harzel: QT_SCALE_FACTOR " + inQuotes(value) +
+           " is refused; it must be a number from 0.1 to 10";
+}
+
 // "wayland;xcb:arguments" gives wayland and xcb.
 std::vector<std::string> platformNames(const std::string& list) {
     std::vector<std::string> names;
@@ -147,6 +208,9 @@ std::vector<std::string> platformNames(const std::string& list) {
 } // namespace
 
 std::optional<std::string> prepareDisplay(int argc, const char* const* argv) {
+    if (auto refused = refusedScaleFactor()) {
+        return refused;
+    }
     PlatformCheck check;
     std::vector<std::string> reasons;
     std::string named = platformArgument(argc, argv);

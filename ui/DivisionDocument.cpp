@@ -3,10 +3,10 @@
 
 #include "DivisionPage.h"
 #include "DivisionTable.h"
+#include "SavedFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
-#include <QFile>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -122,18 +122,24 @@ bool paintPages(const QTextDocument& document, QPagedPaintDevice& device) {
 }
 
 QString writePdf(const QTextDocument& document, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("PDF kaydedilemedi: '%1' açılamıyor (%2)")
-            .arg(path, file.errorString());
+    const std::optional<SaveProblem> problem = saveFile(path, [&](QIODevice& file) {
+        // The writer ends the file when the pages are painted, before the
+        // file is checked and renamed.
+        QPdfWriter pdf(&file);
+        pdf.setTitle(QString::fromUtf8(taksimTitle));
+        pdf.setCreator(QStringLiteral("Harzel Hesâbı"));
+        pdf.setResolution(300);
+        useTaksimPageLayout(pdf);
+        return paintPages(document, pdf);
+    });
+    if (!problem) {
+        return {};
     }
-    QPdfWriter pdf(&file);
-    pdf.setTitle(QString::fromUtf8(taksimTitle));
-    pdf.setCreator(QStringLiteral("Harzel Hesâbı"));
-    pdf.setResolution(300);
-    useTaksimPageLayout(pdf);
-    if (!paintPages(document, pdf)) {
-        return QStringLiteral("PDF kaydedilemedi: '%1' yazılamıyor").arg(path);
+    QString message = QStringLiteral("PDF kaydedilemedi: '%1' %2")
+                          .arg(path, problem->opened ? QStringLiteral("yazılamıyor")
+                                                     : QStringLiteral("açılamıyor"));
+    if (!problem->reason.isEmpty()) {
+        message += QStringLiteral(" (%1)").arg(problem->reason);
     }
-    return {};
+    return message;
 }

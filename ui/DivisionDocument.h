@@ -28,6 +28,7 @@ void useTaksimPageLayout(QPagedPaintDevice& device);
 // on.
 bool paintPages(const QTextDocument& document, QPagedPaintDevice& device);
 
-// Writes the document as a PDF file with its fonts embedded. Returns the
-// message to show when the file cannot be written, or an empty string.
+// Writes the document as a PDF file with its fonts embedded, whole or not at
+// all (saveFile). Returns the message to show when the file cannot be
+// written, or an empty string.
 QString writePdf(const QTextDocument& document, const QString& path);

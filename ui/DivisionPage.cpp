@@ -141,11 +141,14 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
         {caption(AmountField::debts), lira(entered.debts)},
         {caption(AmountField::bequest), lira(entered.bequest)},
     };
-    page.settled = {
-        {text(harzel::netEstateCaption), lira(settlement.net)},
-        {text(harzel::bequestPaidCaption), lira(settlement.bequestPaid)},
-        {text(harzel::dividedCaption), lira(settlement.divided)},
-    };
+    page.settled.clear();
+    if (harzel::deductionsCutShort(settlement)) {
+        page.settled.push_back({text(harzel::funeralPaidCaption), lira(settlement.funeralPaid)});
+        page.settled.push_back({text(harzel::debtsPaidCaption), lira(settlement.debtsPaid)});
+    }
+    page.settled.push_back({text(harzel::netEstateCaption), lira(settlement.net)});
+    page.settled.push_back({text(harzel::bequestPaidCaption), lira(settlement.bequestPaid)});
+    page.settled.push_back({text(harzel::dividedCaption), lira(settlement.divided)});
     if (settlement.note) {
         page.estateNotes << text(harzel::estateNoteText(*settlement.note)) + QLatin1Char('.');
     }

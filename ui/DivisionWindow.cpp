@@ -167,8 +167,12 @@ void TTaksimForm::pdfClick() {
     }
 }
 
+QString TTaksimForm::writePdfFile(const QString& path) const {
+    return writePdf(*taksimDocument(page_, table_, QDate::currentDate()), path);
+}
+
 bool TTaksimForm::savePdf(const QString& path) {
-    const QString problem = writePdf(*taksimDocument(page_, table_, QDate::currentDate()), path);
+    const QString problem = writePdfFile(path);
     if (!problem.isEmpty()) {
         QMessageBox::critical(this, QCoreApplication::applicationName(),
                               problem + QLatin1Char('.'));

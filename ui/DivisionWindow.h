@@ -40,6 +40,8 @@ public:
     // Saves the page as a PDF file; a file that cannot be written is reported
     // in a message box. Returns whether the file was written.
     bool savePdf(const QString& path);
+    // The same without the message box: the message, or an empty string.
+    QString writePdfFile(const QString& path) const;
 
     QLabel* estateLabel = nullptr;
     QLineEdit* estateEdit = nullptr;

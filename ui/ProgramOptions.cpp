@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramOptions.h"
 
+#include "QtOptions.h"
 #include "harzel/EchoedValue.h"
 
 #include <QCommandLineParser>
@@ -27,35 +28,54 @@ int refuse(const QString& what) {
 
 } // namespace
 
-std::optional<int> readProgramOptions(const QStringList& arguments, bool qtOptionsTaken,
-                                      ProgramOptions& options) {
+namespace {
+
+// The parser of harzel's options beside Qt's own, which are listed in the
+// help only when asked for (--help-all).
+struct Options {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Harzel Hesâbı"));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption screenshots(
+    QCommandLineOption help;
+    QCommandLineOption helpAll{QStringLiteral("help-all")};
+    QCommandLineOption version;
+    QCommandLineOption screenshots{
         QStringLiteral("screenshots"),
         QStringLiteral("Save every window and every page as PNG, and the division's page as "
                        "PDF, in <folder>, then exit."),
-        QStringLiteral("folder"));
-    parser.addOption(screenshots);
+        QStringLiteral("folder")};
 
+    explicit Options(bool qtOptionsShown)
+        : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        parser.setApplicationDescription(QStringLiteral("Harzel Hesâbı"));
+        // -platform and -style are words, as Qt reads them, not -p -l -a ...
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(screenshots);
+        addQtOptions(parser, qtOptionsShown);
+    }
+};
+
+void printHelp(const QString& programName, bool qtOptionsShown) {
+    Options options(qtOptionsShown);
+    // Without an application object the parser cannot know the name.
+    QString text = options.parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), programName);
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
+} // namespace
+
+std::optional<int> readProgramOptions(const QStringList& arguments, ProgramOptions& options) {
+    Options known(false);
+    QCommandLineParser& parser = known.parser;
     if (!parser.parse(arguments)) {
-        if (!qtOptionsTaken) {
-            return std::nullopt;
-        }
         const QStringList unknown = parser.unknownOptionNames();
         return refuse(unknown.isEmpty() ? parser.errorText()
                                         : QStringLiteral("unknown option ") + inQuotes(unknown[0]));
     }
-    if (parser.isSet(help)) {
-        // Without an application object the parser cannot know the name.
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), arguments.value(0));
-        std::fputs(text.toUtf8().constData(), stdout);
+    if (parser.isSet(known.help) || parser.isSet(known.helpAll)) {
+        printHelp(arguments.value(0), parser.isSet(known.helpAll));
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(known.version)) {
         printLine(stdout, QStringLiteral("harzel " HARZEL_VERSION));
         return 0;
     }
@@ -63,8 +83,14 @@ std::optional<int> readProgramOptions(const QStringList& arguments, bool qtOptio
         return refuse(QStringLiteral("unexpected argument ") + inQuotes(extra[0]) +
                       QStringLiteral(", harzel opens no files"));
     }
-    if (parser.isSet(screenshots)) {
-        options.screenshotsFolder = parser.value(screenshots);
+    if (parser.isSet(known.screenshots)) {
+        const QString folder = parser.value(known.screenshots);
+        // An empty name would be the current folder, whose files of the same
+        // names would be overwritten unasked.
+        if (folder.isEmpty()) {
+            return refuse(QStringLiteral("--screenshots needs the name of a folder"));
+        }
+        options.screenshotsFolder = folder;
     }
     return std::nullopt;
 }

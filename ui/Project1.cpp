@@ -22,7 +22,7 @@ constexpr int noDisplayExitCode = 2;
 int main(int argc, char* argv[]) {
     // The help, the version and a mistaken command line need no display.
     ProgramOptions options;
-    if (const auto exitCode = readProgramOptions(argumentList(argc, argv), false, options)) {
+    if (const auto exitCode = readProgramOptions(argumentList(argc, argv), options)) {
         return *exitCode;
     }
     if (const auto problem = prepareDisplay(argc, argv)) {
@@ -32,10 +32,6 @@ int main(int argc, char* argv[]) {
     std::optional<DisplayStartGuard> guard(std::in_place);
     QApplication app(argc, argv);
     setUpApplication();
-    // Qt has taken its own options; whatever is left must be ours.
-    if (const auto exitCode = readProgramOptions(QApplication::arguments(), true, options)) {
-        return *exitCode;
-    }
 
     harzel::CalculationState state;
     Windows windows(state);

@@ -3,7 +3,9 @@
 
 #include "DivisionWindow.h"
 #include "KinWindow.h"
+#include "SavedFile.h"
 #include "Windows.h"
+#include "harzel/EchoedValue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,13 +14,38 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
+void printLine(const QString& line) {
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+}
+
+QString shown(const QString& path) {
+    return QLatin1Char('\'') + QString::fromStdString(harzel::echoedValue(path.toStdString())) +
+           QLatin1Char('\'');
+}
+
+// Saves the picture of the widget; false after saying in one line why not.
 bool save(QWidget& widget, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name + QStringLiteral(".png"));
-    if (!widget.grab().save(path)) {
-        std::fprintf(stderr, "harzel: cannot write %s\n", qPrintable(path));
+    const QPixmap picture = widget.grab();
+    const std::optional<SaveProblem> problem =
+        saveFile(path, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
+    if (problem) {
+        printLine(QStringLiteral("harzel: cannot write ") + shown(path) +
+                  (problem->reason.isEmpty() ? QString() : QStringLiteral(": ") + problem->reason));
+        return false;
+    }
+    return true;
+}
+
+// Saves the division's page as PDF; false after saying in one line why not.
+bool savePdf(const TTaksimForm& taksim, const QDir& folder, const QString& name) {
+    const QString problem = taksim.writePdfFile(folder.filePath(name));
+    if (!problem.isEmpty()) {
+        printLine(QStringLiteral("harzel: ") + problem);
         return false;
     }
     return true;
@@ -40,12 +67,39 @@ void fillDistantKindred(TZEForm& zeForm) {
     zeForm.chooseLink(KinLink::fullSister);
 }
 
+QtMessageHandler handlerBefore = nullptr;
+
+// The screenshots' own report is one line at the first failure. Qt's warnings
+// (the offscreen platform that cannot raise a window, the PNG library that
+// cannot write) would only repeat it or say nothing amiss; its critical and
+// fatal messages still go out.
+void keepToSeriousMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtCriticalMsg && type != QtFatalMsg) {
+        return;
+    }
+    if (handlerBefore != nullptr) {
+        handlerBefore(type, context, text);
+    } else {
+        printLine(text);
+    }
+}
+
+// While it lives, only Qt's serious messages are shown.
+class SeriousMessagesOnly {
+public:
+    SeriousMessagesOnly() { handlerBefore = qInstallMessageHandler(keepToSeriousMessages); }
+    ~SeriousMessagesOnly() { qInstallMessageHandler(handlerBefore); }
+    SeriousMessagesOnly(const SeriousMessagesOnly&) = delete;
+    SeriousMessagesOnly& operator=(const SeriousMessagesOnly&) = delete;
+};
+
 } // namespace
 
 int saveScreenshots(Windows& windows, const QString& folder) {
+    const SeriousMessagesOnly quiet;
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "harzel: cannot create the folder %s\n", qPrintable(folder));
+        printLine(QStringLiteral("harzel: cannot create the folder ") + shown(folder));
         return 1;
     }
     TForm1& form1 = windows.Form1;
@@ -68,26 +122,34 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     windows.AsabeForm.show();
     QApplication::processEvents();
 
-    bool saved = true;
+    // The first file that cannot be written ends the run: one line, exit 1.
     for (int page = 0; page < form1.PageControl1->count(); ++page) {
         form1.PageControl1->setCurrentIndex(page);
         QApplication::processEvents();
-        saved &= save(form1, dir,
-                      QStringLiteral("Form1-") + form1.PageControl1->widget(page)->objectName());
+        if (!save(form1, dir,
+                  QStringLiteral("Form1-") + form1.PageControl1->widget(page)->objectName())) {
+            return 1;
+        }
     }
     form1.PageControl1->setCurrentIndex(0);
-    saved &= save(windows.AsabeForm, dir, QStringLiteral("AsabeForm"));
-    saved &= save(windows.ResForm, dir, QStringLiteral("ResForm"));
-    saved &= save(taksim, dir, QStringLiteral("TaksimForm"));
-    saved &= taksim.savePdf(dir.filePath(QStringLiteral("Taksim.pdf")));
+    if (!save(windows.AsabeForm, dir, QStringLiteral("AsabeForm")) ||
+        !save(windows.ResForm, dir, QStringLiteral("ResForm")) ||
+        !save(taksim, dir, QStringLiteral("TaksimForm")) ||
+        !savePdf(taksim, dir, QStringLiteral("Taksim.pdf"))) {
+        return 1;
+    }
     // The distant kindred beside the same wife, and their division with the
     // same amounts.
     fillDistantKindred(windows.ZEForm);
     QApplication::processEvents();
-    saved &= save(windows.ZEForm, dir, QStringLiteral("ZEForm"));
+    if (!save(windows.ZEForm, dir, QStringLiteral("ZEForm"))) {
+        return 1;
+    }
     windows.ZEForm.hesaplaButton->click();
     QApplication::processEvents();
-    saved &= save(taksim, dir, QStringLiteral("TaksimForm-ZevilErham"));
-    saved &= taksim.savePdf(dir.filePath(QStringLiteral("Taksim-ZevilErham.pdf")));
-    return saved ? 0 : 1;
+    if (!save(taksim, dir, QStringLiteral("TaksimForm-ZevilErham")) ||
+        !savePdf(taksim, dir, QStringLiteral("Taksim-ZevilErham.pdf"))) {
+        return 1;
+    }
+    return 0;
 }

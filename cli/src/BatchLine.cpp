@@ -3,12 +3,14 @@
 
 #include "BatchDeductions.h"
 #include "BatchValues.h"
+#include "ResiduaryCount.h"
 #include "harzel/HeirClasses.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace harzel::cli {
 namespace {
@@ -103,11 +105,18 @@ KinEntry kinEntryOf(ondemand::value& value) {
     ondemand::object object;
     check(value.get_object().get(object));
     KinEntry entry;
+    bool pathGiven = false;
+    bool countGiven = false;
     for (auto member : object) {
         ondemand::field field;
         check(std::move(member).get(field));
         const std::string_view key = keyOf(field);
         ondemand::value& part = field.value();
+        // A second value would overwrite the first unseen: neither is taken.
+        bool& given = key == "path" ? pathGiven : countGiven;
+        if ((key == "path" || key == "count") && std::exchange(given, true)) {
+            refuseName("Key ", key, " is given twice in a relative");
+        }
         if (key == "path") {
             const ondemand::json_type partType = typeOf(part);
             if (partType != ondemand::json_type::string) {
@@ -210,6 +219,11 @@ void readCase(ondemand::object& line, CaseInput& input) {
                 "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", "
                 "\"funeral\", \"debts\", \"bequest\", \"heirsConsent\", \"kin\" and \"method\"");
         }
+    }
+    constexpr std::size_t asabeCountKey = 2;
+    static_assert(caseKeys[asabeCountKey] == "asabeCount");
+    if (given[asabeCountKey] && !input.asabe && countsPersons(input.asabeCount)) {
+        batch::refuse("\"asabeCount\" needs \"asabe\", the distant class of those persons");
     }
     batch::requireEstateForDeductions(input.estate.has_value(), input.deductions);
 }

@@ -123,8 +123,9 @@ template <typename Json> std::string_view numberText(Json& value) {
     if (value.get_double().get(ignored) != simdjson::SUCCESS && !isJsonNumber(text)) {
         refuseNotJson(simdjson::NUMBER_ERROR); // even a lone minus sign
     }
-    // Minus zero is the whole number zero, written as such.
-    return text == "-0" ? std::string_view("0") : text;
+    // As written: minus zero is read by its field as typed into the window,
+    // so an estate of -0 is refused as negative, as on the command line.
+    return text;
 }
 
 } // namespace

@@ -25,6 +25,9 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
     result.outcome = calculation.outcome;
     result.explained = explained;
     if (result.outcome == Outcome::settled) {
+        // Relatives given to a case that never reaches the distant kindred are
+        // checked all the same: a mistyped one is refused, never passed over.
+        checkKinCase(KinSpouse{}, input.kin.entries);
         result.division = divisionOf(state);
         if (explained) {
             result.explanation = explain(state);

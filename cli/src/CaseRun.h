@@ -33,7 +33,8 @@ struct CaseResult {
 // Reads the estate and its deductions, then runs the calculation with the
 // residuary answer, explained. Throws CalculationError (InputError) for what
 // the user typed, with the message runCaseOrRefuse gives, and what the
-// distant kindred's division throws.
+// distant kindred's division throws; the relatives given are checked
+// (KinRefusedError) whether or not the case goes to the distant kindred.
 CaseResult runCase(CalculationState& state, const CaseInput& input);
 
 // The same into a result that a batch reuses from case to case, the

@@ -4,15 +4,17 @@
 #include "DeductionOptions.h"
 #include "FamilyOptions.h"
 #include "KinOptions.h"
+#include "ResiduaryCount.h"
 #include "SuccessiveOptions.h"
-#include "harzel/Conversion.h"
 #include "harzel/EchoedValue.h"
-#include "harzel/Errors.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace harzel::cli {
 namespace {
@@ -44,37 +46,38 @@ std::string distantClassList() {
     return list;
 }
 
-// The arguments as the messages of the options library may quote them, each
-// with its value after "=" apart.
-std::vector<std::string> quotableArguments(int argc, const char* const* argv) {
-    std::vector<std::string> arguments;
+// An argument that a message of the options library may quote, with the way
+// the engine shows it; only those that would not be shown as written.
+struct QuotedArgument {
+    std::string text;
+    std::string shown;
+};
+
+// The arguments, each followed by its value after "=".
+std::vector<QuotedArgument> quotableArguments(int argc, const char* const* argv) {
+    std::vector<QuotedArgument> arguments;
+    const auto add = [&](std::string_view text) {
+        std::string shown = echoedValue(text);
+        if (!text.empty() && shown != text) {
+            arguments.push_back({std::string(text), std::move(shown)});
+        }
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        arguments.emplace_back(argument);
+        add(argument);
         if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
-            arguments.emplace_back(argument.substr(equals + 1));
+            add(argument.substr(equals + 1));
         }
     }
-    // Longer first, so that an argument inside another is not shown twice over.
-    std::sort(arguments.begin(), arguments.end(),
-              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     return arguments;
 }
 
-// The options library's message with every argument it quotes shown as the
-// engine shows a typed value.
-std::string withEchoedArguments(std::string message, const std::vector<std::string>& arguments) {
-    for (const std::string& argument : arguments) {
-        const std::string shown = echoedValue(argument);
-        if (argument.empty() || shown == argument) {
-            continue;
-        }
-        for (std::size_t at = message.find(argument); at != std::string::npos;
-             at = message.find(argument, at + shown.size())) {
-            message.replace(at, argument.size(), shown);
-        }
+// Every occurrence of argument in text replaced by the way it is shown.
+void replaceEvery(std::string& text, const QuotedArgument& argument) {
+    for (std::size_t at = text.find(argument.text); at != std::string::npos;
+         at = text.find(argument.text, at + argument.shown.size())) {
+        text.replace(at, argument.text.size(), argument.shown);
     }
-    return message;
 }
 
 // The options that count a household: the heirs, the residuary answer and
@@ -104,17 +107,50 @@ void refuseBesideWholeCase(std::span<const CLI::Option* const> wholeCases,
     }
 }
 
-// Persons of a distant class counted without saying which class: the
-// residuary-selection window would ask for a class to be marked.
-bool countsWithoutClass(const CommandLine& commandLine, const CLI::App& app) {
-    if (app.count("--asabe-count") == 0 || app.count("--asabe") > 0) {
-        return false;
+// The options library's message with every argument it quotes shown as the
+// engine shows a typed value. The library quotes arguments as words of their
+// own, so the message is read once, word by word, whatever the number of
+// arguments it lists; only an argument that is no word of the message (one
+// with a space inside, or quoted within a word) is then looked for within it.
+std::string withEchoedArguments(const std::string& message,
+                                const std::vector<QuotedArgument>& arguments) {
+    std::unordered_map<std::string_view, std::size_t> byText;
+    std::vector<bool> found(arguments.size());
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        // An argument given again is shown wherever the first one is.
+        found[i] = !byText.emplace(arguments[i].text, i).second;
     }
-    try {
-        return readEntry(commandLine.input.asabeCount) >= 1;
-    } catch (const ConversionError&) {
-        return false; // refused as an entry, when the question is asked
+    std::string shown;
+    shown.reserve(message.size());
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(message.find_first_of(" \n", start), message.size());
+        const std::string_view word(message.data() + start, end - start);
+        if (const auto known = byText.find(word); known != byText.end()) {
+            shown += arguments[known->second].shown;
+            found[known->second] = true;
+        } else {
+            shown += word;
+        }
+        if (end == message.size()) {
+            break;
+        }
+        shown += message[end];
+        start = end + 1;
     }
+    std::vector<const QuotedArgument*> inside;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (!found[i]) {
+            inside.push_back(&arguments[i]);
+        }
+    }
+    // Longer first, so that an argument inside another is not shown twice over.
+    std::sort(inside.begin(), inside.end(), [](const QuotedArgument* a, const QuotedArgument* b) {
+        return a->text.size() > b->text.size();
+    });
+    for (const QuotedArgument* argument : inside) {
+        replaceEvery(shown, *argument);
+    }
+    return shown;
 }
 
 } // namespace
@@ -197,7 +233,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
             }
         }
         refuseBesideWholeCase(wholeCases, caseOptions);
-        if (countsWithoutClass(commandLine, app)) {
+        if (app.count("--asabe-count") > 0 && app.count("--asabe") == 0 &&
+            countsPersons(input.asabeCount)) {
             throw CLI::ValidationError("--asabe-count",
                                        "'" + echoedValue(input.asabeCount) +
                                            "' needs --asabe, the distant class of those persons");

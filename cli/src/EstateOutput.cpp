@@ -22,6 +22,10 @@ void appendEstateText(std::string& out, const EstateSettlement& settlement) {
     appendFigure(out, amountFieldCaption(AmountField::estate), entered.gross);
     appendFigure(out, amountFieldCaption(AmountField::funeral), entered.funeral);
     appendFigure(out, amountFieldCaption(AmountField::debts), entered.debts);
+    if (deductionsCutShort(settlement)) {
+        appendFigure(out, funeralPaidCaption, settlement.funeralPaid);
+        appendFigure(out, debtsPaidCaption, settlement.debtsPaid);
+    }
     appendFigure(out, netEstateCaption, settlement.net);
     appendFigure(out, amountFieldCaption(AmountField::bequest), entered.bequest);
     appendFigure(out, bequestPaidCaption, settlement.bequestPaid);
@@ -37,10 +41,13 @@ void appendEstateJson(std::string& out, const EstateSettlement& settlement) {
     const std::pair<std::string_view, Kurus> figures[] = {
         {"gross", entered.gross},
         {"funeral", entered.funeral},
+        {"funeralPaid", settlement.funeralPaid},
         {"debts", entered.debts},
+        {"debtsPaid", settlement.debtsPaid},
         {"bequestAsked", entered.bequest},
         {"bequestPaid", settlement.bequestPaid},
         {"net", settlement.net},
+        {"divided", settlement.divided},
         {"remainder", settlement.remainder},
     };
     out += ",\"estate\":{";

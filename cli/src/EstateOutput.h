@@ -3,13 +3,15 @@
 // the debts, the bequest or the heirs' consent were given:
 //
 // as text, before the report, one "caption  amount" line per figure in the
-// order of the law and the note, if any, with its closing period;
+// order of the law (what was paid of the funeral costs and the debts only
+// when they exceed the estate) and the note, if any, with its closing period;
 //
 // as JSON, the member
-//   "estate":{"gross":"G","funeral":"F","debts":"D","bequestAsked":"B",
-//             "bequestPaid":"P","net":"N","remainder":"R","note":"<note.>" or null}
-// with the amounts as they were entered ("funeral" and "debts" too when they
-// exceed the estate) and what was paid of the bequest.
+//   "estate":{"gross":"G","funeral":"F","funeralPaid":"FP","debts":"D",
+//             "debtsPaid":"DP","bequestAsked":"B","bequestPaid":"P","net":"N",
+//             "divided":"V","remainder":"R","note":"<note.>" or null}
+// with the amounts as they were entered, what was paid of each deduction, and
+// what the heirs share ("divided", the text's "Vârislere kalan").
 #pragma once
 
 #include "harzel/EstateSettlement.h"

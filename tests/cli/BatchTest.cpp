@@ -223,13 +223,10 @@ const Row rows[] = {
          "\n"
          R"({"outcome":"error","message":"'123456789012345678901234567890' is not a valid integer value."})"
          "\n"
-         R"({"outcome":"settled","denominator":1,)"
-         R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00","amount":"0.00"}],)"
-         R"("residuaries":[],"awl":null,"radd":true,"remainder":"0.00",)"
-         R"("report":"1  tane  KIZ              1/1\r\nBU BIR REDDIYYE MESELESIDIR\r\n")" +
-         oneDaughterExplanation +
-         "}"
-         "\n" +
+         // Minus zero is read by its field as typed: an estate of -0 is
+         // negative, as on the command line and in the window.
+         R"({"outcome":"error","message":"The estate cannot be negative: '-0'."})"
+         "\n"
          R"({"outcome":"error","message":"Key \"asabe\" is given twice."})"
          "\n"},
     // Households that cannot exist and answers that name nobody's class.
@@ -250,7 +247,8 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"Zevce (Hanımı) en çok dört kişi olabilir: '5'."})"
      "\n"
-     R"({"outcome":"error","message":"Lütfen listeden bir sınıf işaretleyiniz."})"
+     R"({"outcome":"error","message":"\"asabeCount\" needs \"asabe\", the distant class of )"
+     R"(those persons."})"
      "\n"
      R"({"outcome":"error","message":"Kişi sayısı eksi olamaz: '-1'."})"
      "\n"},
@@ -287,6 +285,10 @@ const Row rows[] = {
      "\n"
      R"({"heirs": {"sons": 1, "sonz": 1, "sons": 2}})"
      "\n"
+     R"({"heirs": {"wives": 1}, "kin": [{"path": "daughter.son", "count": 1, "count": 2}]})"
+     "\n"
+     R"({"heirs": {"wives": 1}, "kin": [{"path": "daughter.son", "path": "mother.father"}]})"
+     "\n"
      R"({"heirs": {"sons": 1, "daughters": 1}, "estate": "3"})"
      "\n",
      R"({"outcome":"error","message":"Heir \"sons\" is given twice in \"heirs\"."})"
@@ -300,6 +302,10 @@ const Row rows[] = {
      R"({"outcome":"error","message":"Heir \"sons\" is given twice in \"heirs\"."})"
      "\n"
      R"({"outcome":"error","message":"Unknown heir \"sonz\" in \"heirs\"."})"
+     "\n"
+     R"({"outcome":"error","message":"Key \"count\" is given twice in a relative."})"
+     "\n"
+     R"({"outcome":"error","message":"Key \"path\" is given twice in a relative."})"
      "\n"
      R"({"outcome":"settled","denominator":3,"sharers":[],)"
      R"("residuaries":[{"label":"OGLU","count":1,"share":2,"percent":"66.67","amount":"2.00"},)"
@@ -388,6 +394,11 @@ const Row rows[] = {
      R"({"kin": [{"path": "daughter.son", "count": 1}, {"path": "son.son", "count": 1}]})"
      "\n"
      R"({"kin": [{"path": "daughter.son", "count": -2}], "method": "muhammad"})"
+     "\n"
+     // Relatives beside an heir who takes everything are checked all the same.
+     R"({"heirs": {"sons": 1}, "kin": [{"path": "bogus", "count": 1}]})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "kin": [{"path": "daughter.son", "count": "abc"}]})"
      "\n",
      R"({"outcome":"distantKindred","message":"ZevilErhâm kısmına hoşgeldiniz.",)"
      R"("distantKindred":{"result":"division","method":"abuYusuf","denominator":4,)"
@@ -435,6 +446,11 @@ const Row rows[] = {
      R"(değil, vârisdir (Eshâb-ı Harzel penceresi: Oğlunun oğlu)."})"
      "\n"
      R"({"outcome":"error","code":"NEGATIVE","message":"1. yakın: Kişi sayısı eksi olamaz."})"
+     "\n"
+     R"({"outcome":"error","code":"UNKNOWN_LINK","message":"1. yakın: 'bogus' tanınmayan bir )"
+     R"(bağ."})"
+     "\n"
+     R"({"outcome":"error","code":"COUNT","message":"1. yakın: Kişi sayısı tam sayı olmalıdır."})"
      "\n"},
     {"kinOfTheWrongShape",
      R"({"kin": {"path": "daughter.son"}})"
@@ -514,8 +530,9 @@ const Row rows[] = {
          R"({"outcome":"settled","denominator":1,"sharers":[],)"
          R"("residuaries":[{"label":"OGLU","count":1,"share":1,"percent":"100.00",)"
          R"("amount":"800.00"}],"awl":null,"radd":false,"remainder":"0.00",)"
-         R"("estate":{"gross":"900.00","funeral":"0.00","debts":"100.00","bequestAsked":"0.00",)"
-         R"("bequestPaid":"0.00","net":"800.00","remainder":"0.00","note":null},)"
+         R"("estate":{"gross":"900.00","funeral":"0.00","funeralPaid":"0.00","debts":"100.00",)"
+         R"("debtsPaid":"100.00","bequestAsked":"0.00","bequestPaid":"0.00","net":"800.00",)"
+         R"("divided":"800.00","remainder":"0.00","note":null},)"
          R"("report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
          "\n"
          R"({"outcome":"error","message":"\"explain\" must be true or false."})"

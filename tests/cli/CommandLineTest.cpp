@@ -106,12 +106,11 @@ const Row rows[] = {
      "UCTE BIRDEN FAZLASINA VASIYET EDILEN BIRI VARSA BU PROGRAM ONU HESABA KATMAZ)\n",
      "",
      0},
-    {"kinBesideHeirsIsNotRead",
+    {"kinBesideHeirsIsChecked",
      {"--sons", "1", "--kin", "son=1"},
-     "ASABELER\n"
-     "1  tane  OGLU              1/1\n",
      "",
-     0},
+     "1. yakın: Oğlu zevi'l-erhâmdan değil, vârisdir (Eshâb-ı Harzel penceresi: Oğlu).\n",
+     2},
     {"kinRefused",
      {"--husband", "1", "--kin", "daughter.son=1", "--kin", "fullBrother.son=1"},
      "",
@@ -178,6 +177,40 @@ const Row rows[] = {
      "",
      "The following argument was not expected: \\x1b]0;x\\x07\n" + usageHint,
      64},
+    // Every relative given is checked, whether or not the case goes to the
+    // distant kindred.
+    {"unknownLinkBesideASon",
+     {"--sons", "1", "--kin", "bogus=1"},
+     "",
+     "1. yakın: 'bogus' tanınmayan bir bağ.\n",
+     2},
+    {"countThatIsNoNumberBesideASon",
+     {"--sons", "1", "--kin", "daughter.son=1", "--kin", "daughter.daughter=abc"},
+     "",
+     "2. yakın: Kişi sayısı tam sayı olmalıdır.\n",
+     2},
+    {"jsonKinRefusedBesideASon",
+     {"--json", "--sons", "1", "--kin", "daughter.=1"},
+     R"({"outcome":"error","code":"UNKNOWN_LINK","message":"1. yakın: Yakınlık yolunda boş bir )"
+     R"(halka var; halkalar birer nokta ile ayrılır."})"
+     "\n",
+     "1. yakın: Yakınlık yolunda boş bir halka var; halkalar birer nokta ile ayrılır.\n",
+     2},
+    {"kinCountTooLarge",
+     {"--husband", "1", "--kin", "daughter.son=2147483648"},
+     "",
+     "1. yakın: Kişi sayısı çok büyük; en çok 2147483647 olabilir.\n",
+     2},
+    {"bidirectionalControlShownEscaped",
+     {"--sons", "1\u202e2"},
+     "",
+     "'1\\xe2\\x80\\xae2' is not a valid integer value.\n",
+     2},
+    {"estateMinusZeroIsNegative",
+     {"--sons", "1", "--estate", "-0"},
+     "",
+     "The estate cannot be negative: '-0'.\n",
+     2},
     {"asabeUnusedBesideAResiduaryHeir",
      {"--sons", "1", "--asabe", "3", "--asabe-count", "2"},
      "ASABELER\n"
@@ -418,6 +451,32 @@ TEST_P(CommandLineTest, printsExactlyWhatIsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandLineTest, testing::ValuesIn(rows),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// A message that lists thousands of arguments, each with a control character
+// and some the same, shows every one of them escaped, and no raw control.
+TEST(CommandLineEcho, everyListedArgumentIsShownEscaped) {
+    std::vector<std::string> arguments = {"--sons", "1"};
+    for (int i = 0; i < 2000; ++i) {
+        // Appended piece by piece: GCC 12 flags "..." + std::string with a
+        // false -Wrestrict at -O3.
+        std::string argument = "\x01";
+        argument.append(std::to_string(i % 1500)).append("\u202e");
+        arguments.push_back(std::move(argument));
+    }
+    const ProgramRun run = runCli(arguments);
+    EXPECT_EQ(run.exitCode, 64);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("The following arguments were not expected: "));
+    std::size_t escaped = 0;
+    for (std::size_t at = run.err.find("\\x01"); at != std::string::npos;
+         at = run.err.find("\\x01", at + 1)) {
+        ++escaped;
+    }
+    EXPECT_EQ(escaped, 2000u);
+    EXPECT_EQ(run.err.find('\x01'), std::string::npos);
+    EXPECT_EQ(run.err.find("\u202e"), std::string::npos);
+    EXPECT_NE(run.err.find(" \\x011499\\xe2\\x80\\xae "), std::string::npos);
+}
 
 // The help names the heir options beside the Turkish names of their classes.
 TEST(CommandLineHelp, namesHeirClassesInTurkish) {

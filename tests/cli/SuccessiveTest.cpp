@@ -227,8 +227,9 @@ TEST(SuccessiveBatch, LineWithProblemsGivesTheSameJson) {
     EXPECT_EQ(nlohmann::json::parse(lines[2])["persons"][0]["estateAmount"], "5.00");
     EXPECT_EQ(lines[3], R"({"outcome":"error","code":"bad_ref","problem":2,"entry":"deceased",)"
                         R"("message":"2. mesele, \"deceased\": Böyle bir kişi yok: '1.sons.2'."})");
-    // A word "problems" inside a single case's text does not make it successive deaths.
-    EXPECT_EQ(nlohmann::json::parse(lines[4])["outcome"], "settled");
+    // A word "problems" inside a single case's text does not make it successive
+    // deaths: the line is read as one case, whose relative is refused.
+    EXPECT_EQ(nlohmann::json::parse(lines[4])["code"], "UNKNOWN_LINK");
 }
 
 TEST(SuccessiveOptions, HeirOptionsAndBatchDoNotGoWithIt) {

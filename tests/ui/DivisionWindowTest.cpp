@@ -255,7 +255,8 @@ private slots:
             << "700.000"
             << "600.000"
             << "10" << true
-            << "Net terike: 0,00 TL   Ödenen vasiyet: 0,00 TL   Vârislere kalan: 0,00 TL   "
+            << "Ödenen teçhiz ve tekfin: 700.000,00 TL   Ödenen borçlar: 500.000,00 TL   "
+               "Net terike: 0,00 TL   Ödenen vasiyet: 0,00 TL   Vârislere kalan: 0,00 TL   "
                "Borçlar ve masraflar terikeyi aşıyor; vârislere bir şey kalmaz."
             << "0,00 TL";
     }

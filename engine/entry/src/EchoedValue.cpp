@@ -52,8 +52,16 @@ std::size_t sequenceLength(std::string_view text, char32_t& codePoint) {
     return length;
 }
 
+// The marks, embeddings, overrides and isolates that turn the direction of the
+// text after them: shown raw, one would mirror the rest of the message.
+bool isBidiControl(char32_t codePoint) {
+    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) ||
+           (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
 bool isControl(char32_t codePoint) {
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) || isBidiControl(codePoint);
 }
 
 void appendEscaped(std::string& out, std::string_view bytes) {

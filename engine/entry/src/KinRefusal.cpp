@@ -16,6 +16,7 @@ struct FaultText {
 
 constexpr FaultText faultTexts[] = {
     {"EMPTY", "Yakınlık yolu boş"},
+    {"UNKNOWN_LINK", "Yakınlık yolunda boş bir halka var; halkalar birer nokta ile ayrılır"},
     {"UNKNOWN_LINK", "'%s' tanınmayan bir bağ"},
     {"TOO_DEEP", "Yakınlık yolu en çok 6 halkadır"},
     {"BAD_ORDER", "Önce yukarı (baba/anne), sonra en çok bir kardeş, sonra aşağı (oğul/kız) "
@@ -25,6 +26,7 @@ constexpr FaultText faultTexts[] = {
     {"DUPLICATE", "Aynı yakınlık yolu iki kez yazılmış; bir kez, sayısıyla yazın"},
     {"HEIR", "%s"},
     {"COUNT", "Kişi sayısı tam sayı olmalıdır"},
+    {"COUNT", "Kişi sayısı çok büyük; en çok 2147483647 olabilir"},
     {"NEGATIVE", "Kişi sayısı eksi olamaz"},
     {"ANCESTOR_COUNT", "Bir ata tek kişidir; sayı 0 ya da 1 olmalıdır"},
     {"SPOUSES", "Koca ile zevce birlikte olamaz"},
@@ -56,12 +58,30 @@ std::string messageOf(KinFault fault, int entry, std::string_view detail) {
     throw KinRefusedError(fault, entry, std::string(detail));
 }
 
+// Why a count that is not read as an entry is refused: a whole number past
+// 32 bits is too large, or negative; anything else is no whole number.
+KinFault countFault(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        return KinFault::count;
+    }
+    text.remove_prefix(start);
+    const bool minus = text.front() == '-';
+    if (minus || text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return KinFault::count;
+    }
+    return minus ? KinFault::negative : KinFault::countTooLarge;
+}
+
 std::int32_t readCount(std::string_view text, int entry) {
     std::int32_t count = 0;
     try {
         count = readEntry(text);
     } catch (const ConversionError&) {
-        refuse(KinFault::count, entry);
+        refuse(countFault(text), entry);
     }
     if (count < 0) {
         refuse(KinFault::negative, entry);
@@ -104,6 +124,9 @@ KinPath readKinPath(std::string_view text, int entry) {
     while (true) {
         const std::size_t dot = text.find('.');
         const std::string_view part = text.substr(0, dot);
+        if (part.empty()) {
+            refuse(KinFault::emptyLink, entry);
+        }
         const std::optional<KinLink> link = kinLinkFromKey(part);
         if (!link) {
             refuse(KinFault::unknownLink, entry, echoedValue(part));

@@ -12,8 +12,9 @@ namespace harzel {
 // At most this many characters of a value are shown, "…" included.
 inline constexpr std::size_t echoedCharacters = 64;
 
-// The value as a message shows it: control characters (C0, DEL and C1) and
-// bytes that are not UTF-8 written as \xNN per byte, each such escape counting
+// The value as a message shows it: control characters (C0, DEL, C1 and the
+// bidirectional marks, embeddings, overrides and isolates) and bytes that are
+// not UTF-8 written as \xNN per byte, each such escape counting
 // four characters; a value longer than echoedCharacters cut at a character
 // boundary and ended with "…".
 std::string echoedValue(std::string_view value);

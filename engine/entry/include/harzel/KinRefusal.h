@@ -17,6 +17,7 @@ namespace harzel {
 
 enum class KinFault : std::uint8_t {
     empty,
+    emptyLink, // nothing between two dots, or at either end: reported under UNKNOWN_LINK
     unknownLink,
     tooDeep,
     badOrder,
@@ -24,6 +25,7 @@ enum class KinFault : std::uint8_t {
     duplicate,
     heir,
     count,
+    countTooLarge, // a whole number past 32 bits: reported under COUNT
     negative,
     ancestorCount,
     spouses,

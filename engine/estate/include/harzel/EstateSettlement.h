@@ -52,6 +52,8 @@ std::string_view estateNoteText(EstateNote note);
 
 // The captions of the settlement's figures besides the fields' own
 // (amountFieldCaption).
+inline constexpr std::string_view funeralPaidCaption = "Ödenen teçhiz ve tekfin";
+inline constexpr std::string_view debtsPaidCaption = "Ödenen borçlar";
 inline constexpr std::string_view netEstateCaption = "Net terike";
 inline constexpr std::string_view bequestPaidCaption = "Ödenen vasiyet";
 inline constexpr std::string_view dividedCaption = "Vârislere kalan";
@@ -79,6 +81,13 @@ struct EstateSettlement {
     Kurus treasury = 0;
     std::optional<EstateNote> note;
 };
+
+// Whether the estate could not pay the funeral costs and the debts in full,
+// so that what was paid is shown beside what was asked.
+inline bool deductionsCutShort(const EstateSettlement& settlement) {
+    return settlement.funeralPaid != settlement.entered.funeral ||
+           settlement.debtsPaid != settlement.entered.debts;
+}
 
 // Settles the estate for a division whose lines' shares are over
 // `denominator`. Throws std::invalid_argument for figures outside 0 to

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving a file whole or not at all: a write that fails half way (the file
+// size limit standing in for a full disk) or a target that is no file is
+// reported, leaves the file that was there as it was, and leaves nothing
+// behind; the PDF of a division says so in its message.
+#include "SavedFile.h"
+
+#include "DivisionDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// While it lives, no file may grow past `bytes`: a write past it fails as on
+// a full disk, instead of ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = nullptr;
+};
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QStringList everyEntry(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+bool writeBytes(QIODevice& file, qint64 size) {
+    return file.write(QByteArray(size, 'x')) == size;
+}
+
+} // namespace
+
+class SavedFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savesWholeOrLeavesTheTargetAsItWas() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("taksim.pdf"));
+        const QString pipe = folder.filePath(QStringLiteral("pipe"));
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const QString linkToPipe = folder.filePath(QStringLiteral("link-to-pipe.pdf"));
+        QVERIFY(QFile::link(pipe, linkToPipe));
+        const QStringList before = everyEntry(folder.path());
+
+        struct Row {
+            const char* name;
+            QString target;
+            qint64 size;
+            rlim_t sizeLimit;
+            std::optional<SaveProblem> expected;
+        };
+        const Row rows[] = {
+            {"written whole", path, 100'000, RLIM_INFINITY, std::nullopt},
+            {"cut short, as on a full disk", path, 100'000, 4096,
+             SaveProblem{true, QStringLiteral("File too large")}},
+            {"no folder", folder.filePath(QStringLiteral("none/taksim.pdf")), 10, RLIM_INFINITY,
+             SaveProblem{false, QStringLiteral("No such file or directory")}},
+            {"a link to a pipe", linkToPipe, 10, RLIM_INFINITY,
+             SaveProblem{false, QStringLiteral("not a regular file")}},
+            {"the writer fails without a reason", path, 0, RLIM_INFINITY,
+             SaveProblem{true, QString()}},
+        };
+        for (const Row& row : rows) {
+            // The file that was there before each save.
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("önceki");
+            old.close();
+            std::optional<SaveProblem> problem;
+            {
+                FileSizeLimit limit(row.sizeLimit);
+                problem = saveFile(row.target, [&](QIODevice& file) {
+                    return row.size > 0 && writeBytes(file, row.size);
+                });
+            }
+            const QString name = QString::fromUtf8(row.name);
+            QVERIFY2(problem.has_value() == row.expected.has_value(), qPrintable(name));
+            if (row.expected) {
+                QCOMPARE(problem->opened, row.expected->opened);
+                QCOMPARE(problem->reason, row.expected->reason);
+                QCOMPARE(contents(path), QByteArray("önceki"));
+            } else {
+                QCOMPARE(contents(path), QByteArray(row.size, 'x'));
+            }
+            // No temporary file is left, and the pipe is still a pipe.
+            QCOMPARE(everyEntry(folder.path()), before + QStringList{QStringLiteral("taksim.pdf")});
+            QVERIFY2(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile(), qPrintable(name));
+        }
+    }
+
+    void aPdfCutShortIsReported() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("taksim.pdf"));
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("Taksim"));
+        QString message;
+        {
+            FileSizeLimit limit(1024);
+            message = writePdf(document, path);
+        }
+        QCOMPARE(message,
+                 QStringLiteral("PDF kaydedilemedi: '%1' yazılamıyor (File too large)").arg(path));
+        QCOMPARE(everyEntry(folder.path()), QStringList());
+    }
+};
+
+QTEST_MAIN(SavedFileTest)
+#include "SavedFileTest.moc"
