@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (expected) {
             disagree(text, "refused, not " + std::to_string(*expected));
         }
-        const std::string message = "'" + text + "' is not a valid integer value";
+        const std::string message = "'" + text + "' bir tam sayı değil";
         if (std::string_view(error.what()) != message && text.find('\0') == std::string::npos) {
             disagree(text, std::string("message ") + error.what());
         }

@@ -27,6 +27,15 @@ void recordRulings(CalculationState& state, std::initializer_list<Heir> heirs, R
     }
 }
 
+// A count that is not a whole number is refused naming the box that holds it.
+std::int32_t readCount(std::string_view text, std::size_t heirClass) {
+    try {
+        return readEntry(text);
+    } catch (const ConversionError&) {
+        throw ConversionError(text, heirClass);
+    }
+}
+
 // Counts below zero and households that cannot exist are refused where they
 // are read, so the first bad entry in reading order is the one named. The
 // husband is read just before the wives, so the two are checked together as
@@ -34,12 +43,12 @@ void recordRulings(CalculationState& state, std::initializer_list<Heir> heirs, R
 void readCounts(CalculationState& state, const HeirEntries& entries) {
     for (std::size_t i = 0; i < heirClasses.size(); ++i) {
         const HeirClass& heir = heirClasses[i];
-        const std::int32_t count = readEntry(entries[i]);
+        const std::int32_t count = readCount(entries[i], i);
         if (count < 0) {
-            throw NegativeCountError(entries[i]);
+            throw NegativeCountError(entries[i], i);
         }
         if (count > heir.mostPersons) {
-            throw TooManyPersonsError(heir.turkishName, heir.mostPersons, entries[i]);
+            throw TooManyPersonsError(heir.turkishName, heir.mostPersons, entries[i], i);
         }
         state.*heir.count = count;
         if (state.husband != 0 && state.wives != 0) {

@@ -3,6 +3,7 @@
 
 #include "Join.h"
 #include "harzel/EchoedValue.h"
+#include "harzel/HeirClasses.h"
 
 #include <array>
 
@@ -17,16 +18,26 @@ std::string_view inWords(std::int32_t mostPersons) {
 
 } // namespace
 
-ConversionError::ConversionError(std::string_view text)
-    : CalculationError(join("'", echoedValue(text), "' is not a valid integer value")) {}
+CalculationError::CalculationError(const std::string& message, std::optional<std::size_t> heirClass)
+    : std::runtime_error(message), heirClass_(heirClass) {}
 
-NegativeCountError::NegativeCountError(std::string_view text)
-    : CalculationError(join("Kişi sayısı eksi olamaz: '", echoedValue(text), "'")) {}
+ConversionError::ConversionError(std::string_view text)
+    : CalculationError(join("'", echoedValue(text), "' bir tam sayı değil")) {}
+
+ConversionError::ConversionError(std::string_view text, std::size_t heirClass)
+    : CalculationError(join(heirClasses.at(heirClass).turkishName, " kutusundaki '",
+                            echoedValue(text), "' bir tam sayı değil"),
+                       heirClass) {}
+
+NegativeCountError::NegativeCountError(std::string_view text, std::optional<std::size_t> heirClass)
+    : CalculationError(join("Kişi sayısı eksi olamaz: '", echoedValue(text), "'"), heirClass) {}
 
 TooManyPersonsError::TooManyPersonsError(std::string_view caption, std::int32_t mostPersons,
-                                         std::string_view text)
+                                         std::string_view text,
+                                         std::optional<std::size_t> heirClass)
     : CalculationError(join(caption, " en çok ", inWords(mostPersons), " kişi olabilir: '",
-                            echoedValue(text), "'")) {}
+                            echoedValue(text), "'"),
+                       heirClass) {}
 
 HusbandAndWivesError::HusbandAndWivesError()
     : CalculationError("Zevc ile zevce birlikte yazılamaz") {}
