@@ -30,7 +30,16 @@ struct TaksimFigure {
     QString value;
 };
 
+// Whose estate the page divides and who divided it, as the user typed them;
+// each may be left empty.
+struct TaksimCase {
+    QString deceased;    // the name of the deceased (mûris)
+    QString dateOfDeath; // as typed, e.g. 03.02.2024
+    QString preparer;    // who prepared the division
+};
+
 struct TaksimPage {
+    TaksimCase names;
     std::vector<TaksimFigure> enteredHeirs;
     std::vector<TaksimFigure> entered; // the estate and what is taken out of it, as entered
     std::vector<TaksimFigure> settled; // what remains and what is paid, in the order of the law

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "DivisionDocument.h"
+#include "KeyboardUse.h"
 #include "harzel/Amounts.h"
 
 #include <QApplication>
@@ -31,6 +32,31 @@ TTaksimForm::TTaksimForm() {
     // Closing this window only hides it; the amounts stay for the next look.
     setAttribute(Qt::WA_QuitOnClose, false);
     connectControls();
+    pressButtonsWithEnter(*this);
+    enablePageActions();
+}
+
+bool TTaksimForm::holdsAmounts() const {
+    const auto typed = [](const QLineEdit* edit) { return !edit->text().isEmpty(); };
+    const auto edits = amountEdits();
+    return std::any_of(edits.begin(), edits.end(), typed) || consentCheck->isChecked() ||
+           typed(deceasedEdit) || typed(deathDateEdit);
+}
+
+void TTaksimForm::clearCase() {
+    hide();
+    divided_ = false;
+    division_ = {};
+    explanation_ = {};
+    for (QLineEdit* edit : amountEdits()) {
+        edit->clear();
+    }
+    consentCheck->setChecked(false);
+    // The one who prepares the divisions stays for the next case.
+    deceasedEdit->clear();
+    deathDateEdit->clear();
+    showPage(TaksimPage{});
+    enablePageActions();
 }
 
 void TTaksimForm::bringUp() {
@@ -79,18 +105,33 @@ void TTaksimForm::amountsChanged() {
         figures.*targets[i] = reading.kurus;
     }
     amountMessage->setText(refusals.join(QLatin1Char('\n')));
-    // A refused box leaves the last amounts read, and their division, in place.
-    if (refusals.isEmpty()) {
+    amountsRead_ = refusals.isEmpty();
+    if (amountsRead_) {
         figures_ = figures;
         settle();
+        return;
     }
+    // A page that disagrees with the boxes would be a wrong result: until every
+    // box reads, nothing is shown, printed, saved or copied.
+    showPage(TaksimPage{});
+    enablePageActions();
 }
 
 void TTaksimForm::settle() {
-    if (!divided_) {
-        return;
+    if (divided_ && amountsRead_) {
+        showPage(taksimPage(division_, explanation_, harzel::settleDivision(figures_, division_)));
     }
-    showPage(taksimPage(division_, explanation_, harzel::settleDivision(figures_, division_)));
+    enablePageActions();
+}
+
+bool TTaksimForm::pageShown() const {
+    return divided_ && amountsRead_;
+}
+
+void TTaksimForm::enablePageActions() {
+    for (QPushButton* button : {printButton, pdfButton, copyButton}) {
+        button->setEnabled(pageShown());
+    }
 }
 
 void TTaksimForm::connectControls() {
@@ -98,6 +139,10 @@ void TTaksimForm::connectControls() {
         connect(edit, &QLineEdit::textChanged, this, &TTaksimForm::amountsChanged);
     }
     connect(consentCheck, &QCheckBox::toggled, this, &TTaksimForm::amountsChanged);
+    for (QLineEdit* edit : {deceasedEdit, deathDateEdit, preparerEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { page_.names = caseNames(); });
+        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    }
     // Enter in an amount goes on to the next box, as a form is filled in.
     for (QLineEdit* edit : amountEdits()) {
         connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
@@ -114,8 +159,13 @@ void TTaksimForm::connectControls() {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
+TaksimCase TTaksimForm::caseNames() const {
+    return {deceasedEdit->text(), deathDateEdit->text(), preparerEdit->text()};
+}
+
 void TTaksimForm::showPage(TaksimPage page) {
     page_ = std::move(page);
+    page_.names = caseNames();
     const int selected = divisionTable->currentIndex().row();
     table_.setRows(page_.rows, page_.total);
     QStringList settlement;
@@ -143,6 +193,9 @@ void TTaksimForm::showSelectedExplanation() {
 }
 
 void TTaksimForm::printClick() {
+    if (!pageShown()) {
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     useTaksimPageLayout(printer);
     printer.setDocName(QString::fromUtf8(taksimTitle));
@@ -157,6 +210,9 @@ void TTaksimForm::printClick() {
 }
 
 void TTaksimForm::pdfClick() {
+    if (!pageShown()) {
+        return;
+    }
     QFileDialog dialog(this, QStringLiteral("PDF olarak kaydet"), QString(),
                        QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -168,6 +224,9 @@ void TTaksimForm::pdfClick() {
 }
 
 bool TTaksimForm::savePdf(const QString& path) {
+    if (!pageShown()) {
+        return false;
+    }
     const QString problem = writePdf(*taksimDocument(page_, table_, QDate::currentDate()), path);
     if (!problem.isEmpty()) {
         QMessageBox::critical(this, QCoreApplication::applicationName(),
@@ -178,6 +237,9 @@ bool TTaksimForm::savePdf(const QString& path) {
 }
 
 void TTaksimForm::copyClick() {
+    if (!pageShown()) {
+        return;
+    }
     auto* data = new QMimeData;
     data->setText(table_.tabSeparatedText());
     data->setHtml(table_.htmlTable());
