@@ -3,6 +3,7 @@
 
 #include "DivisionPage.h"
 #include "DivisionTable.h"
+#include "SharePicture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
@@ -97,7 +98,8 @@ std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const Taks
     std::vector<TaksimFigure> estate = page.entered;
     estate.insert(estate.end(), page.settled.begin(), page.settled.end());
     html += section("Terike ve indirimler", figuresTable(estate) + paragraphs(page.estateNotes));
-    html += section("Taksim", table.htmlTable() + paragraphs({page.remainder}));
+    html += section("Taksimin resmi", sharePictureHtml(page));
+    html += section("Taksim", table.htmlTable(true) + paragraphs({page.remainder}));
     html += section("Açıklamalar", paragraphs(page.explanations + page.notes));
     html += preparerLines(page.names);
 

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "DivisionDocument.h"
 #include "KeyboardUse.h"
+#include "SharePicture.h"
 #include "harzel/Amounts.h"
 
 #include <QApplication>
@@ -168,6 +169,7 @@ void TTaksimForm::showPage(TaksimPage page) {
     page_.names = caseNames();
     const int selected = divisionTable->currentIndex().row();
     table_.setRows(page_.rows, page_.total);
+    shareBar->setRows(page_.rows);
     QStringList settlement;
     for (const TaksimFigure& figure : page_.settled) {
         settlement << figure.caption + QStringLiteral(": ") + figure.value;

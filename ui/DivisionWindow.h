@@ -16,6 +16,7 @@
 #include <array>
 
 class QCheckBox;
+class ShareBar;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -70,6 +71,7 @@ public:
     QLabel* amountMessage = nullptr; // why an amount is refused
     QLabel* settlementLabel = nullptr;
     QTableView* divisionTable = nullptr;
+    ShareBar* shareBar = nullptr; // the lines' parts of the estate, in their colours
     QLabel* remainderLabel = nullptr;
     QPlainTextEdit* explanationPane = nullptr; // follows the selected row
     QPlainTextEdit* notesPane = nullptr;

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "DivisionWindow.h"
 #include "ScreenFit.h"
+#include "SharePicture.h"
 #include "harzel/Amounts.h"
 
 #include <QCheckBox>
@@ -121,6 +122,7 @@ void TTaksimForm::createControls() {
     // The figures as wide as they need; the heirs' captions take the rest.
     divisionTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     divisionTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    shareBar = new ShareBar(this);
     remainderLabel = makeLayoutLabel(this, "remainderLabel", QString());
 
     explanationPane = makePane(this, "explanationPane");
@@ -166,6 +168,7 @@ void TTaksimForm::createControls() {
     window->addWidget(amountMessage);
     window->addWidget(settlementLabel);
     window->addWidget(divisionTable, 3);
+    window->addWidget(shareBar);
     window->addWidget(remainderLabel);
     // The explanations side by side, so that the table keeps its height on a
     // low screen.

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "DivisionDocument.h"
 #include "Estates.h"
+#include "SharePicture.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
@@ -499,6 +500,38 @@ private slots:
                      qPrintable(QStringLiteral("Satır %1").arg(i)));
         }
         QVERIFY(pages[pageCount - 1].contains(QStringLiteral("1.000,00 TL")));
+    }
+
+    // The picture of the division: each line's part of the estate in the
+    // table's order and colours, and those who take nothing under a heading
+    // of their own, each with his reason.
+    void thePictureShowsEachLinesPart() {
+        WindowDriver user;
+        user.type(QStringLiteral("Editoo"), QStringLiteral("1"));
+        openFamilyWithSons(user);
+        const TaksimTableModel& table = user.TaksimForm.table();
+        QList<qint64> parts;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const QVariant colour = table.data(table.index(row, 0), Qt::DecorationRole);
+            if (table.isTotalRow(row)) {
+                QVERIFY(!colour.isValid());
+                continue;
+            }
+            QCOMPARE(colour.value<QColor>(), shareColour(static_cast<std::size_t>(row)));
+            parts << sharedParts(table.rowAt(row), 120);
+        }
+        QCOMPARE(parts, (QList<qint64>{15, 20, 20, 52, 13}));
+        QVERIFY(shareColour(0) != shareColour(1));
+
+        const QString page = taksimDocument(TaksimPage{}, table, QDate(2026, 3, 1))->toPlainText();
+        QVERIFY2(!page.contains(QStringLiteral("Pay almayanlar")), qPrintable(page));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("picture.pdf"));
+        QVERIFY(user.TaksimForm.savePdf(path));
+        const QString text = run(QStringLiteral("pdftotext"), {path, "-"});
+        QVERIFY2(text.contains(QStringLiteral("Taksimin resmi")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Pay almayanlar")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Oğlunun oğlu")), qPrintable(text));
     }
 
     // The page names the deceased, the date of death and the one who prepared
