@@ -3,6 +3,7 @@
 // count to a new case, with the accelerators, Enter, Tab and Escape.
 #include "Application.h"
 #include "Controls.h"
+#include "ErrorMessage.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
@@ -57,6 +58,29 @@ class KeyboardTest : public QObject {
 
 private slots:
     void initTestCase() { setUpApplication(); }
+
+    // Qt's own buttons and dialogs speak Turkish, as the program does.
+    void qtsOwnButtonsSpeakTurkish() {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Harzel Hesâbı"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Evet"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Hayır"));
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Tamam"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("İptal"));
+    }
+
+    // A message box with a short text is still wide enough for the
+    // program's title beside the caption bar's buttons.
+    void aMessageBoxKeepsItsTitleWhole() {
+        WindowDriver user;
+        SeenMessageBox box;
+        user.closeNextMessageBox(box);
+        showMessage(&user.Form1, QMessageBox::Information, QStringLiteral("Bitti."));
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Harzel Hesâbı"));
+        QVERIFY2(box.width >= box.titleWidth + 100,
+                 qPrintable(QStringLiteral("%1 < %2 + 100").arg(box.width).arg(box.titleWidth)));
+    }
 
     // Every button has a letter that Alt presses.
     void everyButtonHasAnAccelerator() {
