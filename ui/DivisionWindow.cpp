@@ -106,6 +106,8 @@ void TTaksimForm::amountsChanged() {
         figures.*targets[i] = reading.kurus;
     }
     amountMessage->setText(refusals.join(QLatin1Char('\n')));
+    // Shown only with something to say, so that it takes no room otherwise.
+    amountMessage->setVisible(!refusals.isEmpty());
     amountsRead_ = refusals.isEmpty();
     if (amountsRead_) {
         figures_ = figures;

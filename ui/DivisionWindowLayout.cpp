@@ -107,6 +107,7 @@ void TTaksimForm::createControls() {
     amountMessage = makeLayoutLabel(this, "amountMessage", QString());
     amountMessage->setWordWrap(true);
     showAsWarning(*amountMessage);
+    amountMessage->hide();
     settlementLabel = makeLayoutLabel(this, "settlementLabel", QString());
     settlementLabel->setWordWrap(true);
 

@@ -335,6 +335,7 @@ private slots:
         user.typeAmount(refused, typed);
 
         QCOMPARE(taksim.amountMessage->text(), message);
+        QVERIFY(taksim.amountMessage->isVisible());
         QCOMPARE(refused->toolTip(), message);
         for (const QLineEdit* edit :
              {taksim.estateEdit, taksim.funeralEdit, taksim.debtsEdit, taksim.bequestEdit}) {
@@ -361,6 +362,7 @@ private slots:
         user.typeAmount(refused, mended);
         QVERIFY(!isMarkedRefused(*refused));
         QCOMPARE(taksim.amountMessage->text(), QString());
+        QVERIFY(!taksim.amountMessage->isVisible());
         QCOMPARE(refused->toolTip(), QString());
         QCOMPARE(shownTable(user), familyWithSonsTable);
         for (const QPushButton* button :
