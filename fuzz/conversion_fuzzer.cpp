@@ -98,8 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // The text is quoted as every typed value is shown back: escaped and cut
         // short, so that the message never carries a raw control character.
-        const std::string message =
-            "'" + harzel::echoedValue(text) + "' is not a valid integer value";
+        const std::string message = "'" + harzel::echoedValue(text) + "' bir tam sayı değil";
         if (std::string_view(error.what()) != message) {
             disagree(text, std::string("message ") + error.what());
         }

@@ -4,6 +4,7 @@
 #include "DivisionPage.h"
 #include "DivisionTable.h"
 #include "SavedFile.h"
+#include "SharePicture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
@@ -62,19 +63,45 @@ QString paragraphs(const QStringList& texts) {
 
 constexpr qreal footerMillimetres = 8;
 
+// Whose estate the page divides; a name not typed is left out.
+QString caseLines(const TaksimCase& names) {
+    QString html;
+    if (!names.deceased.trimmed().isEmpty()) {
+        html += QStringLiteral("<p>Mûris: ") + escaped(names.deceased.trimmed()) +
+                QStringLiteral("</p>\n");
+    }
+    if (!names.dateOfDeath.trimmed().isEmpty()) {
+        html += QStringLiteral("<p>Vefat tarihi: ") + escaped(names.dateOfDeath.trimmed()) +
+                QStringLiteral("</p>\n");
+    }
+    return html;
+}
+
+// Who prepared the division, and a line for his signature; a line to write
+// the name on when it was not typed.
+QString preparerLines(const TaksimCase& names) {
+    const QString line = QStringLiteral("______________________________");
+    const QString preparer = names.preparer.trimmed();
+    return QStringLiteral("<p><br>Hazırlayan: ") + (preparer.isEmpty() ? line : escaped(preparer)) +
+           QStringLiteral("</p>\n<p>İmza: ") + line + QStringLiteral("</p>\n");
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const TaksimTableModel& table,
                                               const QDate& date) {
     QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(taksimTitle)) +
-                   QStringLiteral("</h2>\n<p>Tarih: ") +
-                   date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("</p>\n");
+                   QStringLiteral("</h2>\n") + caseLines(page.names) +
+                   QStringLiteral("<p>Tarih: ") + date.toString(QStringLiteral("dd.MM.yyyy")) +
+                   QStringLiteral("</p>\n");
     html += section("Vârisler", figuresTable(page.enteredHeirs));
     std::vector<TaksimFigure> estate = page.entered;
     estate.insert(estate.end(), page.settled.begin(), page.settled.end());
     html += section("Terike ve indirimler", figuresTable(estate) + paragraphs(page.estateNotes));
-    html += section("Taksim", table.htmlTable() + paragraphs({page.remainder}));
+    html += section("Taksimin resmi", sharePictureHtml(page));
+    html += section("Taksim", table.htmlTable(true) + paragraphs({page.remainder}));
     html += section("Açıklamalar", paragraphs(page.explanations + page.notes));
+    html += preparerLines(page.names);
 
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(documentFont());

@@ -71,6 +71,9 @@ TaksimRow row(const harzel::Division& division, const harzel::DivisionLine& line
         row.caption = text(line.label);
     }
     row.count = QString::number(line.count);
+    row.share = line.share;
+    row.denominator = division.denominator;
+    row.persons = line.count;
     row.fraction = fraction(line.share, division.denominator);
     row.percent = percent(line.share, division.denominator);
     row.perPerson = lira(amount.perPerson);
@@ -107,6 +110,9 @@ TaksimRow treasuryRow(const harzel::Division& division,
                       const harzel::EstateSettlement& settlement) {
     TaksimRow row;
     row.caption = QStringLiteral("Beytülmâl");
+    row.share = division.denominator;
+    row.denominator = division.denominator;
+    row.persons = 1;
     row.fraction = fraction(division.denominator, division.denominator);
     row.percent = percent(division.denominator, division.denominator);
     row.lineTotal = lira(settlement.treasury);

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 // One row of the table: a line of the division, or the total.
@@ -21,6 +22,11 @@ struct TaksimRow {
     QString perPerson;
     QString lineTotal;
     QStringList explanations; // why the line takes what it takes
+    // Each person's share over the denominator, for the picture; 0 for the
+    // total row.
+    std::int64_t share = 0;
+    std::int64_t denominator = 0;
+    std::int32_t persons = 0;
 };
 
 // A caption and what stands beside it: an entered heir and his count, or a
@@ -30,7 +36,16 @@ struct TaksimFigure {
     QString value;
 };
 
+// Whose estate the page divides and who divided it, as the user typed them;
+// each may be left empty.
+struct TaksimCase {
+    QString deceased;    // the name of the deceased (mûris)
+    QString dateOfDeath; // as typed, e.g. 03.02.2024
+    QString preparer;    // who prepared the division
+};
+
 struct TaksimPage {
+    TaksimCase names;
     std::vector<TaksimFigure> enteredHeirs;
     std::vector<TaksimFigure> entered; // the estate and what is taken out of it, as entered
     std::vector<TaksimFigure> settled; // what remains and what is paid, in the order of the law

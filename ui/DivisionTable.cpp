@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DivisionTable.h"
 
+#include "SharePicture.h"
+
 #include <QFont>
 #include <array>
 
@@ -60,6 +62,12 @@ QVariant TaksimTableModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (column.number ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::DecorationRole:
+        // The line's colour in the picture of the division.
+        if (index.column() == 0 && !isTotalRow(index.row())) {
+            return shareColour(static_cast<std::size_t>(index.row()));
+        }
+        return {};
     case Qt::FontRole:
         if (isTotalRow(index.row())) {
             QFont bold;
@@ -97,7 +105,7 @@ QString TaksimTableModel::tabSeparatedText() const {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString TaksimTableModel::htmlTable() const {
+QString TaksimTableModel::htmlTable(bool colourSquares) const {
     QString html = QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse: "
         "collapse\">\n<thead><tr>");
@@ -111,6 +119,10 @@ QString TaksimTableModel::htmlTable() const {
         html += QStringLiteral("<tr>");
         for (const TableColumn& column : tableColumns) {
             html += column.number ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>");
+            if (colourSquares && !total && column.cell == &TaksimRow::caption) {
+                html += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;")
+                            .arg(shareColour(static_cast<std::size_t>(row)).name());
+            }
             const QString text = (rowAt(row).*column.cell).toHtmlEscaped();
             html += total ? QStringLiteral("<b>") + text + QStringLiteral("</b>") : text;
             html += QStringLiteral("</td>");

@@ -37,7 +37,9 @@ public:
     QString tabSeparatedText() const;
     // The header and every row as an HTML table, for a word processor and the
     // printed page.
-    QString htmlTable() const;
+    // With colourSquares, each line's caption follows a square of its colour
+    // in the picture of the division.
+    QString htmlTable(bool colourSquares = false) const;
 
 private:
     std::vector<TaksimRow> rows_;

@@ -3,6 +3,8 @@
 
 #include "Controls.h"
 #include "DivisionDocument.h"
+#include "KeyboardUse.h"
+#include "SharePicture.h"
 #include "harzel/Amounts.h"
 
 #include <QApplication>
@@ -31,6 +33,31 @@ TTaksimForm::TTaksimForm() {
     // Closing this window only hides it; the amounts stay for the next look.
     setAttribute(Qt::WA_QuitOnClose, false);
     connectControls();
+    pressButtonsWithEnter(*this);
+    enablePageActions();
+}
+
+bool TTaksimForm::holdsAmounts() const {
+    const auto typed = [](const QLineEdit* edit) { return !edit->text().isEmpty(); };
+    const auto edits = amountEdits();
+    return std::any_of(edits.begin(), edits.end(), typed) || consentCheck->isChecked() ||
+           typed(deceasedEdit) || typed(deathDateEdit);
+}
+
+void TTaksimForm::clearCase() {
+    hide();
+    divided_ = false;
+    division_ = {};
+    explanation_ = {};
+    for (QLineEdit* edit : amountEdits()) {
+        edit->clear();
+    }
+    consentCheck->setChecked(false);
+    // The one who prepares the divisions stays for the next case.
+    deceasedEdit->clear();
+    deathDateEdit->clear();
+    showPage(TaksimPage{});
+    enablePageActions();
 }
 
 void TTaksimForm::bringUp() {
@@ -79,18 +106,35 @@ void TTaksimForm::amountsChanged() {
         figures.*targets[i] = reading.kurus;
     }
     amountMessage->setText(refusals.join(QLatin1Char('\n')));
-    // A refused box leaves the last amounts read, and their division, in place.
-    if (refusals.isEmpty()) {
+    // Shown only with something to say, so that it takes no room otherwise.
+    amountMessage->setVisible(!refusals.isEmpty());
+    amountsRead_ = refusals.isEmpty();
+    if (amountsRead_) {
         figures_ = figures;
         settle();
+        return;
     }
+    // A page that disagrees with the boxes would be a wrong result: until every
+    // box reads, nothing is shown, printed, saved or copied.
+    showPage(TaksimPage{});
+    enablePageActions();
 }
 
 void TTaksimForm::settle() {
-    if (!divided_) {
-        return;
+    if (divided_ && amountsRead_) {
+        showPage(taksimPage(division_, explanation_, harzel::settleDivision(figures_, division_)));
     }
-    showPage(taksimPage(division_, explanation_, harzel::settleDivision(figures_, division_)));
+    enablePageActions();
+}
+
+bool TTaksimForm::pageShown() const {
+    return divided_ && amountsRead_;
+}
+
+void TTaksimForm::enablePageActions() {
+    for (QPushButton* button : {printButton, pdfButton, copyButton}) {
+        button->setEnabled(pageShown());
+    }
 }
 
 void TTaksimForm::connectControls() {
@@ -98,6 +142,10 @@ void TTaksimForm::connectControls() {
         connect(edit, &QLineEdit::textChanged, this, &TTaksimForm::amountsChanged);
     }
     connect(consentCheck, &QCheckBox::toggled, this, &TTaksimForm::amountsChanged);
+    for (QLineEdit* edit : {deceasedEdit, deathDateEdit, preparerEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { page_.names = caseNames(); });
+        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    }
     // Enter in an amount goes on to the next box, as a form is filled in.
     for (QLineEdit* edit : amountEdits()) {
         connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
@@ -114,10 +162,16 @@ void TTaksimForm::connectControls() {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
+TaksimCase TTaksimForm::caseNames() const {
+    return {deceasedEdit->text(), deathDateEdit->text(), preparerEdit->text()};
+}
+
 void TTaksimForm::showPage(TaksimPage page) {
     page_ = std::move(page);
+    page_.names = caseNames();
     const int selected = divisionTable->currentIndex().row();
     table_.setRows(page_.rows, page_.total);
+    shareBar->setRows(page_.rows);
     QStringList settlement;
     for (const TaksimFigure& figure : page_.settled) {
         settlement << figure.caption + QStringLiteral(": ") + figure.value;
@@ -143,6 +197,9 @@ void TTaksimForm::showSelectedExplanation() {
 }
 
 void TTaksimForm::printClick() {
+    if (!pageShown()) {
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     useTaksimPageLayout(printer);
     printer.setDocName(QString::fromUtf8(taksimTitle));
@@ -157,6 +214,9 @@ void TTaksimForm::printClick() {
 }
 
 void TTaksimForm::pdfClick() {
+    if (!pageShown()) {
+        return;
+    }
     QFileDialog dialog(this, QStringLiteral("PDF olarak kaydet"), QString(),
                        QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -172,6 +232,9 @@ QString TTaksimForm::writePdfFile(const QString& path) const {
 }
 
 bool TTaksimForm::savePdf(const QString& path) {
+    if (!pageShown()) {
+        return false;
+    }
     const QString problem = writePdfFile(path);
     if (!problem.isEmpty()) {
         QMessageBox::critical(this, QCoreApplication::applicationName(),
@@ -182,6 +245,9 @@ bool TTaksimForm::savePdf(const QString& path) {
 }
 
 void TTaksimForm::copyClick() {
+    if (!pageShown()) {
+        return;
+    }
     auto* data = new QMimeData;
     data->setText(table_.tabSeparatedText());
     data->setHtml(table_.htmlTable());

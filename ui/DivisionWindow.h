@@ -16,6 +16,7 @@
 #include <array>
 
 class QCheckBox;
+class ShareBar;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,6 +38,16 @@ public:
     // Shows the window in front of the others.
     void bringUp();
 
+    // Whether an amount is typed or the heirs' consent given.
+    bool holdsAmounts() const;
+    // Starts afresh for a new case: no division, empty boxes, the window
+    // hidden.
+    void clearCase();
+
+    // Whether the page shows a division with amounts read from every box:
+    // only then can it be printed, saved or copied.
+    bool pageShown() const;
+
     // Saves the page as a PDF file; a file that cannot be written is reported
     // in a message box. Returns whether the file was written.
     bool savePdf(const QString& path);
@@ -53,9 +64,16 @@ public:
     QLineEdit* bequestEdit = nullptr;
     QCheckBox* consentCheck = nullptr;
     QLabel* consentNote = nullptr;
+    QLabel* deceasedLabel = nullptr;
+    QLineEdit* deceasedEdit = nullptr; // the deceased's name, for the page
+    QLabel* deathDateLabel = nullptr;
+    QLineEdit* deathDateEdit = nullptr;
+    QLabel* preparerLabel = nullptr;
+    QLineEdit* preparerEdit = nullptr;
     QLabel* amountMessage = nullptr; // why an amount is refused
     QLabel* settlementLabel = nullptr;
     QTableView* divisionTable = nullptr;
+    ShareBar* shareBar = nullptr; // the lines' parts of the estate, in their colours
     QLabel* remainderLabel = nullptr;
     QPlainTextEdit* explanationPane = nullptr; // follows the selected row
     QPlainTextEdit* notesPane = nullptr;
@@ -78,7 +96,10 @@ private:
     void amountsChanged();
     // Settles the last division with the last amounts read and shows it.
     void settle();
+    void enablePageActions();
     void showPage(TaksimPage page);
+    // The names the page bears, as the boxes hold them.
+    TaksimCase caseNames() const;
     void showSelectedExplanation();
     void printClick();
     void pdfClick();
@@ -88,6 +109,7 @@ private:
     TaksimPage page_;
     harzel::Division division_;
     harzel::Explanation explanation_;
-    bool divided_ = false; // no division has been made yet
+    bool divided_ = false;    // no division has been made yet
+    bool amountsRead_ = true; // every amount box reads
     harzel::EstateFigures figures_;
 };

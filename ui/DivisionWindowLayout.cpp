@@ -4,6 +4,8 @@
 // below.
 #include "Controls.h"
 #include "DivisionWindow.h"
+#include "ScreenFit.h"
+#include "SharePicture.h"
 #include "harzel/Amounts.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -44,6 +47,15 @@ QLineEdit* makeAmountEdit(QWidget* parent, const char* name, QLabel* label) {
     return edit;
 }
 
+// A box for a name or a date that the page bears.
+QLineEdit* makeCaseEdit(QWidget* parent, const char* name, QLabel* label, const char* placeholder) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setPlaceholderText(QString::fromUtf8(placeholder));
+    label->setBuddy(edit);
+    return edit;
+}
+
 QPlainTextEdit* makePane(QWidget* parent, const char* name) {
     auto* pane = new QPlainTextEdit(parent);
     pane->setObjectName(QString::fromLatin1(name));
@@ -65,8 +77,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) 
 void TTaksimForm::createControls() {
     setObjectName(QStringLiteral("TaksimForm"));
     setWindowTitle(QStringLiteral("Taksim"));
-    // Room for six columns of lira on a screen of 1366 × 768.
-    resize(780, 620);
 
     estateLabel = makeAmountLabel(this, "estateLabel", harzel::AmountField::estate);
     estateEdit = makeAmountEdit(this, "estateEdit", estateLabel);
@@ -87,9 +97,17 @@ void TTaksimForm::createControls() {
     consentNote->setWordWrap(true);
     showAsNote(*consentNote);
 
+    deceasedLabel = makeLayoutLabel(this, "deceasedLabel", QStringLiteral("&Mûris:"));
+    deceasedEdit = makeCaseEdit(this, "deceasedEdit", deceasedLabel, "adı (isteğe bağlı)");
+    deathDateLabel = makeLayoutLabel(this, "deathDateLabel", QStringLiteral("&Vefat tarihi:"));
+    deathDateEdit = makeCaseEdit(this, "deathDateEdit", deathDateLabel, "gg.aa.yyyy");
+    preparerLabel = makeLayoutLabel(this, "preparerLabel", QStringLiteral("&Hazırlayan:"));
+    preparerEdit = makeCaseEdit(this, "preparerEdit", preparerLabel, "adı (isteğe bağlı)");
+
     amountMessage = makeLayoutLabel(this, "amountMessage", QString());
     amountMessage->setWordWrap(true);
     showAsWarning(*amountMessage);
+    amountMessage->hide();
     settlementLabel = makeLayoutLabel(this, "settlementLabel", QString());
     settlementLabel->setWordWrap(true);
 
@@ -105,15 +123,16 @@ void TTaksimForm::createControls() {
     // The figures as wide as they need; the heirs' captions take the rest.
     divisionTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     divisionTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    shareBar = new ShareBar(this);
     remainderLabel = makeLayoutLabel(this, "remainderLabel", QString());
 
     explanationPane = makePane(this, "explanationPane");
     notesPane = makePane(this, "notesPane");
 
-    printButton = makeButton(this, "printButton", "Yazdır...");
-    pdfButton = makeButton(this, "pdfButton", "PDF olarak kaydet...");
-    copyButton = makeButton(this, "copyButton", "Kopyala");
-    closeButton = makeButton(this, "closeButton", "Kapat");
+    printButton = makeButton(this, "printButton", "&Yazdır...");
+    pdfButton = makeButton(this, "pdfButton", "&PDF olarak kaydet...");
+    copyButton = makeButton(this, "copyButton", "&Kopyala");
+    closeButton = makeButton(this, "closeButton", "Kapa&t");
 
     auto* amounts = new QGridLayout;
     amounts->addWidget(estateLabel, 0, 0);
@@ -138,22 +157,40 @@ void TTaksimForm::createControls() {
     window->setContentsMargins(8, 8, 8, 8);
     window->addLayout(amounts);
     window->addWidget(consentCheck);
+    auto* names = new QHBoxLayout;
+    for (const auto& [label, edit] :
+         {std::pair{deceasedLabel, deceasedEdit}, std::pair{deathDateLabel, deathDateEdit},
+          std::pair{preparerLabel, preparerEdit}}) {
+        names->addWidget(label);
+        names->addWidget(edit, 1);
+    }
+    window->addLayout(names);
     window->addWidget(consentNote);
     window->addWidget(amountMessage);
     window->addWidget(settlementLabel);
     window->addWidget(divisionTable, 3);
+    window->addWidget(shareBar);
     window->addWidget(remainderLabel);
-    window->addWidget(
-        makeLayoutLabel(this, "explanationCaption", QStringLiteral("Seçili satırın açıklaması:")));
-    window->addWidget(explanationPane, 1);
-    window->addWidget(
-        makeLayoutLabel(this, "notesCaption", QStringLiteral("Hacb ve meselenin notları:")));
-    window->addWidget(notesPane, 1);
+    // The explanations side by side, so that the table keeps its height on a
+    // low screen.
+    auto* panes = new QGridLayout;
+    panes->addWidget(
+        makeLayoutLabel(this, "explanationCaption", QStringLiteral("Seçili satırın açıklaması:")),
+        0, 0);
+    panes->addWidget(explanationPane, 1, 0);
+    panes->addWidget(
+        makeLayoutLabel(this, "notesCaption", QStringLiteral("Hacb ve meselenin notları:")), 0, 1);
+    panes->addWidget(notesPane, 1, 1);
+    window->addLayout(panes, 2);
     window->addLayout(buttons);
 
-    QWidget* const tabOrder[] = {estateEdit,    funeralEdit, debtsEdit, bequestEdit, consentCheck,
-                                 divisionTable, printButton, pdfButton, copyButton,  closeButton};
+    QWidget* const tabOrder[] = {estateEdit,    funeralEdit,  debtsEdit,     bequestEdit,
+                                 consentCheck,  deceasedEdit, deathDateEdit, preparerEdit,
+                                 divisionTable, printButton,  pdfButton,     copyButton,
+                                 closeButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
+    // Room for six columns of lira, or what the screen has.
+    fitToScreen(*this, QSize(780, 620));
 }

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "DivisionWindow.h"
 #include "ErrorMessage.h"
+#include "KeyboardUse.h"
 #include "KinWindow.h"
 #include "MemoBuffer.h"
 #include "ResiduaryWindow.h"
@@ -13,9 +14,23 @@
 #include "harzel/Errors.h"
 #include "harzel/Report.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
+#include <algorithm>
+
+namespace {
+
+// Why the distant kindred's window does not open.
+constexpr const char* distantKindredNeedNoHeirs =
+    "Uzak akrabalar ancak eşten başka vâris bulunmadığında mirasçı olur. Yazılan vârisler "
+    "varken önce Hesapla düğmesine basınız.";
+
+} // namespace
 
 TForm1::TForm1(harzel::CalculationState& state, TAsabeForm& asabeForm, TResForm& resForm,
                TZEForm& zeForm, TTaksimForm& taksimForm)
@@ -23,6 +38,15 @@ TForm1::TForm1(harzel::CalculationState& state, TAsabeForm& asabeForm, TResForm&
       TaksimForm_(taksimForm) {
     createControls();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(distantKindredButton, &QPushButton::clicked, this, &TForm1::distantKindredClick);
+    connect(newCaseButton, &QPushButton::clicked, this, &TForm1::newCase);
+    auto* newCaseKey = new QShortcut(QKeySequence::New, this);
+    connect(newCaseKey, &QShortcut::activated, this, &TForm1::newCase);
+    // Enter in a box calculates, as the note above the boxes asks.
+    for (QLineEdit* box : entryBoxes_) {
+        connect(box, &QLineEdit::returnPressed, this, &TForm1::BitBtn1Click);
+    }
+    pressButtonsWithEnter(*this);
     FormCreate();
 }
 
@@ -32,6 +56,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BitBtn1Click() {
+    for (QLineEdit* box : entryBoxes_) {
+        markRefused(*box, false);
+    }
     try {
         harzel::classifyHeirs(state_, entries());
         if (harzel::residuaryMissing(state_)) {
@@ -40,13 +67,85 @@ void TForm1::BitBtn1Click() {
         }
         Netice();
     } catch (const harzel::CalculationError& error) {
-        showCalculationError(this, error);
+        showRefusal(error);
+    }
+}
+
+void TForm1::showRefusal(const harzel::CalculationError& error) {
+    // The user is taken to the box that holds the refused text, so that he
+    // can mend it at once.
+    QLineEdit* box = error.heirClass() ? entryBoxes_.at(*error.heirClass()) : nullptr;
+    if (box != nullptr) {
+        PageControl1->setCurrentWidget(box->parentWidget());
+        markRefused(*box, true);
+    }
+    showCalculationError(this, error);
+    if (box != nullptr) {
+        box->setFocus();
+        box->selectAll();
     }
 }
 
 void TForm1::askForResiduary() {
-    hide();
     AsabeForm_.ask();
+}
+
+void TForm1::residuaryAnswered(int result) {
+    if (result != QDialog::Accepted) {
+        return;
+    }
+    try {
+        if (harzel::belongsToDistantKindred(state_)) {
+            ZevilErham();
+        } else {
+            Netice();
+        }
+    } catch (const harzel::CalculationError& error) {
+        showRefusal(error);
+    }
+}
+
+void TForm1::distantKindredClick() {
+    for (QLineEdit* box : entryBoxes_) {
+        markRefused(*box, false);
+    }
+    try {
+        harzel::classifyHeirs(state_, entries());
+    } catch (const harzel::CalculationError& error) {
+        showRefusal(error);
+        return;
+    }
+    if (!harzel::belongsToDistantKindred(state_)) {
+        showMessage(this, QMessageBox::Information, QString::fromUtf8(distantKindredNeedNoHeirs));
+        return;
+    }
+    ZevilErham();
+}
+
+bool TForm1::holdsACase() const {
+    const auto typed = [](const QLineEdit* box) {
+        return box->text() != QStringLiteral("0") && !box->text().isEmpty();
+    };
+    return std::any_of(entryBoxes_.begin(), entryBoxes_.end(), typed) || ResForm_.holdsReports() ||
+           TaksimForm_.holdsAmounts() || ZEForm_.holdsRelatives();
+}
+
+bool TForm1::newCase() {
+    if (holdsACase() && !askYesOrNo(this, QStringLiteral("Yazılanlar ve hesaplananlar silinip "
+                                                         "yeni bir hesaba başlansın mı?"))) {
+        return false;
+    }
+    for (QLineEdit* box : entryBoxes_) {
+        box->setText(QStringLiteral("0"));
+        markRefused(*box, false);
+    }
+    ResForm_.clearReports();
+    TaksimForm_.clearCase();
+    ZEForm_.clearCase();
+    FormCreate();
+    bringToFront(*this);
+    Editz->setFocus();
+    return true;
 }
 
 void TForm1::Netice() {

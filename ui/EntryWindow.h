@@ -18,6 +18,10 @@ class TResForm;
 class TTaksimForm;
 class TZEForm;
 
+namespace harzel {
+class CalculationError;
+}
+
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -36,9 +40,20 @@ public:
     // that this calculation holds.
     void ZevilErham();
 
+    // Acts on the residuary question's answer (a QDialog::DialogCode): divides
+    // the estate, or opens the distant kindred's window; "İptal" calculates
+    // nothing and leaves the entries as they are.
+    void residuaryAnswered(int result);
+
+    // Empties every window for a new case, after asking whether what was typed
+    // or calculated may go. Returns whether the windows were emptied.
+    bool newCase();
+
     QLabel* Label23 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    QPushButton* distantKindredButton = nullptr; // "Uzak akrabalar..."
+    QPushButton* newCaseButton = nullptr;        // "Yeni hesap"
 
     QWidget* Esi = nullptr;
     QWidget* Nesli = nullptr;
@@ -96,6 +111,13 @@ private:
     void FormCreate();
     void BitBtn1Click();
     void askForResiduary();
+    // Opens the distant kindred's window when no heir but a spouse is typed.
+    void distantKindredClick();
+    // Whether anything was typed or calculated that a new case would lose.
+    bool holdsACase() const;
+    // Says why the entries are refused, on the page of the box that holds the
+    // refused text, which is marked and takes the keys.
+    void showRefusal(const harzel::CalculationError& error);
     // The texts of the entries, in the order of the engine's heir classes.
     harzel::HeirEntries entries() const;
 

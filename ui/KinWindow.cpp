@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "DivisionWindow.h"
 #include "ErrorMessage.h"
+#include "KeyboardUse.h"
 #include "KinTableModel.h"
 #include "MemoBuffer.h"
 #include "ResultWindow.h"
@@ -57,6 +58,25 @@ TZEForm::TZEForm(const harzel::CalculationState& state, TResForm& resForm, TTaks
     : state_(state), ResForm_(resForm), TaksimForm_(taksimForm) {
     createControls();
     connectControls();
+    pressButtonsWithEnter(*this);
+    closeWithEscape(*this);
+    showPath();
+    showSpouse();
+}
+
+bool TZEForm::holdsRelatives() const {
+    return !kinModel->entries().empty();
+}
+
+void TZEForm::clearCase() {
+    hide();
+    while (!kinModel->entries().empty()) {
+        kinModel->remove(0);
+    }
+    path_ = {};
+    countBox->setText(QStringLiteral("1"));
+    muhammadButton->setChecked(true);
+    spouse_ = {};
     showPath();
     showSpouse();
 }

@@ -35,6 +35,12 @@ public:
     // shows their division beside the new spouse.
     void open();
 
+    // Whether a relative is typed into the table.
+    bool holdsRelatives() const;
+    // Starts afresh for a new case: no relatives, no path, no spouse, the
+    // method of the fetvâ, the window hidden.
+    void clearCase();
+
     // Adds link to the path being built, as choosing it in the list does.
     void chooseLink(harzel::KinLink link);
 

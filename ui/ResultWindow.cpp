@@ -1,34 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultWindow.h"
 
+#include "KeyboardUse.h"
+#include "ScreenFit.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TResForm::TResForm() {
     setObjectName(QStringLiteral("ResForm"));
     setWindowTitle(QStringLiteral("Terîkenin Taksîmi"));
     move(207, 182);
-    resize(545, 305);
     // Closing this window only hides it and keeps the memo's text.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     ResMemo = new QPlainTextEdit(this);
     ResMemo->setObjectName(QStringLiteral("ResMemo"));
-    ResMemo->setGeometry(8, 8, 529, 257);
-    ResMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ResMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The reports are read, not typed into: Tab goes on to the buttons.
+    ResMemo->setReadOnly(true);
+    ResMemo->setTabChangesFocus(true);
+    ResMemo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     ResMemo->setPlainText(QStringLiteral("\n"));
+    // Room for a report's widest line and a dozen of its lines.
+    const QFontMetrics metrics(ResMemo->font());
+    ResMemo->setMinimumSize(metrics.horizontalAdvance(QString(60, QLatin1Char('0'))),
+                            metrics.lineSpacing() * 12);
 
-    Button1 = new QPushButton(QStringLiteral("Tamam"), this);
+    Button1 = new QPushButton(QStringLiteral("&Tamam"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(456, 272, 65, 25);
     connect(Button1, &QPushButton::clicked, this, &TResForm::Button1Click);
 
-    // Beside "Tamam", to its left, as wide as its caption.
-    taksimButton = new QPushButton(QStringLiteral("Taksim ve Açıklama..."), this);
+    // Beside "Tamam", to its left.
+    taksimButton = new QPushButton(QStringLiteral("Taksim ve &Açıklama..."), this);
     taksimButton->setObjectName(QStringLiteral("taksimButton"));
-    const int width = taksimButton->sizeHint().width();
-    taksimButton->setGeometry(Button1->x() - 8 - width, 272, width, 25);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(taksimButton);
+    buttons->addWidget(Button1);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(8, 8, 8, 8); // the margin every window keeps
+    window->addWidget(ResMemo, 1);
+    window->addLayout(buttons);
+
+    setTabOrder(ResMemo, Button1);
+    setTabOrder(Button1, taksimButton);
+    pressButtonsWithEnter(*this);
+    closeWithEscape(*this);
+    fitToScreen(*this, sizeHint());
+}
+
+bool TResForm::holdsReports() const {
+    return !ResMemo->toPlainText().trimmed().isEmpty();
+}
+
+void TResForm::clearReports() {
+    ResMemo->setPlainText(QStringLiteral("\n"));
+    hide();
 }
 
 void TResForm::Button1Click() {

@@ -20,6 +20,12 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* taksimButton = nullptr;
 
+    // Whether a report stands in the memo.
+    bool holdsReports() const;
+    // Starts afresh for a new case: the memo as the program starts it, and the
+    // window hidden.
+    void clearReports();
+
 private:
     void Button1Click();
 };

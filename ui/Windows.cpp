@@ -6,8 +6,10 @@
 // Form1 and ZEForm refer to windows created after them; they only keep the
 // references until those exist.
 Windows::Windows(harzel::CalculationState& state)
-    : Form1(state, AsabeForm, ResForm, ZEForm, TaksimForm), AsabeForm(state, Form1),
+    : Form1(state, AsabeForm, ResForm, ZEForm, TaksimForm), AsabeForm(state),
       ZEForm(state, ResForm, TaksimForm) {
     QObject::connect(ResForm.taksimButton, &QPushButton::clicked, &TaksimForm,
                      &TTaksimForm::bringUp);
+    // The entry window asks the residuary question and acts on the answer.
+    QObject::connect(&AsabeForm, &QDialog::finished, &Form1, &TForm1::residuaryAnswered);
 }

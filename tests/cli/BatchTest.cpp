@@ -86,7 +86,7 @@ const Row rows[] = {
          R"(Problem while parsing an atom starting with the letter 'n'."})"
          "\n" +
          husbandAndTwoUncles + distantKindred +
-         R"({"outcome":"error","message":"'x' is not a valid integer value."})"
+         R"({"outcome":"error","message":"Oğlu kutusundaki 'x' bir tam sayı değil."})"
          "\n"
          R"({"outcome":"settled","denominator":2,)"
          R"("sharers":[{"label":"KIZ","count":2,"share":1,"percent":"50.00","amount":"500.25"}],)"
@@ -161,7 +161,7 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"\"estate\" must be a string or a number."})"
      "\n"
-     R"({"outcome":"error","message":"'2.0' is not a valid integer value."})"
+     R"({"outcome":"error","message":"Oğlu kutusundaki '2.0' bir tam sayı değil."})"
      "\n"
      R"({"outcome":"error","message":"The line is not valid JSON: )"
      R"(Unexpected trailing content in the JSON input."})"
@@ -217,11 +217,11 @@ const Row rows[] = {
          "\n"
          R"({"outcome":"error","message":"The line is not valid JSON: The input is not valid UTF-8."})"
          "\n"
-         R"({"outcome":"error","message":"'\\x08\\x01' is not a valid integer value."})"
+         R"({"outcome":"error","message":"Oğlu kutusundaki '\\x08\\x01' bir tam sayı değil."})"
          "\n"
-         R"({"outcome":"error","message":"'1e400' is not a valid integer value."})"
+         R"({"outcome":"error","message":"Oğlu kutusundaki '1e400' bir tam sayı değil."})"
          "\n"
-         R"({"outcome":"error","message":"'123456789012345678901234567890' is not a valid integer value."})"
+         R"({"outcome":"error","message":"Oğlu kutusundaki '123456789012345678901234567890' bir tam sayı değil."})"
          "\n"
          // Minus zero is read by its field as typed: an estate of -0 is
          // negative, as on the command line and in the window.
@@ -269,7 +269,7 @@ const Row rows[] = {
          std::string(63, '9') +
          R"(…' is not a valid amount; write the estate like 1250000 or 1250000.50."})"
          "\n"
-         R"({"outcome":"error","message":"'1\\x00x' is not a valid integer value."})"
+         R"({"outcome":"error","message":"Oğlu kutusundaki '1\\x00x' bir tam sayı değil."})"
          "\n"},
     // A key given twice would have its first value overwritten unseen.
     {"keysGivenTwice",
@@ -338,9 +338,9 @@ const Row rows[] = {
          "\n"
          R"({"heirs": {"sons": 1e}})"
          "\n",
-     R"({"outcome":"error","message":"'1e309' is not a valid integer value."})"
+     R"({"outcome":"error","message":"Oğlu kutusundaki '1e309' bir tam sayı değil."})"
      "\n"
-     R"({"outcome":"error","message":"'-1e309' is not a valid integer value."})"
+     R"({"outcome":"error","message":"Oğlu kutusundaki '-1e309' bir tam sayı değil."})"
      "\n"
      R"({"outcome":"error","message":"The estate ')" +
          std::string(63, '9') +
@@ -351,7 +351,7 @@ const Row rows[] = {
          "\n"
          R"({"outcome":"error","message":"\"asabe\" must be a whole number from 1 to 20, or null."})"
          "\n"
-         R"({"outcome":"error","message":"'1.5e309' is not a valid integer value."})"
+         R"({"outcome":"error","message":"'1.5e309' bir tam sayı değil."})"
          "\n"
          R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
          "\n"

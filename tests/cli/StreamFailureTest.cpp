@@ -32,7 +32,7 @@ const Row rows[] = {
      "",
      "",
      Output::fullDisk,
-     "'x' is not a valid integer value.\n" + fullDisk,
+     "Oğlu kutusundaki 'x' bir tam sayı değil.\n" + fullDisk,
      74,
      0},
     {"oneCaseWithoutAnOutput",

@@ -86,7 +86,7 @@ struct RefusedAnswer {
 };
 
 const RefusedAnswer refusedAnswers[] = {
-    {"NotAWholeNumber", "abc", 3, "'abc' is not a valid integer value"},
+    {"NotAWholeNumber", "abc", 3, "'abc' bir tam sayı değil"},
     {"NegativeCount", "-3", std::nullopt, "Kişi sayısı eksi olamaz: '-3'"},
     {"NegativeWithAClassMarked", "$FFFFFFFF", 3, "Kişi sayısı eksi olamaz: '$FFFFFFFF'"},
     {"CountWithoutAClass", "2", std::nullopt, "Lütfen listeden bir sınıf işaretleyiniz"},
@@ -169,7 +169,7 @@ TEST(Calculate, RefusesAWrongAnswerAfterTheHeirs) {
         calculate(state, entriesOf({{"sons", "y"}}), {"x", 3});
         FAIL() << "divided";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'y' is not a valid integer value");
+        EXPECT_EQ(std::string(error.what()), "Oğlu kutusundaki 'y' bir tam sayı değil");
     }
 }
 

@@ -16,10 +16,10 @@ struct ReadingFailure {
 };
 
 const ReadingFailure readingFailures[] = {
-    {"NotANumber", {{"daughters", "x"}, {"sons", "1"}}, "'x' is not a valid integer value"},
+    {"NotANumber", {{"daughters", "x"}, {"sons", "1"}}, "Kızı kutusundaki 'x' bir tam sayı değil"},
     {"FirstInReadingOrderIsNamed",
      {{"sonsSons", "a"}, {"sons", "b"}},
-     "'b' is not a valid integer value"},
+     "Oğlu kutusundaki 'b' bir tam sayı değil"},
     {"NegativeCount", {{"wives", "-1"}}, "Kişi sayısı eksi olamaz: '-1'"},
     {"NegativeCountKeepsItsText", {{"fullSisters", "  -07"}}, "Kişi sayısı eksi olamaz: '  -07'"},
     {"NegativeHexadecimal", {{"husband", "$FFFFFFFF"}}, "Kişi sayısı eksi olamaz: '$FFFFFFFF'"},
@@ -28,7 +28,7 @@ const ReadingFailure readingFailures[] = {
      "Kişi sayısı eksi olamaz: '-2'"},
     {"InvalidBeforeNegative",
      {{"sons", "x"}, {"daughters", "-2"}},
-     "'x' is not a valid integer value"},
+     "Oğlu kutusundaki 'x' bir tam sayı değil"},
     // Households that cannot exist: one father, one mother, one of each
     // grandparent, a husband or at most four wives.
     {"TwoFathers", {{"father", "2"}, {"sons", "1"}}, "Babası en çok bir kişi olabilir: '2'"},
@@ -57,7 +57,7 @@ const ReadingFailure readingFailures[] = {
      "Babası en çok bir kişi olabilir: '2'"},
     {"EchoedTextIsShownEscapedAndCut",
      {{"sons", std::string("7\0\x1b", 3) + std::string(70, '9')}},
-     "'7\\x00\\x1b" + std::string(54, '9') + "…' is not a valid integer value"},
+     "Oğlu kutusundaki '7\\x00\\x1b" + std::string(54, '9') + "…' bir tam sayı değil"},
 };
 
 void PrintTo(const ReadingFailure& c, std::ostream* out) {

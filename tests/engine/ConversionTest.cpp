@@ -91,7 +91,7 @@ TEST_P(RefusedEntries, NameTheWholeText) {
         readEntry(text);
         FAIL() << "accepted '" << text << "'";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.what(), "'" + GetParam().shown + "' is not a valid integer value");
+        EXPECT_EQ(error.what(), "'" + GetParam().shown + "' bir tam sayı değil");
     }
 }
 

@@ -5,12 +5,14 @@
 #include "Controls.h"
 #include "DivisionDocument.h"
 #include "Estates.h"
+#include "SharePicture.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +95,7 @@ private slots:
         QVERIFY(user.TaksimForm.isVisible());
         QVERIFY(user.ResForm.isVisible());
         QCOMPARE(user.TaksimForm.windowTitle(), QStringLiteral("Taksim"));
-        QCOMPARE(user.ResForm.taksimButton->text(), QStringLiteral("Taksim ve Açıklama..."));
+        QCOMPARE(user.ResForm.taksimButton->text(), QStringLiteral("Taksim ve &Açıklama..."));
         // With no amount typed the estate is zero, and every line is there.
         QCOMPARE(user.cell(3, 0), QStringLiteral("Oğlu"));
         QCOMPARE(user.cell(3, 4), QStringLiteral("0,00 TL"));
@@ -282,57 +284,92 @@ private slots:
         QCOMPARE(user.cell(3, 5), sonsLine);
     }
 
-    void aRefusedAmountIsMarkedAndTheLastResultsStay_data() {
+    void aRefusedAmountEmptiesThePage_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("mended");
         QTest::addColumn<QString>("message");
+        QTest::newRow("estate with blanks between the thousands")
+            << "estateEdit"
+            << "1 250 000"
+            << "1.250.000,50"
+            << "Terike için yazılan '1 250 000' geçerli bir tutar değil; 1.250.000,50 gibi yazın.";
         QTest::newRow("estate with two decimal commas")
             << "estateEdit"
             << "1,2,3"
+            << "1.250.000,50"
             << "Terike için yazılan '1,2,3' geçerli bir tutar değil; 1.250.000,50 gibi yazın.";
         QTest::newRow("negative debts") << "debtsEdit"
                                         << "-5"
+                                        << "0"
                                         << "Borçlar eksi olamaz: '-5'.";
         QTest::newRow("funeral costs with letters")
             << "funeralEdit"
             << "on bin"
+            << "0"
             << "Teçhiz ve tekfin masrafları için yazılan 'on bin' geçerli bir tutar değil; "
                "1.250.000,50 gibi yazın.";
         QTest::newRow("bequest of sixteen digits")
             << "bequestEdit"
             << "1000000000000000"
+            << "0"
             << "Vasiyet için yazılan '1000000000000000' çok büyük; en çok "
                "999.999.999.999.999,99 TL olabilir.";
     }
 
-    void aRefusedAmountIsMarkedAndTheLastResultsStay() {
+    // A page that disagrees with the boxes is a wrong result: while a box is
+    // refused, the table and the summary are empty and nothing can be printed,
+    // saved or copied; the status line names the box to mend.
+    void aRefusedAmountEmptiesThePage() {
         QFETCH(QString, box);
         QFETCH(QString, typed);
+        QFETCH(QString, mended);
         QFETCH(QString, message);
         WindowDriver user;
         openFamilyWithSons(user);
         TTaksimForm& taksim = user.TaksimForm;
         user.typeAmount(taksim.estateEdit, QStringLiteral("1.250.000,50"));
+        QCOMPARE(shownTable(user), familyWithSonsTable);
         auto* refused = taksim.findChild<QLineEdit*>(box);
+        QVERIFY(refused != nullptr);
 
-        // Pasted at once: typed key by key, a good beginning ("1,2") would be
-        // the last good amount.
-        refused->selectAll();
-        refused->insert(typed);
+        user.typeAmount(refused, typed);
 
         QCOMPARE(taksim.amountMessage->text(), message);
+        QVERIFY(taksim.amountMessage->isVisible());
         QCOMPARE(refused->toolTip(), message);
         for (const QLineEdit* edit :
              {taksim.estateEdit, taksim.funeralEdit, taksim.debtsEdit, taksim.bequestEdit}) {
             QCOMPARE(isMarkedRefused(*edit), edit == refused);
         }
-        QCOMPARE(shownTable(user), familyWithSonsTable);
+        QCOMPARE(shownTable(user), Table());
+        QCOMPARE(taksim.settlementLabel->text(), QString());
+        QCOMPARE(taksim.remainderLabel->text(), QString());
+        QCOMPARE(taksim.explanationPane->toPlainText(), QString());
+        QVERIFY(!taksim.pageShown());
+        for (const QPushButton* button :
+             {taksim.printButton, taksim.pdfButton, taksim.copyButton}) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        }
+        QApplication::clipboard()->setText(QStringLiteral("önceki"));
+        QTest::mouseClick(taksim.copyButton, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("önceki"));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("taksim.pdf"));
+        QVERIFY(!taksim.savePdf(pdf));
+        QVERIFY(!QFile::exists(pdf));
 
-        // Mended, the mark and the message go.
-        user.typeAmount(refused, QStringLiteral("0"));
+        // Mended, the mark and the message go and the page comes back.
+        user.typeAmount(refused, mended);
         QVERIFY(!isMarkedRefused(*refused));
         QCOMPARE(taksim.amountMessage->text(), QString());
+        QVERIFY(!taksim.amountMessage->isVisible());
         QCOMPARE(refused->toolTip(), QString());
+        QCOMPARE(shownTable(user), familyWithSonsTable);
+        for (const QPushButton* button :
+             {taksim.printButton, taksim.pdfButton, taksim.copyButton}) {
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+        }
     }
 
     void aNewDivisionTakesThePlaceOfTheLastWithTheSameAmounts() {
@@ -468,6 +505,64 @@ private slots:
         QVERIFY(pages[pageCount - 1].contains(QStringLiteral("1.000,00 TL")));
     }
 
+    // The picture of the division: each line's part of the estate in the
+    // table's order and colours, and those who take nothing under a heading
+    // of their own, each with his reason.
+    void thePictureShowsEachLinesPart() {
+        WindowDriver user;
+        user.type(QStringLiteral("Editoo"), QStringLiteral("1"));
+        openFamilyWithSons(user);
+        const TaksimTableModel& table = user.TaksimForm.table();
+        QList<qint64> parts;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const QVariant colour = table.data(table.index(row, 0), Qt::DecorationRole);
+            if (table.isTotalRow(row)) {
+                QVERIFY(!colour.isValid());
+                continue;
+            }
+            QCOMPARE(colour.value<QColor>(), shareColour(static_cast<std::size_t>(row)));
+            parts << sharedParts(table.rowAt(row), 120);
+        }
+        QCOMPARE(parts, (QList<qint64>{15, 20, 20, 52, 13}));
+        QVERIFY(shareColour(0) != shareColour(1));
+
+        const QString page = taksimDocument(TaksimPage{}, table, QDate(2026, 3, 1))->toPlainText();
+        QVERIFY2(!page.contains(QStringLiteral("Pay almayanlar")), qPrintable(page));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("picture.pdf"));
+        QVERIFY(user.TaksimForm.savePdf(path));
+        const QString text = run(QStringLiteral("pdftotext"), {path, "-"});
+        QVERIFY2(text.contains(QStringLiteral("Taksimin resmi")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Pay almayanlar")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Oğlunun oğlu")), qPrintable(text));
+    }
+
+    // The page names the deceased, the date of death and the one who prepared
+    // it; names not typed leave a line to write on.
+    void thePageNamesTheCase() {
+        WindowDriver user;
+        openFamilyWithSons(user);
+        TTaksimForm& taksim = user.TaksimForm;
+        QTemporaryDir folder;
+        const QString unnamed = folder.filePath(QStringLiteral("unnamed.pdf"));
+        QVERIFY(taksim.savePdf(unnamed));
+        const QString blank = run(QStringLiteral("pdftotext"), {unnamed, "-"});
+        QVERIFY2(!blank.contains(QStringLiteral("Mûris")), qPrintable(blank));
+        QVERIFY2(blank.contains(QStringLiteral("Hazırlayan: ______")), qPrintable(blank));
+
+        taksim.deceasedEdit->setText(QStringLiteral("Ahmet Yılmaz")); // as pasted
+        user.typeAmount(taksim.deathDateEdit, QStringLiteral("03.02.2024"));
+        taksim.preparerEdit->setText(QStringLiteral("Ayşe Kaya"));
+        const QString named = folder.filePath(QStringLiteral("named.pdf"));
+        QVERIFY(taksim.savePdf(named));
+        const QString text = run(QStringLiteral("pdftotext"), {named, "-"});
+        for (const QString& line :
+             {QStringLiteral("Mûris: Ahmet Yılmaz"), QStringLiteral("Vefat tarihi: 03.02.2024"),
+              QStringLiteral("Hazırlayan: Ayşe Kaya"), QStringLiteral("İmza: ______")}) {
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n") + text));
+        }
+    }
+
     void aPdfThatCannotBeWrittenIsReported() {
         WindowDriver user;
         openFamilyWithSons(user);
@@ -477,7 +572,7 @@ private slots:
         QVERIFY(box.seen);
         QCOMPARE(box.title, QStringLiteral("Harzel Hesâbı"));
         QCOMPARE(box.text, QStringLiteral("PDF kaydedilemedi: '/no-such-folder/taksim.pdf' "
-                                          "açılamıyor (No such file or directory)."));
+                                          "açılamıyor (Böyle bir dosya ya da dizin yok)."));
         QCOMPARE(box.icon, QMessageBox::Critical);
     }
 

@@ -2,10 +2,12 @@
 // The heir-entry window: how it starts, what "Hesapla" opens, and how a wrong
 // entry reaches the user.
 #include "Application.h"
+#include "Controls.h"
 #include "Estates.h"
 #include "WindowDriver.h"
 #include "harzel/HeirClasses.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +102,8 @@ private slots:
         const auto* entry = user.Form1.findChild<QLineEdit*>(box);
         const auto* text = user.Form1.findChild<QLabel*>(label);
         QVERIFY(entry != nullptr && text != nullptr);
+        user.Form1.PageControl1->setCurrentWidget(entry->parentWidget());
+        QApplication::processEvents(); // the page lays its controls out as it opens
         QCOMPARE(text->text(), caption);
         QCOMPARE(text->parentWidget(), entry->parentWidget());
         QVERIFY(text->x() < entry->x());
@@ -140,7 +144,8 @@ private slots:
         }
         user.pressHesapla();
         QVERIFY(user.AsabeForm.isVisible());
-        QVERIFY(!user.Form1.isVisible());
+        QVERIFY(user.Form1.isVisible()); // the entry window stays in sight
+        QVERIFY(user.AsabeForm.isModal());
         QVERIFY(!user.ResForm.isVisible());
         QVERIFY(!user.ZEForm.isVisible());
         QCOMPARE(user.memoText(), QStringLiteral("\r\n"));
@@ -149,38 +154,47 @@ private slots:
     void aWrongEntryIsShownAndChangesNothing_data() {
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("refusedBox"); // empty: no single box is to blame
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a whole number")
-            << QStringList{"Edito", "Editk"} << QStringList{"1", "x"}
-            << QStringLiteral("'x' is not a valid integer value.");
+        QTest::newRow("a word for a count")
+            << QStringList{"Edito", "Editb"} << QStringList{"iki", "1"} << "Edito"
+            << QStringLiteral("Oğlu kutusundaki 'iki' bir tam sayı değil.");
+        QTest::newRow("a fraction on another page")
+            << QStringList{"Editk", "Editze"} << QStringList{"1,5", "1"} << "Editk"
+            << QStringLiteral("Kızı kutusundaki '1,5' bir tam sayı değil.");
+        QTest::newRow("an empty box") << QStringList{"Editek"} << QStringList{""} << "Editek"
+                                      << QStringLiteral("Erkek kardeş kutusundaki '' bir tam sayı "
+                                                        "değil.");
         QTest::newRow("first wrong entry in reading order")
-            << QStringList{"Editoo", "Edito"} << QStringList{"a", "b"}
-            << QStringLiteral("'b' is not a valid integer value.");
+            << QStringList{"Editoo", "Edito"} << QStringList{"a", "b"} << "Edito"
+            << QStringLiteral("Oğlu kutusundaki 'b' bir tam sayı değil.");
         QTest::newRow("blanks kept in the message")
-            << QStringList{"Editb"} << QStringList{" 7 "}
-            << QStringLiteral("' 7 ' is not a valid integer value.");
-        QTest::newRow("negative count") << QStringList{"Edito"} << QStringList{"-1"}
+            << QStringList{"Editb"} << QStringList{" 7 "} << "Editb"
+            << QStringLiteral("Babası kutusundaki ' 7 ' bir tam sayı değil.");
+        QTest::newRow("negative count") << QStringList{"Edito"} << QStringList{"-1"} << "Edito"
                                         << QStringLiteral("Kişi sayısı eksi olamaz: '-1'.");
-        QTest::newRow("two fathers") << QStringList{"Editb", "Edito"} << QStringList{"2", "1"}
-                                     << QStringLiteral("Babası en çok bir kişi olabilir: '2'.");
+        QTest::newRow("two fathers")
+            << QStringList{"Editb", "Edito"} << QStringList{"2", "1"} << "Editb"
+            << QStringLiteral("Babası en çok bir kişi olabilir: '2'.");
         QTest::newRow("husband and wives")
-            << QStringList{"Editz", "Editze"} << QStringList{"1", "2"}
+            << QStringList{"Editz", "Editze"} << QStringList{"1", "2"} << ""
             << QStringLiteral("Zevc ile zevce birlikte yazılamaz.");
         QTest::newRow("long text cut")
-            << QStringList{"Edito"} << QStringList{QString(70, QLatin1Char('9')) + 'x'}
-            << QStringLiteral("'") + QString(63, QLatin1Char('9')) +
-                   QStringLiteral("…' is not a valid integer value.");
+            << QStringList{"Edito"} << QStringList{QString(70, QLatin1Char('9')) + 'x'} << "Edito"
+            << QStringLiteral("Oğlu kutusundaki '") + QString(63, QLatin1Char('9')) +
+                   QStringLiteral("…' bir tam sayı değil.");
         QTest::newRow("counts too large")
-            << QStringList{"Edito", "Editk"} << QStringList{"2147483647", "2"}
+            << QStringList{"Edito", "Editk"} << QStringList{"2147483647", "2"} << ""
             << QStringLiteral("Kişi sayıları çok büyük; paylar tam sayılarla hesaplanamıyor.");
         QTest::newRow("shares too large to settle")
-            << QStringList{"Editze", "Edito"} << QStringList{"1", "2147483647"}
+            << QStringList{"Editze", "Edito"} << QStringList{"1", "2147483647"} << ""
             << QStringLiteral("Kişi sayıları çok büyük; paylar tam sayılarla hesaplanamıyor.");
     }
 
     void aWrongEntryIsShownAndChangesNothing() {
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, texts);
+        QFETCH(QString, refusedBox);
         QFETCH(QString, message);
         WindowDriver user;
         for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -201,7 +215,16 @@ private slots:
             const qsizetype typed = boxes.indexOf(entry->objectName());
             QCOMPARE(entry->text(), typed < 0 ? QStringLiteral("0") : texts[typed]);
         }
-        QCOMPARE(user.Form1.PageControl1->currentWidget(), openPage);
+        // The window shows the box to mend, marked and holding the keys.
+        QLineEdit* const refused = refusedBox.isEmpty() ? nullptr : user.entry(refusedBox);
+        QCOMPARE(user.Form1.PageControl1->currentWidget(),
+                 refused != nullptr ? refused->parentWidget() : openPage);
+        for (const QLineEdit* entry : user.Form1.findChildren<QLineEdit*>()) {
+            QCOMPARE(isMarkedRefused(*entry), entry == refused);
+        }
+        if (refused != nullptr) {
+            QCOMPARE(user.Form1.focusWidget(), static_cast<QWidget*>(refused));
+        }
         QVERIFY(user.Form1.isVisible());
         QVERIFY(!user.AsabeForm.isVisible());
         QVERIFY(!user.ResForm.isVisible());

@@ -60,7 +60,7 @@ private slots:
     void opensBelowItsGreetingWithTheFatwaMethod() {
         WindowDriver user;
         user.openDistantKindred();
-        QCOMPARE(user.ZEForm.Label1->text(), QStringLiteral("ZevilErhâm kısmına hoşgeldiniz."));
+        QCOMPARE(user.ZEForm.Label1->text(), QStringLiteral("ZevilErhâm kısmına hoş geldiniz."));
         QCOMPARE(user.ZEForm.Label1->pos(), QPoint(8, 8));
         QVERIFY(user.ZEForm.muhammadButton->isChecked());
         QVERIFY(!user.ZEForm.abuYusufButton->isChecked());

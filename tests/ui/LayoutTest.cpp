@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -16,7 +17,8 @@ namespace {
 
 // Where a label's text lies, in its parent's coordinates.
 QRect textArea(const QLabel& label) {
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic |
+                      (label.wordWrap() ? Qt::TextWordWrap : 0);
     const QRect text =
         label.fontMetrics().boundingRect(QRect(0, 0, label.width(), 10000), flags, label.text());
     return text.translated(label.pos() + label.contentsRect().topLeft());
@@ -45,6 +47,15 @@ bool isPartOfTabBar(const QWidget& widget) {
         }
     }
     return false;
+}
+
+// A control that Tab reaches. Tab enters a group of radio buttons once, at the
+// marked one, and the arrows move within it; each still has its place.
+bool takesTheFocus(const QWidget& widget) {
+    if (qobject_cast<const QRadioButton*>(&widget) != nullptr) {
+        return widget.focusPolicy() & Qt::ClickFocus;
+    }
+    return widget.focusPolicy() & Qt::TabFocus;
 }
 
 } // namespace
@@ -92,6 +103,12 @@ private slots:
         QFETCH(QString, container);
         QFETCH(int, margin);
         QWidget* parent = find(container);
+        // A page lays its controls out when it is opened.
+        if (auto* tabs = qobject_cast<QTabWidget*>(
+                parent->parentWidget() ? parent->parentWidget()->parentWidget() : nullptr)) {
+            tabs->setCurrentWidget(parent);
+            QApplication::processEvents();
+        }
         const QRect room = parent->rect().adjusted(margin, margin, -margin, -margin);
         const auto controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QVERIFY(!controls.isEmpty());
@@ -116,25 +133,28 @@ private slots:
     void tabOrder_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("Form1") << QStringLiteral("Form1")
-                               << QStringList{"PageControl1", "Editz",   "Editze",  "Edito",
-                                              "Editoo",       "Editooo", "Editk",   "Editok",
-                                              "Editook",      "Editb",   "Editbb",  "Editbbb",
-                                              "Edita",        "Editaa",  "Editaaa", "Editba",
-                                              "Editbba",      "Editbaa", "Editek",  "Editbek",
-                                              "Editkk",       "Editbkk", "Editak",  "BitBtn1"};
+        QTest::newRow("Form1")
+            << QStringLiteral("Form1")
+            << QStringList{"PageControl1", "Editz",   "Editze",  "Edito",   "Editoo",
+                           "Editooo",      "Editk",   "Editok",  "Editook", "Editb",
+                           "Editbb",       "Editbbb", "Edita",   "Editaa",  "Editaaa",
+                           "Editba",       "Editbba", "Editbaa", "Editek",  "Editbek",
+                           "Editkk",       "Editbkk", "Editak",  "BitBtn1", "distantKindredButton",
+                           "newCaseButton"};
         QStringList asabe{"EditYeniAsabe", "Button1"};
         for (int radio : {2, 1, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14, 16, 15, 17, 18, 19, 20}) {
             asabe << QStringLiteral("RadioButton%1").arg(radio);
         }
+        asabe << QStringLiteral("noneButton") << QStringLiteral("cancelButton");
         QTest::newRow("AsabeForm") << QStringLiteral("AsabeForm") << asabe;
         QTest::newRow("ResForm") << QStringLiteral("ResForm")
                                  << QStringList{"ResMemo", "Button1", "taksimButton"};
         QTest::newRow("TaksimForm")
             << QStringLiteral("TaksimForm")
-            << QStringList{"estateEdit",   "funeralEdit",   "debtsEdit",   "bequestEdit",
-                           "consentCheck", "divisionTable", "printButton", "pdfButton",
-                           "copyButton",   "closeButton"};
+            << QStringList{"estateEdit",    "funeralEdit",  "debtsEdit",     "bequestEdit",
+                           "consentCheck",  "deceasedEdit", "deathDateEdit", "preparerEdit",
+                           "divisionTable", "printButton",  "pdfButton",     "copyButton",
+                           "closeButton"};
         QTest::newRow("ZEForm") << QStringLiteral("ZEForm")
                                 << QStringList{"linkList",       "backButton",     "countBox",
                                                "addButton",      "kinTable",       "deleteButton",
@@ -147,7 +167,7 @@ private slots:
         QWidget* start = find(window);
         QStringList chain;
         for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) && !isPartOfTabBar(*w)) {
+            if (takesTheFocus(*w) && !isPartOfTabBar(*w)) {
                 chain << w->objectName();
             }
         }

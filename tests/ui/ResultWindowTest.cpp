@@ -6,7 +6,9 @@
 #include "MemoBuffer.h"
 #include "WindowDriver.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 class ResultWindowTest : public QObject {
@@ -56,14 +58,22 @@ private slots:
                  QStringLiteral("\r\n") + familyWithSonsReport + familyWithSonsReport);
     }
 
-    void textTypedIntoTheMemoStaysAboveTheNextReport() {
+    // The reports are read, not edited: keys typed into the memo change
+    // nothing, Tab leaves it for the buttons and Escape closes the window.
+    void theMemoIsReadOnlyAndTabLeavesIt() {
         WindowDriver user;
         typeFamilyWithSons(user);
         user.pressHesapla();
+        QVERIFY(user.ResForm.ResMemo->isReadOnly());
+        user.ResForm.ResMemo->setFocus();
         QTest::keyClicks(user.ResForm.ResMemo, QStringLiteral("Not: "));
-        user.pressHesapla();
-        QCOMPARE(user.memoText(), QStringLiteral("\r\n") + familyWithSonsReport +
-                                      QStringLiteral("Not: ") + familyWithSonsReport);
+        QTest::keyClick(user.ResForm.ResMemo, Qt::Key_Tab);
+        QCOMPARE(user.memoText(), QStringLiteral("\r\n") + familyWithSonsReport);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(user.ResForm.Button1));
+
+        QTest::keyClick(user.ResForm.Button1, Qt::Key_Escape);
+        QVERIFY(!user.ResForm.isVisible());
+        QCOMPARE(user.memoText(), QStringLiteral("\r\n") + familyWithSonsReport);
     }
 };
 

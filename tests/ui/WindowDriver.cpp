@@ -124,6 +124,8 @@ void WindowDriver::closeNextMessageBox(SeenMessageBox& seen) {
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
+        seen.width = box->width();
+        seen.titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
         box->accept();
     });
 }

@@ -20,6 +20,8 @@ struct SeenMessageBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    int width = 0;      // of the box, in its own pixels
+    int titleWidth = 0; // of the title in the box's font
 };
 
 class WindowDriver {

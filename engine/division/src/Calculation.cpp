@@ -16,13 +16,13 @@ namespace {
 Refused answerRefusal(std::string_view countText, std::optional<int> selectedClass) {
     const std::optional<std::int32_t> count = entryValue(countText);
     if (!count) {
-        return Refusal{RefusalKind::notInteger, countText, {}, 0};
+        return Refusal{RefusalKind::notInteger, countText, {}, 0, std::nullopt};
     }
     if (*count < 0) {
-        return Refusal{RefusalKind::negativeCount, countText, {}, 0};
+        return Refusal{RefusalKind::negativeCount, countText, {}, 0, std::nullopt};
     }
     if (*count > 0 && !selectedClass) {
-        return Refusal{RefusalKind::noClassSelected, {}, {}, 0};
+        return Refusal{RefusalKind::noClassSelected, {}, {}, 0, std::nullopt};
     }
     return std::nullopt;
 }

@@ -37,18 +37,18 @@ Refused readCounts(CalculationState& state, const HeirEntries& entries) {
         const HeirClass& heir = heirClasses[i];
         const std::optional<std::int32_t> count = entryValue(entries[i]);
         if (!count) {
-            return Refusal{RefusalKind::notInteger, entries[i], {}, 0};
+            return Refusal{RefusalKind::notInteger, entries[i], {}, 0, i};
         }
         if (*count < 0) {
-            return Refusal{RefusalKind::negativeCount, entries[i], {}, 0};
+            return Refusal{RefusalKind::negativeCount, entries[i], {}, 0, i};
         }
         if (*count > heir.mostPersons) {
             return Refusal{RefusalKind::tooManyPersons, entries[i], heir.turkishName,
-                           heir.mostPersons};
+                           heir.mostPersons, i};
         }
         state.*heir.count = *count;
         if (state.husband != 0 && state.wives != 0) {
-            return Refusal{RefusalKind::husbandAndWives, {}, {}, 0};
+            return Refusal{RefusalKind::husbandAndWives, {}, {}, 0, std::nullopt};
         }
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "harzel/EchoedValue.h"
 #include "harzel/Errors.h"
+#include "harzel/HeirClasses.h"
 
 #include <array>
 #include <stdexcept>
@@ -27,8 +28,12 @@ void appendQuoted(std::string& out, std::string_view text) {
 void appendRefusalMessage(std::string& out, const Refusal& refusal) {
     switch (refusal.kind) {
     case RefusalKind::notInteger:
+        if (refusal.heirClass) {
+            out += heirClasses.at(*refusal.heirClass).turkishName;
+            out += " kutusundaki ";
+        }
         appendQuoted(out, refusal.text);
-        out += " is not a valid integer value";
+        out += " bir tam sayı değil";
         break;
     case RefusalKind::negativeCount:
         out += "Kişi sayısı eksi olamaz: ";
@@ -59,11 +64,15 @@ std::string refusalMessage(const Refusal& refusal) {
 void throwRefusal(const Refusal& refusal) {
     switch (refusal.kind) {
     case RefusalKind::notInteger:
+        if (refusal.heirClass) {
+            throw ConversionError(refusal.text, *refusal.heirClass);
+        }
         throw ConversionError(refusal.text);
     case RefusalKind::negativeCount:
-        throw NegativeCountError(refusal.text);
+        throw NegativeCountError(refusal.text, refusal.heirClass);
     case RefusalKind::tooManyPersons:
-        throw TooManyPersonsError(refusal.caption, refusal.mostPersons, refusal.text);
+        throw TooManyPersonsError(refusal.caption, refusal.mostPersons, refusal.text,
+                                  refusal.heirClass);
     case RefusalKind::husbandAndWives:
         throw HusbandAndWivesError();
     case RefusalKind::noClassSelected:

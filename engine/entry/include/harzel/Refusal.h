@@ -6,6 +6,7 @@
 // that error from this value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@
 namespace harzel {
 
 enum class RefusalKind {
-    notInteger,      // "'%s' is not a valid integer value"
+    notInteger,      // "Oğlu kutusundaki 'iki' bir tam sayı değil"
     negativeCount,   // "Kişi sayısı eksi olamaz: '%s'"
     tooManyPersons,  // "Babası en çok bir kişi olabilir: '2'"
     husbandAndWives, // "Zevc ile zevce birlikte yazılamaz"
@@ -26,6 +27,10 @@ struct Refusal {
     std::string_view text;        // the typed text, quoted in the message; lives with the entries
     std::string_view caption;     // the class of a tooManyPersons refusal
     std::int32_t mostPersons = 0; // the most that class may hold
+    // The heir class (its index in heirClasses) whose box holds the text, so
+    // that a window can take the user to that box; none for the residuary
+    // count and the household's refusals.
+    std::optional<std::size_t> heirClass;
 };
 
 // Nothing when the step went through, or why it was refused.

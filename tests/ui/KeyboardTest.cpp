@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program driven by the keyboard alone: a whole division from the first
+// count to a new case, with the accelerators, Enter, Tab and Escape.
+#include "Application.h"
+#include "Controls.h"
+#include "ErrorMessage.h"
+#include "WindowDriver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The widget that the next key reaches.
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+// Types into the focused widget, as the keys reach it.
+void typeKeys(const QString& text) {
+    QTest::keyClicks(focused(), text);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(focused(), key, modifiers);
+}
+
+// Brings a window to the front as the desktop does when the window above it
+// closes.
+[[nodiscard]] bool activate(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Answers the next question box with its "Yes" button.
+void answerYes(QObject& context) {
+    QTimer::singleShot(0, &context, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    // Qt's own buttons and dialogs speak Turkish, as the program does.
+    void qtsOwnButtonsSpeakTurkish() {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Harzel Hesâbı"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Evet"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Hayır"));
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Tamam"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("İptal"));
+    }
+
+    // A message box with a short text is still wide enough for the
+    // program's title beside the caption bar's buttons.
+    void aMessageBoxKeepsItsTitleWhole() {
+        WindowDriver user;
+        SeenMessageBox box;
+        user.closeNextMessageBox(box);
+        showMessage(&user.Form1, QMessageBox::Information, QStringLiteral("Bitti."));
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Harzel Hesâbı"));
+        QVERIFY2(box.width >= box.titleWidth + 100,
+                 qPrintable(QStringLiteral("%1 < %2 + 100").arg(box.width).arg(box.titleWidth)));
+    }
+
+    // Every button has a letter that Alt presses.
+    void everyButtonHasAnAccelerator() {
+        WindowDriver user;
+        for (QWidget* window : std::initializer_list<QWidget*>{
+                 &user.Form1, &user.AsabeForm, &user.ResForm, &user.ZEForm, &user.TaksimForm}) {
+            for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+                QVERIFY2(button->text().contains(QLatin1Char('&')),
+                         qPrintable(window->objectName() + '.' + button->objectName()));
+            }
+        }
+    }
+
+    void aWholeDivisionByKeyboard() {
+        WindowDriver user;
+        QObject context;
+        QVERIFY(activate(user.Form1));
+        user.Form1.Editz->setFocus();
+
+        // Alt+N opens the descendants' page; Tab reaches its first box.
+        press(Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(user.Form1.PageControl1->currentWidget(), user.Form1.Nesli);
+        user.Form1.PageControl1->findChild<QTabBar*>()->setFocus();
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget*>(user.Form1.Edito));
+        typeKeys(QStringLiteral("2"));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget*>(user.Form1.Editk));
+        typeKeys(QStringLiteral("1"));
+        // Enter in a box calculates.
+        press(Qt::Key_Return);
+        QVERIFY(user.ResForm.isVisible());
+        QCOMPARE(user.memoText(), QStringLiteral("\r\nASABELER\r\n"
+                                                 "2  tane  OGLU  -  herbiri  2/5\r\n"
+                                                 "1  tane  KIZI              1/5\r\n"));
+
+        // The result window: Alt+A opens the division.
+        QVERIFY(activate(user.ResForm));
+        user.ResForm.ResMemo->setFocus();
+        // An accelerator presses its button as a click does, and lets it go
+        // a moment later.
+        press(Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(user.TaksimForm.isVisible());
+        QVERIFY(activate(user.TaksimForm));
+        user.TaksimForm.estateEdit->setFocus();
+        typeKeys(QStringLiteral("1.000"));
+        // Enter goes on to the next box.
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), static_cast<QWidget*>(user.TaksimForm.funeralEdit));
+        QCOMPARE(user.cell(0, 4), QStringLiteral("400,00 TL"));
+        // Alt+K copies the table.
+        QApplication::clipboard()->clear();
+        press(Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::clipboard()->text().contains(QStringLiteral("400,00 TL")));
+        // Escape closes the division window, then the result window.
+        press(Qt::Key_Escape);
+        QVERIFY(!user.TaksimForm.isVisible());
+        QVERIFY(activate(user.ResForm));
+        user.ResForm.ResMemo->setFocus();
+        press(Qt::Key_Escape);
+        QVERIFY(!user.ResForm.isVisible());
+
+        // Back in the entry window: Tab reaches "Hesapla", and Enter on the
+        // focused button presses it.
+        QVERIFY(activate(user.Form1));
+        user.Form1.Editook->setFocus();
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget*>(user.Form1.BitBtn1));
+        press(Qt::Key_Return);
+        QVERIFY(user.ResForm.isVisible());
+
+        // Ctrl+N asks, then empties every window for a new case.
+        QVERIFY(activate(user.Form1));
+        user.Form1.Edito->setFocus();
+        answerYes(context);
+        press(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(user.Form1.Edito->text(), QStringLiteral("0"));
+        QCOMPARE(user.Form1.Editk->text(), QStringLiteral("0"));
+        QCOMPARE(user.Form1.PageControl1->currentWidget(), user.Form1.Esi);
+        QVERIFY(!user.ResForm.isVisible());
+        QVERIFY(!user.TaksimForm.isVisible());
+        QCOMPARE(user.TaksimForm.estateEdit->text(), QString());
+        QCOMPARE(user.TaksimForm.table().rowCount(), 0);
+        QCOMPARE(user.memoText(), QStringLiteral("\r\n"));
+
+        // The residuary question by keyboard: Enter calculates, Alt+H answers
+        // "Hiçbiri", and the distant kindred's window opens; Escape closes it.
+        QVERIFY(activate(user.Form1));
+        user.Form1.Editz->setFocus();
+        typeKeys(QStringLiteral("1"));
+        press(Qt::Key_Return);
+        QVERIFY(user.AsabeForm.isVisible());
+        QVERIFY(user.Form1.isVisible());
+        QVERIFY(activate(user.AsabeForm));
+        QCOMPARE(focused(), static_cast<QWidget*>(user.AsabeForm.EditYeniAsabe));
+        press(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(!user.AsabeForm.isVisible());
+        QVERIFY(user.ZEForm.isVisible());
+        QVERIFY(activate(user.ZEForm));
+        user.ZEForm.linkList->setFocus();
+        press(Qt::Key_Escape);
+        QVERIFY(!user.ZEForm.isVisible());
+    }
+
+    // Without an heir, "Uzak akrabalar..." opens the distant kindred's window
+    // at once; beside an heir it says why it does not.
+    void theDistantKindredOpenDirectly() {
+        WindowDriver user;
+        user.type(QStringLiteral("Editze"), QStringLiteral("2"));
+        QTest::mouseClick(user.Form1.distantKindredButton, Qt::LeftButton);
+        QVERIFY(user.ZEForm.isVisible());
+        QVERIFY(!user.AsabeForm.isVisible());
+        QCOMPARE(user.ZEForm.spouseBox->text(),
+                 QStringLiteral("Zevce (Hanımı), 2 kişi: herbiri 1/2"));
+        user.ZEForm.close();
+
+        user.type(QStringLiteral("Editb"), QStringLiteral("1"));
+        SeenMessageBox box;
+        user.closeNextMessageBox(box);
+        QTest::mouseClick(user.Form1.distantKindredButton, Qt::LeftButton);
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Uzak akrabalar ancak eşten başka vâris bulunmadığında "
+                                          "mirasçı olur. Yazılan vârisler varken önce Hesapla "
+                                          "düğmesine basınız."));
+        QVERIFY(!user.ZEForm.isVisible());
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window fits the screen it opens on: the pictures that
+// "harzel --screenshots" takes on a screen of a given size and scale are
+// never wider or taller than the screen.
+#include <QDir>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureFitsTheScreen_data() {
+        QTest::addColumn<QSize>("screen"); // in pixels
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("1366 × 768 at 125 %") << QSize(1366, 768) << QStringLiteral("1.25");
+        QTest::newRow("1920 × 1080 at 200 %") << QSize(1920, 1080) << QStringLiteral("2");
+    }
+
+    void everyPictureFitsTheScreen() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, scale);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // Qt's offscreen platform with one screen of that size.
+        const QString configPath = folder.filePath(QStringLiteral("screen.json"));
+        QFile config(configPath);
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        const QJsonObject screenObject{{"name", "screen"},
+                                       {"x", 0},
+                                       {"y", 0},
+                                       {"width", screen.width()},
+                                       {"height", screen.height()},
+                                       {"logicalDpi", 96},
+                                       {"logicalBaseDpi", 96},
+                                       {"dpr", 1}};
+        config.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screenObject}}}).toJson());
+        config.close();
+        const QString pictures = folder.filePath(QStringLiteral("pictures"));
+
+        QProcess harzel;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + configPath);
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral(HARZEL_RUNTIME_DIR));
+        harzel.setProcessEnvironment(environment);
+        harzel.start(QStringLiteral(HARZEL_PATH), {QStringLiteral("--screenshots"), pictures});
+        QVERIFY(harzel.waitForFinished(120000));
+        QCOMPARE(harzel.exitCode(), 0);
+
+        const QStringList names =
+            QDir(pictures).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+        QCOMPARE(names, (QStringList{"AsabeForm.png", "Form1-Ceddi.png", "Form1-Esi.png",
+                                     "Form1-Kardesleri.png", "Form1-Nesli.png", "ResForm.png",
+                                     "TaksimForm-ZevilErham.png", "TaksimForm.png", "ZEForm.png"}));
+        for (const QString& name : names) {
+            const QSize size = QImageReader(QDir(pictures).filePath(name)).size();
+            QVERIFY2(size.isValid(), qPrintable(name));
+            QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1 is %2 × %3")
+                                    .arg(name)
+                                    .arg(size.width())
+                                    .arg(size.height())));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ScreenFitTest)
+#include "ScreenFitTest.moc"

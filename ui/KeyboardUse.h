@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keys every window answers the same way, so that a user can drive the
+// program without the mouse.
+#pragma once
+
+class QWidget;
+
+// Enter on a focused push button of the window presses it, as Space does.
+void pressButtonsWithEnter(QWidget& window);
+
+// Escape closes the window.
+void closeWithEscape(QWidget& window);
