@@ -2,6 +2,7 @@
 #include "FamilyOutput.h"
 
 #include "JsonText.h"
+#include "harzel/EstateSettlement.h"
 #include "harzel/Hundredths.h"
 
 namespace harzel::cli {
@@ -165,14 +166,14 @@ void appendStatutoryText(std::string& out, const StatutoryDivision& division,
     out += '\n';
     if (amounts) {
         out += "Net tereke: " + liraText(amounts->net) + '\n';
-        out += "Ödenen vasiyet: " + liraText(amounts->bequestPaid) + '\n';
+        out += std::string(bequestPaidCaption) + ": " + liraText(amounts->bequestPaid) + '\n';
         if (amounts->bequestExcess > 0) {
             out += "Vasiyet tasarruf nisabını " + liraText(amounts->bequestExcess) +
                    " aşıyor; saklı paylı mirasçılar tenkis isteyebilir (TMK 560).\n";
         }
         out += "Mirasçılara kalan: " + liraText(amounts->divided) + '\n';
         if (amounts->remainder > 0) {
-            out += "Kuruşa yuvarlamadan artan: " + liraText(amounts->remainder) + '\n';
+            out += std::string(remainderCaption) + ": " + liraText(amounts->remainder) + '\n';
         }
     }
     for (const std::string& note : division.notes) {
