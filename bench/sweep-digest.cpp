@@ -8,6 +8,7 @@
 //   old/harzel-sweep-digest write | new/harzel-sweep-digest compare
 // The households are those of harzel-sweep: each single-person class absent or
 // present, nobody, a husband, one wife or two wives, every other class 0, 1 or 2.
+#include "SweepHouseholds.h"
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
 #include "harzel/Division.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr std::array<std::array<const char*, 2>, 4> spouseTexts = {
-    {{"0", "0"}, {"1", "0"}, {"0", "1"}, {"0", "2"}}};
+using sweep::Households;
+using sweep::householdText;
 
 // FNV-1a over the bytes of each value mixed in.
 class Digest {
@@ -76,56 +77,6 @@ std::uint64_t digestOf(const harzel::HeirEntries& entries, harzel::CalculationSt
         digest.mix(error.what());
     }
     return digest.value();
-}
-
-class Households {
-public:
-    Households() {
-        for (std::size_t i = 0; i < harzel::heirClasses.size(); ++i) {
-            if (i == husband) {
-                radix_[i] = 1; // read with the wives' digit
-            } else if (i == wives) {
-                radix_[i] = static_cast<int>(spouseTexts.size());
-            } else {
-                radix_[i] = harzel::heirClasses[i].mostPersons == harzel::onePerson ? 2 : 3;
-            }
-            total_ *= static_cast<std::uint64_t>(radix_[i]);
-        }
-    }
-
-    std::uint64_t total() const { return total_; }
-
-    void read(std::uint64_t index, harzel::HeirEntries& entries) const {
-        static const std::string texts[] = {"0", "1", "2"};
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::uint64_t digit = index % static_cast<std::uint64_t>(radix_[i]);
-            index /= static_cast<std::uint64_t>(radix_[i]);
-            if (i == wives) {
-                entries[husband] = spouseTexts[digit][0];
-                entries[wives] = spouseTexts[digit][1];
-            } else if (i != husband) {
-                entries[i] = texts[digit];
-            }
-        }
-    }
-
-private:
-    static inline const std::size_t husband =
-        static_cast<std::size_t>(harzel::heirClassIndex("husband"));
-    static inline const std::size_t wives =
-        static_cast<std::size_t>(harzel::heirClassIndex("wives"));
-    std::array<int, harzel::heirClassCount> radix_{};
-    std::uint64_t total_ = 1;
-};
-
-std::string householdText(const harzel::HeirEntries& entries) {
-    std::string text;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] != "0") {
-            text += std::string(harzel::heirClasses[i].countName) + "=" + entries[i] + " ";
-        }
-    }
-    return text;
 }
 
 int write(const Households& households) {

@@ -5,6 +5,7 @@
 // and settled as the program does when no distant residuary heir is named.
 // Every settled division is checked against the invariants. Progress goes to
 // standard error; the counts per outcome to standard output.
+#include "SweepHouseholds.h"
 #include "harzel/Calculation.h"
 #include "harzel/Classification.h"
 #include "harzel/Errors.h"
@@ -28,11 +29,6 @@ enum Outcome { exact, awl, residue, radd, spouseMotherFather, distantKindred, er
 constexpr const char* outcomeNames[outcomes] = {
     "exact", "'awl", "residue", "radd", "spouse-mother-father case", "distant kindred", "error"};
 
-// The husband and the wives as one digit, for a deceased leaves either a
-// husband or wives: nobody, a husband, one wife, two wives.
-constexpr std::array<std::array<const char*, 2>, 4> spouseTexts = {
-    {{"0", "0"}, {"1", "0"}, {"0", "1"}, {"0", "2"}}};
-
 struct Tally {
     std::array<std::uint64_t, outcomes> counts{};
     std::uint64_t brokenCount = 0;
@@ -41,43 +37,17 @@ struct Tally {
 
 class Sweep {
 public:
-    Sweep() {
-        std::uint64_t total = 1;
-        for (std::size_t i = 0; i < harzel::heirClasses.size(); ++i) {
-            if (i == husband) {
-                radix_[i] = 1; // read with the wives' digit
-            } else if (i == wives) {
-                radix_[i] = static_cast<int>(spouseTexts.size());
-            } else {
-                radix_[i] = harzel::heirClasses[i].mostPersons == harzel::onePerson ? 2 : 3;
-            }
-            total *= static_cast<std::uint64_t>(radix_[i]);
-        }
-        total_ = total;
-    }
-
-    std::uint64_t total() const { return total_; }
+    std::uint64_t total() const { return households_.total(); }
 
     // Divides the households total*part/parts up to total*(part+1)/parts.
     void run(unsigned part, unsigned parts, Tally& tally, std::atomic<std::uint64_t>& done) const {
-        const std::uint64_t first = total_ * part / parts;
-        const std::uint64_t last = total_ * (part + 1) / parts;
-        static const std::string texts[] = {"0", "1", "2"};
+        const std::uint64_t first = total() * part / parts;
+        const std::uint64_t last = total() * (part + 1) / parts;
         harzel::HeirEntries entries;
         harzel::CalculationState state;
         std::uint64_t pending = 0;
         for (std::uint64_t index = first; index < last; ++index) {
-            std::uint64_t rest = index;
-            for (std::size_t i = 0; i < entries.size(); ++i) {
-                const std::uint64_t digit = rest % static_cast<std::uint64_t>(radix_[i]);
-                rest /= static_cast<std::uint64_t>(radix_[i]);
-                if (i == wives) {
-                    entries[husband] = spouseTexts[digit][0];
-                    entries[wives] = spouseTexts[digit][1];
-                } else if (i != husband) {
-                    entries[i] = texts[digit];
-                }
-            }
+            households_.read(index, entries);
             ++tally.counts[divide(entries, state, tally)];
             if (++pending == 65536) {
                 done += pending;
@@ -107,14 +77,7 @@ private:
             if (broken) {
                 ++tally.brokenCount;
                 if (tally.broken.size() < 20) {
-                    std::string household;
-                    for (std::size_t i = 0; i < entries.size(); ++i) {
-                        if (entries[i] != "0") {
-                            household += std::string(harzel::heirClasses[i].countName) + "=" +
-                                         entries[i] + " ";
-                        }
-                    }
-                    tally.broken.push_back(household + ": " + *broken);
+                    tally.broken.push_back(sweep::householdText(entries) + ": " + *broken);
                 }
             }
             if (harzel::isSpouseMotherFatherCase(classified)) {
@@ -132,12 +95,7 @@ private:
         }
     }
 
-    static inline const std::size_t husband =
-        static_cast<std::size_t>(harzel::heirClassIndex("husband"));
-    static inline const std::size_t wives =
-        static_cast<std::size_t>(harzel::heirClassIndex("wives"));
-    std::array<int, harzel::heirClassCount> radix_{};
-    std::uint64_t total_ = 0;
+    sweep::Households households_;
 };
 
 } // namespace
