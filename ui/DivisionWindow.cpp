@@ -178,7 +178,11 @@ void TTaksimForm::showPage(TaksimPage page) {
     }
     settlementLabel->setText((settlement + page_.estateNotes).join(QStringLiteral("   ")));
     remainderLabel->setText(page_.remainder);
-    notesPane->setPlainText((page_.excluded + page_.notes).join(QLatin1Char('\n')));
+    QStringList notes = excludedRows(page_);
+    if (!notes.isEmpty() && !page_.notes.isEmpty()) {
+        notes << QString();
+    }
+    notesPane->setPlainText((notes + page_.notes).join(QLatin1Char('\n')));
     // The same row stays selected while the amounts change.
     if (table_.rowCount() > 0) {
         divisionTable->selectRow(std::clamp(selected, 0, table_.rowCount() - 1));

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The heading over those who take nothing, on the page and in the window.
+const QString excludedHeading = QStringLiteral("Pay almayanlar");
+
 // Colours a reader tells apart, also when printed.
 constexpr std::array<QRgb, 10> lineColours = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
                                               0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
@@ -31,6 +34,17 @@ std::int64_t sharedParts(const TaksimRow& row, std::int64_t room) {
     return parts > room ? room : static_cast<std::int64_t>(parts);
 }
 
+QStringList excludedRows(const TaksimPage& page) {
+    QStringList rows;
+    if (!page.excluded.isEmpty()) {
+        rows << excludedHeading + QLatin1Char(':');
+        for (const QString& excluded : page.excluded) {
+            rows << QStringLiteral("0  ") + excluded;
+        }
+    }
+    return rows;
+}
+
 QString sharePictureHtml(const TaksimPage& page) {
     QString html;
     if (!page.rows.empty()) {
@@ -47,8 +61,8 @@ QString sharePictureHtml(const TaksimPage& page) {
         html += QStringLiteral("</tr></table>\n");
     }
     if (!page.excluded.isEmpty()) {
-        html += QStringLiteral("<p><b>Pay almayanlar</b></p>\n<table cellspacing=\"0\" "
-                               "cellpadding=\"2\">");
+        html += QStringLiteral("<p><b>%1</b></p>\n<table cellspacing=\"0\" cellpadding=\"2\">")
+                    .arg(excludedHeading);
         for (const QString& excluded : page.excluded) {
             html += QStringLiteral("<tr><td align=\"right\">0</td><td>%1</td></tr>\n")
                         .arg(excluded.toHtmlEscaped());

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,10 @@ std::int64_t sharedParts(const TaksimRow& row, std::int64_t room);
 
 // The bar and the list of those who take nothing, as HTML for the page.
 QString sharePictureHtml(const TaksimPage& page);
+
+// Those who take nothing, as the lines of the window's notes: a heading, then
+// a 0 row for each with its reason; nothing when everyone takes a share.
+QStringList excludedRows(const TaksimPage& page);
 
 // The bar in the division window, under the table.
 class ShareBar final : public QWidget {

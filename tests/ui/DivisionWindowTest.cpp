@@ -110,7 +110,8 @@ private slots:
         QTest::addColumn<QString>("notes");
         QTest::newRow("a brother excluded by the son and the father")
             << QStringList{"Editze", "Edito", "Editk", "Editb", "Edita", "Editek"}
-            << "Erkek kardeş: oğlu ve babası bulunduğu için mahcûbdur; mirastan pay almaz.";
+            << "Pay almayanlar:\n0  Erkek kardeş: oğlu ve babası bulunduğu için mahcûbdur; "
+               "mirastan pay almaz.";
         QTest::newRow("'awl raises the denominator, nobody takes the residue")
             << QStringList{"Editz", "Editkk", "Edita"}
             << "Avl: ashâb-ı ferâizin hisseleri terikeyi aştığı için ortak payda 6 iken 8 "
@@ -157,9 +158,10 @@ private slots:
         };
         QCOMPARE(shownTable(user), expected);
         QCOMPARE(user.TaksimForm.notesPane->toPlainText(),
-                 QStringLiteral("Annesinin babası: daha yakın sınıftan olan bulunduğu için pay "
-                                "almaz.\nEşin payından kalan, zevi'l-erhâm arasında İmam "
-                                "Muhammed'in usulü (fetvâ) ile taksim edildi."));
+                 QStringLiteral(
+                     "Pay almayanlar:\n0  Annesinin babası: daha yakın sınıftan olan "
+                     "bulunduğu için pay almaz.\n\nEşin payından kalan, zevi'l-erhâm arasında İmam "
+                     "Muhammed'in usulü (fetvâ) ile taksim edildi."));
         user.TaksimForm.divisionTable->setCurrentIndex(user.TaksimForm.table().index(1, 0));
         QCOMPARE(user.TaksimForm.explanationPane->toPlainText(),
                  QStringLiteral("Kızının oğlu: zevi'l-erhâmın en yakın sınıfından (Sınıf 1) "
