@@ -106,7 +106,9 @@ TEST(LowerSixthAndNearerGrandmother, DivideTheEstate) {
 
 std::vector<std::string> explanationTexts(const Heirs& heirs) {
     std::vector<std::string> texts;
-    for (const ExplanationRecord& record : explain(settledState(heirs)).records()) {
+    // The records are a view into the explanation, which must outlive the loop.
+    const Explanation explanation = explain(settledState(heirs));
+    for (const ExplanationRecord& record : explanation.records()) {
         texts.push_back(explanationText(record));
     }
     return texts;
