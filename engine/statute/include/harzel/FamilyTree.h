@@ -17,6 +17,8 @@ enum class Sex { unknown, male, female };
 // disinheritance (TMK 510-511) makes him count as predeceased.
 enum class HeirStatus { none, unworthy, disinherited };
 
+struct FamilyTree;
+
 struct Person {
     bool alive = false;
     std::string id;
@@ -25,6 +27,9 @@ struct Person {
     bool adopted = false; // adopted by the person in whose list he stands
     HeirStatus status = HeirStatus::none;
     std::vector<Person> children;
+    // Empty, or his own family when he survived the deceased and died before
+    // the estate was divided (TMK 580/2): its deathDate is his, its sex his.
+    std::vector<FamilyTree> laterDeath;
     std::string path; // where he stands in the tree
     int order = 0;    // his place when the tree is read from top to bottom
 
@@ -39,6 +44,7 @@ struct Spouse {
     std::string name;
     Sex sex = Sex::unknown;
     HeirStatus status = HeirStatus::none;
+    std::vector<FamilyTree> laterDeath; // as a person's
     std::string path;
     int order = 0;
 
