@@ -65,9 +65,11 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
     comparison.statutory = transmission->result;
     comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
     for (const statute::PassedEstate& estate : transmission->estates) {
-        comparison.laterDeaths.push_back(
-            {estate.death.key, estate.death.name, estate.death.path, estate.passed, estate.own});
+        comparison.laterDeaths.push_back({estate.death.key, estate.death.name, estate.death.path,
+                                          *estate.death.family->deathDate, estate.passed,
+                                          estate.own});
     }
+    hanafi.successiveNotes = succession->notes;
     if (succession->result) {
         hanafi.successiveInput = succession->input;
         hanafi.successive = succession->result;
