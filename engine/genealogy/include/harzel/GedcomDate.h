@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A date as genealogy programs write it: "12 MAR 2020", "MAR 2020", "2020",
+// or qualified ("ABT 1850", "BEF 3 JAN 1901", "BET 1850 AND 1860"). Only a
+// plain day, month and year is exact; everything else is kept with what of it
+// could be read, so that a death is placed before or after another only when
+// the file says so.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace harzel::genealogy {
+
+struct GedcomDate {
+    std::string text;         // as written, for the user
+    int year = 0;             // 0: no year could be read
+    int month = 0;            // 1..12; 0: not given
+    int day = 0;              // 1..31; 0: not given
+    bool approximate = false; // ABT, CAL, EST, BEF, AFT, BET, FROM, TO, INT or a form not read
+
+    bool exact() const { return !approximate && year != 0 && month != 0 && day != 0; }
+};
+
+GedcomDate parseGedcomDate(std::string_view text);
+
+// Whether the second death surely came after the first: both dates read and
+// the later one later at the precision both share. "ABT 1990" after an exact
+// death in 1985 is later; "1985" after "3 MAR 1985" is not known.
+bool surelyAfter(const GedcomDate& later, const GedcomDate& earlier);
+
+// Whether the second death surely came before the first or on the same day
+// (TMK 29/2: then he did not survive).
+bool surelyNotAfter(const GedcomDate& later, const GedcomDate& earlier);
+
+} // namespace harzel::genealogy
