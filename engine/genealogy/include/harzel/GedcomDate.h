@@ -6,6 +6,9 @@
 // the file says so.
 #pragma once
 
+#include "harzel/FamilyTree.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +20,11 @@ struct GedcomDate {
     int month = 0;            // 1..12; 0: not given
     int day = 0;              // 1..31; 0: not given
     bool approximate = false; // ABT, CAL, EST, BEF, AFT, BET, FROM, TO, INT or a form not read
+    // The first and the last day the date can stand for ("MAR 2020": the 1st
+    // to the 31st, "BEF 1900": none to the last day of 1900); none: open, as
+    // for "ABT 1850", another calendar or a form not read.
+    std::optional<statute::DeathDate> earliest;
+    std::optional<statute::DeathDate> latest;
 
     bool exact() const { return !approximate && year != 0 && month != 0 && day != 0; }
 };
