@@ -203,14 +203,15 @@ private:
                     continue;
                 }
                 const Pedigree pedigree = pedigreeIn(*child, xref, role);
-                if (std::find(line.begin(), line.end(), childXref) != line.end()) {
-                    remember(childXref, texts::ownAncestor);
+                if (std::find(line.begin(), line.end(), childXref) != line.end() ||
+                    implied_.contains(childXref)) {
+                    // A file that makes a person his own descendant is cut
+                    // where the circle closes: he already stands above. The
+                    // deceased and his parents stand where the tree implies
+                    // them, never as somebody's child.
                 } else if (pedigree == Pedigree::foster || pedigree == Pedigree::step) {
                     remember(childXref,
                              pedigree == Pedigree::foster ? texts::fosterChild : texts::stepChild);
-                } else if (implied_.contains(childXref)) {
-                    // The deceased and his parents stand where the tree
-                    // implies them, never as somebody's child.
                 } else if (depth >= deepestGeneration) {
                     remember(childXref, texts::tooDeep);
                 } else if (spend()) {

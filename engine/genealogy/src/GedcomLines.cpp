@@ -8,7 +8,8 @@
 namespace harzel::genealogy {
 namespace {
 
-constexpr int deepestLevel = 99;
+// The open line of a level that holds nothing to read (a continuation).
+constexpr std::size_t noLine = static_cast<std::size_t>(-1);
 
 bool isDelimiter(char c) {
     return c == ' ' || c == '\t';
@@ -194,12 +195,18 @@ GedcomResult<GedcomLines> splitGedcomLines(std::string_view bytes) {
             break;
         }
         open.resize(static_cast<std::size_t>(fields.level));
+        const std::size_t parent = fields.level > 0 ? open.back() : noLine;
+        if (fields.level > 0 && parent == noLine) {
+            open.push_back(noLine); // under a continuation line: nothing GEDCOM defines
+            continue;
+        }
         if (fields.level > 0 && (fields.tag == "CONC" || fields.tag == "CONT")) {
-            std::string& continued = result.lines[open.back()].value;
+            std::string& continued = result.lines[parent].value;
             if (fields.tag == "CONT") {
                 continued += '\n';
             }
             continued += fields.value;
+            open.push_back(noLine);
             continue;
         }
         const std::size_t index = result.lines.size();
@@ -212,11 +219,9 @@ GedcomResult<GedcomLines> splitGedcomLines(std::string_view bytes) {
         if (fields.level == 0) {
             result.records.push_back(index);
         } else {
-            result.lines[open.back()].children.push_back(index);
+            result.lines[parent].children.push_back(index);
         }
-        if (fields.level < deepestLevel) {
-            open.push_back(index);
-        }
+        open.push_back(index);
     }
     if (result.records.empty()) {
         return gedcomFault(GedcomFaultKind::empty, 0);

@@ -21,8 +21,6 @@ inline constexpr std::string_view secondParents =
     "İkinci bir ana-baba ailesinden (FAMC); yalnız ilk ana-baba ailesi kullanıldı";
 inline constexpr std::string_view childOfMissingParent =
     "Dosyada olmayan bir ana ya da babanın çocuğu; o girilmeden ağaçta yeri yok";
-inline constexpr std::string_view ownAncestor =
-    "Kendi üstsoyu olarak görünüyor; dosyadaki bu döngü ağaca alınmadı";
 inline constexpr std::string_view tooDeep = "Ağacın alabileceğinden daha derin bir kuşakta";
 inline constexpr std::string_view greatGrandparent =
     "Büyük ana ya da babanın ana-babası; ağaç büyük ana-babalarda biter";

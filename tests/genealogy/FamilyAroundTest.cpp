@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The family tree around a deceased, from a file written by hand for what
+// the example of a genealogy program lacks (half siblings on both sides, an
+// adopted child, a father's adoptive parents, deaths after the deceased's,
+// without a date, of unknown order), and from files made to break it.
+#include "TreeOutline.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace harzel::genealogy::test {
+namespace {
+
+TEST(FamilyAround, PlacesTheHandWrittenFamily) {
+    const Gedcom gedcom = readDataFile("hand-written.ged");
+    const GedcomResult<PlacedFamily> placed = familyAround(gedcom, "@D@");
+    ASSERT_FALSE(placed.refused()) << placed.fault().message;
+    const statute::FamilyTree& tree = placed->tree;
+    EXPECT_EQ(tree.deathDate, (statute::DeathDate{2020, 3, 5}));
+    EXPECT_EQ(tree.sex, statute::Sex::male);
+    // Ayşe died in 2021, after him: alive at his death.
+    EXPECT_EQ(outline(tree.spouses), "@W@+");
+    ASSERT_EQ(tree.spouses.size(), 1u);
+    EXPECT_EQ(tree.spouses[0].name, "Ayşe Kaya");
+    EXPECT_EQ(tree.spouses[0].sex, statute::Sex::female);
+    EXPECT_EQ(outline(tree.children), "@C1@+,@C2@+a");
+    // The father's son by his second wife; the mother's daughter by another
+    // husband, who adopted her: still her half sister by birth.
+    EXPECT_EQ(outline(tree.father), "@F@-{@H1@+}");
+    EXPECT_EQ(outline(tree.mother), "@M@+{@H2@+}");
+    // Ali is dead with no date; his daughter died about 2020, order unknown.
+    EXPECT_EQ(outline(tree.siblings), "@B@-{@N@-,@N2@+}");
+    ASSERT_EQ(tree.siblings.size(), 1u);
+    EXPECT_EQ(tree.siblings[0].name, "Ali Yılmaz");
+    // The father was adopted: his adoptive father is none of the deceased's.
+    const statute::Grandparents& grandparents = tree.grandparents;
+    EXPECT_FALSE(grandparents.paternalGrandfather || grandparents.paternalGrandmother ||
+                 grandparents.maternalGrandfather || grandparents.maternalGrandmother);
+    EXPECT_TRUE(grandparents.paternalChildren.empty() && grandparents.maternalChildren.empty());
+
+    EXPECT_EQ(unplacedRows(*placed),
+              (std::vector<std::string>{
+                  "@M2@: Ağaçtaki Mehmet Yılmaz kişisinin eşi; evlilik yoluyla hısımlık "
+                  "mirasçılık doğurmaz",
+                  "@X@: Ağaçtaki Fatma Demir kişisinin eşi; evlilik yoluyla hısımlık mirasçılık "
+                  "doğurmaz",
+                  "@AG@: Evlat edinen; evlatlığa ve onun altsoyuna mirasçı olamaz (TMK 500)",
+                  "@U@: Dosyada mirasbırakana hiçbir aile bağıyla bağlı değil"}));
+    EXPECT_EQ(noteRows(*placed),
+              (std::vector<std::string>{
+                  "@W@: Ölüm tarihi mirasbırakandan sonra: paylaşımdan önce öldüyse kendi "
+                  "ailesini girin",
+                  "@B@: Dosyada ölümü tarihsiz; mirasbırakandan önce öldüğü sayıldı",
+                  "@N@: Ölüm tarihi (ABT 2020) mirasbırakanınkiyle karşılaştırılamıyor; ondan "
+                  "önce öldüğü sayıldı",
+                  "@F@: Babası dosyada yok; ölüm anında sağ olmadığı ve başka çocuğu olmadığı "
+                  "sayıldı",
+                  "@F@: Annesi dosyada yok; ölüm anında sağ olmadığı ve başka çocuğu olmadığı "
+                  "sayıldı",
+                  "@M@: Babası dosyada yok; ölüm anında sağ olmadığı ve başka çocuğu olmadığı "
+                  "sayıldı",
+                  "@M@: Annesi dosyada yok; ölüm anında sağ olmadığı ve başka çocuğu olmadığı "
+                  "sayıldı"}));
+}
+
+// Seen from the half sister: her mother's husband adopted her, so he is no
+// parent of hers by birth; her mother's other children are half siblings.
+TEST(FamilyAround, LeavesOutAnAdoptiveParentAndSortsHalfSiblings) {
+    const Gedcom gedcom = readDataFile("hand-written.ged");
+    const GedcomResult<PlacedFamily> placed = familyAround(gedcom, "@H2@");
+    ASSERT_FALSE(placed.refused()) << placed.fault().message;
+    const statute::FamilyTree& tree = placed->tree;
+    EXPECT_FALSE(tree.deathDate);
+    EXPECT_EQ(outline(tree.father), "");
+    EXPECT_EQ(outline(tree.mother), "@M@+{@D@-{@C1@+,@C2@+a},@B@-{@N@-,@N2@+}}");
+    EXPECT_TRUE(tree.siblings.empty());
+    const std::vector<std::string> unplaced = unplacedRows(*placed);
+    EXPECT_NE(std::find(unplaced.begin(), unplaced.end(),
+                        "@X@: Evlat edinen; evlatlığa ve onun altsoyuna mirasçı olamaz (TMK 500)"),
+              unplaced.end());
+    const std::vector<std::string> notes = noteRows(*placed);
+    EXPECT_EQ(notes.front(), "@H2@: Mirasbırakanın ölümü dosyada kayıtlı değil; ağaç ölüm "
+                             "tarihi olmadan yazıldı");
+    EXPECT_NE(std::find(notes.begin(), notes.end(),
+                        "@H2@: Babası dosyada yok; ölüm anında sağ olmadığı ve başka çocuğu "
+                        "olmadığı sayıldı"),
+              notes.end());
+}
+
+TEST(FamilyAround, RefusesAnXrefThatIsNoPerson) {
+    const Gedcom gedcom = readDataFile("hand-written.ged");
+    for (const std::string_view xref : {"@FM@", "@Z@", "D", ""}) {
+        SCOPED_TRACE(xref);
+        const GedcomResult<PlacedFamily> placed = familyAround(gedcom, xref);
+        ASSERT_TRUE(placed.refused());
+        EXPECT_EQ(placed.fault().message, std::string(xref) + " dosyada bir kişi (INDI) değil");
+        EXPECT_EQ(placed.fault().line, 0u);
+    }
+}
+
+// Everybody is either in the tree or listed, for whichever person dies.
+TEST(FamilyAround, DropsNobodyWhoeverIsTheDeceased) {
+    const Gedcom gedcom = readDataFile("hand-written.ged");
+    for (const GedcomPerson& deceased : gedcom.persons) {
+        SCOPED_TRACE(deceased.xref);
+        const GedcomResult<PlacedFamily> placed = familyAround(gedcom, deceased.xref);
+        ASSERT_FALSE(placed.refused());
+        std::vector<std::string> accounted = placedIds(placed->tree);
+        accounted.push_back(deceased.xref);
+        for (const UnplacedPerson& person : placed->unplaced) {
+            EXPECT_EQ(std::count(accounted.begin(), accounted.end(), person.xref), 0)
+                << person.xref << " is placed and listed";
+            accounted.push_back(person.xref);
+        }
+        for (const GedcomPerson& person : gedcom.persons) {
+            EXPECT_NE(std::find(accounted.begin(), accounted.end(), person.xref), accounted.end())
+                << person.xref << " dropped";
+        }
+    }
+}
+
+// Generations of a brother and sister who marry, each pair the children of
+// the pair before: every person is reached through twice as many lines as
+// his parents.
+std::string collapsingPedigree(int generations) {
+    std::string text = "0 HEAD\n1 CHAR UTF-8\n0 @P@ INDI\n1 SEX M\n1 DEAT\n2 DATE 1 JAN 2020\n";
+    text += "0 @F0@ FAM\n1 HUSB @P@\n";
+    for (int g = 0; g < generations; ++g) {
+        const std::string n = std::to_string(g);
+        text += "1 CHIL @A" + n + "@\n1 CHIL @B" + n + "@\n";
+        text += "0 @A" + n + "@ INDI\n1 SEX M\n0 @B" + n + "@ INDI\n1 SEX F\n";
+        text +=
+            "0 @F" + std::to_string(g + 1) + "@ FAM\n1 HUSB @A" + n + "@\n1 WIFE @B" + n + "@\n";
+    }
+    return text;
+}
+
+TEST(FamilyAround, WritesAPedigreeCollapseUpToItsBudget) {
+    const GedcomResult<Gedcom> small = readGedcom(collapsingPedigree(8));
+    ASSERT_FALSE(small.refused());
+    const GedcomResult<PlacedFamily> placed = familyAround(*small, "@P@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(placedIds(placed->tree).size(), 510u); // 2 + 4 + ... + 256 entries
+    EXPECT_TRUE(placed->unplaced.empty());
+
+    const GedcomResult<Gedcom> large = readGedcom(collapsingPedigree(30));
+    ASSERT_FALSE(large.refused());
+    const GedcomResult<PlacedFamily> refused = familyAround(*large, "@P@");
+    ASSERT_TRUE(refused.refused());
+    EXPECT_EQ(refused.fault().message,
+              "Aile ağacı çok büyük: aynı kişilere çok sayıda yoldan ulaşılıyor");
+}
+
+TEST(FamilyAround, CutsACircleAndAVeryDeepLine) {
+    // @C@ is his own grandchild's child.
+    const GedcomResult<Gedcom> circle = readGedcom("0 HEAD\n0 @D@ INDI\n1 FAMS @F1@\n"
+                                                   "0 @F1@ FAM\n1 HUSB @D@\n1 CHIL @C@\n"
+                                                   "0 @C@ INDI\n1 FAMS @F2@\n"
+                                                   "0 @F2@ FAM\n1 HUSB @C@\n1 CHIL @G@\n"
+                                                   "0 @G@ INDI\n1 FAMS @F3@\n"
+                                                   "0 @F3@ FAM\n1 HUSB @G@\n1 CHIL @C@\n");
+    ASSERT_FALSE(circle.refused()) << circle.fault().message;
+    const GedcomResult<PlacedFamily> cut = familyAround(*circle, "@D@");
+    ASSERT_FALSE(cut.refused());
+    EXPECT_EQ(outline(cut->tree.children), "@C@+{@G@+}");
+
+    std::string line = "0 HEAD\n";
+    constexpr int generations = 70;
+    for (int g = 0; g < generations; ++g) {
+        line += "0 @I" + std::to_string(g) + "@ INDI\n0 @F" + std::to_string(g) +
+                "@ FAM\n1 HUSB @I" + std::to_string(g) + "@\n1 CHIL @I" + std::to_string(g + 1) +
+                "@\n";
+    }
+    line += "0 @I" + std::to_string(generations) + "@ INDI\n";
+    const GedcomResult<Gedcom> deep = readGedcom(line);
+    ASSERT_FALSE(deep.refused()) << deep.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*deep, "@I0@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(placedIds(placed->tree).size(), 64u);
+    ASSERT_EQ(placed->unplaced.size(), 6u);
+    EXPECT_EQ(placed->unplaced[0].xref, "@I65@");
+    EXPECT_EQ(placed->unplaced[0].why, "Ağacın alabileceğinden daha derin bir kuşakta");
+    EXPECT_EQ(placed->unplaced[1].why, "Ağaçta yeri olan bir hısım değil (uzak hısım ya da bir "
+                                       "hısımın hısımı)");
+}
+
+} // namespace
+} // namespace harzel::genealogy::test
