@@ -164,6 +164,19 @@ TEST(FamilyAround, CutsACircleAndAVeryDeepLine) {
     ASSERT_FALSE(cut.refused());
     EXPECT_EQ(outline(cut->tree.children), "@C@+{@G@+}");
 
+    // The deceased the husband of his own parents' family, as a fuzzer
+    // wrote it: he is not his own father.
+    const GedcomResult<Gedcom> ownFather = readGedcom("0 HEAD\n0 @D@ INDI\n1 SEX M\n"
+                                                      "0 @W@ INDI\n1 SEX F\n0 @F1@ FAM\n"
+                                                      "1 HUSB @D@\n1 WIFE @W@\n1 CHIL @D@\n");
+    ASSERT_FALSE(ownFather.refused()) << ownFather.fault().message;
+    const GedcomResult<PlacedFamily> noFather = familyAround(*ownFather, "@D@");
+    ASSERT_FALSE(noFather.refused());
+    EXPECT_EQ(outline(noFather->tree.father), "");
+    EXPECT_EQ(outline(noFather->tree.mother), "@W@+");
+    EXPECT_EQ(outline(noFather->tree.spouses), "@W@+");
+    EXPECT_TRUE(noFather->tree.children.empty());
+
     std::string line = "0 HEAD\n";
     constexpr int generations = 70;
     for (int g = 0; g < generations; ++g) {

@@ -233,6 +233,13 @@ private:
     Parents parentsOf(const GedcomPerson& child) {
         Parents parents{birthParent(gedcom_, child, Role::father),
                         birthParent(gedcom_, child, Role::mother)};
+        // A file that makes somebody his own ancestor (the deceased his own
+        // father, a father his own grandfather) gives no parent there.
+        for (Parent* parent : {&parents.father, &parents.mother}) {
+            if (parent->person != nullptr && implied_.contains(parent->person->xref)) {
+                *parent = Parent{};
+            }
+        }
         for (const ChildLink& link : child.childOf) {
             const GedcomFamily* family = gedcom_.family(link.family);
             if (family == nullptr) {
