@@ -148,7 +148,8 @@ TEST(FamilyAround, WritesAPedigreeCollapseUpToItsBudget) {
     const GedcomResult<PlacedFamily> refused = familyAround(*large, "@P@");
     ASSERT_TRUE(refused.refused());
     EXPECT_EQ(refused.fault().message,
-              "Aile ağacı çok büyük: aynı kişilere çok sayıda yoldan ulaşılıyor");
+              "Aile ağacı bu programın yazabileceğinden büyük (200000 kişi yerinden çok); aynı "
+              "kişilere çok sayıda yoldan ulaşılıyor olabilir");
 }
 
 TEST(FamilyAround, CutsACircleAndAVeryDeepLine) {

@@ -17,10 +17,11 @@ using statute::FamilyTree;
 using statute::Person;
 using statute::Spouse;
 
-// A file that reaches the same persons through very many lines of descent
-// (cousins marrying, generation after generation) would write each of them
-// once for every line; past this many entries the tree is refused.
-constexpr std::size_t entryBudget = 20000;
+// More places in one tree than any family a court divides: a file that
+// reaches the same persons through very many lines of descent (cousins
+// marrying, generation after generation) would write each of them once for
+// every line. Past this many entries the tree is refused.
+constexpr std::size_t entryBudget = 200000;
 // Generations below one person, deep enough for any family a court divides.
 constexpr int deepestGeneration = 64;
 
@@ -76,7 +77,7 @@ public:
                               grandparents.maternalGrandmother, grandparents.maternalChildren);
         }
         if (overBudget_) {
-            return gedcomFault(GedcomFaultKind::tooLarge, 0);
+            return gedcomFault(GedcomFaultKind::tooLarge, 0, std::to_string(entryBudget));
         }
         listUnplaced();
         return std::move(result_);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GedcomFaults.h"
 
-#include <array>
 #include <string>
 
 namespace harzel::genealogy {
@@ -40,7 +39,8 @@ std::string templateOf(GedcomFaultKind kind) {
     case GedcomFaultKind::unknownPerson:
         return "%s dosyada bir kişi (INDI) değil";
     case GedcomFaultKind::tooLarge:
-        return "Aile ağacı çok büyük: aynı kişilere çok sayıda yoldan ulaşılıyor";
+        return "Aile ağacı bu programın yazabileceğinden büyük (%s kişi yerinden çok); "
+               "aynı kişilere çok sayıda yoldan ulaşılıyor olabilir";
     }
     return {};
 }

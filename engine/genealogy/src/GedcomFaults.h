@@ -27,7 +27,7 @@ enum class GedcomFaultKind {
 };
 
 // The fault with its message; `subject` fills the message's blank (a
-// character set, a tag, an xref), where it has one; `from`/`to` the levels
+// character set, a tag, an xref, the largest tree), where it has one; `from`/`to` the levels
 // of a jump.
 GedcomFault gedcomFault(GedcomFaultKind kind, std::size_t line, std::string_view subject = {},
                         int from = 0, int to = 0);

@@ -3,7 +3,9 @@
 
 #include "GedcomFaults.h"
 
+#include <algorithm>
 #include <cctype>
+#include <variant>
 
 namespace harzel::genealogy {
 namespace {
@@ -153,6 +155,7 @@ GedcomResult<GedcomLines> splitGedcomLines(std::string_view bytes) {
         bytes.remove_prefix(3);
     }
     GedcomLines result;
+    result.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
     std::vector<std::size_t> open; // the open line of each level, 0 first
     std::size_t number = 0;
     std::size_t at = 0;
