@@ -87,6 +87,65 @@ TEST(FamilyAround, LeavesOutAnAdoptiveParentAndSortsHalfSiblings) {
               notes.end());
 }
 
+// A child born after the death inherits when he was conceived before it
+// (TMK 28, 582): within 300 days he is placed, with a note; later he is not,
+// nor is his own child.
+TEST(FamilyAround, PlacesAChildBornAfterTheDeathOnlyWhenHeMayHaveBeenConceived) {
+    const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
+0 @D@ INDI
+1 DEAT
+2 DATE 5 MAR 2020
+1 FAMS @F1@
+1 FAMC @F0@
+0 @EARLY@ INDI
+1 BIRT
+2 DATE MAR 2020
+0 @SOON@ INDI
+1 BIRT
+2 DATE 30 DEC 2020
+0 @LATE@ INDI
+1 BIRT
+2 DATE 31 DEC 2020
+1 FAMS @F2@
+0 @GRAND@ INDI
+0 @POSTHUMOUS@ INDI
+1 BIRT
+2 DATE 1 OCT 2020
+0 @F1@ FAM
+1 HUSB @D@
+1 CHIL @EARLY@
+1 CHIL @SOON@
+1 CHIL @LATE@
+0 @F2@ FAM
+1 HUSB @LATE@
+1 CHIL @GRAND@
+0 @F0@ FAM
+1 CHIL @D@
+1 CHIL @POSTHUMOUS@
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(outline(placed->tree.children), "@EARLY@+,@SOON@+");
+    EXPECT_EQ(outline(placed->tree.siblings), "@POSTHUMOUS@+");
+    EXPECT_EQ(unplacedRows(*placed),
+              (std::vector<std::string>{"@LATE@: Mirasbırakanın ölümünden sonra doğmuş (31 DEC "
+                                        "2020); ölüm anında ana rahminde de olamazdı",
+                                        "@GRAND@: Ağaçta yeri olan bir hısım değil (uzak hısım "
+                                        "ya da bir hısımın hısımı)"}));
+    const std::string conceived = "ölüm anında ana rahminde idiyse sağ doğmak koşuluyla "
+                                  "mirasçıdır (TMK 28, 582); sağ sayıldı";
+    const std::vector<std::string> notes = noteRows(*placed);
+    for (const std::string& row :
+         {"@SOON@: Mirasbırakanın ölümünden sonra doğmuş (30 DEC 2020): " + conceived,
+          "@POSTHUMOUS@: Mirasbırakanın ölümünden sonra doğmuş (1 OCT 2020): " + conceived}) {
+        EXPECT_NE(std::find(notes.begin(), notes.end(), row), notes.end()) << row;
+    }
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                            [](const std::string& row) { return row.starts_with("@EARLY@"); }),
+              0);
+}
+
 TEST(FamilyAround, RefusesAnXrefThatIsNoPerson) {
     const Gedcom gedcom = readDataFile("hand-written.ged");
     for (const std::string_view xref : {"@FM@", "@Z@", "D", ""}) {

@@ -108,5 +108,34 @@ TEST(GedcomDateOrder, PlacesADeathOnlyWhenTheDatesSaySo) {
     }
 }
 
+// A birth more than 300 days after a death: across a leap day and a year.
+TEST(GedcomDateOrder, CountsTheDaysBetweenTwoDates) {
+    struct Gap {
+        const char* later;
+        const char* earlier;
+        int days;
+        bool after;
+    };
+    const Gap gaps[] = {
+        {"30 DEC 2020", "5 MAR 2020", 300, false}, // 300 days
+        {"31 DEC 2020", "5 MAR 2020", 301, false},
+        {"31 DEC 2020", "5 MAR 2020", 300, true},
+        {"1 MAR 2020", "28 FEB 2020", 1, true}, // 29 FEB between
+        {"1 MAR 2019", "28 FEB 2019", 1, false},
+        {"1 JAN 2001", "1 JAN 1901", 36524, true}, // 36525 days: 2000 is a leap year
+        {"1 JAN 2001", "1 JAN 1901", 36525, false},
+        {"1 JAN 1901", "1 JAN 1900", 364, true}, // 365 days: 1900 is not
+        {"1 JAN 1901", "1 JAN 1900", 365, false},
+        {"JAN 2021", "5 MAR 2020", 300, true},
+        {"2021", "5 MAR 2020", 300, true},
+        {"2020", "1 JAN 2019", 365, false},
+    };
+    for (const Gap& gap : gaps) {
+        SCOPED_TRACE(std::string(gap.later) + " / " + gap.earlier);
+        EXPECT_EQ(surelyAfter(parseGedcomDate(gap.later), parseGedcomDate(gap.earlier), gap.days),
+                  gap.after);
+    }
+}
+
 } // namespace
 } // namespace harzel::genealogy

@@ -22,6 +22,9 @@ using statute::Spouse;
 // marrying, generation after generation) would write each of them once for
 // every line. Past this many entries the tree is refused.
 constexpr std::size_t entryBudget = 200000;
+// A child born this many days after the death may have been conceived
+// before it (TMK 285 presumes so up to 300 days); one born later was not.
+constexpr int longestPregnancy = 300;
 // Generations below one person, deep enough for any family a court divides.
 constexpr int deepestGeneration = 64;
 
@@ -181,6 +184,10 @@ private:
         entry.name = person.name;
         entry.sex = person.sex;
         entry.adopted = pedigree == Pedigree::adopted;
+        if (deathDate_ && person.birth && person.birth->date &&
+            surelyAfter(*person.birth->date, *deathDate_)) {
+            note(person, filled(texts::bornSoonAfter, person.birth->date->text));
+        }
         placed_.insert(person.xref);
         entry.children = descendants(person, line, depth + 1);
         return entry;
@@ -213,6 +220,8 @@ private:
                 } else if (pedigree == Pedigree::foster || pedigree == Pedigree::step) {
                     remember(childXref,
                              pedigree == Pedigree::foster ? texts::fosterChild : texts::stepChild);
+                } else if (bornTooLate(*child)) {
+                    // Listed with why; so are those born of him.
                 } else if (depth >= deepestGeneration) {
                     remember(childXref, texts::tooDeep);
                 } else if (spend()) {
@@ -222,6 +231,17 @@ private:
         }
         line.pop_back();
         return children;
+    }
+
+    // Born too long after the death to have been conceived before it: no
+    // heir, nor are his descendants; listed with why.
+    bool bornTooLate(const GedcomPerson& person) {
+        if (!deathDate_ || !person.birth || !person.birth->date ||
+            !surelyAfter(*person.birth->date, *deathDate_, longestPregnancy)) {
+            return false;
+        }
+        remember(person.xref, filled(texts::bornLongAfter, person.birth->date->text));
+        return true;
     }
 
     static bool isListed(const std::vector<Person>& persons, std::string_view xref) {
@@ -306,7 +326,7 @@ private:
                       std::optional<Person>& father, std::optional<Person>& mother) {
         for (const std::string& xref : childrenOf(parents)) {
             const GedcomPerson* child = gedcom_.person(xref);
-            if (child == nullptr || implied_.contains(xref)) {
+            if (child == nullptr || implied_.contains(xref) || bornTooLate(*child)) {
                 continue;
             }
             const auto byFather = relationTo(gedcom_, *child, parents.father.key, Role::father);

@@ -139,6 +139,18 @@ void setFrom(GedcomDate& date, const PlainDate& plain) {
     date.day = plain.day;
 }
 
+// Days since 1 March of year 0 of the proleptic Gregorian calendar, so that
+// two dates' difference is the days between them.
+long dayNumber(const DeathDate& date) {
+    const long year = date.month <= 2 ? date.year - 1L : date.year;
+    const long era = year / 400; // years are 0..10000: never negative
+    const long yearOfEra = year - era * 400;
+    const long month = date.month > 2 ? date.month - 3 : date.month + 9;
+    const long dayOfYear = (153 * month + 2) / 5 + date.day - 1;
+    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra;
+}
+
 } // namespace
 
 GedcomDate parseGedcomDate(std::string_view text) {
@@ -212,8 +224,9 @@ GedcomDate parseGedcomDate(std::string_view text) {
     return date;
 }
 
-bool surelyAfter(const GedcomDate& later, const GedcomDate& earlier) {
-    return later.earliest && earlier.latest && *later.earliest > *earlier.latest;
+bool surelyAfter(const GedcomDate& later, const GedcomDate& earlier, int days) {
+    return later.earliest && earlier.latest &&
+           dayNumber(*later.earliest) - dayNumber(*earlier.latest) > days;
 }
 
 bool surelyNotAfter(const GedcomDate& later, const GedcomDate& earlier) {

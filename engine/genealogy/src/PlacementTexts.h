@@ -21,6 +21,8 @@ inline constexpr std::string_view secondParents =
     "İkinci bir ana-baba ailesinden (FAMC); yalnız ilk ana-baba ailesi kullanıldı";
 inline constexpr std::string_view childOfMissingParent =
     "Dosyada olmayan bir ana ya da babanın çocuğu; o girilmeden ağaçta yeri yok";
+inline constexpr std::string_view bornLongAfter =
+    "Mirasbırakanın ölümünden sonra doğmuş (%s); ölüm anında ana rahminde de olamazdı";
 inline constexpr std::string_view tooDeep = "Ağacın alabileceğinden daha derin bir kuşakta";
 inline constexpr std::string_view greatGrandparent =
     "Büyük ana ya da babanın ana-babası; ağaç büyük ana-babalarda biter";
@@ -34,6 +36,9 @@ inline constexpr std::string_view unconnected =
 // What the user should check.
 inline constexpr std::string_view laterDeath =
     "Ölüm tarihi mirasbırakandan sonra: paylaşımdan önce öldüyse kendi ailesini girin";
+inline constexpr std::string_view bornSoonAfter =
+    "Mirasbırakanın ölümünden sonra doğmuş (%s): ölüm anında ana rahminde idiyse sağ doğmak "
+    "koşuluyla mirasçıdır (TMK 28, 582); sağ sayıldı";
 inline constexpr std::string_view orderUnknown =
     "Ölüm tarihi (%s) mirasbırakanınkiyle karşılaştırılamıyor; ondan önce öldüğü sayıldı";
 inline constexpr std::string_view deathUndated =

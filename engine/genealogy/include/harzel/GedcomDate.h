@@ -31,12 +31,13 @@ struct GedcomDate {
 
 GedcomDate parseGedcomDate(std::string_view text);
 
-// Whether the second death surely came after the first: both dates read and
-// the later one later at the precision both share. "ABT 1990" after an exact
-// death in 1985 is later; "1985" after "3 MAR 1985" is not known.
-bool surelyAfter(const GedcomDate& later, const GedcomDate& earlier);
+// Whether the second date surely came more than `days` days after the
+// first: every day the one can stand for after every day of the other.
+// "APR 2020" is after "5 MAR 2020"; "2020" is not known to be, nor is
+// anything after "ABT 2020".
+bool surelyAfter(const GedcomDate& later, const GedcomDate& earlier, int days = 0);
 
-// Whether the second death surely came before the first or on the same day
+// Whether the first death surely came before the second or on the same day
 // (TMK 29/2: then he did not survive).
 bool surelyNotAfter(const GedcomDate& later, const GedcomDate& earlier);
 
