@@ -207,8 +207,8 @@ TEST(FamilyAround, WritesAPedigreeCollapseUpToItsBudget) {
     const GedcomResult<PlacedFamily> refused = familyAround(*large, "@P@");
     ASSERT_TRUE(refused.refused());
     EXPECT_EQ(refused.fault().message,
-              "Aile ağacı bu programın yazabileceğinden büyük (200000 kişi yerinden çok); aynı "
-              "kişilere çok sayıda yoldan ulaşılıyor olabilir");
+              "Aile ağacı çok büyük: aynı kişiler ağaçta 20000 kereden çok yeniden yer alıyor "
+              "(kuşaklar boyu akraba evlilikleri)");
 }
 
 TEST(FamilyAround, CutsACircleAndAVeryDeepLine) {

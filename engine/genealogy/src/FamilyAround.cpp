@@ -17,11 +17,12 @@ using statute::FamilyTree;
 using statute::Person;
 using statute::Spouse;
 
-// More places in one tree than any family a court divides: a file that
-// reaches the same persons through very many lines of descent (cousins
-// marrying, generation after generation) would write each of them once for
-// every line. Past this many entries the tree is refused.
-constexpr std::size_t entryBudget = 200000;
+// A person met again through another line (cousins who married) stands in
+// the tree once for each line. A file where that happens generation after
+// generation would write the same persons a number of times that doubles
+// with each; past this many repeats the tree is refused. The persons met
+// once are bounded by the file.
+constexpr std::size_t repeatBudget = 20000;
 // A child born this many days after the death may have been conceived
 // before it (TMK 285 presumes so up to 300 days); one born later was not.
 constexpr int longestPregnancy = 300;
@@ -80,7 +81,7 @@ public:
                               grandparents.maternalGrandmother, grandparents.maternalChildren);
         }
         if (overBudget_) {
-            return gedcomFault(GedcomFaultKind::tooLarge, 0, std::to_string(entryBudget));
+            return gedcomFault(GedcomFaultKind::tooLarge, 0, std::to_string(repeatBudget));
         }
         listUnplaced();
         return std::move(result_);
@@ -137,8 +138,9 @@ private:
         return false;
     }
 
-    bool spend() {
-        if (++entries_ > entryBudget) {
+    // Whether one more entry of the person may be written.
+    bool spend(const std::string& xref) {
+        if (placed_.contains(xref) && ++repeats_ > repeatBudget) {
             overBudget_ = true;
         }
         return !overBudget_;
@@ -163,7 +165,7 @@ private:
             auto& spouses = result_.tree.spouses;
             if (std::any_of(spouses.begin(), spouses.end(),
                             [&](const Spouse& spouse) { return spouse.id == partner->xref; }) ||
-                !spend()) {
+                !spend(partner->xref)) {
                 continue;
             }
             Spouse spouse;
@@ -224,7 +226,7 @@ private:
                     // Listed with why; so are those born of him.
                 } else if (depth >= deepestGeneration) {
                     remember(childXref, texts::tooDeep);
-                } else if (spend()) {
+                } else if (spend(childXref)) {
                     children.push_back(relative(*child, pedigree, line, depth));
                 }
             }
@@ -297,7 +299,7 @@ private:
     // A parent or grandparent, with no children yet: those by another
     // partner are sorted in by sortChildren.
     std::optional<Person> ancestor(const GedcomPerson* person) {
-        if (person == nullptr || !spend()) {
+        if (person == nullptr || !spend(person->xref)) {
             return std::nullopt;
         }
         Person entry;
@@ -357,7 +359,7 @@ private:
                 remember(xref, texts::childOfMissingParent);
                 continue;
             }
-            if (isListed(*list, xref) || !spend()) {
+            if (isListed(*list, xref) || !spend(xref)) {
                 continue;
             }
             std::vector<std::string> line;
@@ -486,7 +488,7 @@ private:
     std::set<std::string> implied_; // never anybody's child in the tree
     std::map<std::string, std::string> whyNot_;
     std::set<std::string> noted_;
-    std::size_t entries_ = 0;
+    std::size_t repeats_ = 0;
     bool overBudget_ = false;
 };
 

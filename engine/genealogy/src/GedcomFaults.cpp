@@ -39,8 +39,8 @@ std::string templateOf(GedcomFaultKind kind) {
     case GedcomFaultKind::unknownPerson:
         return "%s dosyada bir kişi (INDI) değil";
     case GedcomFaultKind::tooLarge:
-        return "Aile ağacı bu programın yazabileceğinden büyük (%s kişi yerinden çok); "
-               "aynı kişilere çok sayıda yoldan ulaşılıyor olabilir";
+        return "Aile ağacı çok büyük: aynı kişiler ağaçta %s kereden çok yeniden yer alıyor "
+               "(kuşaklar boyu akraba evlilikleri)";
     }
     return {};
 }
