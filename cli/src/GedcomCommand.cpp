@@ -2,16 +2,13 @@
 #include "GedcomCommand.h"
 
 #include "FamilyTreeJson.h"
+#include "InputText.h"
 #include "JsonText.h"
-#include "StreamError.h"
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
 #include "harzel/GedcomReader.h"
 
-#include <cerrno>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace harzel::cli {
 namespace {
@@ -19,23 +16,6 @@ namespace {
 using namespace harzel::genealogy;
 
 constexpr int refusedExitCode = 2;
-
-std::string readAll(const std::string& file, std::istream& in) {
-    std::ostringstream text;
-    if (file == "-") {
-        text << in.rdbuf();
-        if (in.bad()) {
-            failStream("cannot read the GEDCOM file", errno);
-        }
-        return text.str();
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        failStream("cannot read " + file, errno);
-    }
-    text << stream.rdbuf();
-    return text.str();
-}
 
 int refuse(std::ostream& err, const GedcomFault& fault) {
     std::string message;
@@ -113,7 +93,8 @@ void appendReport(std::string& out, const PlacedFamily& family) {
 
 int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-    const GedcomResult<Gedcom> gedcom = readGedcom(readAll(request.file, in));
+    const GedcomResult<Gedcom> gedcom =
+        readGedcom(readInputText(request.file, in, "the GEDCOM file"));
     if (!gedcom) {
         return refuse(err, gedcom.fault());
     }

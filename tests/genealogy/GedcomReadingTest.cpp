@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingFault{"BadTag", head + "0 @I1@ INDI\n1 NA-ME Ayşe\n", 4,
                      "GEDCOM dosyasının 4. satırı: 'NA-ME' bir etiket değil: etiket yalnız "
                      "harf, rakam ve _ içerir"},
+        ReadingFault{"BadTagLikeABlank", head + "1 %1%s\n", 3,
+                     "GEDCOM dosyasının 3. satırı: '%1%s' bir etiket değil: etiket yalnız harf, "
+                     "rakam ve _ içerir"},
         ReadingFault{"PersonWithoutXref", head + "0 INDI\n1 NAME Ayşe\n", 3,
                      "GEDCOM dosyasının 3. satırı: INDI kaydının @…@ kimliği yok"},
         ReadingFault{"PersonTwice", head + "0 @I1@ INDI\n0 @I2@ INDI\n0 @I1@ INDI\n", 5,

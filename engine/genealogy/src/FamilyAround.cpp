@@ -2,6 +2,7 @@
 #include "harzel/FamilyAround.h"
 
 #include "GedcomFaults.h"
+#include "GedcomText.h"
 #include "KinshipLinks.h"
 #include "PlacementTexts.h"
 
@@ -28,14 +29,6 @@ constexpr std::size_t repeatBudget = 20000;
 constexpr int longestPregnancy = 300;
 // Generations below one person, deep enough for any family a court divides.
 constexpr int deepestGeneration = 64;
-
-std::string filled(std::string_view text, std::string_view with) {
-    std::string result(text);
-    if (const std::size_t at = result.find("%s"); at != std::string::npos) {
-        result.replace(at, 2, with);
-    }
-    return result;
-}
 
 std::string shownName(const GedcomPerson& person) {
     return person.name.empty() ? person.xref : person.name;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/GedcomDate.h"
 
+#include "GedcomText.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -13,14 +15,6 @@ using statute::DeathDate;
 
 constexpr std::array<std::string_view, 12> monthNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return result;
-}
 
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> result;

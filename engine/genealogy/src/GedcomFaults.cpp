@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GedcomFaults.h"
 
+#include "GedcomText.h"
+
 #include <string>
 
 namespace harzel::genealogy {
@@ -45,20 +47,16 @@ std::string templateOf(GedcomFaultKind kind) {
     return {};
 }
 
-void fill(std::string& text, std::string_view mark, std::string_view with) {
-    if (const std::size_t at = text.find(mark); at != std::string::npos) {
-        text.replace(at, mark.size(), with);
-    }
-}
-
 } // namespace
 
 GedcomFault gedcomFault(GedcomFaultKind kind, std::size_t line, std::string_view subject, int from,
                         int to) {
-    std::string message = templateOf(kind);
-    fill(message, "%s", subject);
-    fill(message, "%1", std::to_string(from));
-    fill(message, "%2", std::to_string(to));
+    // Each message has one kind of blank, so that a subject quoted from the
+    // file is never read as another blank.
+    std::string message =
+        kind == GedcomFaultKind::levelJump
+            ? filled(filled(templateOf(kind), std::to_string(from), "%1"), std::to_string(to), "%2")
+            : filled(templateOf(kind), subject);
     if (line > 0) {
         message = "GEDCOM dosyasının " + std::to_string(line) + ". satırı: " + message;
     }

@@ -4,27 +4,10 @@
 #include "GedcomFaults.h"
 #include "GedcomLines.h"
 #include "GedcomLinks.h"
-
-#include <cctype>
+#include "GedcomText.h"
 
 namespace harzel::genealogy {
 namespace {
-
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return result;
-}
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-}
 
 // "Anna /Hansdotter/ Jr." as "Anna Hansdotter Jr.": the slashes that mark
 // the surname dropped and the spaces between the parts made single.
