@@ -146,6 +146,53 @@ TEST(FamilyAround, PlacesAChildBornAfterTheDeathOnlyWhenHeMayHaveBeenConceived) 
               0);
 }
 
+// Ties that make no heir, each listed with its own reason.
+TEST(FamilyAround, ListsASecondPairOfParentsAFosterChildAndAStepchild) {
+    const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
+0 @D@ INDI
+1 SEX M
+1 FAMC @F1@
+1 FAMC @F2@
+1 FAMS @F3@
+0 @A@ INDI
+0 @B@ INDI
+0 @C@ INDI
+0 @E@ INDI
+0 @G@ INDI
+0 @K@ INDI
+1 FAMC @F3@
+2 PEDI foster
+0 @S@ INDI
+0 @W@ INDI
+0 @F1@ FAM
+1 HUSB @A@
+1 WIFE @B@
+0 @F2@ FAM
+1 HUSB @C@
+1 WIFE @E@
+1 CHIL @G@
+0 @F3@ FAM
+1 HUSB @D@
+1 WIFE @W@
+1 CHIL @S@
+2 _FREL Step
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(outline(placed->tree.father), "@A@+");
+    EXPECT_EQ(outline(placed->tree.mother), "@B@+");
+    EXPECT_TRUE(placed->tree.children.empty());
+    const std::string second =
+        "İkinci bir ana-baba ailesinden (FAMC); yalnız ilk ana-baba ailesi kullanıldı";
+    EXPECT_EQ(unplacedRows(*placed),
+              (std::vector<std::string>{
+                  "@C@: " + second, "@E@: " + second,
+                  "@G@: Ağaçta yeri olan bir hısım değil (uzak hısım ya da bir hısımın hısımı)",
+                  "@K@: Koruyucu aile çocuğu (PEDI foster); mirasçılık doğurmaz",
+                  "@S@: Üvey çocuk; kan bağı yok"}));
+}
+
 TEST(FamilyAround, RefusesAnXrefThatIsNoPerson) {
     const Gedcom gedcom = readDataFile("hand-written.ged");
     for (const std::string_view xref : {"@FM@", "@Z@", "D", ""}) {

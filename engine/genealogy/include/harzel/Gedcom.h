@@ -19,7 +19,8 @@ namespace harzel::genealogy {
 
 // How a child is the child of one partner of a family: by birth, by
 // adoption (PEDI adopted, ADOP, Gramps' _FREL/_MREL Adopted), or not at all
-// (a foster or sponsored child, a stepchild of that partner).
+// (a foster or sponsored child, a stepchild of that partner). In the order
+// of nearness: the nearest of a person's links to one parent decides.
 enum class Pedigree { birth, adopted, foster, step };
 
 struct ChildLink {
