@@ -3,6 +3,7 @@
 
 #include "FamilyTreeJson.h"
 #include "InputText.h"
+#include "JsonOutput.h"
 #include "JsonText.h"
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
@@ -17,10 +18,17 @@ using namespace harzel::genealogy;
 
 constexpr int refusedExitCode = 2;
 
-int refuse(std::ostream& err, const GedcomFault& fault) {
-    std::string message;
-    appendUserText(message, fault.message); // it may quote the file's own bytes
-    err << message << ".\n";
+// The message on standard error, and with --json also as an error object.
+int refuse(std::ostream& out, std::ostream& err, const GedcomFault& fault, bool json) {
+    const std::string message = fault.message + ".";
+    if (json) {
+        std::string object;
+        appendJsonError(object, message);
+        out << object << '\n';
+    }
+    std::string shown;
+    appendUserText(shown, message); // it may quote the file's own bytes
+    err << shown << '\n';
     return refusedExitCode;
 }
 
@@ -96,7 +104,7 @@ int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, 
     const GedcomResult<Gedcom> gedcom =
         readGedcom(readInputText(request.file, in, "the GEDCOM file"));
     if (!gedcom) {
-        return refuse(err, gedcom.fault());
+        return refuse(out, err, gedcom.fault(), json);
     }
     std::string text;
     if (!request.deceased) {
@@ -111,7 +119,7 @@ int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, 
     }
     const GedcomResult<PlacedFamily> family = familyAround(*gedcom, *request.deceased);
     if (!family) {
-        return refuse(err, family.fault());
+        return refuse(out, err, family.fault(), json);
     }
     appendFamilyTreeJson(text, family->tree);
     text += '\n';

@@ -4,7 +4,8 @@
 // deceased from, the dead first; with it, it prints the family tree around
 // him as the JSON --family reads, and on standard error the persons the tree
 // has no place for and what to check. A file or xref that is refused ends
-// with exit code 2, its message on standard error.
+// with exit code 2, its message on standard error (with --json also as
+// {"outcome":"error","message":...} on standard output).
 #pragma once
 
 #include "GedcomOptions.h"

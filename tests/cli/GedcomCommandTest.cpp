@@ -97,6 +97,15 @@ TEST(GedcomCommand, WritesATreeTheDivisionReads) {
               Json::parse(R"({"key":"@C2@","hanafi":"0","statutory":"3/8","difference":"-3/8"})"));
 }
 
+TEST(GedcomCommand, RefusesAsJsonToo) {
+    const ProgramRun run = runCli({"--gedcom", "-", "--json"}, "0 HEAD\n2 CHAR UTF-8\n");
+    EXPECT_EQ(run.out, "{\"outcome\":\"error\",\"message\":\"GEDCOM dosyasının 2. satırı: düzey "
+                       "bir önceki satırınkinden en çok bir fazla olabilir (0, sonra 2).\"}\n");
+    EXPECT_EQ(run.err, "GEDCOM dosyasının 2. satırı: düzey bir önceki satırınkinden en çok bir "
+                       "fazla olabilir (0, sonra 2).\n");
+    EXPECT_EQ(run.exitCode, 2);
+}
+
 struct Refusal {
     const char* name;
     std::vector<std::string> arguments;
