@@ -37,11 +37,7 @@ void showRefusal(QWidget& parent, const harzel::SuccessionRefusal& refusal) {
 SuccessionFlow::SuccessionFlow(harzel::CalculationState& state, TForm1& form1, TResForm& resForm,
                                TMunasahaForm& munasahaForm, TTaksimForm& taksimForm)
     : state_(state), form1_(form1), munasahaForm_(munasahaForm), taksimForm_(taksimForm) {
-    panel_ = new SamePersonPanel(&form1);
-    panel_->hide();
-    if (auto* layout = qobject_cast<QVBoxLayout*>(form1.layout())) {
-        layout->insertWidget(panelPlace, panel_);
-    }
+    panel_ = std::make_unique<SamePersonPanel>(nullptr);
     form1.takeSettledHousehold = [this] { return householdSettled(); };
     for (int heir = 0; heir < harzel::heirClassCount; ++heir) {
         connect(form1.entryBox(heir), &QLineEdit::textChanged, this, &SuccessionFlow::countsTyped);
@@ -55,6 +51,8 @@ SuccessionFlow::SuccessionFlow(harzel::CalculationState& state, TForm1& form1, T
     connect(panel_->cancelButton, &QPushButton::clicked, this, &SuccessionFlow::cancelEntry);
     connect(&SonraOlenForm, &QDialog::finished, this, &SuccessionFlow::deceasedAnswered);
 }
+
+SuccessionFlow::~SuccessionFlow() = default;
 
 void SuccessionFlow::nextDeathClick() {
     if (!chain_.started()) {
@@ -93,7 +91,7 @@ void SuccessionFlow::pickDeceased(int person) {
     for (int heir = 0; heir < harzel::heirClassCount; ++heir) {
         form1_.entryBox(heir)->setText(QStringLiteral("0"));
     }
-    panel_->show();
+    showPanel();
     form1_.PageControl1->setCurrentIndex(0);
     bringToFront(form1_);
     form1_.entryBox(0)->setFocus();
@@ -105,12 +103,12 @@ bool SuccessionFlow::entering() const {
 
 void SuccessionFlow::cancelEntry() {
     chain_.forgetNextDeceased();
-    panel_->hide();
+    hidePanel();
 }
 
 void SuccessionFlow::undoLastDeath() {
     chain_.undoLastDeath();
-    panel_->hide();
+    hidePanel();
     showChain();
 }
 
@@ -138,7 +136,7 @@ bool SuccessionFlow::householdSettled() {
         showRefusal(form1_, *refusal);
         return true;
     }
-    panel_->hide();
+    hidePanel();
     showChain();
     return true;
 }
@@ -159,8 +157,24 @@ void SuccessionFlow::countsTyped() {
 void SuccessionFlow::caseCleared() {
     chain_.clear();
     firstDivided_ = false;
-    panel_->hide();
+    hidePanel();
     munasahaForm_.clearTable();
+}
+
+void SuccessionFlow::showPanel() {
+    if (auto* layout = qobject_cast<QVBoxLayout*>(form1_.layout());
+        layout != nullptr && panel_->parentWidget() != &form1_) {
+        layout->insertWidget(panelPlace, panel_.get());
+    }
+    panel_->show();
+}
+
+void SuccessionFlow::hidePanel() {
+    panel_->hide();
+    if (panel_->parentWidget() == &form1_) {
+        form1_.layout()->removeWidget(panel_.get());
+        panel_->setParent(nullptr);
+    }
 }
 
 void SuccessionFlow::showChain() {

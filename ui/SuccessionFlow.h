@@ -11,6 +11,7 @@
 #include "harzel/Unit3.h"
 
 #include <QObject>
+#include <memory>
 
 class SamePersonPanel;
 class TForm1;
@@ -24,6 +25,7 @@ class SuccessionFlow : public QObject {
 public:
     SuccessionFlow(harzel::CalculationState& state, TForm1& form1, TResForm& resForm,
                    TMunasahaForm& munasahaForm, TTaksimForm& taksimForm);
+    ~SuccessionFlow() override;
 
     // Asks who died next: a chain not started starts from the last household
     // divided in the entry window.
@@ -40,7 +42,7 @@ public:
     void taksimClick();
 
     const SuccessionChain& chain() const { return chain_; }
-    SamePersonPanel* panel() const { return panel_; }
+    SamePersonPanel* panel() const { return panel_.get(); }
     TSonraOlenForm SonraOlenForm;
 
 private:
@@ -52,12 +54,16 @@ private:
     void deceasedAnswered(int result);
     void caseCleared();
     void showChain();
+    // The panel stands in the entry window only while a later death is
+    // entered; otherwise the window is as a single death has it.
+    void showPanel();
+    void hidePanel();
 
     harzel::CalculationState& state_;
     TForm1& form1_;
     TMunasahaForm& munasahaForm_;
     TTaksimForm& taksimForm_;
-    SamePersonPanel* panel_ = nullptr;
+    std::unique_ptr<SamePersonPanel> panel_;
     SuccessionChain chain_;
     // The last household divided as a single death, the first of a new chain.
     SuccessionChain::Counts firstCounts_{};
