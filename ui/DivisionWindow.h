@@ -39,6 +39,7 @@ public:
     // Shows the first estate of successive deaths divided by the reduced
     // result, the table and a page per problem on the printed page.
     void showSuccession(const harzel::SuccessionResult& result);
+    bool showsSuccession() const { return succession_.has_value(); }
 
     // Shows the window in front of the others.
     void bringUp();

@@ -143,6 +143,14 @@ std::vector<SamePerson> SamePersonPanel::samePersons() const {
     return same;
 }
 
+std::vector<QWidget*> SamePersonPanel::tabOrder() const {
+    std::vector<QWidget*> order{cancelButton};
+    for (const Choice& choice : choices_) {
+        order.push_back(choice.box);
+    }
+    return order;
+}
+
 QComboBox* SamePersonPanel::choice(int line, int index) const {
     for (const Choice& choice : choices_) {
         if (choice.line == line && choice.index == index) {

@@ -31,6 +31,8 @@ public:
     std::vector<SamePerson> samePersons() const;
     // The choice of a heir: the line and his index among its persons.
     QComboBox* choice(int line, int index) const;
+    // The controls in the order Tab reaches them: "Vazgeç", then the choices.
+    std::vector<QWidget*> tabOrder() const;
 
     QLabel* deathLabel = nullptr;
     QPushButton* cancelButton = nullptr; // "Vazgeç": back to a single death

@@ -152,6 +152,7 @@ void SuccessionFlow::countsTyped() {
         counts[static_cast<std::size_t>(heir)] = read && count > 0 ? count : 0;
     }
     panel_->showCounts(chain_, counts);
+    orderTabs();
 }
 
 void SuccessionFlow::caseCleared() {
@@ -167,6 +168,20 @@ void SuccessionFlow::showPanel() {
         layout->insertWidget(panelPlace, panel_.get());
     }
     panel_->show();
+    orderTabs();
+}
+
+void SuccessionFlow::orderTabs() {
+    if (panel_->parentWidget() != &form1_) {
+        return;
+    }
+    std::vector<QWidget*> order{form1_.Editak};
+    const std::vector<QWidget*> panel = panel_->tabOrder();
+    order.insert(order.end(), panel.begin(), panel.end());
+    order.insert(order.end(), {form1_.BitBtn1, form1_.distantKindredButton, form1_.newCaseButton});
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void SuccessionFlow::hidePanel() {
@@ -182,5 +197,9 @@ void SuccessionFlow::showChain() {
         return;
     }
     munasahaForm_.showTable(chain_.result());
+    // A division shown of the deaths before follows the table.
+    if (taksimForm_.showsSuccession()) {
+        taksimForm_.showSuccession(chain_.result());
+    }
     bringToFront(munasahaForm_);
 }

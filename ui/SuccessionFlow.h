@@ -58,6 +58,8 @@ private:
     // entered; otherwise the window is as a single death has it.
     void showPanel();
     void hidePanel();
+    // Tab reaches the panel after the last count, before "Hesapla".
+    void orderTabs();
 
     harzel::CalculationState& state_;
     TForm1& form1_;

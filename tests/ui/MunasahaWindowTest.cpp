@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -117,6 +118,18 @@ QStringList row(const TMunasahaForm& form, int at) {
     return cells;
 }
 
+// The names of the controls Tab reaches from `start` on, up to `count` of them.
+QStringList tabChain(QWidget* start, int count) {
+    QStringList names;
+    for (QWidget* w = start->nextInFocusChain(); w != start && names.size() < count;
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && !w->objectName().isEmpty()) {
+            names << w->objectName();
+        }
+    }
+    return names;
+}
+
 QStringList headings(const TMunasahaForm& form) {
     QStringList shown;
     for (int column = 0; column < form.munasahaTable->columnCount(); ++column) {
@@ -154,16 +167,25 @@ private slots:
         // A choice for each person typed, of the persons his line allows.
         user.type(QStringLiteral("Editaa"), QStringLiteral("1"));
         user.type(QStringLiteral("Editb"), QStringLiteral("1"));
-        const QComboBox* grandmother =
-            panel.choice(harzel::successionLineIndex("mothersMother"), 1);
-        const QComboBox* father = panel.choice(harzel::successionLineIndex("father"), 1);
-        QVERIFY(grandmother != nullptr && father != nullptr);
+        const int grandmotherLine = harzel::successionLineIndex("mothersMother");
+        const int father = harzel::successionLineIndex("father");
+        const QComboBox* grandmother = panel.choice(grandmotherLine, 1);
+        const QComboBox* fatherBox = panel.choice(father, 1);
+        QVERIFY(grandmother != nullptr && fatherBox != nullptr);
         QCOMPARE(items(*grandmother), (QStringList{"yeni kişi", "aynı kişi: M1 annesi 1/1"}));
-        QCOMPARE(items(*father), (QStringList{"yeni kişi", "aynı kişi: M1 kocası 1/1"}));
-        QVERIFY(panel.choice(harzel::successionLineIndex("mothersMother"), 2) == nullptr);
+        QCOMPARE(items(*fatherBox), (QStringList{"yeni kişi", "aynı kişi: M1 kocası 1/1"}));
+        QVERIFY(panel.choice(grandmotherLine, 2) == nullptr);
+
+        // Tab reaches the choices after the last count, before "Hesapla".
+        QCOMPARE(tabChain(user.entry(QStringLiteral("Editak")), 5),
+                 (QStringList{"samePersonCancelButton", QStringLiteral("same_%1_1").arg(father),
+                              QStringLiteral("same_%1_1").arg(grandmotherLine), "BitBtn1",
+                              "distantKindredButton"}));
 
         QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
         QVERIFY(!panel.isVisible());
+        QCOMPARE(tabChain(user.entry(QStringLiteral("Editak")), 2),
+                 (QStringList{"BitBtn1", "distantKindredButton"}));
         QVERIFY(!user.windows.MunasahaForm.isVisible());
     }
 
@@ -288,6 +310,13 @@ private slots:
         QCOMPARE(writePdf(*taksimDocument(page, taksim.table(), QDate::currentDate()), shorter),
                  QString());
         QCOMPARE(pdfPages(shorter).size() + 4, pages.size());
+
+        // The division follows the table when the last death is deleted.
+        QTest::mouseClick(user.windows.MunasahaForm.undoButton, Qt::LeftButton);
+        QCOMPARE(taksim.table().lines().size(), std::size_t{6});
+        QCOMPARE(user.cell(0, 0), QStringLiteral("M1 annesi 1/1"));
+        QCOMPARE(user.cell(0, 2), QStringLiteral("9/32"));
+        QCOMPARE(user.cell(0, 4), QStringLiteral("360,00 TL"));
     }
 
     // A new household divided alone, or a new case, ends the chain.
@@ -315,6 +344,9 @@ private slots:
         // Alt+L deletes the last death, Escape closes the window.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(munasaha.resultLabel->text(), QStringLiteral("Sonuç: payda 32"));
+        QCOMPARE(tabChain(munasaha.munasahaTable, 5),
+                 (QStringList{"stepsPane", "nextDeathButton", "undoButton", "taksimButton",
+                              "closeButton"}));
         munasaha.nextDeathButton->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!munasaha.isVisible());
