@@ -104,6 +104,7 @@ bool SuccessionFlow::entering() const {
 void SuccessionFlow::cancelEntry() {
     chain_.forgetNextDeceased();
     hidePanel();
+    showFirstHousehold();
 }
 
 void SuccessionFlow::undoLastDeath() {
@@ -124,6 +125,10 @@ bool SuccessionFlow::householdSettled() {
     const SuccessionChain::Counts counts = SuccessionChain::countsOf(state_);
     const int asabeClass = SuccessionChain::asabeClassOf(state_);
     if (!entering()) {
+        // The first deceased's household divided again keeps his chain.
+        if (firstDivided_ && counts == firstCounts_ && asabeClass == firstAsabeClass_) {
+            return false;
+        }
         // A new first deceased: the chain of the one before is gone.
         firstCounts_ = counts;
         firstAsabeClass_ = asabeClass;
@@ -137,8 +142,16 @@ bool SuccessionFlow::householdSettled() {
         return true;
     }
     hidePanel();
+    showFirstHousehold();
     showChain();
     return true;
+}
+
+void SuccessionFlow::showFirstHousehold() {
+    for (int heir = 0; heir < harzel::heirClassCount; ++heir) {
+        form1_.entryBox(heir)->setText(
+            QString::number(firstCounts_[static_cast<std::size_t>(heir)]));
+    }
 }
 
 void SuccessionFlow::countsTyped() {

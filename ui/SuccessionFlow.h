@@ -58,6 +58,9 @@ private:
     // entered; otherwise the window is as a single death has it.
     void showPanel();
     void hidePanel();
+    // Once a later death is added or given up, the entry window shows the
+    // first deceased's household again.
+    void showFirstHousehold();
     // Tab reaches the panel after the last count, before "Hesapla".
     void orderTabs();
 

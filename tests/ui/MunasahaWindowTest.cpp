@@ -319,19 +319,29 @@ private slots:
         QCOMPARE(user.cell(0, 4), QStringLiteral("360,00 TL"));
     }
 
-    // A new household divided alone, or a new case, ends the chain.
+    // The entry window shows the first deceased's household again, which
+    // divided again keeps the chain; a household divided alone ends it.
     void aNewFirstDeceasedEndsTheChain() {
         WindowDriver user;
         enterSirajiyya(user);
-        QVERIFY(user.windows.Succession.chain().started());
+        for (const char* box : {"Editz", "Editk", "Edita"}) {
+            QCOMPARE(user.entry(QString::fromLatin1(box))->text(), QStringLiteral("1"));
+        }
+        QCOMPARE(user.entry(QStringLiteral("Editek"))->text(), QStringLiteral("0"));
+        user.pressHesapla();
+        QTest::mouseClick(user.AsabeForm.noneButton, Qt::LeftButton);
+        QCOMPARE(user.windows.Succession.chain().problemCount(), 4);
+        QVERIFY(user.windows.MunasahaForm.isVisible());
         user.type(QStringLiteral("Edito"), QStringLiteral("1"));
+        user.type(QStringLiteral("Editek"), QStringLiteral("2"));
         user.pressHesapla();
         QVERIFY(!user.windows.Succession.chain().started());
         QVERIFY(!user.windows.MunasahaForm.isVisible());
         // The son excludes the brothers: they have no part that could pass on.
         QTest::mouseClick(user.ResForm.nextDeathButton, Qt::LeftButton);
         TSonraOlenForm& dialog = user.windows.Succession.SonraOlenForm;
-        QCOMPARE(offeredPersons(dialog), (QStringList{"M1 oğlu 1/1", "M1 kocası 1/1"}));
+        QCOMPARE(offeredPersons(dialog),
+                 (QStringList{"M1 oğlu 1/1", "M1 kızı 1/1", "M1 kocası 1/1", "M1 annesi 1/1"}));
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }
 
