@@ -26,8 +26,8 @@ TSonraOlenForm::TSonraOlenForm() {
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    // A double click, or Enter in the list, chooses the person.
-    connect(personList, &QListWidget::itemActivated, this, &QDialog::accept);
+    // A double click chooses the person; Enter presses "Tamam".
+    connect(personList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

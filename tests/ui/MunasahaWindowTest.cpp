@@ -345,6 +345,23 @@ private slots:
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }
 
+    // The arrows choose who died, Enter takes him.
+    void theDialogIsUsedWithTheKeyboard() {
+        WindowDriver user;
+        enterFirstDeceased(user);
+        QTest::mouseClick(user.ResForm.nextDeathButton, Qt::LeftButton);
+        TSonraOlenForm& dialog = user.windows.Succession.SonraOlenForm;
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.personList));
+        QTest::keyClick(dialog.personList, Qt::Key_Down);
+        QTest::keyClick(dialog.personList, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(user.windows.Succession.panel()->isVisible());
+        QVERIFY(user.windows.Succession.panel()->deathLabel->text().startsWith(
+            QStringLiteral("2. mesele: M1 kocası 1/1 terike paylaşılmadan öldü.")));
+    }
+
     void theWindowIsUsedWithTheKeyboard() {
         WindowDriver user;
         enterSirajiyya(user);
