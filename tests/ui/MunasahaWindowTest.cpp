@@ -130,6 +130,38 @@ QStringList tabChain(QWidget* start, int count) {
     return names;
 }
 
+// Whether every control of the window stands inside its margin, covers no
+// other, and a label shows its text whole; the first fault, or nothing.
+QString layoutFault(const QWidget& window) {
+    constexpr int margin = 8; // the room every window keeps around its controls
+    const QRect room = window.rect().adjusted(margin, margin, -margin, -margin);
+    const auto controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        if (!control->isVisible()) {
+            continue;
+        }
+        const QString name = control->objectName();
+        if (!room.contains(control->geometry())) {
+            return name + QStringLiteral(" leaves the window");
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            const QRect text = label->fontMetrics().boundingRect(
+                label->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                label->text());
+            if (!label->contentsRect().contains(text)) {
+                return name + QStringLiteral(" cuts its text off");
+            }
+        }
+        for (const QWidget* other : controls) {
+            if (other != control && other->isVisible() &&
+                control->geometry().intersects(other->geometry())) {
+                return name + QStringLiteral(" covers ") + other->objectName();
+            }
+        }
+    }
+    return {};
+}
+
 QStringList headings(const TMunasahaForm& form) {
     QStringList shown;
     for (int column = 0; column < form.munasahaTable->columnCount(); ++column) {
@@ -343,6 +375,17 @@ private slots:
         QCOMPARE(offeredPersons(dialog),
                  (QStringList{"M1 oğlu 1/1", "M1 kızı 1/1", "M1 kocası 1/1", "M1 annesi 1/1"}));
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    }
+
+    void nothingIsCutOffOrCovered() {
+        WindowDriver user;
+        enterSirajiyya(user);
+        QApplication::processEvents();
+        QCOMPARE(layoutFault(user.windows.MunasahaForm), QString());
+        QTest::mouseClick(user.windows.MunasahaForm.nextDeathButton, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(layoutFault(user.windows.Succession.SonraOlenForm), QString());
+        user.windows.Succession.SonraOlenForm.reject();
     }
 
     // The arrows choose who died, Enter takes him.
