@@ -101,7 +101,12 @@ std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const Taks
     html += section("Taksimin resmi", sharePictureHtml(page));
     html += section("Taksim", table.htmlTable(true) + paragraphs({page.remainder}));
     html += section("Açıklamalar", paragraphs(page.explanations + page.notes));
+    html += section("Münâsaha", page.successionTable);
     html += preparerLines(page.names);
+    for (const QString& step : page.stepPages) {
+        html += QStringLiteral("<div style=\"page-break-before: always\">") + step +
+                QStringLiteral("</div>\n");
+    }
 
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(documentFont());

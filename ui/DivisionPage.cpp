@@ -7,24 +7,24 @@
 #include "harzel/Hundredths.h"
 #include "harzel/KinDivision.h"
 
-namespace {
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QString lira(harzel::Kurus amount) {
+QString liraAmount(harzel::Kurus amount) {
     return QString::fromStdString(harzel::liraText(amount));
 }
 
-QString percent(std::int64_t share, std::int64_t denominator) {
+QString sharePercent(std::int64_t share, std::int64_t denominator) {
     // Turkish writes the sign before the figure: %12,50.
     return QLatin1Char('%') + QString::fromStdString(harzel::turkishHundredths(
                                   harzel::percentHundredths(share, denominator)));
 }
 
-QString fraction(std::int64_t share, std::int64_t denominator) {
+QString shareFraction(std::int64_t share, std::int64_t denominator) {
     return QStringLiteral("%1/%2").arg(share).arg(denominator);
+}
+
+namespace {
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QString caption(harzel::AmountField field) {
@@ -74,10 +74,10 @@ TaksimRow row(const harzel::Division& division, const harzel::DivisionLine& line
     row.share = line.share;
     row.denominator = division.denominator;
     row.persons = line.count;
-    row.fraction = fraction(line.share, division.denominator);
-    row.percent = percent(line.share, division.denominator);
-    row.perPerson = lira(amount.perPerson);
-    row.lineTotal = lira(amount.total);
+    row.fraction = shareFraction(line.share, division.denominator);
+    row.percent = sharePercent(line.share, division.denominator);
+    row.perPerson = liraAmount(amount.perPerson);
+    row.lineTotal = liraAmount(amount.total);
     if (division.kin) {
         row.explanations << QString::fromStdString(harzel::kinLineSentence(division, line));
         return row;
@@ -113,9 +113,9 @@ TaksimRow treasuryRow(const harzel::Division& division,
     row.share = division.denominator;
     row.denominator = division.denominator;
     row.persons = 1;
-    row.fraction = fraction(division.denominator, division.denominator);
-    row.percent = percent(division.denominator, division.denominator);
-    row.lineTotal = lira(settlement.treasury);
+    row.fraction = shareFraction(division.denominator, division.denominator);
+    row.percent = sharePercent(division.denominator, division.denominator);
+    row.lineTotal = liraAmount(settlement.treasury);
     row.explanations << QString::fromStdString(harzel::kinCaseNote(division));
     return row;
 }
@@ -142,19 +142,20 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
         page.notes << QString::fromStdString(harzel::noteText(note));
     }
     page.entered = {
-        {caption(AmountField::estate), lira(entered.gross)},
-        {caption(AmountField::funeral), lira(entered.funeral)},
-        {caption(AmountField::debts), lira(entered.debts)},
-        {caption(AmountField::bequest), lira(entered.bequest)},
+        {caption(AmountField::estate), liraAmount(entered.gross)},
+        {caption(AmountField::funeral), liraAmount(entered.funeral)},
+        {caption(AmountField::debts), liraAmount(entered.debts)},
+        {caption(AmountField::bequest), liraAmount(entered.bequest)},
     };
     page.settled.clear();
     if (harzel::deductionsCutShort(settlement)) {
-        page.settled.push_back({text(harzel::funeralPaidCaption), lira(settlement.funeralPaid)});
-        page.settled.push_back({text(harzel::debtsPaidCaption), lira(settlement.debtsPaid)});
+        page.settled.push_back(
+            {text(harzel::funeralPaidCaption), liraAmount(settlement.funeralPaid)});
+        page.settled.push_back({text(harzel::debtsPaidCaption), liraAmount(settlement.debtsPaid)});
     }
-    page.settled.push_back({text(harzel::netEstateCaption), lira(settlement.net)});
-    page.settled.push_back({text(harzel::bequestPaidCaption), lira(settlement.bequestPaid)});
-    page.settled.push_back({text(harzel::dividedCaption), lira(settlement.divided)});
+    page.settled.push_back({text(harzel::netEstateCaption), liraAmount(settlement.net)});
+    page.settled.push_back({text(harzel::bequestPaidCaption), liraAmount(settlement.bequestPaid)});
+    page.settled.push_back({text(harzel::dividedCaption), liraAmount(settlement.divided)});
     if (settlement.note) {
         page.estateNotes << text(harzel::estateNoteText(*settlement.note)) + QLatin1Char('.');
     }
@@ -168,10 +169,10 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
     }
     page.total.caption = QStringLiteral("Toplam");
     // Every division gives out the whole estate over its denominator.
-    page.total.fraction = fraction(division.denominator, division.denominator);
-    page.total.percent = percent(division.denominator, division.denominator);
-    page.total.lineTotal = lira(settlement.distributed + settlement.treasury);
+    page.total.fraction = shareFraction(division.denominator, division.denominator);
+    page.total.percent = sharePercent(division.denominator, division.denominator);
+    page.total.lineTotal = liraAmount(settlement.distributed + settlement.treasury);
     page.remainder =
-        text(harzel::remainderCaption) + QStringLiteral(": ") + lira(settlement.remainder);
+        text(harzel::remainderCaption) + QStringLiteral(": ") + liraAmount(settlement.remainder);
     return page;
 }

@@ -56,7 +56,17 @@ struct TaksimPage {
     QStringList excluded;     // the entered classes that take nothing, with the reason
     QStringList notes;        // notes on the whole case ('awl, radd, ...)
     QStringList estateNotes;  // why what is paid is not what was entered
+    // Successive deaths: the combined table, and a page of its own for each
+    // problem, as HTML.
+    QString successionTable;
+    QStringList stepPages;
 };
+
+// The texts of a row's figures, as every page writes them: "3/8", "%37,50"
+// and the amount in lira.
+QString shareFraction(std::int64_t share, std::int64_t denominator);
+QString sharePercent(std::int64_t share, std::int64_t denominator);
+QString liraAmount(harzel::Kurus amount);
 
 // The page of a division, its explanation and its settlement in money; the
 // settlement's lines stand in the order of the division's lines. A division

@@ -5,6 +5,7 @@
 #include "DivisionDocument.h"
 #include "KeyboardUse.h"
 #include "SharePicture.h"
+#include "SuccessionPage.h"
 #include "harzel/Amounts.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ void TTaksimForm::clearCase() {
     hide();
     divided_ = false;
     division_ = {};
+    succession_.reset();
     explanation_ = {};
     for (QLineEdit* edit : amountEdits()) {
         edit->clear();
@@ -69,6 +71,7 @@ void TTaksimForm::bringUp() {
 void TTaksimForm::showDivision(const harzel::CalculationState& settled) {
     division_ = harzel::divisionOf(settled);
     explanation_ = harzel::explain(settled);
+    succession_.reset();
     divided_ = true;
     settle();
 }
@@ -76,6 +79,13 @@ void TTaksimForm::showDivision(const harzel::CalculationState& settled) {
 void TTaksimForm::showDivision(const harzel::Division& division) {
     division_ = division;
     explanation_ = {};
+    succession_.reset();
+    divided_ = true;
+    settle();
+}
+
+void TTaksimForm::showSuccession(const harzel::SuccessionResult& result) {
+    succession_ = result;
     divided_ = true;
     settle();
 }
@@ -121,7 +131,9 @@ void TTaksimForm::amountsChanged() {
 }
 
 void TTaksimForm::settle() {
-    if (divided_ && amountsRead_) {
+    if (divided_ && amountsRead_ && succession_) {
+        showPage(successionTaksimPage(*succession_, figures_));
+    } else if (divided_ && amountsRead_) {
         showPage(taksimPage(division_, explanation_, harzel::settleDivision(figures_, division_)));
     }
     enablePageActions();

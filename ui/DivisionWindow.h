@@ -10,10 +10,12 @@
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
+#include "harzel/Succession.h"
 #include "harzel/Unit3.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class ShareBar;
@@ -34,6 +36,10 @@ public:
     void showDivision(const harzel::CalculationState& settled);
     // Shows a division among the distant kindred, which explains itself.
     void showDivision(const harzel::Division& division);
+    // Shows the first estate of successive deaths divided by the reduced
+    // result, the table and a page per problem on the printed page.
+    void showSuccession(const harzel::SuccessionResult& result);
+    bool showsSuccession() const { return succession_.has_value(); }
 
     // Shows the window in front of the others.
     void bringUp();
@@ -112,4 +118,5 @@ private:
     bool divided_ = false;    // no division has been made yet
     bool amountsRead_ = true; // every amount box reads
     harzel::EstateFigures figures_;
+    std::optional<harzel::SuccessionResult> succession_; // shown in place of division_
 };

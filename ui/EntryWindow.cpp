@@ -143,12 +143,16 @@ bool TForm1::newCase() {
     TaksimForm_.clearCase();
     ZEForm_.clearCase();
     FormCreate();
+    emit caseCleared();
     bringToFront(*this);
     Editz->setFocus();
     return true;
 }
 
 void TForm1::Netice() {
+    if (takeSettledHousehold && takeSettledHousehold()) {
+        return;
+    }
     harzel::settleForReport(state_);
     MemoBuffer memo(*ResForm_.ResMemo);
     harzel::writeReport(state_, memo);
@@ -157,6 +161,9 @@ void TForm1::Netice() {
 }
 
 void TForm1::ZevilErham() {
+    if (takeSettledHousehold && takeSettledHousehold()) {
+        return;
+    }
     ZEForm_.open();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,20 @@ public:
     // or calculated may go. Returns whether the windows were emptied.
     bool newCase();
 
+    // The box that holds the count of the heir class, in the engine's order.
+    QLineEdit* entryBox(int heirClass) const {
+        return entryBoxes_.at(static_cast<std::size_t>(heirClass));
+    }
+    // Successive deaths (SuccessionFlow): called with every household settled;
+    // true when it took the household as a later death's, which then goes
+    // neither to the result window nor to the distant kindred.
+    std::function<bool()> takeSettledHousehold;
+
+signals:
+    // Every window was emptied for a new case.
+    void caseCleared();
+
+public:
     QLabel* Label23 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QPushButton* BitBtn1 = nullptr;

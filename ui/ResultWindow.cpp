@@ -37,7 +37,12 @@ TResForm::TResForm() {
     taksimButton = new QPushButton(QStringLiteral("Taksim ve &Açıklama..."), this);
     taksimButton->setObjectName(QStringLiteral("taksimButton"));
 
+    // An heir who died before the division: successive deaths.
+    nextDeathButton = new QPushButton(QStringLiteral("&Sonra ölen vâris..."), this);
+    nextDeathButton->setObjectName(QStringLiteral("nextDeathButton"));
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(nextDeathButton);
     buttons->addStretch(1);
     buttons->addWidget(taksimButton);
     buttons->addWidget(Button1);
@@ -48,6 +53,7 @@ TResForm::TResForm() {
 
     setTabOrder(ResMemo, Button1);
     setTabOrder(Button1, taksimButton);
+    setTabOrder(taksimButton, nextDeathButton);
     pressButtonsWithEnter(*this);
     closeWithEscape(*this);
     fitToScreen(*this, sizeHint());

@@ -19,6 +19,7 @@ public:
     QPlainTextEdit* ResMemo = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* taksimButton = nullptr;
+    QPushButton* nextDeathButton = nullptr; // "Sonra ölen vâris...": successive deaths
 
     // Whether a report stands in the memo.
     bool holdsReports() const;

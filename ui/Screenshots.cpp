@@ -3,18 +3,25 @@
 
 #include "DivisionWindow.h"
 #include "KinWindow.h"
+#include "MunasahaWindow.h"
+#include "SamePersonPanel.h"
 #include "SavedFile.h"
 #include "Windows.h"
 #include "harzel/EchoedValue.h"
+#include "harzel/SuccessionLines.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -66,6 +73,34 @@ void fillDistantKindred(TZEForm& zeForm) {
     zeForm.chooseLink(KinLink::father);
     zeForm.chooseLink(KinLink::fullSister);
 }
+
+// Types a household into the entry window, every other box 0.
+void typeHousehold(TForm1& form1,
+                   std::initializer_list<std::pair<const char*, const char*>> boxes) {
+    for (QLineEdit* box : form1.findChildren<QLineEdit*>()) {
+        box->setText(QStringLiteral("0"));
+    }
+    for (const auto& [name, count] : boxes) {
+        form1.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromLatin1(count));
+    }
+}
+
+// "Sonra ölen vâris...": chooses the person of this label in the dialog.
+void chooseNextDeceased(Windows& windows, const QString& label) {
+    windows.Succession.nextDeathClick();
+    QListWidget& list = *windows.Succession.SonraOlenForm.personList;
+    const QList<QListWidgetItem*> found = list.findItems(label, Qt::MatchExactly);
+    if (!found.isEmpty()) {
+        list.setCurrentItem(found.constFirst());
+    }
+    windows.Succession.SonraOlenForm.okButton->click();
+}
+
+// The Sirājiyya's four deaths: a woman leaves husband, daughter and mother;
+// the husband dies, then the daughter, whose grandmother is the first
+// deceased's mother, then that mother. The entry window is pictured while
+// the daughter's household is typed.
+bool enterSuccessiveDeaths(Windows& windows, const QDir& dir);
 
 QtMessageHandler handlerBefore = nullptr;
 
@@ -151,5 +186,53 @@ int saveScreenshots(Windows& windows, const QString& folder) {
         !savePdf(taksim, dir, QStringLiteral("Taksim-ZevilErham.pdf"))) {
         return 1;
     }
+    windows.ZEForm.hide();
+    if (!enterSuccessiveDeaths(windows, dir)) {
+        return 1;
+    }
     return 0;
 }
+
+namespace {
+
+bool enterSuccessiveDeaths(Windows& windows, const QDir& dir) {
+    TForm1& form1 = windows.Form1;
+    typeHousehold(form1, {{"Editz", "1"}, {"Editk", "1"}, {"Edita", "1"}});
+    form1.BitBtn1->click();
+    // Nobody takes the residue: the rest returns to the heirs (radd).
+    windows.AsabeForm.noneButton->click();
+    windows.Succession.nextDeathClick();
+    QApplication::processEvents();
+    if (!save(windows.Succession.SonraOlenForm, dir, QStringLiteral("SonraOlenForm"))) {
+        return false;
+    }
+    windows.Succession.SonraOlenForm.reject();
+    chooseNextDeceased(windows, QStringLiteral("M1 kocası 1/1"));
+    typeHousehold(form1, {{"Editze", "1"}, {"Edita", "1"}, {"Editb", "1"}});
+    form1.BitBtn1->click();
+    chooseNextDeceased(windows, QStringLiteral("M1 kızı 1/1"));
+    typeHousehold(form1, {{"Edito", "2"}, {"Editk", "1"}, {"Editaa", "1"}});
+    const int grandmother = harzel::successionLineIndex("mothersMother");
+    if (QComboBox* same = windows.Succession.panel()->choice(grandmother, 1)) {
+        same->setCurrentIndex(same->findText(QStringLiteral("aynı kişi: M1 annesi 1/1")));
+    }
+    form1.PageControl1->setCurrentWidget(form1.Ceddi);
+    QApplication::processEvents();
+    if (!save(form1, dir, QStringLiteral("Form1-SonraOlen"))) {
+        return false;
+    }
+    form1.BitBtn1->click();
+    chooseNextDeceased(windows, QStringLiteral("M1 annesi 1/1"));
+    typeHousehold(form1, {{"Editz", "1"}, {"Editek", "2"}});
+    form1.BitBtn1->click();
+    QApplication::processEvents();
+    if (!save(windows.MunasahaForm, dir, QStringLiteral("MunasahaForm"))) {
+        return false;
+    }
+    windows.MunasahaForm.taksimButton->click();
+    QApplication::processEvents();
+    return save(windows.TaksimForm, dir, QStringLiteral("TaksimForm-Munasaha")) &&
+           savePdf(windows.TaksimForm, dir, QStringLiteral("Taksim-Munasaha.pdf"));
+}
+
+} // namespace

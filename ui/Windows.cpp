@@ -7,7 +7,8 @@
 // references until those exist.
 Windows::Windows(harzel::CalculationState& state)
     : Form1(state, AsabeForm, ResForm, ZEForm, TaksimForm), AsabeForm(state),
-      ZEForm(state, ResForm, TaksimForm) {
+      ZEForm(state, ResForm, TaksimForm),
+      Succession(state, Form1, ResForm, MunasahaForm, TaksimForm) {
     QObject::connect(ResForm.taksimButton, &QPushButton::clicked, &TaksimForm,
                      &TTaksimForm::bringUp);
     // The entry window asks the residuary question and acts on the answer.

@@ -6,8 +6,10 @@
 #include "DivisionWindow.h"
 #include "EntryWindow.h"
 #include "KinWindow.h"
+#include "MunasahaWindow.h"
 #include "ResiduaryWindow.h"
 #include "ResultWindow.h"
+#include "SuccessionFlow.h"
 #include "harzel/Unit3.h"
 
 struct Windows {
@@ -19,4 +21,7 @@ struct Windows {
     TResForm ResForm;
     TZEForm ZEForm;
     TTaksimForm TaksimForm;
+    TMunasahaForm MunasahaForm;
+    // Successive deaths, across the windows above.
+    SuccessionFlow Succession;
 };

@@ -5,6 +5,7 @@
 #include "Money.h"
 #include "StreamError.h"
 #include "SuccessiveOutput.h"
+#include "harzel/SuccessionChoices.h"
 
 #include <cerrno>
 #include <fstream>
@@ -51,12 +52,10 @@ SuccessiveResult runSuccessive(const SuccessiveCase& input) {
         return result;
     }
     const SuccessionResult& table = result.outcome.result();
+    result.heirs = livingHeirs(table);
     std::vector<LineShare> shares;
-    for (int p = 0; p < static_cast<int>(table.persons.size()); ++p) {
-        if (table.amount(p) > 0) {
-            result.heirs.push_back(p);
-            shares.push_back({1, table.reducedAmount(p)});
-        }
+    for (const int p : result.heirs) {
+        shares.push_back({1, table.reducedAmount(p)});
     }
     if (figures) {
         result.amounts = settleEstate(*figures, shares, table.reducedBase());

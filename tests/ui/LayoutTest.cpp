@@ -148,7 +148,8 @@ private slots:
         asabe << QStringLiteral("noneButton") << QStringLiteral("cancelButton");
         QTest::newRow("AsabeForm") << QStringLiteral("AsabeForm") << asabe;
         QTest::newRow("ResForm") << QStringLiteral("ResForm")
-                                 << QStringList{"ResMemo", "Button1", "taksimButton"};
+                                 << QStringList{"ResMemo", "Button1", "taksimButton",
+                                                "nextDeathButton"};
         QTest::newRow("TaksimForm")
             << QStringLiteral("TaksimForm")
             << QStringList{"estateEdit",    "funeralEdit",  "debtsEdit",     "bequestEdit",

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a front end offers while the user adds the next death to a table:
+// who may die next, and which persons already known may stand on a line of
+// his household ("aynı kişi"). The composition still checks every choice.
+#pragma once
+
+#include "harzel/Succession.h"
+
+#include <string>
+#include <vector>
+
+namespace harzel {
+
+// The living persons with a part of the first estate, in table order: those
+// who share the result, and so those whose death can be added next.
+std::vector<int> livingHeirs(const SuccessionResult& result);
+
+// The persons of the table who can be the heir on `line` of the household of
+// `deceased`, the next to die: alive at his death, not he himself, and of a
+// sex the line allows (a person of unknown sex fits any line).
+std::vector<int> sameCandidates(const SuccessionResult& result, int deceased, int line);
+
+// "mother.1": how a link names an entry of the problem being added.
+std::string entryName(int line, int index);
+
+} // namespace harzel

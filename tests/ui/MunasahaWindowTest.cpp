@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Successive deaths through the windows, as a user enters the Sirājiyya's four
+// deaths: "Sonra ölen vâris..." in the result window and the Münâsaha window,
+// each household typed in the entry window with its "aynı kişi" choices, the
+// classical table, the last death undone, and the division with a page per
+// problem.
+#include "MunasahaWindow.h"
+
+#include "Application.h"
+#include "DivisionDocument.h"
+#include "SamePersonPanel.h"
+#include "SuccessionPage.h"
+#include "WindowDriver.h"
+#include "harzel/SuccessionLines.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), qPrintable(process.errorString()));
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The pages of a PDF file as text; a form feed ends every page.
+QStringList pdfPages(const QString& path) {
+    QStringList pages =
+        run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    pages.removeLast();
+    return pages;
+}
+
+QStringList offeredPersons(const TSonraOlenForm& dialog) {
+    QStringList shown;
+    for (int row = 0; row < dialog.personList->count(); ++row) {
+        shown << dialog.personList->item(row)->text();
+    }
+    return shown;
+}
+
+QStringList items(const QComboBox& box) {
+    QStringList shown;
+    for (int i = 0; i < box.count(); ++i) {
+        shown << box.itemText(i);
+    }
+    return shown;
+}
+
+// Presses the button, then chooses the person in the dialog it opens.
+void chooseNextDeceased(WindowDriver& user, QPushButton* button, const QString& label) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    TSonraOlenForm& dialog = user.windows.Succession.SonraOlenForm;
+    QVERIFY(dialog.isVisible());
+    const QList<QListWidgetItem*> found = dialog.personList->findItems(label, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(label));
+    dialog.personList->setCurrentItem(found.constFirst());
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+}
+
+// The first deceased: a woman leaves husband, daughter and mother, nobody
+// to take the residue.
+void enterFirstDeceased(WindowDriver& user) {
+    user.type(QStringLiteral("Editz"), QStringLiteral("1"));
+    user.type(QStringLiteral("Editk"), QStringLiteral("1"));
+    user.type(QStringLiteral("Edita"), QStringLiteral("1"));
+    user.pressHesapla();
+    QTest::mouseClick(user.AsabeForm.noneButton, Qt::LeftButton);
+}
+
+// The four deaths, the grandmother of the daughter's household marked as the
+// first deceased's mother.
+void enterSirajiyya(WindowDriver& user) {
+    enterFirstDeceased(user);
+    TMunasahaForm& munasaha = user.windows.MunasahaForm;
+    chooseNextDeceased(user, user.ResForm.nextDeathButton, QStringLiteral("M1 kocası 1/1"));
+    user.type(QStringLiteral("Editze"), QStringLiteral("1"));
+    user.type(QStringLiteral("Edita"), QStringLiteral("1"));
+    user.type(QStringLiteral("Editb"), QStringLiteral("1"));
+    user.pressHesapla();
+    chooseNextDeceased(user, munasaha.nextDeathButton, QStringLiteral("M1 kızı 1/1"));
+    user.type(QStringLiteral("Edito"), QStringLiteral("2"));
+    user.type(QStringLiteral("Editk"), QStringLiteral("1"));
+    user.type(QStringLiteral("Editaa"), QStringLiteral("1"));
+    QComboBox* grandmother =
+        user.windows.Succession.panel()->choice(harzel::successionLineIndex("mothersMother"), 1);
+    QVERIFY(grandmother != nullptr);
+    grandmother->setCurrentIndex(grandmother->findText(QStringLiteral("aynı kişi: M1 annesi 1/1")));
+    user.pressHesapla();
+    chooseNextDeceased(user, munasaha.nextDeathButton, QStringLiteral("M1 annesi 1/1"));
+    user.type(QStringLiteral("Editz"), QStringLiteral("1"));
+    user.type(QStringLiteral("Editek"), QStringLiteral("2"));
+    user.pressHesapla();
+}
+
+QStringList row(const TMunasahaForm& form, int at) {
+    QStringList cells;
+    for (int column = 0; column < form.munasahaTable->columnCount(); ++column) {
+        cells << form.cellText(at, column);
+    }
+    return cells;
+}
+
+// The names of the controls Tab reaches from `start` on, up to `count` of them.
+QStringList tabChain(QWidget* start, int count) {
+    QStringList names;
+    for (QWidget* w = start->nextInFocusChain(); w != start && names.size() < count;
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && !w->objectName().isEmpty()) {
+            names << w->objectName();
+        }
+    }
+    return names;
+}
+
+// Whether every control of the window stands inside its margin, covers no
+// other, and a label shows its text whole; the first fault, or nothing.
+QString layoutFault(const QWidget& window) {
+    constexpr int margin = 8; // the room every window keeps around its controls
+    const QRect room = window.rect().adjusted(margin, margin, -margin, -margin);
+    const auto controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        if (!control->isVisible()) {
+            continue;
+        }
+        const QString name = control->objectName();
+        if (!room.contains(control->geometry())) {
+            return name + QStringLiteral(" leaves the window");
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            const QRect text = label->fontMetrics().boundingRect(
+                label->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                label->text());
+            if (!label->contentsRect().contains(text)) {
+                return name + QStringLiteral(" cuts its text off");
+            }
+        }
+        for (const QWidget* other : controls) {
+            if (other != control && other->isVisible() &&
+                control->geometry().intersects(other->geometry())) {
+                return name + QStringLiteral(" covers ") + other->objectName();
+            }
+        }
+    }
+    return {};
+}
+
+QStringList headings(const TMunasahaForm& form) {
+    QStringList shown;
+    for (int column = 0; column < form.munasahaTable->columnCount(); ++column) {
+        shown << form.columnHeading(column);
+    }
+    return shown;
+}
+
+} // namespace
+
+class MunasahaWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void theDialogOffersTheHeirsAndTheEntryWindowTheKnownPersons() {
+        WindowDriver user;
+        SamePersonPanel& panel = *user.windows.Succession.panel();
+        enterFirstDeceased(user);
+        QVERIFY(!panel.isVisible());
+        QTest::mouseClick(user.ResForm.nextDeathButton, Qt::LeftButton);
+        TSonraOlenForm& dialog = user.windows.Succession.SonraOlenForm;
+        QCOMPARE(offeredPersons(dialog),
+                 (QStringList{"M1 kızı 1/1", "M1 kocası 1/1", "M1 annesi 1/1"}));
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        QVERIFY(!panel.isVisible());
+
+        chooseNextDeceased(user, user.ResForm.nextDeathButton, QStringLiteral("M1 kızı 1/1"));
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.deathLabel->text(),
+                 QStringLiteral("2. mesele: M1 kızı 1/1 terike paylaşılmadan öldü. Onun "
+                                "vârislerini yazıp Hesapla düğmesine basınız; önceki tabloda "
+                                "geçen bir kişiyi \"aynı kişi\" olarak seçiniz."));
+        // A choice for each person typed, of the persons his line allows.
+        user.type(QStringLiteral("Editaa"), QStringLiteral("1"));
+        user.type(QStringLiteral("Editb"), QStringLiteral("1"));
+        const int grandmotherLine = harzel::successionLineIndex("mothersMother");
+        const int father = harzel::successionLineIndex("father");
+        const QComboBox* grandmother = panel.choice(grandmotherLine, 1);
+        const QComboBox* fatherBox = panel.choice(father, 1);
+        QVERIFY(grandmother != nullptr && fatherBox != nullptr);
+        QCOMPARE(items(*grandmother), (QStringList{"yeni kişi", "aynı kişi: M1 annesi 1/1"}));
+        QCOMPARE(items(*fatherBox), (QStringList{"yeni kişi", "aynı kişi: M1 kocası 1/1"}));
+        QVERIFY(panel.choice(grandmotherLine, 2) == nullptr);
+
+        // Tab reaches the choices after the last count, before "Hesapla".
+        QCOMPARE(tabChain(user.entry(QStringLiteral("Editak")), 5),
+                 (QStringList{"samePersonCancelButton", QStringLiteral("same_%1_1").arg(father),
+                              QStringLiteral("same_%1_1").arg(grandmotherLine), "BitBtn1",
+                              "distantKindredButton"}));
+
+        QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
+        QVERIFY(!panel.isVisible());
+        QCOMPARE(tabChain(user.entry(QStringLiteral("Editak")), 2),
+                 (QStringList{"BitBtn1", "distantKindredButton"}));
+        QVERIFY(!user.windows.MunasahaForm.isVisible());
+    }
+
+    void theMunasahaWindowShowsTheClassicalTable() {
+        WindowDriver user;
+        enterSirajiyya(user);
+        const TMunasahaForm& munasaha = user.windows.MunasahaForm;
+        QVERIFY(munasaha.isVisible());
+        QVERIFY(!user.windows.Succession.panel()->isVisible());
+        QCOMPARE(headings(munasaha),
+                 (QStringList{"", "M1", "M2\nistikamet", "C2", "M3\ntevâfuk (1/3 ile)", "C3",
+                              "M4\ntebâyün", "C4"}));
+        QCOMPARE(row(munasaha, 0),
+                 (QStringList{"çarpan (vefk)", "×1", "×1", "×2", "×3", "×4", "×9", ""}));
+        QCOMPARE(row(munasaha, 1),
+                 (QStringList{"tashih / câmia", "16", "4", "16", "6", "32", "4", "128"}));
+        const QList<QStringList> persons = {
+            {"M1 kızı 1/1 †", "9", "", "9", "", "", "", ""},
+            {"M1 kocası 1/1 †", "4", "", "", "", "", "", ""},
+            {"M1 annesi 1/1 †", "3", "", "3", "1", "9", "", ""},
+            {"M2 karısı 1/1", "", "1", "1", "", "2", "", "8"},
+            {"M2 babası 1/1", "", "2", "2", "", "4", "", "16"},
+            {"M2 annesi 1/1", "", "1", "1", "", "2", "", "8"},
+            {"M3 oğlu (2 kişi, herbiri)", "", "", "", "2", "6", "", "24"},
+            {"M3 kızı 1/1", "", "", "", "1", "3", "", "12"},
+            {"M4 kocası 1/1", "", "", "", "", "", "2", "18"},
+            {"M4 ana-baba bir erkek kardeşi (2 kişi, herbiri)", "", "", "", "", "", "1", "9"},
+        };
+        QCOMPARE(munasaha.munasahaTable->rowCount(), 2 + static_cast<int>(persons.size()));
+        for (int i = 0; i < persons.size(); ++i) {
+            QCOMPARE(row(munasaha, 2 + i), persons[i]);
+        }
+        QCOMPARE(munasaha.resultLabel->text(), QStringLiteral("Sonuç: payda 128"));
+        QCOMPARE(munasaha.stepsPane->toPlainText().split(QLatin1Char('\n')).size(), 3);
+        QVERIFY(munasaha.stepsPane->toPlainText().startsWith(
+            QStringLiteral("2. mesele: M1 kocası 1/1 öldü; elindeki 4 ile meselenin tashihi 4 "
+                           "arasında istikamet var;")));
+    }
+
+    void deletingTheLastDeathUndoesIt() {
+        WindowDriver user;
+        enterSirajiyya(user);
+        const TMunasahaForm& munasaha = user.windows.MunasahaForm;
+        QTest::mouseClick(munasaha.undoButton, Qt::LeftButton);
+        QCOMPARE(headings(munasaha),
+                 (QStringList{"", "M1", "M2\nistikamet", "C2", "M3\ntevâfuk (1/3 ile)", "C3"}));
+        QCOMPARE(row(munasaha, 0), (QStringList{"çarpan (vefk)", "×1", "×1", "×2", "×3", ""}));
+        QCOMPARE(row(munasaha, 4), (QStringList{"M1 annesi 1/1", "3", "", "3", "1", "9"}));
+        QCOMPARE(munasaha.resultLabel->text(), QStringLiteral("Sonuç: payda 32"));
+        QTest::mouseClick(munasaha.undoButton, Qt::LeftButton);
+        QCOMPARE(headings(munasaha), (QStringList{"", "M1", "M2\nistikamet", "C2"}));
+        QVERIFY(munasaha.undoButton->isEnabled());
+        QTest::mouseClick(munasaha.undoButton, Qt::LeftButton);
+        QCOMPARE(headings(munasaha), (QStringList{"", "M1"}));
+        QCOMPARE(row(munasaha, 1), (QStringList{"tashih / câmia", "16"}));
+        QVERIFY(!munasaha.undoButton->isEnabled());
+    }
+
+    // A refused household is said in a message box; the entry goes on.
+    void aRefusedHouseholdKeepsTheEntry() {
+        WindowDriver user;
+        enterFirstDeceased(user);
+        chooseNextDeceased(user, user.ResForm.nextDeathButton, QStringLiteral("M1 kocası 1/1"));
+        user.type(QStringLiteral("Editz"), QStringLiteral("1"));
+        user.type(QStringLiteral("Edito"), QStringLiteral("1"));
+        SeenMessageBox seen;
+        user.closeNextMessageBox(seen);
+        user.pressHesapla();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text,
+                 QStringLiteral("2. mesele, \"heirs.husband\": Erkek ölünün kocası olamaz."));
+        QVERIFY(user.windows.Succession.panel()->isVisible());
+        QVERIFY(user.windows.Succession.entering());
+        QVERIFY(!user.windows.MunasahaForm.isVisible());
+    }
+
+    void theDivisionWindowDividesByTheReducedResultWithAPagePerProblem() {
+        WindowDriver user;
+        enterSirajiyya(user);
+        QTest::mouseClick(user.windows.MunasahaForm.taksimButton, Qt::LeftButton);
+        TTaksimForm& taksim = user.TaksimForm;
+        QVERIFY(taksim.isVisible());
+        user.typeAmount(taksim.estateEdit, QStringLiteral("1280"));
+        QVERIFY(taksim.pageShown());
+        const QList<QStringList> rows = {
+            {"M2 karısı 1/1", "1", "8/128", "80,00 TL"},
+            {"M2 babası 1/1", "1", "16/128", "160,00 TL"},
+            {"M2 annesi 1/1", "1", "8/128", "80,00 TL"},
+            {"M3 oğlu (2 kişi, herbiri)", "2", "24/128", "240,00 TL"},
+            {"M3 kızı 1/1", "1", "12/128", "120,00 TL"},
+            {"M4 kocası 1/1", "1", "18/128", "180,00 TL"},
+            {"M4 ana-baba bir erkek kardeşi (2 kişi, herbiri)", "2", "9/128", "90,00 TL"},
+        };
+        QCOMPARE(taksim.table().lines().size(), static_cast<std::size_t>(rows.size()));
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(
+                (QStringList{user.cell(i, 0), user.cell(i, 1), user.cell(i, 2), user.cell(i, 4)}),
+                rows[i]);
+        }
+        QCOMPARE(user.cell(static_cast<int>(rows.size()), 5), QStringLiteral("1.280,00 TL"));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("munasaha.pdf"));
+        QVERIFY(taksim.savePdf(path));
+        const QStringList pages = pdfPages(path);
+        // After the division, each problem on a page of its own, at its top.
+        QStringList problemPages;
+        for (const QString& page : pages) {
+            if (page.contains(QStringLiteral(". mesele (tashih "))) {
+                problemPages << page.trimmed().section(QLatin1Char('\n'), 0, 0);
+            }
+        }
+        QCOMPARE(problemPages, (QStringList{"1. mesele (tashih 16)", "2. mesele (tashih 4)",
+                                            "3. mesele (tashih 6)", "4. mesele (tashih 4)"}));
+
+        // Without the problems' pages the same division is four pages shorter.
+        harzel::EstateFigures figures;
+        figures.gross = 128000;
+        TaksimPage page = successionTaksimPage(user.windows.Succession.chain().result(), figures);
+        page.stepPages.clear();
+        const QString shorter = folder.filePath(QStringLiteral("shorter.pdf"));
+        QCOMPARE(writePdf(*taksimDocument(page, taksim.table(), QDate::currentDate()), shorter),
+                 QString());
+        QCOMPARE(pdfPages(shorter).size() + 4, pages.size());
+
+        // The division follows the table when the last death is deleted.
+        QTest::mouseClick(user.windows.MunasahaForm.undoButton, Qt::LeftButton);
+        QCOMPARE(taksim.table().lines().size(), std::size_t{6});
+        QCOMPARE(user.cell(0, 0), QStringLiteral("M1 annesi 1/1"));
+        QCOMPARE(user.cell(0, 2), QStringLiteral("9/32"));
+        QCOMPARE(user.cell(0, 4), QStringLiteral("360,00 TL"));
+    }
+
+    // The entry window shows the first deceased's household again, which
+    // divided again keeps the chain; a household divided alone ends it.
+    void aNewFirstDeceasedEndsTheChain() {
+        WindowDriver user;
+        enterSirajiyya(user);
+        for (const char* box : {"Editz", "Editk", "Edita"}) {
+            QCOMPARE(user.entry(QString::fromLatin1(box))->text(), QStringLiteral("1"));
+        }
+        QCOMPARE(user.entry(QStringLiteral("Editek"))->text(), QStringLiteral("0"));
+        user.pressHesapla();
+        QTest::mouseClick(user.AsabeForm.noneButton, Qt::LeftButton);
+        QCOMPARE(user.windows.Succession.chain().problemCount(), 4);
+        QVERIFY(user.windows.MunasahaForm.isVisible());
+        user.type(QStringLiteral("Edito"), QStringLiteral("1"));
+        user.type(QStringLiteral("Editek"), QStringLiteral("2"));
+        user.pressHesapla();
+        QVERIFY(!user.windows.Succession.chain().started());
+        QVERIFY(!user.windows.MunasahaForm.isVisible());
+        // The son excludes the brothers: they have no part that could pass on.
+        QTest::mouseClick(user.ResForm.nextDeathButton, Qt::LeftButton);
+        TSonraOlenForm& dialog = user.windows.Succession.SonraOlenForm;
+        QCOMPARE(offeredPersons(dialog),
+                 (QStringList{"M1 oğlu 1/1", "M1 kızı 1/1", "M1 kocası 1/1", "M1 annesi 1/1"}));
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    }
+
+    void nothingIsCutOffOrCovered() {
+        WindowDriver user;
+        enterSirajiyya(user);
+        QApplication::processEvents();
+        QCOMPARE(layoutFault(user.windows.MunasahaForm), QString());
+        QTest::mouseClick(user.windows.MunasahaForm.nextDeathButton, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(layoutFault(user.windows.Succession.SonraOlenForm), QString());
+        user.windows.Succession.SonraOlenForm.reject();
+    }
+
+    // The arrows choose who died, Enter takes him.
+    void theDialogIsUsedWithTheKeyboard() {
+        WindowDriver user;
+        enterFirstDeceased(user);
+        QTest::mouseClick(user.ResForm.nextDeathButton, Qt::LeftButton);
+        TSonraOlenForm& dialog = user.windows.Succession.SonraOlenForm;
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.personList));
+        QTest::keyClick(dialog.personList, Qt::Key_Down);
+        QTest::keyClick(dialog.personList, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(user.windows.Succession.panel()->isVisible());
+        QVERIFY(user.windows.Succession.panel()->deathLabel->text().startsWith(
+            QStringLiteral("2. mesele: M1 kocası 1/1 terike paylaşılmadan öldü.")));
+    }
+
+    void theWindowIsUsedWithTheKeyboard() {
+        WindowDriver user;
+        enterSirajiyya(user);
+        TMunasahaForm& munasaha = user.windows.MunasahaForm;
+        munasaha.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&munasaha));
+        // Alt+L deletes the last death, Escape closes the window.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(munasaha.resultLabel->text(), QStringLiteral("Sonuç: payda 32"));
+        QCOMPARE(tabChain(munasaha.munasahaTable, 5),
+                 (QStringList{"stepsPane", "nextDeathButton", "undoButton", "taksimButton",
+                              "closeButton"}));
+        munasaha.nextDeathButton->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!munasaha.isVisible());
+    }
+};
+
+QTEST_MAIN(MunasahaWindowTest)
+#include "MunasahaWindowTest.moc"
