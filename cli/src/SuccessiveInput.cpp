@@ -3,6 +3,7 @@
 
 #include "BatchDeductions.h"
 #include "BatchValues.h"
+#include "QuotedKeySearch.h"
 #include "harzel/Unit3.h"
 
 #include <algorithm>
@@ -250,8 +251,8 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
 bool isSuccessiveLine(std::string_view line) {
     // A key, not a word inside a text: a single case has no such key, so a
     // line of one that holds it is refused either way.
-    constexpr std::string_view key = "\"problems\"";
-    for (auto at = line.find(key); at != std::string_view::npos; at = line.find(key, at + 1)) {
+    constexpr QuotedKeySearch key("\"problems\"");
+    for (auto at = key.find(line); at != std::string_view::npos; at = key.find(line, at + 1)) {
         const auto next = line.find_first_not_of(" \t\r", at + key.size());
         if (next != std::string_view::npos && line[next] == ':') {
             return true;
