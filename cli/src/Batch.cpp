@@ -48,8 +48,11 @@ void appendCase(std::string& out, std::string_view line, LineWork& work, bool ex
     try {
         if (isSuccessiveLine(line)) { // successive deaths
             appendSuccessiveLine(out, line);
+        } else if (!work.reader.read(line, work.input)) {
+            work.refusal.assign(work.reader.refusal());
+            work.refusal += '.';
+            appendJsonError(out, work.refusal);
         } else {
-            work.reader.read(line, work.input);
             work.refusal.clear();
             const bool explained = explainAll || work.input.explain;
             if (runCaseOrRefuse(work.state, work.input, explained, work.result, work.refusal)) {

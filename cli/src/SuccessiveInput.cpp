@@ -200,6 +200,21 @@ void readProblems(ondemand::value& value, SuccessionInput& input) {
     }
 }
 
+// Whether the member is one of the amounts taken out of the estate, read
+// into deductions; throws InputError for one of the wrong shape.
+bool readDeductionOrThrow(std::string_view key, ondemand::value& value,
+                          EstateDeductions& deductions, batch::LineRefusal& refusal) {
+    switch (batch::readDeduction(key, value, deductions, refusal)) {
+    case batch::DeductionRead::read:
+        return true;
+    case batch::DeductionRead::refused:
+        refusal.raise();
+    case batch::DeductionRead::other:
+        break;
+    }
+    return false;
+}
+
 void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) {
     std::string padded(text);
     padded.append(simdjson::SIMDJSON_PADDING, ' ');
@@ -216,6 +231,8 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
     ondemand::object object;
     ok(document.get_object().get(object));
     bool problemsGiven = false;
+    // The refusals of the amounts, which the batch's case reader words.
+    batch::LineRefusal refusal;
     for (auto member : object) {
         ondemand::field field;
         ok(std::move(member).get(field));
@@ -227,8 +244,13 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
         } else if (key == "problems") {
             input.documentFault = ShapeFault{"problems", std::string(givenTwice)};
         } else if (estateKeys && key == "estate") {
-            read.estate.emplace(batch::entryText(value, "\"estate\" must be a string or a number"));
-        } else if (!estateKeys || !batch::readDeduction(key, value, read.deductions)) {
+            const std::optional<std::string_view> estate =
+                batch::entryText(value, "\"estate\" must be a string or a number", refusal);
+            if (!estate) {
+                refusal.raise();
+            }
+            read.estate.emplace(*estate);
+        } else if (!estateKeys || !readDeductionOrThrow(key, value, read.deductions, refusal)) {
             input.documentFault = ShapeFault{std::string(key), std::string(unknownKey)};
         }
         if (input.documentFault) {
@@ -241,8 +263,9 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
     if (!problemsGiven) {
         input.documentFault = ShapeFault{"problems", "\"problems\" verilmedi"};
     }
-    if (estateKeys) {
-        batch::requireEstateForDeductions(read.estate.has_value(), read.deductions);
+    if (estateKeys &&
+        !batch::estateBesideDeductions(read.estate.has_value(), read.deductions, refusal)) {
+        refusal.raise();
     }
 }
 

@@ -147,7 +147,7 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"Unknown key \"heir\"; a case has \"heirs\", )"
      R"(\"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", \"bequest\", )"
-     R"(\"heirsConsent\", \"kin\" and \"method\"."})"
+     R"(\"heirsConsent\", \"kin\", \"method\" and \"explain\"."})"
      "\n"
      R"({"outcome":"error","message":"\"heirs\" must be an object of heir counts."})"
      "\n"
