@@ -40,15 +40,21 @@ struct LineWork {
     std::string refusal;
 };
 
+// A line that reads as a case of heir counts holds only a case's keys: not
+// "family" at its top, nor "problems" anywhere (a string followed by a colon
+// is a key). So the family tree and successive deaths, which are looked for
+// by searching the line's text, are looked for only in a line that does not
+// read as a case; its refusal as a case is told when it is neither.
 void appendCase(std::string& out, std::string_view line, LineWork& work, bool explainAll) {
-    if (appendFamilyLine(out, line)) {
+    const bool isCase = work.reader.read(line, work.input);
+    if (!isCase && appendFamilyLine(out, line)) {
         out += '\n';
         return;
     }
     try {
-        if (isSuccessiveLine(line)) { // successive deaths
+        if (!isCase && isSuccessiveLine(line)) { // successive deaths
             appendSuccessiveLine(out, line);
-        } else if (!work.reader.read(line, work.input)) {
+        } else if (!isCase) {
             work.refusal.assign(work.reader.refusal());
             work.refusal += '.';
             appendJsonError(out, work.refusal);
@@ -62,7 +68,7 @@ void appendCase(std::string& out, std::string_view line, LineWork& work, bool ex
                 appendJsonError(out, work.refusal);
             }
         }
-    } catch (const CalculationError& error) { // the line's shape, the distant kindred, ours
+    } catch (const CalculationError& error) { // successive deaths, the distant kindred
         appendJsonRefusal(out, error);
     }
     out += '\n';
