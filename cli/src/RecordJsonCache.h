@@ -10,6 +10,7 @@
 #include "harzel/Explanation.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -18,18 +19,21 @@ namespace harzel::cli {
 class RecordJsonCache {
 public:
     // Appends the JSON of `record`: the text kept for it, or what `compose`
-    // appends, which is kept while there is room.
+    // appends, which is kept while there is room. The record's texts are the
+    // engine's tables (the count names and the captions), which stay where
+    // they are while the program runs: a record is known by where its texts
+    // stand, not by reading them.
     template <typename Compose>
     void append(std::string& out, const ExplanationRecord& record, Compose&& compose) {
-        setKey(record);
-        if (const auto kept = texts_.find(key_); kept != texts_.end()) {
+        const Key key = keyOf(record);
+        if (const auto kept = texts_.find(key); kept != texts_.end()) {
             out += kept->second;
             return;
         }
         const std::size_t from = out.size();
         compose(out);
         if (texts_.size() < mostRecords) {
-            texts_.emplace(key_, out.substr(from));
+            texts_.emplace(key, out.substr(from));
         }
     }
 
@@ -37,11 +41,32 @@ public:
     static constexpr std::size_t mostRecords = 4096;
 
 private:
-    // Every field of the record, each text with its length before it.
-    void setKey(const ExplanationRecord& record);
+    struct Key {
+        const char* heirName = nullptr;
+        std::size_t heirNameSize = 0;
+        const char* caption = nullptr;
+        std::size_t captionSize = 0;
+        std::int32_t count = 0;
+        Reason reason = Reason::none;
+        HeirSet by = 0;
+        bool operator==(const Key&) const = default;
+    };
 
-    std::string key_;
-    std::unordered_map<std::string, std::string> texts_;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    static Key keyOf(const ExplanationRecord& record) {
+        return {record.heirName.data(),
+                record.heirName.size(),
+                record.caption.data(),
+                record.caption.size(),
+                record.count,
+                record.reason,
+                record.by};
+    }
+
+    std::unordered_map<Key, std::string, KeyHash> texts_;
 };
 
 } // namespace harzel::cli

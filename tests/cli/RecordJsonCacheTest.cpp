@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch's kept explanation records: a record that comes again is copied,
 // a record that differs in any field is composed anew, and a full cache still
-// writes every record.
+// writes every record. The texts are literals, which stay where they are, as
+// the engine's tables do.
 #include "RecordJsonCache.h"
 
 #include <gtest/gtest.h>
