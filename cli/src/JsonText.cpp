@@ -5,11 +5,8 @@
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
-#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -268,11 +265,6 @@ void appendJsonCodeOrNull(std::string& out, std::string_view code) {
     } else {
         appendJsonCode(out, code);
     }
-}
-
-void appendJsonNumber(std::string& out, std::int64_t value) {
-    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
 void appendJsonAmount(std::string& out, std::int64_t kurus) {

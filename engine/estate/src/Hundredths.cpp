@@ -11,16 +11,20 @@ namespace harzel {
 void appendHundredths(std::string& out, std::int64_t value) {
     // The magnitude as unsigned, so that the smallest int64 has one too.
     std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+    // The sign, the whole part and the decimals composed here, then appended
+    // at once.
+    char text[std::numeric_limits<std::uint64_t>::digits10 + 5];
+    char* end = text;
     if (value < 0) {
-        out += '-';
+        *end++ = '-';
         magnitude = 0 - magnitude;
     }
-    char whole[std::numeric_limits<std::uint64_t>::digits10 + 1];
-    out.append(whole, std::to_chars(std::begin(whole), std::end(whole), magnitude / 100).ptr);
+    end = std::to_chars(end, std::end(text), magnitude / 100).ptr;
     const auto cents = static_cast<char>(magnitude % 100);
-    const char decimals[] = {'.', static_cast<char>('0' + cents / 10),
-                             static_cast<char>('0' + cents % 10)};
-    out.append(decimals, sizeof decimals);
+    end[0] = '.';
+    end[1] = static_cast<char>('0' + cents / 10);
+    end[2] = static_cast<char>('0' + cents % 10);
+    out.append(text, static_cast<std::size_t>(end + 3 - text));
 }
 
 std::string turkishHundredths(std::int64_t value) {
@@ -48,6 +52,12 @@ std::int64_t percentHundredths(std::int64_t share, std::int64_t denominator) {
     // share × 10000 in 128 bits holds any 64-bit share; adding half the
     // divisor before dividing rounds half away from zero. The quotient is a
     // share of at most the whole estate, so it fits 64 bits.
+    // Most shares are small enough that share × 10000 and the sums below
+    // fit 64 bits, where the division is far cheaper.
+    constexpr std::int64_t narrowLimit = std::int64_t{1} << 40;
+    if (share >= 0 && share < narrowLimit && denominator > 0 && denominator < narrowLimit) {
+        return (2 * share * 10000 + denominator) / (2 * denominator);
+    }
     __extension__ using Wide = __int128;
     const Wide numerator = Wide{share} * 10000;
     const Wide divisor = denominator;

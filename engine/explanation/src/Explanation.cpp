@@ -2,12 +2,10 @@
 #include "harzel/Explanation.h"
 
 #include "ExplanationTable.h"
+#include "harzel/DecimalText.h"
 #include "harzel/HeirClasses.h"
 
 #include <bit>
-#include <charconv>
-#include <iterator>
-#include <limits>
 #include <stdexcept>
 
 namespace harzel {
@@ -153,11 +151,6 @@ void appendNames(std::string& out, HeirSet heirs) {
     }
 }
 
-void appendNumber(std::string& out, std::int64_t value) {
-    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
-}
-
 // Appends the sentence with each {name} in it replaced by what fillIn appends
 // for that name; fillIn returns false for a name it does not know, which is
 // then kept as it is written.
@@ -287,15 +280,15 @@ void appendExplanationText(std::string& out, const ExplanationRecord& record) {
 void appendNoteText(std::string& out, const CaseNote& note) {
     appendFilled(out, explanation::noteSentence(note.kind), [&](std::string_view name) {
         if (name == "before") {
-            appendNumber(out, note.denominatorBefore);
+            appendDecimal(out, note.denominatorBefore);
         } else if (name == "after") {
-            appendNumber(out, note.denominatorAfter);
+            appendDecimal(out, note.denominatorAfter);
         } else if (name == "heirs") {
             appendNames(out, note.heirs);
         } else if (name == "caption") {
             out += note.caption;
         } else if (name == "count") {
-            appendNumber(out, note.count);
+            appendDecimal(out, note.count);
         } else {
             return false;
         }
