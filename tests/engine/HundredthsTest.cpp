@@ -53,6 +53,10 @@ const HundredthsRow hundredthsRows[] = {
     {"oneKurus", 1, "0.01"},
     {"tenKurus", 10, "0.10"},
     {"negative", -5, "-0.05"},
+    {"oneLira", 100, "1.00"},
+    {"twoWholeDigits", 9999, "99.99"},
+    {"oddCountOfWholeDigits", 12345678901, "123456789.01"},
+    {"negativeWithWholeDigits", -123456, "-1234.56"},
     {"largestAmount", largestAmount, "999999999999999.99"},
     {"smallest64Bit", std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08"},
 };

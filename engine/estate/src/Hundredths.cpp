@@ -1,30 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/Hundredths.h"
 
-#include <charconv>
-#include <iterator>
-#include <limits>
+#include "harzel/DecimalText.h"
+
+#include <cstring>
 #include <string_view>
 
 namespace harzel {
 
 void appendHundredths(std::string& out, std::int64_t value) {
     // The magnitude as unsigned, so that the smallest int64 has one too.
-    std::uint64_t magnitude = static_cast<std::uint64_t>(value);
-    // The sign, the whole part and the decimals composed here, then appended
-    // at once.
-    char text[std::numeric_limits<std::uint64_t>::digits10 + 5];
-    char* end = text;
+    const auto bits = static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0 ? 0 - bits : bits;
+    // The decimals, the point, the whole part and the sign, from the last.
+    char text[decimal::mostChars + 1];
+    char* const end = text + sizeof text;
+    char* begin = end - 2;
+    std::memcpy(begin, decimal::digitPairs + magnitude % 100 * 2, 2);
+    *--begin = '.';
+    begin = decimal::writeDigitsBefore(begin, magnitude / 100);
     if (value < 0) {
-        *end++ = '-';
-        magnitude = 0 - magnitude;
+        *--begin = '-';
     }
-    end = std::to_chars(end, std::end(text), magnitude / 100).ptr;
-    const auto cents = static_cast<char>(magnitude % 100);
-    end[0] = '.';
-    end[1] = static_cast<char>('0' + cents / 10);
-    end[2] = static_cast<char>('0' + cents % 10);
-    out.append(text, static_cast<std::size_t>(end + 3 - text));
+    out.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 std::string turkishHundredths(std::int64_t value) {
