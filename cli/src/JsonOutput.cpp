@@ -4,33 +4,49 @@
 #include "EstateOutput.h"
 #include "ExplanationOutput.h"
 #include "JsonText.h"
+#include "KeptTexts.h"
 #include "KinOutput.h"
-#include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
 namespace harzel::cli {
 namespace {
 
 // The lines of "sharers" or "residuaries"; `lines` is a part of the
-// division's lines starting at `first`, where the amounts are found.
+// division's lines starting at `first`, where the amounts and the kept
+// texts (none when the batch keeps none) are found.
 void appendLines(std::string& out, const CaseResult& result, std::span<const DivisionLine> lines,
-                 std::size_t first) {
-    const Division& division = result.division;
+                 std::size_t first, std::span<const LineTexts* const> kept) {
     out += '[';
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const DivisionLine& line = lines[i];
-        out += i == 0 ? std::string_view("{\"label\":\"") : ",{\"label\":\"";
-        appendEscaped(out, line.label);
-        out += "\",\"count\":";
-        appendJsonNumber(out, line.count);
-        out += ",\"share\":";
-        appendJsonNumber(out, line.share);
-        out += ",\"percent\":";
-        appendJsonAmount(out, percentHundredths(line.share, division.denominator));
+        if (i != 0) {
+            out += ',';
+        }
+        if (kept.empty()) {
+            composeLineJson(out, lines[i], result.division.denominator);
+        } else {
+            out += kept[first + i]->json;
+        }
         appendLineAmountJson(out, result, first + i);
         out += '}';
     }
     out += ']';
+}
+
+// The report, with each person's line copied from the kept texts when there
+// are any.
+void appendReportJson(std::string& out, const Division& division,
+                      std::span<const LineTexts* const> kept) {
+    out += '"';
+    for (const ReportRecord& record : ReportRecords(division)) {
+        if (record.kind == ReportRecordKind::person && !kept.empty()) {
+            out += kept[static_cast<std::size_t>(record.line)]->report;
+        } else {
+            appendEscapedBy(out,
+                            [&](std::string& text) { appendRecordText(text, division, record); });
+        }
+        out += "\\r\\n";
+    }
+    out += '"';
 }
 
 } // namespace
@@ -43,12 +59,7 @@ void appendLineAmountJson(std::string& out, const CaseResult& result, std::size_
 }
 
 void appendReportJson(std::string& out, const Division& division) {
-    out += '"';
-    for (const ReportRecord& record : ReportRecords(division)) {
-        appendEscapedBy(out, [&](std::string& text) { appendRecordText(text, division, record); });
-        out += "\\r\\n";
-    }
-    out += '"';
+    appendReportJson(out, division, {});
 }
 
 void appendAmountsJson(std::string& out, const CaseResult& result) {
@@ -66,18 +77,20 @@ void appendAmountsJson(std::string& out, const CaseResult& result) {
     }
 }
 
-void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records) {
+void appendJson(std::string& out, const CaseResult& result, KeptTexts* kept) {
     if (result.division.kin) {
         appendKinJson(out, result);
         return;
     }
     const Division& division = result.division;
+    const std::span<const LineTexts* const> keptLines =
+        kept ? kept->lines.textsOf(division) : std::span<const LineTexts* const>();
     out += "{\"outcome\":\"settled\",\"denominator\":";
     appendJsonNumber(out, division.denominator);
     out += ",\"sharers\":";
-    appendLines(out, result, division.sharers(), 0);
+    appendLines(out, result, division.sharers(), 0, keptLines);
     out += ",\"residuaries\":";
-    appendLines(out, result, division.residuaries(), division.sharers().size());
+    appendLines(out, result, division.residuaries(), division.sharers().size(), keptLines);
     if (division.awlApplied) {
         out += ",\"awl\":{\"before\":";
         appendJsonNumber(out, division.denominatorBeforeAwl);
@@ -90,9 +103,9 @@ void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* rec
     out += division.raddApplied ? ",\"radd\":true" : ",\"radd\":false";
     appendAmountsJson(out, result);
     out += ",\"report\":";
-    appendReportJson(out, division);
+    appendReportJson(out, division, keptLines);
     if (result.explained) {
-        appendExplanationJson(out, result.explanation, records);
+        appendExplanationJson(out, result.explanation, kept ? &kept->records : nullptr);
     }
     out += '}';
 }

@@ -23,11 +23,10 @@
 
 namespace harzel::cli {
 
-class RecordJsonCache;
+struct KeptTexts;
 
-// A batch passes the explanation records it has written before
-// (RecordJsonCache.h).
-void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records = nullptr);
+// A batch passes the texts it has written before (KeptTexts.h).
+void appendJson(std::string& out, const CaseResult& result, KeptTexts* kept = nullptr);
 
 void appendJsonError(std::string& out, std::string_view message);
 
