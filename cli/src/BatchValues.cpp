@@ -126,8 +126,10 @@ std::optional<std::string_view> numberText(Json& value, LineRefusal& refusal) {
     if (!text) {
         return std::nullopt;
     }
+    // A number as JSON writes one needs no reading as a double, which is the
+    // parser's word only on the others.
     double ignored = 0;
-    if (value.get_double().get(ignored) != simdjson::SUCCESS && !isJsonNumber(*text)) {
+    if (!isJsonNumber(*text) && value.get_double().get(ignored) != simdjson::SUCCESS) {
         refusal.sayNotJson(simdjson::NUMBER_ERROR); // even a lone minus sign
         return std::nullopt;
     }
