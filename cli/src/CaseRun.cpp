@@ -30,7 +30,7 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
         checkKinCase(KinSpouse{}, input.kin.entries);
         fillDivision(state, result.division);
         if (explained) {
-            result.explanation = explain(state);
+            fillExplanation(state, result.explanation);
         }
     } else {
         result.division = divideDistantKindred(kinCaseOf(state, input.kin));

@@ -104,6 +104,7 @@ HeirSet namedHeirs(const CalculationState& settled, const Presence& presence, He
 
 CaseNote& addNote(Explanation& explanation, NoteKind kind) {
     CaseNote& note = explanation.noteSlots[static_cast<std::size_t>(explanation.noteCount++)];
+    note = CaseNote{}; // nothing of an explanation refilled before
     note.kind = kind;
     return note;
 }
@@ -230,6 +231,13 @@ std::string_view noteCode(NoteKind kind) {
 
 Explanation explain(const CalculationState& settled) {
     Explanation explanation;
+    fillExplanation(settled, explanation);
+    return explanation;
+}
+
+void fillExplanation(const CalculationState& settled, Explanation& explanation) {
+    explanation.recordCount = 0;
+    explanation.noteCount = 0;
     const Presence presence = presenceOf(settled);
     const bool nothingLeft = nothingLeftForResiduaries(settled);
     for (int i = 0; i < heirClassCount; ++i) {
@@ -256,7 +264,6 @@ Explanation explain(const CalculationState& settled) {
             settled.asabeCount, settledReason(chosen, nothingLeft), 0};
     }
     addNotes(explanation, settled);
-    return explanation;
 }
 
 void appendExplanationText(std::string& out, const ExplanationRecord& record) {
