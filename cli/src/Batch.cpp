@@ -6,8 +6,8 @@
 #include "CaseRun.h"
 #include "FamilyBatch.h"
 #include "JsonOutput.h"
-#include "KeptTexts.h"
 #include "KinOutput.h"
+#include "RecordJsonCache.h"
 #include "StreamError.h"
 #include "SuccessiveInput.h"
 #include "SuccessiveRun.h"
@@ -39,7 +39,7 @@ struct LineWork {
     CaseInput input;
     CaseResult result;
     std::string refusal;
-    KeptTexts kept; // the texts written so far
+    RecordJsonCache records; // the explanation records written so far
 };
 
 // A line that reads as a case of heir counts holds only a case's keys: not
@@ -64,7 +64,7 @@ void appendCase(std::string& out, std::string_view line, LineWork& work, bool ex
             work.refusal.clear();
             const bool explained = explainAll || work.input.explain;
             if (runCaseOrRefuse(work.state, work.input, explained, work.result, work.refusal)) {
-                appendJson(out, work.result, &work.kept);
+                appendJson(out, work.result, &work.records);
             } else {
                 work.refusal += '.';
                 appendJsonError(out, work.refusal);

@@ -4,49 +4,33 @@
 #include "EstateOutput.h"
 #include "ExplanationOutput.h"
 #include "JsonText.h"
-#include "KeptTexts.h"
 #include "KinOutput.h"
+#include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
 namespace harzel::cli {
 namespace {
 
 // The lines of "sharers" or "residuaries"; `lines` is a part of the
-// division's lines starting at `first`, where the amounts and the kept
-// texts (none when the batch keeps none) are found.
+// division's lines starting at `first`, where the amounts are found.
 void appendLines(std::string& out, const CaseResult& result, std::span<const DivisionLine> lines,
-                 std::size_t first, std::span<const LineTexts* const> kept) {
+                 std::size_t first) {
+    const Division& division = result.division;
     out += '[';
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i != 0) {
-            out += ',';
-        }
-        if (kept.empty()) {
-            composeLineJson(out, lines[i], result.division.denominator);
-        } else {
-            out += kept[first + i]->json;
-        }
+        const DivisionLine& line = lines[i];
+        out += i == 0 ? std::string_view("{\"label\":\"") : ",{\"label\":\"";
+        appendEscaped(out, line.label);
+        out += "\",\"count\":";
+        appendJsonNumber(out, line.count);
+        out += ",\"share\":";
+        appendJsonNumber(out, line.share);
+        out += ",\"percent\":";
+        appendJsonAmount(out, percentHundredths(line.share, division.denominator));
         appendLineAmountJson(out, result, first + i);
         out += '}';
     }
     out += ']';
-}
-
-// The report, with each person's line copied from the kept texts when there
-// are any.
-void appendReportJson(std::string& out, const Division& division,
-                      std::span<const LineTexts* const> kept) {
-    out += '"';
-    for (const ReportRecord& record : ReportRecords(division)) {
-        if (record.kind == ReportRecordKind::person && !kept.empty()) {
-            out += kept[static_cast<std::size_t>(record.line)]->report;
-        } else {
-            appendEscapedBy(out,
-                            [&](std::string& text) { appendRecordText(text, division, record); });
-        }
-        out += "\\r\\n";
-    }
-    out += '"';
 }
 
 } // namespace
@@ -59,7 +43,12 @@ void appendLineAmountJson(std::string& out, const CaseResult& result, std::size_
 }
 
 void appendReportJson(std::string& out, const Division& division) {
-    appendReportJson(out, division, {});
+    out += '"';
+    for (const ReportRecord& record : ReportRecords(division)) {
+        appendEscapedBy(out, [&](std::string& text) { appendRecordText(text, division, record); });
+        out += "\\r\\n";
+    }
+    out += '"';
 }
 
 void appendAmountsJson(std::string& out, const CaseResult& result) {
@@ -77,20 +66,18 @@ void appendAmountsJson(std::string& out, const CaseResult& result) {
     }
 }
 
-void appendJson(std::string& out, const CaseResult& result, KeptTexts* kept) {
+void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records) {
     if (result.division.kin) {
         appendKinJson(out, result);
         return;
     }
     const Division& division = result.division;
-    const std::span<const LineTexts* const> keptLines =
-        kept ? kept->lines.textsOf(division) : std::span<const LineTexts* const>();
     out += "{\"outcome\":\"settled\",\"denominator\":";
     appendJsonNumber(out, division.denominator);
     out += ",\"sharers\":";
-    appendLines(out, result, division.sharers(), 0, keptLines);
+    appendLines(out, result, division.sharers(), 0);
     out += ",\"residuaries\":";
-    appendLines(out, result, division.residuaries(), division.sharers().size(), keptLines);
+    appendLines(out, result, division.residuaries(), division.sharers().size());
     if (division.awlApplied) {
         out += ",\"awl\":{\"before\":";
         appendJsonNumber(out, division.denominatorBeforeAwl);
@@ -103,9 +90,9 @@ void appendJson(std::string& out, const CaseResult& result, KeptTexts* kept) {
     out += division.raddApplied ? ",\"radd\":true" : ",\"radd\":false";
     appendAmountsJson(out, result);
     out += ",\"report\":";
-    appendReportJson(out, division, keptLines);
+    appendReportJson(out, division);
     if (result.explained) {
-        appendExplanationJson(out, result.explanation, kept ? &kept->records : nullptr);
+        appendExplanationJson(out, result.explanation, records);
     }
     out += '}';
 }

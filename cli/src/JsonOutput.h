@@ -23,10 +23,11 @@
 
 namespace harzel::cli {
 
-struct KeptTexts;
+class RecordJsonCache;
 
-// A batch passes the texts it has written before (KeptTexts.h).
-void appendJson(std::string& out, const CaseResult& result, KeptTexts* kept = nullptr);
+// A batch passes the explanation records it has written before
+// (RecordJsonCache.h).
+void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records = nullptr);
 
 void appendJsonError(std::string& out, std::string_view message);
 
