@@ -40,7 +40,13 @@ double run(const std::vector<std::string>& lines, Steps last, std::size_t& sink)
     const auto start = Clock::now();
     for (const std::string& line : lines) {
         try {
-            reader.read(line, input);
+            if (!reader.read(line, input)) {
+                if (last == Steps::json) {
+                    appendJsonError(out, std::string(reader.refusal()) + ".");
+                    out += '\n';
+                }
+                continue;
+            }
             if (last == Steps::read) {
                 continue;
             }

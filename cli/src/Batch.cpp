@@ -7,6 +7,7 @@
 #include "FamilyBatch.h"
 #include "JsonOutput.h"
 #include "KinOutput.h"
+#include "RecordJsonCache.h"
 #include "StreamError.h"
 #include "SuccessiveInput.h"
 #include "SuccessiveRun.h"
@@ -38,28 +39,38 @@ struct LineWork {
     CaseInput input;
     CaseResult result;
     std::string refusal;
+    RecordJsonCache records; // the explanation records written so far
 };
 
+// A line that reads as a case of heir counts holds only a case's keys: not
+// "family" at its top, nor "problems" anywhere (a string followed by a colon
+// is a key). So the family tree and successive deaths, which are looked for
+// by searching the line's text, are looked for only in a line that does not
+// read as a case; its refusal as a case is told when it is neither.
 void appendCase(std::string& out, std::string_view line, LineWork& work, bool explainAll) {
-    if (appendFamilyLine(out, line)) {
+    const bool isCase = work.reader.read(line, work.input);
+    if (!isCase && appendFamilyLine(out, line)) {
         out += '\n';
         return;
     }
     try {
-        if (isSuccessiveLine(line)) { // successive deaths
+        if (!isCase && isSuccessiveLine(line)) { // successive deaths
             appendSuccessiveLine(out, line);
+        } else if (!isCase) {
+            work.refusal.assign(work.reader.refusal());
+            work.refusal += '.';
+            appendJsonError(out, work.refusal);
         } else {
-            work.reader.read(line, work.input);
             work.refusal.clear();
             const bool explained = explainAll || work.input.explain;
             if (runCaseOrRefuse(work.state, work.input, explained, work.result, work.refusal)) {
-                appendJson(out, work.result);
+                appendJson(out, work.result, &work.records);
             } else {
                 work.refusal += '.';
                 appendJsonError(out, work.refusal);
             }
         }
-    } catch (const CalculationError& error) { // the line's shape, the distant kindred, ours
+    } catch (const CalculationError& error) { // successive deaths, the distant kindred
         appendJsonRefusal(out, error);
     }
     out += '\n';

@@ -30,29 +30,38 @@ constexpr std::array<DeductionKey, 3> deductionKeys = {{
 
 } // namespace
 
-bool readDeduction(std::string_view key, ondemand::value& value, EstateDeductions& deductions) {
+DeductionRead readDeduction(std::string_view key, ondemand::value& value,
+                            EstateDeductions& deductions, LineRefusal& refusal) {
     if (key == "heirsConsent") {
-        const ondemand::json_type type = typeOf(value);
+        const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+        if (!type) {
+            return DeductionRead::refused;
+        }
         bool consent = false;
-        if (type != ondemand::json_type::boolean || value.get_bool().get(consent)) {
-            refuseShape(value, type, consentShape);
+        if (*type != ondemand::json_type::boolean || value.get_bool().get(consent)) {
+            refuseShape(value, *type, consentShape, refusal);
+            return DeductionRead::refused;
         }
         deductions.heirsConsent = consent;
-        return true;
+        return DeductionRead::read;
     }
     for (const DeductionKey& deduction : deductionKeys) {
         if (key == deduction.key) {
-            deductions.*deduction.amount = entryText(value, deduction.shapeMessage);
-            return true;
+            const std::optional<std::string_view> text =
+                entryText(value, deduction.shapeMessage, refusal);
+            if (!text) {
+                return DeductionRead::refused;
+            }
+            deductions.*deduction.amount = *text;
+            return DeductionRead::read;
         }
     }
-    return false;
+    return DeductionRead::other;
 }
 
-void requireEstateForDeductions(bool estateGiven, const EstateDeductions& deductions) {
-    if (deductions.given() && !estateGiven) {
-        refuse(deductionsAlone);
-    }
+bool estateBesideDeductions(bool estateGiven, const EstateDeductions& deductions,
+                            LineRefusal& refusal) {
+    return estateGiven || !deductions.given() || refusal.say(deductionsAlone);
 }
 
 } // namespace harzel::cli::batch

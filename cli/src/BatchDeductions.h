@@ -11,12 +11,20 @@
 
 namespace harzel::cli::batch {
 
-// Reads the member into deductions if its key is one of these; returns
-// whether it was. Throws InputError for a value of the wrong shape.
-bool readDeduction(std::string_view key, simdjson::ondemand::value& value,
-                   EstateDeductions& deductions);
+class LineRefusal;
 
-// Throws InputError when deductions are given without an estate.
-void requireEstateForDeductions(bool estateGiven, const EstateDeductions& deductions);
+enum class DeductionRead {
+    other,   // the key is not one of these
+    read,    // the member is read into the deductions
+    refused, // its value has the wrong shape: the refusal says so
+};
+
+// Reads the member into deductions if its key is one of these.
+DeductionRead readDeduction(std::string_view key, simdjson::ondemand::value& value,
+                            EstateDeductions& deductions, LineRefusal& refusal);
+
+// Refuses deductions given without an estate; returns whether they are not.
+bool estateBesideDeductions(bool estateGiven, const EstateDeductions& deductions,
+                            LineRefusal& refusal);
 
 } // namespace harzel::cli::batch

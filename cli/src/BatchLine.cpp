@@ -16,12 +16,10 @@ namespace harzel::cli {
 namespace {
 
 namespace ondemand = simdjson::ondemand;
-using batch::asabeClass;
-using batch::check;
 using batch::entryText;
 using batch::keyOf;
-using batch::refuseName;
-using batch::refuseNotJson;
+using batch::LineRefusal;
+using batch::readAsabeClass;
 using batch::refuseShape;
 using batch::typeOf;
 
@@ -39,6 +37,10 @@ constexpr std::string_view kinPathShape = "A relative's \"path\" must be a strin
 constexpr std::string_view kinCountShape = "A relative's \"count\" must be a string or a number";
 constexpr std::string_view methodShape = "\"method\" must be \"muhammad\" or \"abuYusuf\"";
 constexpr std::string_view explainShape = "\"explain\" must be true or false";
+// What follows the name of a key that a case does not have.
+constexpr std::string_view unknownKeyEnd =
+    "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", "
+    "\"bequest\", \"heirsConsent\", \"kin\", \"method\" and \"explain\"";
 
 // Whether the object that opens the line is closed before the line ends, so
 // that something follows it: the parser, which checks that the line ends with
@@ -69,163 +71,254 @@ bool closedBeforeEnd(std::string_view line) {
     return false;
 }
 
-void readHeirs(ondemand::value& value, CaseInput& input) {
-    const ondemand::json_type type = typeOf(value);
-    if (type != ondemand::json_type::object) {
-        refuseShape(value, type, heirsShape);
+bool readHeirs(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type != ondemand::json_type::object) {
+        return refuseShape(value, *type, heirsShape, refusal);
     }
     ondemand::object heirs;
-    check(value.get_object().get(heirs));
+    if (!refusal.check(value.get_object().get(heirs))) {
+        return false;
+    }
     std::uint32_t named = 0; // bit i: heirClasses[i] has been read
     for (auto heir : heirs) {
         ondemand::field field;
-        check(std::move(heir).get(field));
-        const std::string_view name = keyOf(field);
-        const int index = heirClassIndex(name);
+        if (!refusal.check(std::move(heir).get(field))) {
+            return false;
+        }
+        const std::optional<std::string_view> name = keyOf(field, refusal);
+        if (!name) {
+            return false;
+        }
+        const int index = heirClassIndex(*name);
         if (index < 0) {
-            refuseName("Unknown heir ", name, " in \"heirs\"");
+            return refusal.sayName("Unknown heir ", *name, " in \"heirs\"");
         }
         // A second count would overwrite the first unseen: neither is taken.
         const std::uint32_t bit = std::uint32_t{1} << index;
         if ((named & bit) != 0) {
-            refuseName("Heir ", name, " is given twice in \"heirs\"");
+            return refusal.sayName("Heir ", *name, " is given twice in \"heirs\"");
         }
         named |= bit;
-        input.entries[static_cast<std::size_t>(index)].assign(
-            entryText(field.value(), heirCountShape));
+        const std::optional<std::string_view> count =
+            entryText(field.value(), heirCountShape, refusal);
+        if (!count) {
+            return false;
+        }
+        input.entries[static_cast<std::size_t>(index)].assign(*count);
     }
+    return true;
 }
 
 // One relative: {"path": "daughter.son", "count": 1}; a count left out is 1.
-KinEntry kinEntryOf(ondemand::value& value) {
-    const ondemand::json_type type = typeOf(value);
-    if (type != ondemand::json_type::object) {
-        refuseShape(value, type, kinShape);
+bool readKinEntry(ondemand::value& value, KinEntry& entry, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type != ondemand::json_type::object) {
+        return refuseShape(value, *type, kinShape, refusal);
     }
     ondemand::object object;
-    check(value.get_object().get(object));
-    KinEntry entry;
+    if (!refusal.check(value.get_object().get(object))) {
+        return false;
+    }
     bool pathGiven = false;
     bool countGiven = false;
     for (auto member : object) {
         ondemand::field field;
-        check(std::move(member).get(field));
-        const std::string_view key = keyOf(field);
+        if (!refusal.check(std::move(member).get(field))) {
+            return false;
+        }
+        const std::optional<std::string_view> key = keyOf(field, refusal);
+        if (!key) {
+            return false;
+        }
         ondemand::value& part = field.value();
         // A second value would overwrite the first unseen: neither is taken.
-        bool& given = key == "path" ? pathGiven : countGiven;
-        if ((key == "path" || key == "count") && std::exchange(given, true)) {
-            refuseName("Key ", key, " is given twice in a relative");
+        bool& given = *key == "path" ? pathGiven : countGiven;
+        if ((*key == "path" || *key == "count") && std::exchange(given, true)) {
+            return refusal.sayName("Key ", *key, " is given twice in a relative");
         }
-        if (key == "path") {
-            const ondemand::json_type partType = typeOf(part);
-            if (partType != ondemand::json_type::string) {
-                refuseShape(part, partType, kinPathShape);
+        if (*key == "path") {
+            const std::optional<ondemand::json_type> partType = typeOf(part, refusal);
+            if (!partType) {
+                return false;
+            }
+            if (*partType != ondemand::json_type::string) {
+                return refuseShape(part, *partType, kinPathShape, refusal);
             }
             std::string_view text;
-            check(part.get_string().get(text));
+            if (!refusal.check(part.get_string().get(text))) {
+                return false;
+            }
             entry.path.assign(text);
-        } else if (key == "count") {
-            entry.count.assign(entryText(part, kinCountShape));
+        } else if (*key == "count") {
+            const std::optional<std::string_view> count = entryText(part, kinCountShape, refusal);
+            if (!count) {
+                return false;
+            }
+            entry.count.assign(*count);
         } else {
-            refuseName("Unknown key ", key,
-                       " in a relative; a relative has \"path\" and \"count\"");
+            return refusal.sayName("Unknown key ", *key,
+                                   " in a relative; a relative has \"path\" and \"count\"");
         }
     }
-    return entry;
+    return true;
 }
 
-void readKin(ondemand::value& value, KinInput& kin) {
-    const ondemand::json_type type = typeOf(value);
-    if (type != ondemand::json_type::array) {
-        refuseShape(value, type, kinShape);
+bool readKin(ondemand::value& value, KinInput& kin, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type != ondemand::json_type::array) {
+        return refuseShape(value, *type, kinShape, refusal);
     }
     ondemand::array relatives;
-    check(value.get_array().get(relatives));
+    if (!refusal.check(value.get_array().get(relatives))) {
+        return false;
+    }
     kin.entries.clear();
     for (auto element : relatives) {
         ondemand::value relative;
-        check(std::move(element).get(relative));
-        kin.entries.push_back(kinEntryOf(relative));
+        if (!refusal.check(std::move(element).get(relative))) {
+            return false;
+        }
+        KinEntry entry;
+        if (!readKinEntry(relative, entry, refusal)) {
+            return false;
+        }
+        kin.entries.push_back(std::move(entry));
     }
+    return true;
 }
 
-KinMethod kinMethodOf(ondemand::value& value) {
-    const ondemand::json_type type = typeOf(value);
-    if (type == ondemand::json_type::string) {
+bool readKinMethod(ondemand::value& value, KinMethod& method, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type == ondemand::json_type::string) {
         std::string_view text;
-        check(value.get_string().get(text));
-        for (const KinMethod method : {KinMethod::muhammad, KinMethod::abuYusuf}) {
-            if (text == kinMethodKey(method)) {
-                return method;
+        if (!refusal.check(value.get_string().get(text))) {
+            return false;
+        }
+        for (const KinMethod known : {KinMethod::muhammad, KinMethod::abuYusuf}) {
+            if (text == kinMethodKey(known)) {
+                method = known;
+                return true;
             }
         }
     }
-    refuseShape(value, type, methodShape);
-}
-// "explain": true asks for this line's explanation.
-bool explainAsked(ondemand::value& value) {
-    const ondemand::json_type type = typeOf(value);
-    bool asked = false;
-    if (type != ondemand::json_type::boolean || value.get_bool().get(asked)) {
-        refuseShape(value, type, explainShape);
-    }
-    return asked;
+    return refuseShape(value, *type, methodShape, refusal);
 }
 
-// The keys of a case, in the order of the message that lists them, then
-// "explain", which asks for more output rather than describing the case.
+// "explain": true asks for this line's explanation.
+bool readExplain(ondemand::value& value, bool& explain, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type != ondemand::json_type::boolean || value.get_bool().get(explain)) {
+        return refuseShape(value, *type, explainShape, refusal);
+    }
+    return true;
+}
+
+// The keys of a case, in the order of the message that lists them.
 constexpr std::array<std::string_view, 11> caseKeys = {
     "heirs",   "asabe",        "asabeCount", "estate", "funeral", "debts",
     "bequest", "heirsConsent", "kin",        "method", "explain"};
 
-void readCase(ondemand::object& line, CaseInput& input) {
+bool readEstate(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
+    const std::optional<std::string_view> text = entryText(value, estateShape, refusal);
+    if (!text) {
+        return false;
+    }
+    if (input.estate) {
+        input.estate->assign(*text);
+    } else {
+        input.estate.emplace(*text);
+    }
+    return true;
+}
+
+bool readAsabeCount(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
+    const std::optional<std::string_view> text = entryText(value, asabeCountShape, refusal);
+    if (text) {
+        input.asabeCount.assign(*text);
+    }
+    return text.has_value();
+}
+
+// One member of the case; false when the line is refused.
+bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
+                LineRefusal& refusal) {
+    if (key == "heirs") {
+        return readHeirs(value, input, refusal);
+    }
+    if (key == "asabe") {
+        return readAsabeClass(value, input.asabe, refusal);
+    }
+    if (key == "asabeCount") {
+        return readAsabeCount(value, input, refusal);
+    }
+    if (key == "estate") {
+        return readEstate(value, input, refusal);
+    }
+    if (key == "kin") {
+        return readKin(value, input.kin, refusal);
+    }
+    if (key == "method") {
+        return readKinMethod(value, input.kin.method, refusal);
+    }
+    if (key == "explain") {
+        return readExplain(value, input.explain, refusal);
+    }
+    switch (batch::readDeduction(key, value, input.deductions, refusal)) {
+    case batch::DeductionRead::read:
+        return true;
+    case batch::DeductionRead::refused:
+        return false;
+    case batch::DeductionRead::other:
+        break;
+    }
+    return refusal.sayName("Unknown key ", key, unknownKeyEnd);
+}
+
+bool readCase(ondemand::object& line, CaseInput& input, LineRefusal& refusal) {
     std::array<bool, caseKeys.size()> given{};
     for (auto member : line) {
         ondemand::field field;
-        check(std::move(member).get(field));
-        const std::string_view key = keyOf(field);
-        ondemand::value& value = field.value();
-        const auto known = std::find(caseKeys.begin(), caseKeys.end(), key);
+        if (!refusal.check(std::move(member).get(field))) {
+            return false;
+        }
+        const std::optional<std::string_view> key = keyOf(field, refusal);
+        if (!key) {
+            return false;
+        }
+        const auto known = std::find(caseKeys.begin(), caseKeys.end(), *key);
         if (known != caseKeys.end()) {
             bool& seen = given[static_cast<std::size_t>(known - caseKeys.begin())];
             if (seen) {
-                refuseName("Key ", key, " is given twice");
+                return refusal.sayName("Key ", *key, " is given twice");
             }
             seen = true;
         }
-        if (key == "heirs") {
-            readHeirs(value, input);
-        } else if (key == "asabe") {
-            input.asabe = asabeClass(value);
-        } else if (key == "asabeCount") {
-            input.asabeCount.assign(entryText(value, asabeCountShape));
-        } else if (key == "estate") {
-            const std::string_view text = entryText(value, estateShape);
-            if (input.estate) {
-                input.estate->assign(text);
-            } else {
-                input.estate.emplace(text);
-            }
-        } else if (key == "kin") {
-            readKin(value, input.kin);
-        } else if (key == "method") {
-            input.kin.method = kinMethodOf(value);
-        } else if (key == "explain") {
-            input.explain = explainAsked(value);
-        } else if (!batch::readDeduction(key, value, input.deductions)) {
-            refuseName(
-                "Unknown key ", key,
-                "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", "
-                "\"funeral\", \"debts\", \"bequest\", \"heirsConsent\", \"kin\" and \"method\"");
+        if (!readMember(*key, field.value(), input, refusal)) {
+            return false;
         }
     }
     constexpr std::size_t asabeCountKey = 2;
     static_assert(caseKeys[asabeCountKey] == "asabeCount");
     if (given[asabeCountKey] && !input.asabe && countsPersons(input.asabeCount)) {
-        batch::refuse("\"asabeCount\" needs \"asabe\", the distant class of those persons");
+        return refusal.say("\"asabeCount\" needs \"asabe\", the distant class of those persons");
     }
-    batch::requireEstateForDeductions(input.estate.has_value(), input.deductions);
+    return batch::estateBesideDeductions(input.estate.has_value(), input.deductions, refusal);
 }
 
 } // namespace
@@ -234,13 +327,18 @@ struct BatchLineReader::Parser {
     ondemand::parser parser;
     // The line with the zone after it that the parser may read past its end.
     std::string padded;
+    LineRefusal refusal;
 };
 
 BatchLineReader::BatchLineReader() : parser_(std::make_unique<Parser>()) {}
 
 BatchLineReader::~BatchLineReader() = default;
 
-void BatchLineReader::read(std::string_view line, CaseInput& input) {
+std::string_view BatchLineReader::refusal() const {
+    return parser_->refusal.message();
+}
+
+bool BatchLineReader::read(std::string_view line, CaseInput& input) {
     input.clear();
     if (line.starts_with(byteOrderMark)) {
         line.remove_prefix(byteOrderMark.size());
@@ -248,24 +346,33 @@ void BatchLineReader::read(std::string_view line, CaseInput& input) {
     std::string& padded = parser_->padded;
     padded.assign(line);
     padded.append(simdjson::SIMDJSON_PADDING, ' ');
+    LineRefusal& refusal = parser_->refusal;
 
     ondemand::document document;
-    check(parser_->parser.iterate(padded.data(), line.size(), padded.size()).get(document));
-    const ondemand::json_type type = typeOf(document);
-    if (type != ondemand::json_type::object) {
-        refuseShape(document, type, mustBeObject);
+    if (!refusal.check(
+            parser_->parser.iterate(padded.data(), line.size(), padded.size()).get(document))) {
+        return false;
+    }
+    const std::optional<ondemand::json_type> type = typeOf(document, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type != ondemand::json_type::object) {
+        return refuseShape(document, *type, mustBeObject, refusal);
     }
     ondemand::object object;
     const simdjson::error_code error = document.get_object().get(object);
     if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT && closedBeforeEnd(line)) {
-        refuseNotJson(simdjson::TRAILING_CONTENT);
+        return refusal.sayNotJson(simdjson::TRAILING_CONTENT);
     }
-    check(error);
-    readCase(object, input);
+    if (!refusal.check(error) || !readCase(object, input, refusal)) {
+        return false;
+    }
     // Nothing but spaces may follow the object.
     if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) {
-        refuseNotJson(simdjson::TRAILING_CONTENT);
+        return refusal.sayNotJson(simdjson::TRAILING_CONTENT);
     }
+    return true;
 }
 
 } // namespace harzel::cli

@@ -27,12 +27,17 @@ public:
     BatchLineReader(const BatchLineReader&) = delete;
     BatchLineReader& operator=(const BatchLineReader&) = delete;
 
-    // Clears `input` and fills it from the line. Throws InputError for a line
-    // that is not such an object. The first fault in reading order is the one
-    // reported, except that bytes that are not UTF-8, a string left open, a
-    // control character inside a string and an object that does not end the
-    // line are reported before anything else, as a line that is not JSON.
-    void read(std::string_view line, CaseInput& input);
+    // Clears `input` and fills it from the line. Returns false for a line that
+    // is not such an object, and refusal() then says why. The first fault in
+    // reading order is the one reported, except that bytes that are not UTF-8,
+    // a string left open, a control character inside a string and an object
+    // that does not end the line are reported before anything else, as a line
+    // that is not JSON.
+    [[nodiscard]] bool read(std::string_view line, CaseInput& input);
+
+    // Why the last line read was refused: the message without its closing
+    // period.
+    std::string_view refusal() const;
 
 private:
     struct Parser;

@@ -16,34 +16,34 @@ constexpr std::string_view asabeShape = "\"asabe\" must be a whole number from 1
 
 } // namespace
 
-[[noreturn]] void refuse(std::string_view message) {
-    throw InputError(std::string(message));
+bool LineRefusal::say(std::string_view message) {
+    message_.assign(message);
+    return false;
 }
 
-[[noreturn]] void refuseName(std::string_view before, std::string_view name,
-                             std::string_view after) {
-    std::string text(before);
-    text += '"';
-    text += echoedValue(name);
-    text += '"';
-    text += after;
-    throw InputError(text);
+bool LineRefusal::sayName(std::string_view before, std::string_view name, std::string_view after) {
+    message_.assign(before);
+    message_ += '"';
+    message_ += echoedValue(name);
+    message_ += '"';
+    message_ += after;
+    return false;
 }
 
-[[noreturn]] void refuseNotJson(simdjson::error_code error) {
+bool LineRefusal::sayNotJson(simdjson::error_code error) {
     // The parser's sentences end with a period; the message gets its own
     // where it is shown.
     std::string_view text = simdjson::error_message(error);
     while (!text.empty() && (text.back() == '.' || text.back() == ' ')) {
         text.remove_suffix(1);
     }
-    throw InputError("The line is not valid JSON: " + std::string(text));
+    message_.assign("The line is not valid JSON: ");
+    message_ += text;
+    return false;
 }
 
-void check(simdjson::error_code error) {
-    if (error != simdjson::SUCCESS) {
-        refuseNotJson(error);
-    }
+void LineRefusal::raise() const {
+    throw InputError(message_);
 }
 
 namespace {
@@ -52,23 +52,26 @@ bool isJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-std::string_view rawToken(ondemand::value& value) {
+std::optional<std::string_view> rawToken(ondemand::value& value, LineRefusal&) {
     return value.raw_json_token();
 }
 
-std::string_view rawToken(ondemand::document& document) {
+std::optional<std::string_view> rawToken(ondemand::document& document, LineRefusal& refusal) {
     std::string_view text;
-    check(document.raw_json_token().get(text));
+    if (!refusal.check(document.raw_json_token().get(text))) {
+        return std::nullopt;
+    }
     return text;
 }
 
 // The text of a scalar as it stands in the line. The parser's token runs up
 // to the next comma, brace or bracket, so the spaces before that are cut.
 // Json is a value inside the line or the line's document itself.
-template <typename Json> std::string_view tokenText(Json& value) {
-    std::string_view text = rawToken(value);
-    while (!text.empty() && isJsonSpace(text.back())) {
-        text.remove_suffix(1);
+template <typename Json>
+std::optional<std::string_view> tokenText(Json& value, LineRefusal& refusal) {
+    std::optional<std::string_view> text = rawToken(value, refusal);
+    while (text && !text->empty() && isJsonSpace(text->back())) {
+        text->remove_suffix(1);
     }
     return text;
 }
@@ -117,11 +120,18 @@ bool isJsonNumber(std::string_view text) {
 // A number as written, once it is known to be a JSON number. One too large
 // for a double (1e309, four hundred digits) is JSON all the same: its field
 // refuses it as it refuses any text too large for it.
-template <typename Json> std::string_view numberText(Json& value) {
-    const std::string_view text = tokenText(value);
+template <typename Json>
+std::optional<std::string_view> numberText(Json& value, LineRefusal& refusal) {
+    const std::optional<std::string_view> text = tokenText(value, refusal);
+    if (!text) {
+        return std::nullopt;
+    }
+    // A number as JSON writes one needs no reading as a double, which is the
+    // parser's word only on the others.
     double ignored = 0;
-    if (value.get_double().get(ignored) != simdjson::SUCCESS && !isJsonNumber(text)) {
-        refuseNotJson(simdjson::NUMBER_ERROR); // even a lone minus sign
+    if (!isJsonNumber(*text) && value.get_double().get(ignored) != simdjson::SUCCESS) {
+        refusal.sayNotJson(simdjson::NUMBER_ERROR); // even a lone minus sign
+        return std::nullopt;
     }
     // As written: minus zero is read by its field as typed into the window,
     // so an estate of -0 is refused as negative, as on the command line.
@@ -133,23 +143,31 @@ template <typename Json> std::string_view numberText(Json& value) {
 // Reading a value of the wrong shape still reads it: text that is not JSON
 // at all is reported as such, whatever it stands for.
 template <typename Json>
-[[noreturn]] void refuseShape(Json& value, ondemand::json_type type, std::string_view message) {
+bool refuseShape(Json& value, ondemand::json_type type, std::string_view message,
+                 LineRefusal& refusal) {
     switch (type) {
     case ondemand::json_type::string: {
         std::string_view ignored;
-        check(value.get_string().get(ignored));
+        if (!refusal.check(value.get_string().get(ignored))) {
+            return false;
+        }
         break;
     }
     case ondemand::json_type::number:
-        numberText(value);
+        if (!numberText(value, refusal)) {
+            return false;
+        }
         break;
     case ondemand::json_type::boolean:
     case ondemand::json_type::null: {
-        const std::string_view text = tokenText(value);
-        if (text != "true" && text != "false" && text != "null") {
-            check(text[0] == 't'   ? simdjson::T_ATOM_ERROR
-                  : text[0] == 'f' ? simdjson::F_ATOM_ERROR
-                                   : simdjson::N_ATOM_ERROR);
+        const std::optional<std::string_view> text = tokenText(value, refusal);
+        if (!text) {
+            return false;
+        }
+        if (*text != "true" && *text != "false" && *text != "null") {
+            return refusal.sayNotJson((*text)[0] == 't'   ? simdjson::T_ATOM_ERROR
+                                      : (*text)[0] == 'f' ? simdjson::F_ATOM_ERROR
+                                                          : simdjson::N_ATOM_ERROR);
         }
         break;
     }
@@ -157,69 +175,89 @@ template <typename Json>
     case ondemand::json_type::array:
         break; // refused before anything inside is read
     }
-    refuse(message);
+    return refusal.say(message);
 }
 
-template <typename Json> ondemand::json_type typeOf(Json& value) {
+template <typename Json>
+std::optional<ondemand::json_type> typeOf(Json& value, LineRefusal& refusal) {
     ondemand::json_type type{};
-    check(value.type().get(type));
+    if (!refusal.check(value.type().get(type))) {
+        return std::nullopt;
+    }
     return type;
 }
 
 // A string or a number where the case expects the text of an entry or of the
 // estate. The text lives in the parser until the next line.
-std::string_view entryText(ondemand::value& value, std::string_view shapeMessage) {
-    const ondemand::json_type type = typeOf(value);
-    if (type == ondemand::json_type::string) {
+std::optional<std::string_view> entryText(ondemand::value& value, std::string_view shapeMessage,
+                                          LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return std::nullopt;
+    }
+    if (*type == ondemand::json_type::string) {
         std::string_view text;
-        check(value.get_string().get(text));
+        if (!refusal.check(value.get_string().get(text))) {
+            return std::nullopt;
+        }
         return text;
     }
-    if (type == ondemand::json_type::number) {
-        return numberText(value);
+    if (*type == ondemand::json_type::number) {
+        return numberText(value, refusal);
     }
-    refuseShape(value, type, shapeMessage);
+    refuseShape(value, *type, shapeMessage, refusal);
+    return std::nullopt;
 }
 
 // The distant residuary class: a whole number 1..20, or null for none.
-std::optional<int> asabeClass(ondemand::value& value) {
-    const ondemand::json_type type = typeOf(value);
-    bool isNull = false;
-    if (type == ondemand::json_type::null && value.is_null().get(isNull) == simdjson::SUCCESS &&
-        isNull) {
-        return std::nullopt;
+bool readAsabeClass(ondemand::value& value, std::optional<int>& asabe, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
     }
-    if (type == ondemand::json_type::number) {
-        const std::string_view text = numberText(value);
+    bool isNull = false;
+    if (*type == ondemand::json_type::null && value.is_null().get(isNull) == simdjson::SUCCESS &&
+        isNull) {
+        asabe.reset();
+        return true;
+    }
+    if (*type == ondemand::json_type::number) {
+        const std::optional<std::string_view> text = numberText(value, refusal);
+        if (!text) {
+            return false;
+        }
         // Only whole numbers written without a point or an exponent.
         int number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error == std::errc{} && end == text.data() + text.size() && number >= 1 &&
-            number <= asabeClasses) {
-            return number;
+        const char* const end = text->data() + text->size();
+        const auto [stop, error] = std::from_chars(text->data(), end, number);
+        if (error == std::errc{} && stop == end && number >= 1 && number <= asabeClasses) {
+            asabe = number;
+            return true;
         }
     }
-    refuseShape(value, type, asabeShape);
+    return refuseShape(value, *type, asabeShape, refusal);
 }
 
 // A key as its unescaped text. Most keys are written without escapes: those
 // are taken where they stand in the line, the others are unescaped.
-std::string_view keyOf(ondemand::field& field) {
+std::optional<std::string_view> keyOf(ondemand::field& field, LineRefusal& refusal) {
     // The key as it stands in the line, up to its closing quote, unless an
     // escape comes first. The line is padded, and the quote is there.
     const char* const raw = field.key().raw(); // just after the opening quote
     const std::size_t length = plainBefore(raw);
     if (raw[length] == '"') {
-        return {raw, length};
+        return std::string_view(raw, length);
     }
     std::string_view key;
-    check(field.unescaped_key().get(key));
+    if (!refusal.check(field.unescaped_key().get(key))) {
+        return std::nullopt;
+    }
     return key;
 }
 
-template void refuseShape(ondemand::value&, ondemand::json_type, std::string_view);
-template void refuseShape(ondemand::document&, ondemand::json_type, std::string_view);
-template ondemand::json_type typeOf(ondemand::value&);
-template ondemand::json_type typeOf(ondemand::document&);
+template bool refuseShape(ondemand::value&, ondemand::json_type, std::string_view, LineRefusal&);
+template bool refuseShape(ondemand::document&, ondemand::json_type, std::string_view, LineRefusal&);
+template std::optional<ondemand::json_type> typeOf(ondemand::value&, LineRefusal&);
+template std::optional<ondemand::json_type> typeOf(ondemand::document&, LineRefusal&);
 
 } // namespace harzel::cli::batch

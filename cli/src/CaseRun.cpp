@@ -28,9 +28,9 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
         // Relatives given to a case that never reaches the distant kindred are
         // checked all the same: a mistyped one is refused, never passed over.
         checkKinCase(KinSpouse{}, input.kin.entries);
-        result.division = divisionOf(state);
+        fillDivision(state, result.division);
         if (explained) {
-            result.explanation = explain(state);
+            fillExplanation(state, result.explanation);
         }
     } else {
         result.division = divideDistantKindred(kinCaseOf(state, input.kin));

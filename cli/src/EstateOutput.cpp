@@ -38,26 +38,25 @@ void appendEstateText(std::string& out, const EstateSettlement& settlement) {
 
 void appendEstateJson(std::string& out, const EstateSettlement& settlement) {
     const EstateFigures& entered = settlement.entered;
+    // Each figure's key is written with the quote that closes the figure
+    // before it, so that a figure takes two appends.
     const std::pair<std::string_view, Kurus> figures[] = {
-        {"gross", entered.gross},
-        {"funeral", entered.funeral},
-        {"funeralPaid", settlement.funeralPaid},
-        {"debts", entered.debts},
-        {"debtsPaid", settlement.debtsPaid},
-        {"bequestAsked", entered.bequest},
-        {"bequestPaid", settlement.bequestPaid},
-        {"net", settlement.net},
-        {"divided", settlement.divided},
-        {"remainder", settlement.remainder},
+        {",\"estate\":{\"gross\":\"", entered.gross},
+        {"\",\"funeral\":\"", entered.funeral},
+        {"\",\"funeralPaid\":\"", settlement.funeralPaid},
+        {"\",\"debts\":\"", entered.debts},
+        {"\",\"debtsPaid\":\"", settlement.debtsPaid},
+        {"\",\"bequestAsked\":\"", entered.bequest},
+        {"\",\"bequestPaid\":\"", settlement.bequestPaid},
+        {"\",\"net\":\"", settlement.net},
+        {"\",\"divided\":\"", settlement.divided},
+        {"\",\"remainder\":\"", settlement.remainder},
     };
-    out += ",\"estate\":{";
     for (const auto& [key, amount] : figures) {
-        out += '"';
         out += key;
-        out += "\":\"";
         appendHundredths(out, amount);
-        out += "\",";
     }
+    out += "\",";
     // The notes are the engine's own sentences: nothing in them needs an
     // escape in JSON.
     if (settlement.note) {

@@ -2,6 +2,7 @@
 #include "ExplanationOutput.h"
 
 #include "JsonText.h"
+#include "RecordJsonCache.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"
 
@@ -75,12 +76,17 @@ void appendKinExplanationText(std::string& out, const Division& division) {
     out += '\n';
 }
 
-void appendExplanationJson(std::string& out, const Explanation& explanation) {
+void appendExplanationJson(std::string& out, const Explanation& explanation,
+                           RecordJsonCache* records) {
     out += ",\"explanation\":[";
     const char* separator = "";
     for (const ExplanationRecord& record : explanation.records()) {
         out += separator;
-        appendRecord(out, record);
+        if (records) {
+            records->append(out, record, [&](std::string& text) { appendRecord(text, record); });
+        } else {
+            appendRecord(out, record);
+        }
         separator = ",";
     }
     out += "],\"notes\":[";

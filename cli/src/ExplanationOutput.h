@@ -10,6 +10,8 @@
 
 namespace harzel::cli {
 
+class RecordJsonCache;
+
 // A blank line, then one sentence per entered class and one per case note,
 // each on a line of its own.
 void appendExplanationText(std::string& out, const Explanation& explanation);
@@ -20,7 +22,9 @@ void appendKinExplanationText(std::string& out, const Division& division);
 
 // ,"explanation":[{"class":C,"caption":T,"count":N,"status":S,"fraction":F,
 //   "reason":R,"by":[C,...],"text":X,"source":Q},...],"notes":[{"note":K,"text":X},...]
-// "fraction" and "source" are null where the ruling has none.
-void appendExplanationJson(std::string& out, const Explanation& explanation);
+// "fraction" and "source" are null where the ruling has none. A batch passes
+// the records it has written before, to copy those that come again.
+void appendExplanationJson(std::string& out, const Explanation& explanation,
+                           RecordJsonCache* records = nullptr);
 
 } // namespace harzel::cli

@@ -6,6 +6,7 @@
 #include "FamilyRun.h"
 #include "JsonOutput.h"
 #include "Money.h"
+#include "QuotedKeySearch.h"
 
 #include <algorithm>
 #include <simdjson.h>
@@ -13,6 +14,8 @@
 
 namespace harzel::cli {
 namespace {
+
+constexpr QuotedKeySearch familyKey("\"family\"");
 
 void appendBadLine(std::string& out, std::string_view what) {
     appendFamilyRefusalJson(out, statute::familyRefusal(statute::FamilyFault::badInput, what));
@@ -34,7 +37,7 @@ bool amountText(simdjson::dom::element value, std::optional<std::string>& text) 
 } // namespace
 
 bool appendFamilyLine(std::string& out, std::string_view line) {
-    if (line.find("\"family\"") == std::string_view::npos) {
+    if (familyKey.find(line) == std::string_view::npos) {
         return false;
     }
     simdjson::dom::parser parser;

@@ -66,7 +66,7 @@ void appendAmountsJson(std::string& out, const CaseResult& result) {
     }
 }
 
-void appendJson(std::string& out, const CaseResult& result) {
+void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records) {
     if (result.division.kin) {
         appendKinJson(out, result);
         return;
@@ -92,7 +92,7 @@ void appendJson(std::string& out, const CaseResult& result) {
     out += ",\"report\":";
     appendReportJson(out, division);
     if (result.explained) {
-        appendExplanationJson(out, result.explanation);
+        appendExplanationJson(out, result.explanation, records);
     }
     out += '}';
 }

@@ -23,7 +23,11 @@
 
 namespace harzel::cli {
 
-void appendJson(std::string& out, const CaseResult& result);
+class RecordJsonCache;
+
+// A batch passes the explanation records it has written before
+// (RecordJsonCache.h).
+void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records = nullptr);
 
 void appendJsonError(std::string& out, std::string_view message);
 

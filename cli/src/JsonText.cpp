@@ -5,11 +5,8 @@
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
-#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -128,29 +125,60 @@ template <bool asciiOnly> int stopMask(const char* at) {
 }
 #endif
 
+// For each byte of `word` that needs an escape (or, with asciiOnly, is not
+// ASCII), its high bit.
+template <bool asciiOnly> std::uint64_t wordStops(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    std::uint64_t found = escapedBytes(word);
+    if constexpr (asciiOnly) {
+        found |= word & 0x8080808080808080;
+    }
+    return found;
+}
+
+// A text of sixteen bytes or more is read sixteen at a time, its last bytes
+// as the sixteen that end it, of which those already read are passed over;
+// a shorter one eight at a time the same way, and one of fewer than eight
+// byte by byte.
 template <bool asciiOnly> std::size_t firstStop(std::string_view text, std::size_t from) {
     std::size_t at = from;
+    const std::size_t size = text.size();
 #if defined(__SSE2__)
-    for (; text.size() - at >= 16; at += 16) {
-        if (const int found = stopMask<asciiOnly>(text.data() + at); found != 0) {
-            return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+    if (size - at >= 16) {
+        for (; size - at >= 16; at += 16) {
+            if (const int found = stopMask<asciiOnly>(text.data() + at); found != 0) {
+                return at +
+                       static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+            }
         }
+        if (at == size) {
+            return size;
+        }
+        const std::size_t last = size - 16;
+        const auto found =
+            static_cast<unsigned>(stopMask<asciiOnly>(text.data() + last)) >> (at - last);
+        return found != 0 ? at + static_cast<std::size_t>(std::countr_zero(found)) : size;
     }
 #endif
     if constexpr (std::endian::native == std::endian::little) {
-        for (; text.size() - at >= 8; at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + at, sizeof word);
-            std::uint64_t found = escapedBytes(word);
-            if constexpr (asciiOnly) {
-                found |= word & 0x8080808080808080;
+        if (size - at >= 8) {
+            for (; size - at >= 8; at += 8) {
+                if (const std::uint64_t found = wordStops<asciiOnly>(text.data() + at);
+                    found != 0) {
+                    return at + static_cast<std::size_t>(std::countr_zero(found) / 8);
+                }
             }
-            if (found != 0) {
-                return at + static_cast<std::size_t>(std::countr_zero(found) / 8);
+            if (at == size) {
+                return size;
             }
+            const std::size_t last = size - 8;
+            const std::uint64_t found =
+                wordStops<asciiOnly>(text.data() + last) >> (8 * (at - last));
+            return found != 0 ? at + static_cast<std::size_t>(std::countr_zero(found) / 8) : size;
         }
     }
-    for (; at < text.size(); ++at) {
+    for (; at < size; ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
         if (needsEscape(c) || (asciiOnly && c >= 0x80)) {
             break;
@@ -268,11 +296,6 @@ void appendJsonCodeOrNull(std::string& out, std::string_view code) {
     } else {
         appendJsonCode(out, code);
     }
-}
-
-void appendJsonNumber(std::string& out, std::int64_t value) {
-    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
 void appendJsonAmount(std::string& out, std::int64_t kurus) {

@@ -3,6 +3,8 @@
 // escaped, every other byte (UTF-8 included) copied as it is.
 #pragma once
 
+#include "harzel/DecimalText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,7 +28,9 @@ void appendJsonStringOrNull(std::string& out, std::string_view text);
 void appendJsonCode(std::string& out, std::string_view code);
 void appendJsonCodeOrNull(std::string& out, std::string_view code);
 
-void appendJsonNumber(std::string& out, std::int64_t value);
+inline void appendJsonNumber(std::string& out, std::int64_t value) {
+    appendDecimal(out, value);
+}
 
 // An amount in kuruş as a decimal string with two decimals: "1250.50".
 void appendJsonAmount(std::string& out, std::int64_t kurus);

@@ -3,6 +3,7 @@
 
 #include "BatchDeductions.h"
 #include "BatchValues.h"
+#include "QuotedKeySearch.h"
 #include "harzel/Unit3.h"
 
 #include <algorithm>
@@ -199,6 +200,21 @@ void readProblems(ondemand::value& value, SuccessionInput& input) {
     }
 }
 
+// Whether the member is one of the amounts taken out of the estate, read
+// into deductions; throws InputError for one of the wrong shape.
+bool readDeductionOrThrow(std::string_view key, ondemand::value& value,
+                          EstateDeductions& deductions, batch::LineRefusal& refusal) {
+    switch (batch::readDeduction(key, value, deductions, refusal)) {
+    case batch::DeductionRead::read:
+        return true;
+    case batch::DeductionRead::refused:
+        refusal.raise();
+    case batch::DeductionRead::other:
+        break;
+    }
+    return false;
+}
+
 void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) {
     std::string padded(text);
     padded.append(simdjson::SIMDJSON_PADDING, ' ');
@@ -215,6 +231,8 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
     ondemand::object object;
     ok(document.get_object().get(object));
     bool problemsGiven = false;
+    // The refusals of the amounts, which the batch's case reader words.
+    batch::LineRefusal refusal;
     for (auto member : object) {
         ondemand::field field;
         ok(std::move(member).get(field));
@@ -226,8 +244,13 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
         } else if (key == "problems") {
             input.documentFault = ShapeFault{"problems", std::string(givenTwice)};
         } else if (estateKeys && key == "estate") {
-            read.estate.emplace(batch::entryText(value, "\"estate\" must be a string or a number"));
-        } else if (!estateKeys || !batch::readDeduction(key, value, read.deductions)) {
+            const std::optional<std::string_view> estate =
+                batch::entryText(value, "\"estate\" must be a string or a number", refusal);
+            if (!estate) {
+                refusal.raise();
+            }
+            read.estate.emplace(*estate);
+        } else if (!estateKeys || !readDeductionOrThrow(key, value, read.deductions, refusal)) {
             input.documentFault = ShapeFault{std::string(key), std::string(unknownKey)};
         }
         if (input.documentFault) {
@@ -240,8 +263,9 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
     if (!problemsGiven) {
         input.documentFault = ShapeFault{"problems", "\"problems\" verilmedi"};
     }
-    if (estateKeys) {
-        batch::requireEstateForDeductions(read.estate.has_value(), read.deductions);
+    if (estateKeys &&
+        !batch::estateBesideDeductions(read.estate.has_value(), read.deductions, refusal)) {
+        refusal.raise();
     }
 }
 
@@ -250,8 +274,8 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
 bool isSuccessiveLine(std::string_view line) {
     // A key, not a word inside a text: a single case has no such key, so a
     // line of one that holds it is refused either way.
-    constexpr std::string_view key = "\"problems\"";
-    for (auto at = line.find(key); at != std::string_view::npos; at = line.find(key, at + 1)) {
+    constexpr QuotedKeySearch key("\"problems\"");
+    for (auto at = key.find(line); at != std::string_view::npos; at = key.find(line, at + 1)) {
         const auto next = line.find_first_not_of(" \t\r", at + key.size());
         if (next != std::string_view::npos && line[next] == ':') {
             return true;

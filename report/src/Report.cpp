@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/Report.h"
 
+#include "harzel/DecimalText.h"
 #include "harzel/KinDivision.h"
-
-#include <charconv>
-#include <iterator>
-#include <limits>
 
 namespace harzel {
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
-
-void appendNumber(std::string& out, std::int64_t value) {
-    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
-}
 
 // "ZEVI'L-ERHAM IMAM MUHAMMED'IN USULU (FETVA) ILE TAKSIM EDILDI", or the
 // return to the spouse, or the treasury, in the report's ASCII capitals.
@@ -33,13 +25,13 @@ void appendKinClosing(std::string& out, KinDecision decision) {
 
 void appendPersonLine(std::string& out, std::int32_t count, std::string_view label,
                       std::int64_t share, std::int64_t denominator) {
-    appendNumber(out, count);
+    appendDecimal(out, count);
     out += "  tane  ";
     out += label;
     out += count == 1 ? std::string_view("              ") : "  -  herbiri  ";
-    appendNumber(out, share);
+    appendDecimal(out, share);
     out += '/';
-    appendNumber(out, denominator);
+    appendDecimal(out, denominator);
 }
 
 ReportRecords::ReportRecords(const Division& division) {
@@ -82,9 +74,9 @@ void appendRecordText(std::string& out, const Division& division, const ReportRe
         break;
     case ReportRecordKind::awlNote:
         out += "Ortak payda ";
-        appendNumber(out, division.denominatorBeforeAwl);
+        appendDecimal(out, division.denominatorBeforeAwl);
         out += " idi, fakat avl ederek ";
-        appendNumber(out, division.denominator);
+        appendDecimal(out, division.denominator);
         out += " oldu.";
         break;
     case ReportRecordKind::raddNote:

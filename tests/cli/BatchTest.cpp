@@ -147,7 +147,7 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"Unknown key \"heir\"; a case has \"heirs\", )"
      R"(\"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", \"bequest\", )"
-     R"(\"heirsConsent\", \"kin\" and \"method\"."})"
+     R"(\"heirsConsent\", \"kin\", \"method\" and \"explain\"."})"
      "\n"
      R"({"outcome":"error","message":"\"heirs\" must be an object of heir counts."})"
      "\n"
@@ -541,6 +541,24 @@ const Row rows[] = {
          "\n"
          R"({"outcome":"error","message":"Zevc ile zevce birlikte yazılamaz."})"
          "\n",
+     {"--batch"}},
+    // A line that begins as a case of heir counts but names a family tree or
+    // successive deaths goes to their readers, which refuse the heir counts;
+    // a kinship path that only reads "problems" leaves the line a case.
+    {"caseKeysBesideFamilyOrProblems",
+     R"({"heirs": {"sons": 1}, "problems": [{"heirs": {"sons": 1}}]})"
+     "\n"
+     R"({"heirs": {"sons": 1}, "family": {}})"
+     "\n"
+     R"({"kin": [{"path": "problems"}], "heirs": {"sons": 1}})"
+     "\n",
+     R"({"outcome":"error","code":"bad_input","problem":null,"entry":"heirs",)"
+     R"("message":"Geçersiz giriş: bilinmeyen anahtar."})"
+     "\n"
+     R"({"outcome":"error","code":"UNKNOWN_FIELD","message":"'heirs' tanınmayan bir alan."})"
+     "\n"
+     R"({"outcome":"error","code":"UNKNOWN_LINK","message":"1. yakın: 'problems' tanınmayan bir bağ."})"
+     "\n",
      {"--batch"}},
 };
 

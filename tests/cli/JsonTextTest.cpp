@@ -20,16 +20,23 @@ constexpr char escapedBytes[] = {'"', '\\', '\x01', '\x1F', '\n', '\0'};
 constexpr char plainBytes[] = {' ', '!', '#', '[', ']', '\x7F', '\x80', '\xC3', '\xFF'};
 
 TEST(PlainUntil, FindsTheFirstEscapedByteAtEveryPlace) {
-    constexpr std::size_t length = 40;
-    for (const char escaped : escapedBytes) {
-        for (std::size_t place = 0; place < length; ++place) {
-            for (const std::size_t from : {std::size_t{0}, std::size_t{3}}) {
-                SCOPED_TRACE(testing::Message()
-                             << "byte " << int(escaped) << " at " << place << " from " << from);
-                std::string text(length, 'a');
-                text[place] = escaped;
-                const std::size_t expected = place >= from ? place : length;
-                EXPECT_EQ(plainUntil(text, from), expected);
+    // Every length up to 40 ends the steps of sixteen and eight bytes
+    // differently, and a start past the escaped byte must not find it where
+    // the last step reads again bytes before its start.
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (const char escaped : escapedBytes) {
+            for (std::size_t place = 0; place < length; ++place) {
+                for (const std::size_t from : {0, 1, 3, 9, 17}) {
+                    if (from > length) {
+                        continue;
+                    }
+                    SCOPED_TRACE(testing::Message() << "byte " << int(escaped) << " at " << place
+                                                    << " from " << from << " in " << length);
+                    std::string text(length, 'a');
+                    text[place] = escaped;
+                    const std::size_t expected = place >= from ? place : length;
+                    EXPECT_EQ(plainUntil(text, from), expected);
+                }
             }
         }
     }
@@ -85,6 +92,25 @@ TEST(AppendUserText, AgreesWithTheJsonLibraryAroundEveryStep) {
             out += '"';
             EXPECT_EQ(out, nlohmann::json(text).dump(-1, ' ', false,
                                                      nlohmann::json::error_handler_t::replace));
+        }
+    }
+}
+
+// Texts of every length up to 40 end the steps of the search differently; a
+// letter of two bytes or a byte that starts nothing at every place in each.
+TEST(AppendUserText, AgreesWithTheJsonLibraryAtEveryLength) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (const char* inserted : {"\xC3\xBC", "\xFF"}) {
+            for (std::size_t place = 0; place <= length; ++place) {
+                std::string text(length, 'k');
+                text.insert(place, inserted);
+                SCOPED_TRACE(testing::Message() << "at " << place << " in " << length);
+                std::string out = "\"";
+                appendUserText(out, text);
+                out += '"';
+                EXPECT_EQ(out, nlohmann::json(text).dump(-1, ' ', false,
+                                                         nlohmann::json::error_handler_t::replace));
+            }
         }
     }
 }

@@ -152,6 +152,31 @@ TEST_P(DivisionOfCase, ListsTheLinesInReportOrderWithTheirClasses) {
 INSTANTIATE_TEST_SUITE_P(Households, DivisionOfCase, ::testing::ValuesIn(divisionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A batch refills one division case after case: each time it is the division
+// of that case alone, whatever the one before held ('awl, radd, more lines,
+// a distant kindred's decision).
+TEST(FillDivision, GivesEachCaseItsOwnDivisionOverTheOneBefore) {
+    Division refilled;
+    refilled.kin = KinDecision{};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const DivisionCase& c : divisionCases) {
+            SCOPED_TRACE(c.name);
+            CalculationState state;
+            ASSERT_EQ(calculate(state, entriesOf(c.heirs), c.answer), Outcome::settled);
+            fillDivision(state, refilled);
+            EXPECT_EQ(linesOf(refilled), c.lines);
+            EXPECT_EQ(refilled.denominator, c.denominator);
+            EXPECT_EQ(refilled.awlApplied, c.awl);
+            EXPECT_EQ(refilled.denominatorBeforeAwl, c.denominatorBeforeAwl);
+            EXPECT_EQ(refilled.raddApplied, c.radd);
+            EXPECT_EQ(refilled.spouseMotherFather, c.spouseMotherFather);
+            EXPECT_FALSE(refilled.kin.has_value());
+            EXPECT_EQ(refilled.sharers().size() + refilled.residuaries().size(),
+                      refilled.lines().size());
+        }
+    }
+}
+
 // Every household of up to four classes, one or two persons each: every line
 // stands for classes that the household names, so that what other code keys
 // on a line's classes (an explanation, an amount) lands on heirs who were

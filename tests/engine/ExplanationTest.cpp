@@ -534,5 +534,60 @@ TEST(ExplanationInvariants, HoldForRandomHouseholds) {
     EXPECT_GT(settledCases, 15000);
 }
 
+// A batch refills one explanation case after case: each time it is the
+// explanation of that case alone, records and notes, whatever the case before
+// held.
+TEST(FillExplanation, GivesEachCaseItsOwnExplanationOverTheOneBefore) {
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> count(0, 3);
+    std::uniform_int_distribution<int> distantClass(1, asabeClasses);
+    Explanation refilled;
+    int compared = 0;
+    for (int i = 0; i < 3000; ++i) {
+        HeirEntries entries = emptyEntries();
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            entries[k] = std::to_string(
+                std::min(count(random) * count(random) / 3, heirClasses[k].mostPersons));
+        }
+        if (entries[static_cast<std::size_t>(Heir::husband)] != "0") {
+            entries[static_cast<std::size_t>(Heir::wives)] = "0";
+        }
+        CalculationState settled;
+        classifyHeirs(settled, entries);
+        if (residuaryMissing(settled)) {
+            takeResiduaryAnswer(settled, std::to_string(count(random)), distantClass(random));
+            if (belongsToDistantKindred(settled)) {
+                continue;
+            }
+        }
+        settleForReport(settled);
+        SCOPED_TRACE(::testing::Message() << "case " << i);
+        fillExplanation(settled, refilled);
+        const Explanation fresh = explain(settled);
+        ASSERT_EQ(refilled.records().size(), fresh.records().size());
+        for (std::size_t k = 0; k < fresh.records().size(); ++k) {
+            const ExplanationRecord& a = refilled.records()[k];
+            const ExplanationRecord& b = fresh.records()[k];
+            EXPECT_EQ(describe(a), describe(b));
+            EXPECT_EQ(a.caption, b.caption);
+            EXPECT_EQ(a.count, b.count);
+            EXPECT_EQ(explanationText(a), explanationText(b));
+        }
+        ASSERT_EQ(refilled.notes().size(), fresh.notes().size());
+        for (std::size_t k = 0; k < fresh.notes().size(); ++k) {
+            const CaseNote& a = refilled.notes()[k];
+            const CaseNote& b = fresh.notes()[k];
+            EXPECT_EQ(a.kind, b.kind);
+            EXPECT_EQ(a.denominatorBefore, b.denominatorBefore);
+            EXPECT_EQ(a.denominatorAfter, b.denominatorAfter);
+            EXPECT_EQ(a.heirs, b.heirs);
+            EXPECT_EQ(a.caption, b.caption);
+            EXPECT_EQ(a.count, b.count);
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 2000);
+}
+
 } // namespace
 } // namespace harzel::testing

@@ -27,6 +27,10 @@ const PercentRow percentRows[] = {
     {"wholeAtTheLimit", std::numeric_limits<std::int32_t>::max(),
      std::numeric_limits<std::int32_t>::max(), 10000},
     {"negativeRoundsAwayFromZero", -1, 20000, -1},
+    // Shares and denominators below 2^40 are divided in 64 bits, others in 128.
+    {"wholeBelowTheNarrowLimit", (std::int64_t{1} << 40) - 1, (std::int64_t{1} << 40) - 1, 10000},
+    {"thirdPastTheNarrowLimit", std::int64_t{1} << 40, std::int64_t{3} << 40, 3333},
+    {"negativeDenominator", 1, -8, -1250},
     {"thirdOf64Bits", std::numeric_limits<std::int64_t>::max() / 3,
      std::numeric_limits<std::int64_t>::max(), 3333},
 };
@@ -49,6 +53,10 @@ const HundredthsRow hundredthsRows[] = {
     {"oneKurus", 1, "0.01"},
     {"tenKurus", 10, "0.10"},
     {"negative", -5, "-0.05"},
+    {"oneLira", 100, "1.00"},
+    {"twoWholeDigits", 9999, "99.99"},
+    {"oddCountOfWholeDigits", 12345678901, "123456789.01"},
+    {"negativeWithWholeDigits", -123456, "-1234.56"},
     {"largestAmount", largestAmount, "999999999999999.99"},
     {"smallest64Bit", std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08"},
 };

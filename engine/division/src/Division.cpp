@@ -16,8 +16,25 @@ void Division::append(const DivisionLine& line) {
     }
 }
 
+void Division::clear() {
+    denominator = 1;
+    awlApplied = false;
+    denominatorBeforeAwl = 0;
+    raddApplied = false;
+    spouseMotherFather = false;
+    kin.reset();
+    lines_.clear();
+    sharerCount_ = 0;
+}
+
 Division divisionOf(const CalculationState& state) {
     Division division;
+    fillDivision(state, division);
+    return division;
+}
+
+void fillDivision(const CalculationState& state, Division& division) {
+    division.clear();
     division.denominator = state.shareDenominator;
     const int n = filledSlots(state);
     for (int k = 1; k <= n; ++k) {
@@ -50,7 +67,6 @@ Division divisionOf(const CalculationState& state) {
     division.denominatorBeforeAwl = state.denominatorBeforeAwl;
     division.raddApplied = state.raddApplied;
     division.spouseMotherFather = state.spouseMotherFatherApplied;
-    return division;
 }
 
 std::string reducedShareText(std::int64_t share, std::int64_t denominator) {

@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/Hundredths.h"
 
-#include <charconv>
-#include <iterator>
-#include <limits>
+#include "harzel/DecimalText.h"
+
+#include <cstring>
 #include <string_view>
 
 namespace harzel {
 
 void appendHundredths(std::string& out, std::int64_t value) {
     // The magnitude as unsigned, so that the smallest int64 has one too.
-    std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+    const auto bits = static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0 ? 0 - bits : bits;
+    // The decimals, the point, the whole part and the sign, from the last.
+    char text[decimal::mostChars + 1];
+    char* const end = text + sizeof text;
+    char* begin = end - 2;
+    std::memcpy(begin, decimal::digitPairs + magnitude % 100 * 2, 2);
+    *--begin = '.';
+    begin = decimal::writeDigitsBefore(begin, magnitude / 100);
     if (value < 0) {
-        out += '-';
-        magnitude = 0 - magnitude;
+        *--begin = '-';
     }
-    char whole[std::numeric_limits<std::uint64_t>::digits10 + 1];
-    out.append(whole, std::to_chars(std::begin(whole), std::end(whole), magnitude / 100).ptr);
-    const auto cents = static_cast<char>(magnitude % 100);
-    const char decimals[] = {'.', static_cast<char>('0' + cents / 10),
-                             static_cast<char>('0' + cents % 10)};
-    out.append(decimals, sizeof decimals);
+    out.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 std::string turkishHundredths(std::int64_t value) {
@@ -48,6 +50,12 @@ std::int64_t percentHundredths(std::int64_t share, std::int64_t denominator) {
     // share × 10000 in 128 bits holds any 64-bit share; adding half the
     // divisor before dividing rounds half away from zero. The quotient is a
     // share of at most the whole estate, so it fits 64 bits.
+    // Most shares are small enough that share × 10000 and the sums below
+    // fit 64 bits, where the division is far cheaper.
+    constexpr std::int64_t narrowLimit = std::int64_t{1} << 40;
+    if (share >= 0 && share < narrowLimit && denominator > 0 && denominator < narrowLimit) {
+        return (2 * share * 10000 + denominator) / (2 * denominator);
+    }
     __extension__ using Wide = __int128;
     const Wide numerator = Wide{share} * 10000;
     const Wide divisor = denominator;

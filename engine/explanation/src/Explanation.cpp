@@ -2,12 +2,10 @@
 #include "harzel/Explanation.h"
 
 #include "ExplanationTable.h"
+#include "harzel/DecimalText.h"
 #include "harzel/HeirClasses.h"
 
 #include <bit>
-#include <charconv>
-#include <iterator>
-#include <limits>
 #include <stdexcept>
 
 namespace harzel {
@@ -106,6 +104,7 @@ HeirSet namedHeirs(const CalculationState& settled, const Presence& presence, He
 
 CaseNote& addNote(Explanation& explanation, NoteKind kind) {
     CaseNote& note = explanation.noteSlots[static_cast<std::size_t>(explanation.noteCount++)];
+    note = CaseNote{}; // nothing of an explanation refilled before
     note.kind = kind;
     return note;
 }
@@ -151,11 +150,6 @@ void appendNames(std::string& out, HeirSet heirs) {
         --left;
         out += left == 0 ? "" : left == 1 ? " ve " : ", ";
     }
-}
-
-void appendNumber(std::string& out, std::int64_t value) {
-    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
 // Appends the sentence with each {name} in it replaced by what fillIn appends
@@ -237,6 +231,13 @@ std::string_view noteCode(NoteKind kind) {
 
 Explanation explain(const CalculationState& settled) {
     Explanation explanation;
+    fillExplanation(settled, explanation);
+    return explanation;
+}
+
+void fillExplanation(const CalculationState& settled, Explanation& explanation) {
+    explanation.recordCount = 0;
+    explanation.noteCount = 0;
     const Presence presence = presenceOf(settled);
     const bool nothingLeft = nothingLeftForResiduaries(settled);
     for (int i = 0; i < heirClassCount; ++i) {
@@ -263,7 +264,6 @@ Explanation explain(const CalculationState& settled) {
             settled.asabeCount, settledReason(chosen, nothingLeft), 0};
     }
     addNotes(explanation, settled);
-    return explanation;
 }
 
 void appendExplanationText(std::string& out, const ExplanationRecord& record) {
@@ -287,15 +287,15 @@ void appendExplanationText(std::string& out, const ExplanationRecord& record) {
 void appendNoteText(std::string& out, const CaseNote& note) {
     appendFilled(out, explanation::noteSentence(note.kind), [&](std::string_view name) {
         if (name == "before") {
-            appendNumber(out, note.denominatorBefore);
+            appendDecimal(out, note.denominatorBefore);
         } else if (name == "after") {
-            appendNumber(out, note.denominatorAfter);
+            appendDecimal(out, note.denominatorAfter);
         } else if (name == "heirs") {
             appendNames(out, note.heirs);
         } else if (name == "caption") {
             out += note.caption;
         } else if (name == "count") {
-            appendNumber(out, note.count);
+            appendDecimal(out, note.count);
         } else {
             return false;
         }

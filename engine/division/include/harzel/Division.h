@@ -57,6 +57,9 @@ public:
     std::span<const DivisionLine> sharers() const { return lines().first(sharerCount()); }
     std::span<const DivisionLine> residuaries() const { return lines().subspan(sharerCount()); }
 
+    // No lines, and the case's figures as a new division has them.
+    void clear();
+
     // Appends a line after the others: sharers before residuary heirs.
     // Throws std::logic_error when the lines are out of order.
     void append(const DivisionLine& line);
@@ -70,6 +73,9 @@ private:
 
 // The division of a state settled for the report (settleForReport).
 Division divisionOf(const CalculationState& state);
+
+// The same into a division that a batch refills from case to case.
+void fillDivision(const CalculationState& state, Division& division);
 
 // Each person's share of the estate, reduced: "3/8", or "1" for the whole.
 std::string reducedShareText(std::int64_t share, std::int64_t denominator);

@@ -19,6 +19,12 @@ public:
     }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // Empty again, keeping the room taken, so that a vector refilled case
+    // after case takes no memory.
+    void clear() {
+        spilled_.clear();
+        size_ = 0;
+    }
 
     void push_back(const T& value) {
         if (spilled_.empty()) {

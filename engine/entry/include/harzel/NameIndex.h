@@ -9,8 +9,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 namespace harzel {
 
@@ -42,7 +44,7 @@ public:
             if (index == free) {
                 return -1;
             }
-            if (names_[index] == name) {
+            if (sameText(names_[index], name)) {
                 return index;
             }
         }
@@ -57,6 +59,34 @@ private:
     static constexpr std::size_t slotCount = std::bit_ceil(4 * N);
     static constexpr std::size_t mask = slotCount - 1;
     static constexpr std::uint8_t free = 0xFF;
+
+    // Whether two names are the same, compared eight bytes at a time, the
+    // last eight overlapping those before, instead of calling memcmp for a
+    // name of a few bytes.
+    static constexpr bool sameText(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        if (std::is_constant_evaluated() || a.size() < 8) {
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (a[i] != b[i]) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        const auto word = [](std::string_view text, std::size_t at) {
+            std::uint64_t value;
+            std::memcpy(&value, text.data() + at, sizeof value);
+            return value;
+        };
+        for (std::size_t at = 0; at + 8 < a.size(); at += 8) {
+            if (word(a, at) != word(b, at)) {
+                return false;
+            }
+        }
+        return word(a, a.size() - 8) == word(b, b.size() - 8);
+    }
 
     // The length and four bytes, from both ends and the middle, mixed by one
     // multiplication: names of one family differ in these.

@@ -63,6 +63,9 @@ struct Explanation {
 // when an entered class has no recorded decision, which no household reaches.
 Explanation explain(const CalculationState& settled);
 
+// The same into an explanation that a batch refills from case to case.
+void fillExplanation(const CalculationState& settled, Explanation& explanation);
+
 Status statusOf(Reason reason);
 std::string_view reasonCode(Reason reason); // stable, for programs: "ascendantSixthBesideMale"
 std::string_view statusCode(Status status); // "sharer", "residuary", ... "excluded"
