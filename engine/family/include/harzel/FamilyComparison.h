@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One family tree divided by both laws and compared person by person: the
+// Hanafi division (the tree counted into the classes; with later deaths the
+// problems composed into one table of the first estate) beside the Civil
+// Code's (with later deaths each share passed on by TMK 580/2). The window and
+// the command line both show this value and decide nothing of their own.
+//
+// A later death: a person or the spouse alive at the deceased's death who
+// died before the division carries his own family tree (laterDeath). Each
+// living person's final part of the first estate is then what the table
+// gives him (Hanafi) and what transmission gives him (Civil Code); persons
+// are one person across the trees when they share an id.
+#pragma once
+
+#include "harzel/Division.h"
+#include "harzel/EstateSettlement.h"
+#include "harzel/Explanation.h"
+#include "harzel/FamilyRefusal.h"
+#include "harzel/FamilyToHanafi.h"
+#include "harzel/FamilyTree.h"
+#include "harzel/StatuteFraction.h"
+#include "harzel/StatutoryAmounts.h"
+#include "harzel/StatutoryDivision.h"
+#include "harzel/Succession.h"
+#include "harzel/SuccessionRefusal.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace harzel::family {
+
+using statute::Fraction;
+
+// Why a family is not compared: the tree's own refusal (its reading, its
+// counting into the classes, the Civil Code's division, NOT_HEIR), the Hanafi
+// calculation's refusal of the counted household, or the composition of the
+// successive deaths' refusal, each with its own code. The message has no
+// closing period; the front ends add it.
+struct ComparisonRefusal {
+    enum class Source { tree, hanafi, succession };
+
+    Source source = Source::tree;
+    statute::FamilyRefusal tree;  // Source::tree
+    SuccessionRefusal succession; // Source::succession
+    std::string message;          // every source: what the user reads
+};
+
+// A value or the reason it could not be made.
+template <typename T> class Refusable {
+public:
+    Refusable(T value) : content_(std::move(value)) {}
+    Refusable(ComparisonRefusal refusal) : content_(std::move(refusal)) {}
+
+    bool refused() const { return std::holds_alternative<ComparisonRefusal>(content_); }
+    explicit operator bool() const { return !refused(); }
+    const T& value() const { return std::get<T>(content_); }
+    T& value() { return std::get<T>(content_); }
+    const T& operator*() const { return value(); }
+    const T* operator->() const { return &value(); }
+    const ComparisonRefusal& refusal() const { return std::get<ComparisonRefusal>(content_); }
+
+private:
+    std::variant<T, ComparisonRefusal> content_;
+};
+
+// One living person with both laws' parts of the first estate.
+struct ComparedPerson {
+    std::string key;  // the id, else the path of his first place (as the Civil Code's heir)
+    std::string name; // as entered; may be empty
+    std::string path; // his first place, in the tree he first appears in
+    Fraction hanafi;
+    // Why the Hanafi division gives him his part, in Turkish: the sentence of
+    // the explanation for his line ("Kızı: ... (Nisâ 4/11)"), with what came
+    // to him from a later death; empty when he takes nothing.
+    std::string hanafiReason;
+    Fraction statutory; // his legal share (yasal miras payı), after transmission
+    Fraction reserved;  // his reserved share (saklı pay)
+    // The roles he takes in and their articles, in Turkish: "altsoy (TMK 495)";
+    // a part passed on from a later death says whose: "Ali'nin mirasçısı
+    // (TMK 580/2)". Empty when he takes nothing.
+    std::string statutoryBasis;
+    // With an estate: what each division gives him, cut to the kuruş.
+    std::optional<Kurus> hanafiAmount;
+    std::optional<Kurus> statutoryAmount;
+
+    // How far a division on Hanafi lines departs from the Code for him.
+    Fraction difference() const { return hanafi - statutory; }
+};
+
+// A person who survived the deceased and died before the division, with his
+// own family's Civil Code division: what he took passes on by it.
+struct LaterDeath {
+    std::string key;
+    std::string name;
+    std::string path;               // where he stands in the tree that names him first
+    Fraction passed;                // what he held of the first estate when he died
+    statute::StatutoryDivision own; // his estate divided among his own family
+};
+
+// The Hanafi side as the front ends show it.
+struct HanafiSide {
+    statute::HanafiFamily family; // the first tree counted; its notes say who was left out
+    // The first estate's division: settled, or among the distant kindred
+    // (division.kin); its explanation for a settled case.
+    Division division;
+    Explanation explanation;
+    std::optional<EstateSettlement> amounts; // with an estate, over `division`
+    bool deductionsGiven = false;            // funeral costs, debts or a bequest were entered
+    // With later deaths: the problems built from the trees, one per death in
+    // order of death, their composed table, the living persons with a part
+    // (indices into successive->persons, in table order) and, with an
+    // estate, their amounts in that order.
+    std::optional<SuccessionInput> successiveInput;
+    std::optional<SuccessionResult> successive;
+    std::vector<int> successiveHeirs;
+    std::optional<EstateSettlement> successiveAmounts;
+};
+
+struct FamilyComparison {
+    // The Civil Code's division of the first estate, after every later death
+    // has passed on its share: its heirs are the living persons.
+    statute::StatutoryDivision statutory;
+    std::optional<statute::StatutoryAmounts> statutoryAmounts; // with an estate
+    // The first estate before any transmission, and each later death in
+    // order of death; both empty of meaning without later deaths (then
+    // `first` equals `statutory` and laterDeaths is empty).
+    statute::StatutoryDivision first;
+    std::vector<LaterDeath> laterDeaths;
+    HanafiSide hanafi;
+    // Every living person who takes under either law: the first tree's in
+    // tree order, then those the later trees add.
+    std::vector<ComparedPerson> persons;
+    Fraction disposable; // the Civil Code's disposable part of the first estate
+    // Both laws' notes, the Civil Code's first, in Turkish.
+    std::vector<std::string> notes;
+};
+
+// Whether any person of the tree carries a later death.
+bool hasLaterDeaths(const statute::FamilyTree& tree);
+
+// Divides the tree read by readFamilyTree by both laws, with amounts when an
+// estate is given, and compares them. Refuses the first fault: the counting
+// into the classes (SEX_MISSING, SEX_CONFLICT), the Civil Code's division
+// (OVERFLOW), a later death of someone who takes nothing of the first estate
+// (NOT_HEIR), the Hanafi calculation, the composition of the successive
+// deaths (its code and message, as --successive gives them).
+Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
+                                          const std::optional<EstateFigures>& figures);
+
+} // namespace harzel::family
