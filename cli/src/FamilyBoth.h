@@ -9,17 +9,16 @@
 // by agreement on Hanafi lines departs from the Code for that person; the
 // amounts come with an estate. The Hanafi object, here and alone (--law
 // hanafi), is its usual JSON with "familyNotes" added: who the counting into
-// the classes left out, and why.
+// the classes left out, and why. The figures are the engine's comparison
+// (FamilyComparison.h), which the family window shows too.
 #pragma once
 
 #include "FamilyRun.h"
 #include "harzel/FamilyTree.h"
-#include "harzel/StatutoryDivision.h"
 
 namespace harzel::cli {
 
-FamilyResult divideBesideHanafi(const statute::FamilyTree& tree,
-                                const statute::StatutoryDivision& division, FamilyLaw law,
+FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
                                 const std::optional<EstateFigures>& figures, bool withText);
 
 } // namespace harzel::cli

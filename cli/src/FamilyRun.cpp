@@ -3,6 +3,7 @@
 
 #include "FamilyBoth.h"
 #include "FamilyOutput.h"
+#include "harzel/FamilyComparison.h"
 #include "harzel/FamilyReading.h"
 #include "harzel/StatutoryAmounts.h"
 
@@ -19,30 +20,21 @@ FamilyResult refused(const statute::FamilyRefusal& refusal) {
 
 } // namespace
 
-std::optional<statute::StatutoryAmounts>
-statutoryAmountsOf(const statute::StatutoryDivision& division,
-                   const std::optional<EstateFigures>& figures) {
-    if (!figures) {
-        return std::nullopt;
-    }
-    return statute::statutoryAmounts(division, {figures->gross, figures->funeral, figures->debts,
-                                                figures->bequest, figures->heirsConsent});
-}
-
 FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
                           const std::optional<EstateFigures>& figures, bool withText) {
     const statute::Refusable<statute::FamilyTree> tree = statute::readFamilyTree(value);
     if (!tree) {
         return refused(tree.refusal());
     }
+    if (law != FamilyLaw::medeni) {
+        return divideBesideHanafi(*tree, law, figures, withText);
+    }
     const statute::Refusable<statute::StatutoryDivision> division = statute::divideByStatute(*tree);
     if (!division) {
         return refused(division.refusal());
     }
-    if (law != FamilyLaw::medeni) {
-        return divideBesideHanafi(*tree, *division, law, figures, withText);
-    }
-    const std::optional<statute::StatutoryAmounts> amounts = statutoryAmountsOf(*division, figures);
+    const std::optional<statute::StatutoryAmounts> amounts =
+        family::statutoryAmountsOf(*division, figures);
     FamilyResult result;
     appendStatutoryJson(result.json, *division, amounts);
     if (withText) {

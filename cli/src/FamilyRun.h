@@ -20,11 +20,6 @@ struct FamilyResult {
     std::string message; // a refusal's message with its closing period
 };
 
-// The legal shares in money, when an estate is given.
-std::optional<statute::StatutoryAmounts>
-statutoryAmountsOf(const statute::StatutoryDivision& division,
-                   const std::optional<EstateFigures>& figures);
-
 // Divides the tree by `law`, with amounts when `figures` is given.
 FamilyResult divideFamily(const statute::TreeValue& tree, FamilyLaw law,
                           const std::optional<EstateFigures>& figures, bool withText);

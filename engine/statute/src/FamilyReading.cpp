@@ -437,6 +437,14 @@ const Spouse* survivingSpouse(const FamilyTree& tree) {
     return nullptr;
 }
 
+std::string Spouse::key() const {
+    if (!id.empty()) {
+        return id;
+    }
+    const std::size_t index = path.empty() || path.back() != ']' ? path.npos : path.rfind('[');
+    return path.substr(0, index);
+}
+
 std::string personLabel(const std::string& name, const std::string& path) {
     return name.empty() ? path : name + " (" + path + ")";
 }

@@ -249,7 +249,7 @@ Refusable<HanafiFamily> Counter::count() {
         asPerson.name = spouse->name;
         asPerson.path = spouse->path;
         asPerson.status = spouse->status;
-        const std::string key = spouse->id.empty() ? "spouse" : spouse->id;
+        const std::string key = spouse->key();
         asPerson.id = key;
         placeInEntry(asPerson, tree_.sex == Sex::male ? "wives" : "husband");
     }

@@ -53,8 +53,7 @@ void HeirLedger::credit(const Person& person, StatuteRole role, Fraction part) {
 }
 
 void HeirLedger::creditSpouse(const Spouse& spouse, Fraction part) {
-    const std::string_view key = spouse.id.empty() ? std::string_view("spouse") : spouse.id;
-    add(entryOf(key, spouse.name, spouse.order), spouse.path, StatuteRole::spouse, part);
+    add(entryOf(spouse.key(), spouse.name, spouse.order), spouse.path, StatuteRole::spouse, part);
 }
 
 std::vector<StatutoryHeir> HeirLedger::heirs() && {

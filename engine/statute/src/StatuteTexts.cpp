@@ -10,18 +10,19 @@ namespace {
 struct RoleWords {
     std::string_view key;
     std::string_view turkish;
+    std::string_view article;
 };
 
 // In the order of StatuteRole.
 constexpr std::array<RoleWords, 8> roleWords = {{
-    {"descendant", "altsoy"},
-    {"parent", "ana/baba"},
-    {"sibling", "kardeş"},
-    {"nephew-or-further", "kardeşin altsoyu"},
-    {"grandparent", "büyükana/büyükbaba"},
-    {"uncle/aunt", "amca, hala, dayı, teyze"},
-    {"cousin-or-further", "amca/hala/dayı/teyze altsoyu"},
-    {"spouse", "sağ kalan eş"},
+    {"descendant", "altsoy", "TMK 495"},
+    {"parent", "ana/baba", "TMK 496"},
+    {"sibling", "kardeş", "TMK 496"},
+    {"nephew-or-further", "kardeşin altsoyu", "TMK 496"},
+    {"grandparent", "büyükana/büyükbaba", "TMK 497"},
+    {"uncle/aunt", "amca, hala, dayı, teyze", "TMK 497"},
+    {"cousin-or-further", "amca/hala/dayı/teyze altsoyu", "TMK 497"},
+    {"spouse", "sağ kalan eş", "TMK 499"},
 }};
 
 constexpr std::array<std::string_view, 4> parentelaTexts = {
@@ -39,6 +40,10 @@ std::string_view roleKey(StatuteRole role) {
 
 std::string_view roleText(StatuteRole role) {
     return roleWords[static_cast<std::size_t>(role)].turkish;
+}
+
+std::string_view roleArticle(StatuteRole role) {
+    return roleWords[static_cast<std::size_t>(role)].article;
 }
 
 std::string_view parentelaText(Parentela parentela) {

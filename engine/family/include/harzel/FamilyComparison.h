@@ -138,6 +138,12 @@ struct FamilyComparison {
     std::vector<std::string> notes;
 };
 
+// The Civil Code's division in money when an estate is given: the entered
+// figures as the statute's division takes them, for every front end.
+std::optional<statute::StatutoryAmounts>
+statutoryAmountsOf(const statute::StatutoryDivision& division,
+                   const std::optional<EstateFigures>& figures);
+
 // Whether any person of the tree carries a later death.
 bool hasLaterDeaths(const statute::FamilyTree& tree);
 

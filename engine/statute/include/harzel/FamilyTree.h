@@ -49,6 +49,9 @@ struct Spouse {
     int order = 0;
 
     bool takes() const { return alive && status == HeirStatus::none; }
+    // The id, else his place without the index of a list of spouses
+    // ("spouse"): at most one spouse is alive, and only he is ever keyed.
+    std::string key() const;
 };
 
 struct Grandparents {

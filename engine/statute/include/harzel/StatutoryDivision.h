@@ -59,6 +59,8 @@ Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree);
 std::string_view roleKey(StatuteRole role);
 // "altsoy", "kardeşin altsoyu", as the user reads them.
 std::string_view roleText(StatuteRole role);
+// The article a role takes by: "TMK 495" for a descendant.
+std::string_view roleArticle(StatuteRole role);
 // "1. zümre (altsoy)"; "" for 0.
 std::string_view parentelaText(Parentela parentela);
 

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A family counted into the classes, divided by Hanafi law: settled with its
+// explanation, or among the distant kindred when nobody but a spouse inherits.
+#pragma once
+
+#include "harzel/Division.h"
+#include "harzel/Explanation.h"
+#include "harzel/FamilyToHanafi.h"
+
+#include <optional>
+#include <string>
+
+namespace harzel::family {
+
+struct HanafiCalculation {
+    Division division;
+    Explanation explanation; // a settled case only
+};
+
+// The division, or the calculation's refusal of the household as its message
+// without the closing period (a count out of range, too large a figure).
+struct HanafiCalculationResult {
+    std::optional<HanafiCalculation> calculation;
+    std::string refusal;
+};
+
+HanafiCalculationResult calculateHanafi(const statute::HanafiFamily& family);
+
+} // namespace harzel::family

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlaceShare.h"
+
+#include "harzel/HeirClasses.h"
+#include "harzel/KinDivision.h"
+#include "harzel/KinPath.h"
+
+#include <span>
+
+namespace harzel::family {
+namespace {
+
+// The record's class: an entered class by its count name, the distant
+// residuary class as "asabe".
+constexpr std::string_view distantResiduaryName = "asabe";
+
+bool onLine(const statute::HanafiPlace& place, const HeirIdentity& heirs) {
+    return (place.entryClass >= 0 && heirs.contains(place.entryClass)) ||
+           (place.distantClass > 0 && heirs.distantClass == place.distantClass) ||
+           (!place.kinPath.empty() && !heirs.kin.empty() && kinPathKey(heirs.kin) == place.kinPath);
+}
+
+} // namespace
+
+PlaceShare placeShare(const statute::HanafiPlace& place, const Division& division) {
+    if (division.toTreasury()) {
+        return {};
+    }
+    const std::span<const DivisionLine> lines = division.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (onLine(place, lines[i].heirs)) {
+            return {statute::Fraction(lines[i].share, division.denominator), i};
+        }
+    }
+    return {};
+}
+
+std::string placeReason(const statute::HanafiPlace& place, const PlaceShare& share,
+                        const Division& division, const Explanation& explanation) {
+    if (!share.line) {
+        return {};
+    }
+    if (division.kin) {
+        return kinLineSentence(division, division.lines()[*share.line]);
+    }
+    const std::string_view name =
+        place.entryClass >= 0 ? heirClasses[static_cast<std::size_t>(place.entryClass)].countName
+                              : distantResiduaryName;
+    for (const ExplanationRecord& record : explanation.records()) {
+        if (record.heirName == name) {
+            return explanationText(record);
+        }
+    }
+    return {};
+}
+
+} // namespace harzel::family

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StatutoryBasis.h"
+
+namespace harzel::family {
+
+std::string rolesBasis(std::span<const statute::StatuteRole> roles) {
+    std::string basis;
+    for (const statute::StatuteRole role : roles) {
+        if (!basis.empty()) {
+            basis += "; ";
+        }
+        basis += statute::roleText(role);
+        basis += " (";
+        basis += statute::roleArticle(role);
+        basis += ')';
+    }
+    return basis;
+}
+
+} // namespace harzel::family

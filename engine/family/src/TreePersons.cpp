@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TreePersons.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace harzel::family {
+namespace {
+
+using statute::Person;
+
+class Collector {
+public:
+    std::vector<NamedPerson> persons;
+
+    void add(const std::string& key, const std::string& name, const std::string& path,
+             const std::vector<statute::FamilyTree>& laterDeath) {
+        if (namedPerson(persons, key) == nullptr) {
+            persons.push_back({key, name, path, nullptr});
+        }
+        if (!laterDeath.empty()) {
+            const auto known = std::find_if(persons.begin(), persons.end(),
+                                            [&](const NamedPerson& p) { return p.key == key; });
+            known->laterDeath = &laterDeath.front();
+        }
+    }
+    void person(const Person& p) {
+        add(p.key(), p.name, p.path, p.laterDeath);
+        list(p.children);
+    }
+    void list(const std::vector<Person>& ps) {
+        for (const Person& p : ps) {
+            person(p);
+        }
+    }
+    void optional(const std::optional<Person>& p) {
+        if (p) {
+            person(*p);
+        }
+    }
+};
+
+} // namespace
+
+std::vector<NamedPerson> treePersons(const statute::FamilyTree& tree) {
+    Collector c;
+    for (const statute::Spouse& spouse : tree.spouses) {
+        c.add(spouse.key(), spouse.name, spouse.path, spouse.laterDeath);
+    }
+    c.list(tree.children);
+    c.optional(tree.father);
+    c.optional(tree.mother);
+    c.list(tree.siblings);
+    const statute::Grandparents& g = tree.grandparents;
+    c.optional(g.paternalGrandfather);
+    c.optional(g.paternalGrandmother);
+    c.list(g.paternalChildren);
+    c.optional(g.maternalGrandfather);
+    c.optional(g.maternalGrandmother);
+    c.list(g.maternalChildren);
+    return std::move(c.persons);
+}
+
+const NamedPerson* namedPerson(const std::vector<NamedPerson>& persons, const std::string& key) {
+    const auto found = std::find_if(persons.begin(), persons.end(),
+                                    [&](const NamedPerson& p) { return p.key == key; });
+    return found == persons.end() ? nullptr : &*found;
+}
+
+} // namespace harzel::family
