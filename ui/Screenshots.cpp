@@ -2,6 +2,7 @@
 #include "Screenshots.h"
 
 #include "DivisionWindow.h"
+#include "FamilyWindow.h"
 #include "KinWindow.h"
 #include "SavedFile.h"
 #include "Windows.h"
@@ -65,6 +66,40 @@ void fillDistantKindred(TZEForm& zeForm) {
     }
     zeForm.chooseLink(KinLink::father);
     zeForm.chooseLink(KinLink::fullSister);
+}
+
+// A family to show in the family window: the wife, a son who died after
+// the deceased leaving his own family, a daughter excluded as unworthy, a
+// son dead before him with a grandchild, and the mother.
+harzel::statute::Person samplePerson(const char* name, harzel::statute::Sex sex, bool alive) {
+    harzel::statute::Person person;
+    person.name = name;
+    person.sex = sex;
+    person.alive = alive;
+    return person;
+}
+
+harzel::statute::FamilyTree sampleFamily() {
+    using harzel::statute::Sex;
+    harzel::statute::FamilyTree tree;
+    tree.sex = Sex::male;
+    tree.deathDate = harzel::statute::DeathDate{2023, 3, 14};
+    harzel::statute::Spouse wife;
+    wife.name = "Zeynep";
+    wife.sex = Sex::female;
+    tree.spouses.push_back(wife);
+    harzel::statute::Person ali = samplePerson("Ali", Sex::male, true);
+    harzel::statute::FamilyTree alis;
+    alis.sex = Sex::male;
+    alis.deathDate = harzel::statute::DeathDate{2024, 1, 9};
+    ali.laterDeath.push_back(alis);
+    harzel::statute::Person ayse = samplePerson("Ayşe", Sex::female, true);
+    ayse.status = harzel::statute::HeirStatus::unworthy;
+    harzel::statute::Person veli = samplePerson("Veli", Sex::male, false);
+    veli.children.push_back(samplePerson("Can", Sex::male, true));
+    tree.children = {ali, ayse, veli};
+    tree.mother = samplePerson("Hatice", Sex::female, true);
+    return tree;
 }
 
 QtMessageHandler handlerBefore = nullptr;
@@ -149,6 +184,19 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     QApplication::processEvents();
     if (!save(taksim, dir, QStringLiteral("TaksimForm-ZevilErham")) ||
         !savePdf(taksim, dir, QStringLiteral("Taksim-ZevilErham.pdf"))) {
+        return 1;
+    }
+    // The family window with a family and an estate.
+    TAileForm& aile = windows.AileForm;
+    harzel::statute::FamilyDocument family;
+    family.tree = sampleFamily();
+    family.deceasedName = "Ahmet Yılmaz";
+    family.estate = "1250000.50";
+    family.debts = "35000";
+    aile.showDocument(family);
+    aile.bringUp();
+    QApplication::processEvents();
+    if (!save(aile, dir, QStringLiteral("AileForm"))) {
         return 1;
     }
     return 0;

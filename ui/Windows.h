@@ -5,6 +5,7 @@
 
 #include "DivisionWindow.h"
 #include "EntryWindow.h"
+#include "FamilyWindow.h"
 #include "KinWindow.h"
 #include "ResiduaryWindow.h"
 #include "ResultWindow.h"
@@ -19,4 +20,5 @@ struct Windows {
     TResForm ResForm;
     TZEForm ZEForm;
     TTaksimForm TaksimForm;
+    TAileForm AileForm;
 };

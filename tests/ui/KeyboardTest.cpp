@@ -86,7 +86,8 @@ private slots:
     void everyButtonHasAnAccelerator() {
         WindowDriver user;
         for (QWidget* window : std::initializer_list<QWidget*>{
-                 &user.Form1, &user.AsabeForm, &user.ResForm, &user.ZEForm, &user.TaksimForm}) {
+                 &user.Form1, &user.AsabeForm, &user.ResForm, &user.ZEForm, &user.TaksimForm,
+                 &user.windows.AileForm}) {
             for (const QPushButton* button : window->findChildren<QPushButton*>()) {
                 QVERIFY2(button->text().contains(QLatin1Char('&')),
                          qPrintable(window->objectName() + '.' + button->objectName()));
