@@ -53,6 +53,8 @@ public:
     // Divides the family by both laws and shows the result; a family or an
     // amount refused is said in a message box. Returns whether it was shown.
     bool calculate();
+    // The same without the message box: the message, or an empty string.
+    QString compare();
     // The last result shown, for the page: nothing once the family or an
     // amount changed after it.
     const std::optional<harzel::family::FamilyComparison>& comparison() const {

@@ -52,22 +52,18 @@ std::optional<harzel::statute::FamilyDocument> TAileForm::readDocument(QString* 
     return std::move(read.value());
 }
 
-bool TAileForm::calculate() {
+QString TAileForm::compare() {
     QString problem;
     const std::optional<harzel::statute::FamilyDocument> read = readDocument(&problem);
-    if (read && !read->estate &&
-        (read->funeral || read->debts || read->bequest || read->heirsConsent)) {
-        problem = QString::fromUtf8(deductionsNeedEstate);
+    if (!read) {
+        return problem;
     }
-    if (!problem.isEmpty()) {
-        showMessage(this, QMessageBox::Warning, problem + QLatin1Char('.'));
-        return false;
+    if (!read->estate && (read->funeral || read->debts || read->bequest || read->heirsConsent)) {
+        return QString::fromUtf8(deductionsNeedEstate);
     }
     auto compared = harzel::family::compareFamily(read->tree, figuresOf(*read));
     if (!compared) {
-        showMessage(this, QMessageBox::Critical,
-                    QString::fromStdString(compared.refusal().message) + QLatin1Char('.'));
-        return false;
+        return QString::fromStdString(compared.refusal().message);
     }
     comparison_ = std::move(compared.value());
     comparedTree_ = read->tree;
@@ -76,6 +72,15 @@ bool TAileForm::calculate() {
     printButton->setEnabled(true);
     pdfButton->setEnabled(true);
     pages->setCurrentWidget(resultPage);
+    return {};
+}
+
+bool TAileForm::calculate() {
+    const QString problem = compare();
+    if (!problem.isEmpty()) {
+        showMessage(this, QMessageBox::Warning, problem + QLatin1Char('.'));
+        return false;
+    }
     return true;
 }
 

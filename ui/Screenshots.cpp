@@ -79,7 +79,7 @@ harzel::statute::Person samplePerson(const char* name, harzel::statute::Sex sex,
     return person;
 }
 
-harzel::statute::FamilyTree sampleFamily() {
+harzel::statute::FamilyTree sampleFamily(bool laterDeath) {
     using harzel::statute::Sex;
     harzel::statute::FamilyTree tree;
     tree.sex = Sex::male;
@@ -92,7 +92,9 @@ harzel::statute::FamilyTree sampleFamily() {
     harzel::statute::FamilyTree alis;
     alis.sex = Sex::male;
     alis.deathDate = harzel::statute::DeathDate{2024, 1, 9};
-    ali.laterDeath.push_back(alis);
+    if (laterDeath) {
+        ali.laterDeath.push_back(alis);
+    }
     harzel::statute::Person ayse = samplePerson("Ayşe", Sex::female, true);
     ayse.status = harzel::statute::HeirStatus::unworthy;
     harzel::statute::Person veli = samplePerson("Veli", Sex::male, false);
@@ -189,7 +191,7 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     // The family window with a family and an estate.
     TAileForm& aile = windows.AileForm;
     harzel::statute::FamilyDocument family;
-    family.tree = sampleFamily();
+    family.tree = sampleFamily(true);
     family.deceasedName = "Ahmet Yılmaz";
     family.estate = "1250000.50";
     family.debts = "35000";
@@ -197,6 +199,18 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     aile.bringUp();
     QApplication::processEvents();
     if (!save(aile, dir, QStringLiteral("AileForm"))) {
+        return 1;
+    }
+    // Its result: both laws side by side, with the amounts.
+    family.tree = sampleFamily(false);
+    aile.showDocument(family);
+    const QString refused = aile.compare();
+    if (!refused.isEmpty()) {
+        printLine(QStringLiteral("harzel: ") + refused);
+        return 1;
+    }
+    QApplication::processEvents();
+    if (!save(aile, dir, QStringLiteral("AileForm-Hesap"))) {
         return 1;
     }
     return 0;
