@@ -57,6 +57,7 @@ void TAileForm::connectControls() {
     // Enter in an amount goes on to the next box, as a form is filled in.
     for (QLineEdit* edit : amountEdits()) {
         connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        connect(edit, &QLineEdit::textChanged, this, &TAileForm::familyChanged);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -338,6 +339,80 @@ private slots:
         QCOMPARE(user.windows.AileForm.editor->deceasedEdit->text(), QStringLiteral("Ahmet"));
         QCOMPARE(user.windows.AileForm.editor->deceasedSexBox->currentText(),
                  QStringLiteral("Erkek"));
+    }
+
+    // "Hesapla": the persons side by side, the page's buttons open until
+    // the family changes.
+    void hesaplaShowsBothLawsSideBySide() {
+        TAileForm form;
+        FamilyDocument document;
+        document.tree = treeOf(R"({"sex": "male", "spouse": [{"alive": true, "name": "Zeynep"}],
+            "children": [{"alive": true, "name": "Ali", "sex": "male"},
+                         {"alive": true, "name": "Ayşe", "sex": "female"}]})");
+        document.estate = "1200";
+        form.showDocument(document);
+        QVERIFY(!form.printButton->isEnabled());
+        QCOMPARE(form.compare(), QString());
+        QCOMPARE(form.pages->currentWidget(), form.resultPage);
+        QVERIFY(form.comparison().has_value());
+        QStringList persons;
+        for (const auto& person : form.comparison()->persons) {
+            persons << QString::fromStdString(person.name + " " + person.hanafi.text() + " " +
+                                              person.statutory.text());
+        }
+        // Hanafi: the wife an eighth, the son twice the daughter; the Code:
+        // the wife a quarter, the children the rest alike.
+        QCOMPARE(persons, (QStringList{"Zeynep 1/8 1/4", "Ali 7/12 3/8", "Ayşe 7/24 3/8"}));
+        QVERIFY(form.comparison()->persons.front().hanafiAmount.has_value());
+        QVERIFY(form.printButton->isEnabled() && form.pdfButton->isEnabled());
+        form.estateEdit->setText(QStringLiteral("1300"));
+        QVERIFY(!form.comparison().has_value());
+        QVERIFY(!form.printButton->isEnabled() && !form.pdfButton->isEnabled());
+    }
+
+    // What the engine refuses is said in its words, and nothing is shown.
+    void hesaplaSaysWhatIsRefused_data() {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<QString>("estate");
+        QTest::addColumn<QString>("debts");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the sex the Hanafi division needs")
+            << QByteArray(R"({"sex": "male", "children": [{"alive": true, "name": "Ali"}]})")
+            << QString() << QString() << QString()
+            << QStringLiteral("Ali (children[0]) için cinsiyet (erkek/kadın) girilmelidir");
+        QTest::newRow("a death before the Civil Code of 2002")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("1.1.2001")
+            << QStringLiteral("1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun "
+                              "uygulanır; bu program onu hesaplamaz");
+        QTest::newRow("a date that is no date")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("31.02.2024")
+            << QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '31.02.2024'");
+        QTest::newRow("debts without an estate")
+            << QByteArray(R"({"sex": "male", "children": [{"alive": true, "sex": "male"}]})")
+            << QString() << QStringLiteral("100") << QString()
+            << QStringLiteral("Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet ancak "
+                              "terike ile birlikte girilebilir");
+    }
+
+    void hesaplaSaysWhatIsRefused() {
+        QFETCH(QByteArray, tree);
+        QFETCH(QString, estate);
+        QFETCH(QString, debts);
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        TAileForm form;
+        FamilyDocument document;
+        document.tree = treeOf(tree.constData());
+        form.showDocument(document);
+        form.estateEdit->setText(estate);
+        form.debtsEdit->setText(debts);
+        form.editor->deathDateEdit->setText(date);
+        QCOMPARE(form.compare(), message);
+        QVERIFY(!form.comparison().has_value());
+        QCOMPARE(form.pages->currentIndex(), 0);
     }
 
     // Ctrl+Shift+A in the entry window, or its button, opens the window.
