@@ -54,13 +54,13 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) 
     return button;
 }
 
-// An action of the tree: its key works while the tree has the focus, and
-// the menu shows it.
-QAction* makeAction(QTreeView* tree, const char* text, const QKeySequence& key) {
-    auto* action = new QAction(QString::fromUtf8(text), tree);
+// An action on the marked person: its key works wherever the keys are in
+// the editor (the tree or the person's fields), and the menu shows it.
+QAction* makeAction(QWidget* editor, const char* text, const QKeySequence& key) {
+    auto* action = new QAction(QString::fromUtf8(text), editor);
     action->setShortcut(key);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    tree->addAction(action);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    editor->addAction(action);
     return action;
 }
 
@@ -93,13 +93,15 @@ void FamilyEditor::createControls() {
     treeView->header()->setSectionResizeMode(FamilyTreeModel::statusColumn,
                                              QHeaderView::ResizeToContents);
 
-    addChildAction = makeAction(treeView, "Çocuk ekle", QKeySequence(Qt::Key_Insert));
-    addSiblingAction = makeAction(treeView, "Kardeş ekle", QKeySequence(Qt::CTRL | Qt::Key_K));
-    addParentAction = makeAction(treeView, "Ana/baba ekle", QKeySequence(Qt::CTRL | Qt::Key_B));
-    addSpouseAction = makeAction(treeView, "Eş ekle", QKeySequence(Qt::CTRL | Qt::Key_E));
+    addChildAction = makeAction(this, "Çocuk ekle", QKeySequence(Qt::Key_Insert));
+    addSiblingAction = makeAction(this, "Kardeş ekle", QKeySequence(Qt::CTRL | Qt::Key_K));
+    addParentAction = makeAction(this, "Ana/baba ekle", QKeySequence(Qt::CTRL | Qt::Key_B));
+    addSpouseAction = makeAction(this, "Eş ekle", QKeySequence(Qt::CTRL | Qt::Key_E));
     laterDeathAction =
-        makeAction(treeView, "Paylaşımdan önce öldü...", QKeySequence(Qt::CTRL | Qt::Key_L));
+        makeAction(this, "Paylaşımdan önce öldü...", QKeySequence(Qt::CTRL | Qt::Key_L));
+    // Delete takes a person away only from the tree: in a field it deletes text.
     removeAction = makeAction(treeView, "Sil", QKeySequence(Qt::Key_Delete));
+    removeAction->setShortcutContext(Qt::WidgetShortcut);
 
     addChildButton = makeButton(this, "addChildButton", "Ç&ocuk ekle");
     addChildButton->setToolTip(QStringLiteral("Seçili kişiye bir çocuk ekler (Insert)."));
