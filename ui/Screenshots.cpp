@@ -92,6 +92,11 @@ harzel::statute::FamilyTree sampleFamily(bool laterDeath) {
     harzel::statute::FamilyTree alis;
     alis.sex = Sex::male;
     alis.deathDate = harzel::statute::DeathDate{2024, 1, 9};
+    harzel::statute::Spouse widow;
+    widow.name = "Elif";
+    widow.sex = Sex::female;
+    alis.spouses.push_back(widow);
+    alis.children.push_back(samplePerson("Deniz", Sex::female, true));
     if (laterDeath) {
         ali.laterDeath.push_back(alis);
     }
@@ -202,7 +207,7 @@ int saveScreenshots(Windows& windows, const QString& folder) {
         return 1;
     }
     // Its result: both laws side by side, with the amounts.
-    family.tree = sampleFamily(false);
+    family.tree = sampleFamily(true);
     aile.showDocument(family);
     const QString refused = aile.compare();
     if (!refused.isEmpty()) {

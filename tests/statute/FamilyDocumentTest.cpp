@@ -109,6 +109,17 @@ const RoundTrip roundTrips[] = {
                           "paternalChildren": [{"alive": true, "name": "Amca"}],
                           "maternalGrandmother": {"alive": true, "name": "Nine"},
                           "maternalChildren": [{"alive": false, "children": [{"alive": true}]}]}})"},
+    {"LaterDeaths",
+     R"({"deathDate": "2023-01-02", "sex": "male",
+         "spouse": {"alive": true, "id": "w", "name": "Elif", "sex": "female",
+                    "laterDeath": {"deathDate": "2023-06-01", "sex": "female",
+                                   "mother": {"alive": true, "name": "Elifin annesi"}}},
+         "children": [{"alive": true, "id": "ali", "name": "Ali", "sex": "male",
+                       "laterDeath": {"deathDate": "2024-05-09", "sex": "male",
+                                      "spouse": {"alive": true, "name": "Gelin"},
+                                      "children": [{"alive": true, "name": "Torun",
+                                          "laterDeath": {"deathDate": "2025-01-01"}}],
+                                      "mother": {"alive": true, "id": "w"}}}]})"},
 };
 
 class FamilyDocumentRoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -168,12 +179,10 @@ TEST(FamilyDocumentJson, WritesALaterDeathAsTheHeirsOwnFamily) {
         "laterDeath": {
           "deathDate": "2024-05-09",
           "sex": "male",
-          "spouse": [
-            {
-              "alive": true,
-              "name": "Elif"
-            }
-          ]
+          "spouse": {
+            "alive": true,
+            "name": "Elif"
+          }
         }
       }
     ]

@@ -115,7 +115,7 @@ private slots:
             << QByteArray(R"({"children": [{"alive": true, "name": "Ali"}, {"alive": true}]})");
         QTest::newRow("a man's spouse is a woman")
             << QByteArray(R"({"sex": "male"})") << QList<int>{1} << Action(&FamilyEditor::addSpouse)
-            << QByteArray(R"({"sex": "male", "spouse": [{"alive": true, "sex": "female"}]})");
+            << QByteArray(R"({"sex": "male", "spouse": {"alive": true, "sex": "female"}})");
         QTest::newRow("a sibling's parent: the father first")
             << QByteArray(R"({"siblings": [{"alive": true}]})") << QList<int>{4, 0}
             << Action(&FamilyEditor::addParent)
@@ -149,7 +149,7 @@ private slots:
             << Action(&FamilyEditor::addChild) << QByteArray(R"({"father": {"alive": false}})");
         QTest::newRow("a spouse's children are not entered under the spouse")
             << QByteArray(R"({"spouse": [{"alive": true}]})") << QList<int>{0, 0}
-            << Action(&FamilyEditor::addChild) << QByteArray(R"({"spouse": [{"alive": true}]})");
+            << Action(&FamilyEditor::addChild) << QByteArray(R"({"spouse": {"alive": true}})");
         QTest::newRow("a grandparent has no parents here")
             << QByteArray(R"({"grandparents": {"paternalGrandmother": {"alive": true}}})")
             << QList<int>{6, 0} << Action(&FamilyEditor::addParent)
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(jsonOf(shown(editor)),
                  jsonOf(R"({"children": [{"alive": true, "name": "Ali", "sex": "male",
                      "laterDeath": {"deathDate": "2024-01-09", "sex": "male",
-                                    "spouse": [{"alive": true, "name": "Elif", "sex": "female"}]}}]})"));
+                                    "spouse": {"alive": true, "name": "Elif", "sex": "female"}}}]})"));
         QCOMPARE(editor.model
                      ->data(editor.model->index(0, FamilyTreeModel::statusColumn,
                                                 editor.model->placeIndex(FamilyPlace::children)))
@@ -242,7 +242,9 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("aile.harzel"));
         FamilyDocument document;
         document.tree = treeOf(R"({"deathDate": "2023-03-14", "sex": "male",
-            "spouse": [{"alive": true, "name": "Zeynep", "sex": "female"}],
+            "spouse": {"alive": true, "name": "Zeynep", "sex": "female",
+                       "laterDeath": {"deathDate": "2024-02-01", "sex": "female",
+                                      "mother": {"alive": true, "name": "Zeynebin annesi"}}},
             "children": [{"alive": true, "name": "Ali", "sex": "male", "status": "unworthy"},
                          {"alive": false, "children": [{"alive": true, "adopted": true}]}],
             "mother": {"alive": true, "children": [{"alive": true, "name": "Yarım"}]},

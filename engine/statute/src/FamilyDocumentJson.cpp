@@ -217,7 +217,12 @@ void writeTree(JsonWriter& out, const FamilyTree& tree) {
         out.key("sex");
         out.string(sexKey(tree.sex));
     }
-    if (!tree.spouses.empty()) {
+    // One spouse is written as an object, as he is usually entered, so that
+    // he reads back at the same place: "spouse", not "spouse[0]".
+    if (tree.spouses.size() == 1) {
+        out.key("spouse");
+        writeSpouse(out, tree.spouses.front());
+    } else if (!tree.spouses.empty()) {
         out.key("spouse");
         out.openArray();
         for (const Spouse& spouse : tree.spouses) {
