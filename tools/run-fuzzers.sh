@@ -20,8 +20,9 @@ declare -A options=(
     [amount]=""
     [calculation]="-timeout=1"
     [batch]="-timeout=2 -max_len=2048"
+    [gedcom]="-timeout=2 -max_len=8192"
 )
-for name in conversion amount calculation batch; do
+for name in conversion amount calculation batch gedcom; do
     # New inputs go to a corpus of this run only; the seeds stay as shipped.
     corpus="build-fuzz/corpus-$name"
     mkdir -p "$corpus"

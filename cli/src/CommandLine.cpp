@@ -3,6 +3,7 @@
 
 #include "DeductionOptions.h"
 #include "FamilyOptions.h"
+#include "GedcomOptions.h"
 #include "KinOptions.h"
 #include "ResiduaryCount.h"
 #include "SuccessiveOptions.h"
@@ -194,13 +195,15 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     KinOptions kinOptions;
     FamilyOptions familyOptions;
     SuccessiveOptions successiveOptions;
-    const std::array<OptionGroup*, 4> optionGroups = {&deductionOptions, &kinOptions,
-                                                      &familyOptions, &successiveOptions};
+    GedcomOptions gedcomOptions;
+    const std::array<OptionGroup*, 5> optionGroups = {
+        &deductionOptions, &kinOptions, &familyOptions, &successiveOptions, &gedcomOptions};
     for (OptionGroup* group : optionGroups) {
         group->add(app, caseOptions);
     }
-    const std::array<const CLI::Option*, 2> wholeCases = {familyOptions.familyOption(),
-                                                          successiveOptions.successiveOption()};
+    const std::array<const CLI::Option*, 3> wholeCases = {familyOptions.familyOption(),
+                                                          successiveOptions.successiveOption(),
+                                                          gedcomOptions.gedcomOption()};
     CLI::Option* json =
         app.add_flag("--json", commandLine.json,
                      "Print the result as one JSON object, its explanation included");
@@ -233,6 +236,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
             }
         }
         refuseBesideWholeCase(wholeCases, caseOptions);
+        gedcomOptions.refuseBeside(caseOptions);
         if (app.count("--asabe-count") > 0 && app.count("--asabe") == 0 &&
             countsPersons(input.asabeCount)) {
             throw CLI::ValidationError("--asabe-count",

@@ -5,6 +5,7 @@
 
 #include "CaseInput.h"
 #include "FamilyOptions.h"
+#include "GedcomOptions.h"
 
 #include <optional>
 
@@ -15,8 +16,9 @@ struct CommandLine {
     bool json = false;
     bool explain = false;
     bool batch = false;
-    FamilyRequest family; // a family tree instead of the heir counts
+    FamilyRequest family;                  // a family tree instead of the heir counts
     std::optional<std::string> successive; // the file of successive deaths, "-" for the input
+    std::optional<GedcomRequest> gedcom;   // a GEDCOM file to read a family tree from
 };
 
 // The exit code of a command line that is not used.

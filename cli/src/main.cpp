@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "ExplanationOutput.h"
 #include "FamilyCommand.h"
+#include "GedcomCommand.h"
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "StreamError.h"
@@ -69,6 +70,10 @@ int run(int argc, char** argv) {
     }
     if (commandLine.family.file) {
         return harzel::cli::runFamilyCommand(commandLine, std::cin, std::cout);
+    }
+    if (commandLine.gedcom) {
+        return harzel::cli::runGedcomCommand(*commandLine.gedcom, commandLine.json, std::cin,
+                                             std::cout, std::cerr);
     }
     if (commandLine.successive) {
         return harzel::cli::runSuccessiveCommand(commandLine, std::cin, std::cout, std::cerr);

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GedcomOptions.h"
+
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace harzel::cli {
+
+void GedcomOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
+    gedcom_ = app.add_option("--gedcom", request_.file,
+                             "Read the GEDCOM 5.5.1 file FILE ('-' reads standard input), as "
+                             "genealogy programs export it, and list its persons, the dead "
+                             "first, to pick the deceased from")
+                  ->option_text("FILE")
+                  ->group("GEDCOM import");
+    deceased_ = app.add_option_function<std::string>(
+                       "--deceased", [this](const std::string& xref) { request_.deceased = xref; },
+                       "Print the family tree around the person XREF of the GEDCOM file (like "
+                       "@I1@) as the JSON --family reads; those it has no place for go to "
+                       "standard error")
+                    ->option_text("XREF")
+                    ->needs(gedcom_)
+                    ->group("GEDCOM import");
+    caseOptions.push_back(gedcom_);
+}
+
+void GedcomOptions::refuseBeside(const std::vector<CLI::Option*>& caseOptions) const {
+    if (gedcom_->count() == 0) {
+        return;
+    }
+    for (const CLI::Option* option : caseOptions) {
+        if (option != gedcom_ && option->count() > 0 && option->get_name() != "--json") {
+            throw CLI::ExcludesError(option->get_name(), gedcom_->get_name());
+        }
+    }
+}
+
+void GedcomOptions::applyTo(CommandLine& commandLine) const {
+    if (gedcom_->count() > 0) {
+        commandLine.gedcom = request_;
+    }
+}
+
+} // namespace harzel::cli

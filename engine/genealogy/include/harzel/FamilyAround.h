@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The family tree of one person of a GEDCOM file, the deceased: his spouses,
+// descendants, parents with their other children, full siblings,
+// grandparents with their children, each person's id his xref, so that one
+// person met twice is one person. Who is alive at the death is read from the
+// DEAT dates; everybody in the file the tree has no place for is listed with
+// why, never dropped.
+#pragma once
+
+#include "harzel/FamilyTree.h"
+#include "harzel/Gedcom.h"
+#include "harzel/GedcomResult.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harzel::genealogy {
+
+struct UnplacedPerson {
+    std::string xref;
+    std::string name;
+    std::string why; // Turkish, without the closing period
+};
+
+// What the user should check before the division: a relative who died after
+// the deceased, an unknown order of deaths, a parent missing from the file.
+struct PersonNote {
+    std::string xref;
+    std::string name;
+    std::string note; // Turkish, without the closing period
+};
+
+struct PlacedFamily {
+    statute::FamilyTree tree;
+    std::vector<UnplacedPerson> unplaced; // in the file's order
+    std::vector<PersonNote> notes;
+};
+
+// Refused when deceasedXref names no person of the file.
+GedcomResult<PlacedFamily> familyAround(const Gedcom& gedcom, std::string_view deceasedXref);
+
+} // namespace harzel::genealogy

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The persons and families of a GEDCOM 5.5.1 file, as genealogy programs
+// export them. Both sides of every link are merged when the file is read: a
+// child listed under FAM CHIL and one pointing to it with INDI FAMC are the
+// same link, so the two lists agree whichever side the program wrote.
+#pragma once
+
+#include "harzel/FamilyTree.h"
+#include "harzel/GedcomDate.h"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harzel::genealogy {
+
+// How a child is the child of one partner of a family: by birth, by
+// adoption (PEDI adopted, ADOP, Gramps' _FREL/_MREL Adopted), or not at all
+// (a foster or sponsored child, a stepchild of that partner). In the order
+// of nearness: the nearest of a person's links to one parent decides.
+enum class Pedigree { birth, adopted, foster, step };
+
+struct ChildLink {
+    std::string family; // the FAM xref, "@F1@"
+    Pedigree father = Pedigree::birth;
+    Pedigree mother = Pedigree::birth;
+};
+
+// BIRT or DEAT: present, with or without a date.
+struct GedcomEvent {
+    std::optional<GedcomDate> date;
+};
+
+struct GedcomPerson {
+    std::string xref; // "@I1@"
+    std::string name; // the first NAME, slashes around the surname removed
+    statute::Sex sex = statute::Sex::unknown;
+    std::optional<GedcomEvent> birth;
+    std::optional<GedcomEvent> death;  // "1 DEAT Y" or a DEAT without date: dead, date unknown
+    std::vector<ChildLink> childOf;    // FAMC, in the file's order
+    std::vector<std::string> spouseIn; // FAMS, in the file's order
+    std::size_t line = 0;
+};
+
+struct GedcomFamily {
+    std::string xref;
+    std::string husband; // empty: none in the file
+    std::string wife;
+    std::vector<std::string> children; // CHIL, in the file's order
+    bool divorced = false;             // DIV
+    std::size_t line = 0;
+};
+
+struct Gedcom {
+    std::vector<GedcomPerson> persons; // in the file's order
+    std::vector<GedcomFamily> families;
+
+    const GedcomPerson* person(std::string_view xref) const;
+    const GedcomFamily* family(std::string_view xref) const;
+
+    // Filled by the reader; an xref to its index.
+    std::map<std::string, std::size_t, std::less<>> personIndex;
+    std::map<std::string, std::size_t, std::less<>> familyIndex;
+};
+
+} // namespace harzel::genealogy

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "harzel/GedcomReader.h"
+
+#include "GedcomFaults.h"
+#include "GedcomLines.h"
+#include "GedcomLinks.h"
+#include "GedcomText.h"
+
+namespace harzel::genealogy {
+namespace {
+
+// "Anna /Hansdotter/ Jr." as "Anna Hansdotter Jr.": the slashes that mark
+// the surname dropped and the spaces between the parts made single.
+std::string personName(std::string_view value) {
+    std::string name;
+    bool gap = false;
+    for (const char c : value) {
+        if (c == '/') {
+            gap = true;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n') {
+            gap = true;
+            continue;
+        }
+        if (gap && !name.empty()) {
+            name += ' ';
+        }
+        gap = false;
+        name += c;
+    }
+    return name;
+}
+
+// The character sets read as UTF-8: UTF-8 itself and ASCII, its first half.
+bool readsAsUtf8(std::string_view charset) {
+    const std::string name = upper(trimmed(charset));
+    return name == "UTF-8" || name == "UTF8" || name == "ASCII";
+}
+
+statute::Sex sexOf(std::string_view value) {
+    const std::string_view text = trimmed(value);
+    if (text == "M" || text == "m") {
+        return statute::Sex::male;
+    }
+    if (text == "F" || text == "f") {
+        return statute::Sex::female;
+    }
+    return statute::Sex::unknown;
+}
+
+// PEDI, Gramps' _FREL and _MREL: how a child is one parent's child.
+// "sealing" (a church rite) says nothing about birth, so the child counts
+// as born to the family, as the file lists him.
+Pedigree pedigreeOf(std::string_view value) {
+    const std::string text = upper(trimmed(value));
+    if (text == "ADOPTED") {
+        return Pedigree::adopted;
+    }
+    if (text == "FOSTER" || text == "SPONSORED") {
+        return Pedigree::foster;
+    }
+    if (text == "STEP" || text == "STEPCHILD") {
+        return Pedigree::step;
+    }
+    return Pedigree::birth;
+}
+
+class RecordReader {
+public:
+    explicit RecordReader(const GedcomLines& lines) : lines_(lines) {}
+
+    std::optional<GedcomFault> read(RawGedcom& raw) {
+        for (const std::size_t index : lines_.records) {
+            const GedcomLine& record = lines_.at(index);
+            if (record.tag == "HEAD") {
+                if (const GedcomLine* charset = lines_.child(record, "CHAR");
+                    charset && !readsAsUtf8(charset->value)) {
+                    return gedcomFault(GedcomFaultKind::charset, charset->number,
+                                       trimmed(charset->value));
+                }
+            }
+        }
+        if (lines_.firstNotUtf8 != 0) {
+            return gedcomFault(GedcomFaultKind::notUtf8, lines_.firstNotUtf8);
+        }
+        for (const std::size_t index : lines_.records) {
+            const GedcomLine& record = lines_.at(index);
+            if (record.tag != "INDI" && record.tag != "FAM") {
+                continue; // sources, notes, media and the like say nothing of kinship
+            }
+            if (record.xref.empty()) {
+                return gedcomFault(GedcomFaultKind::noXref, record.number, record.tag);
+            }
+            if (record.tag == "INDI") {
+                raw.persons.push_back(person(record));
+            } else {
+                raw.families.push_back(family(record));
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    GedcomEvent event(const GedcomLine& line) const {
+        GedcomEvent result;
+        if (const GedcomLine* date = lines_.child(line, "DATE")) {
+            result.date = parseGedcomDate(trimmed(date->value));
+        }
+        return result;
+    }
+
+    GedcomPerson person(const GedcomLine& record) const {
+        GedcomPerson result;
+        result.xref = record.xref;
+        result.line = record.number;
+        for (const std::size_t index : record.children) {
+            const GedcomLine& line = lines_.at(index);
+            const std::string_view value = trimmed(line.value);
+            if (line.tag == "NAME" && result.name.empty()) {
+                result.name = personName(line.value);
+                if (result.name.empty()) {
+                    result.name = partsOfName(line);
+                }
+            } else if (line.tag == "SEX") {
+                result.sex = sexOf(line.value);
+            } else if (line.tag == "BIRT" && !result.birth) {
+                result.birth = event(line);
+            } else if (line.tag == "DEAT" && !result.death) {
+                result.death = event(line);
+            } else if (line.tag == "FAMC" && !value.empty()) {
+                ChildLink& link = linkTo(result.childOf, value);
+                for (const std::size_t detail : line.children) {
+                    const GedcomLine& said = lines_.at(detail);
+                    if (said.tag == "PEDI") {
+                        tell(link.father, pedigreeOf(said.value));
+                        tell(link.mother, pedigreeOf(said.value));
+                    } else if (said.tag == "_FREL") {
+                        tell(link.father, pedigreeOf(said.value));
+                    } else if (said.tag == "_MREL") {
+                        tell(link.mother, pedigreeOf(said.value));
+                    }
+                }
+            } else if (line.tag == "FAMS" && !value.empty()) {
+                result.spouseIn.emplace_back(value);
+            } else if (line.tag == "ADOP") {
+                adoption(line, result.childOf);
+            }
+        }
+        return result;
+    }
+
+    // "1 ADOP / 2 FAMC @F1@ / 3 ADOP HUSB|WIFE|BOTH": adopted into that family
+    // by the husband, the wife or both (both when not said).
+    void adoption(const GedcomLine& line, std::vector<ChildLink>& links) const {
+        const GedcomLine* family = lines_.child(line, "FAMC");
+        if (!family || trimmed(family->value).empty()) {
+            return;
+        }
+        ChildLink& link = linkTo(links, trimmed(family->value));
+        const GedcomLine* by = lines_.child(*family, "ADOP");
+        const std::string who = by ? upper(trimmed(by->value)) : "BOTH";
+        if (who != "WIFE") {
+            link.father = Pedigree::adopted;
+        }
+        if (who != "HUSB") {
+            link.mother = Pedigree::adopted;
+        }
+    }
+
+    // A NAME with no text of its own but its parts: GIVN and SURN.
+    std::string partsOfName(const GedcomLine& name) const {
+        std::string parts;
+        for (const std::string_view tag : {"GIVN", "SURN"}) {
+            if (const GedcomLine* part = lines_.child(name, tag)) {
+                parts += ' ';
+                parts += part->value;
+            }
+        }
+        return personName(parts);
+    }
+
+    RawFamily family(const GedcomLine& record) const {
+        RawFamily result;
+        result.family.xref = record.xref;
+        result.family.line = record.number;
+        for (const std::size_t index : record.children) {
+            const GedcomLine& line = lines_.at(index);
+            const std::string_view value = trimmed(line.value);
+            if (line.tag == "HUSB" && result.family.husband.empty()) {
+                result.family.husband = value;
+            } else if (line.tag == "WIFE" && result.family.wife.empty()) {
+                result.family.wife = value;
+            } else if (line.tag == "CHIL" && !value.empty()) {
+                RawChild child{std::string(value), Pedigree::birth, Pedigree::birth};
+                if (const GedcomLine* father = lines_.child(line, "_FREL")) {
+                    child.father = pedigreeOf(father->value);
+                }
+                if (const GedcomLine* mother = lines_.child(line, "_MREL")) {
+                    child.mother = pedigreeOf(mother->value);
+                }
+                result.children.push_back(std::move(child));
+            } else if (line.tag == "DIV" && upper(value) != "N") {
+                result.family.divorced = true;
+            }
+        }
+        return result;
+    }
+
+    const GedcomLines& lines_;
+};
+
+} // namespace
+
+const GedcomPerson* Gedcom::person(std::string_view xref) const {
+    const auto found = personIndex.find(xref);
+    return found == personIndex.end() ? nullptr : &persons[found->second];
+}
+
+const GedcomFamily* Gedcom::family(std::string_view xref) const {
+    const auto found = familyIndex.find(xref);
+    return found == familyIndex.end() ? nullptr : &families[found->second];
+}
+
+GedcomResult<Gedcom> readGedcom(std::string_view bytes) {
+    const GedcomResult<GedcomLines> lines = splitGedcomLines(bytes);
+    if (lines.refused()) {
+        return lines.fault();
+    }
+    RawGedcom raw;
+    if (auto fault = RecordReader(*lines).read(raw)) {
+        return *fault;
+    }
+    return linkGedcom(std::move(raw));
+}
+
+} // namespace harzel::genealogy

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// harzel-cli --gedcom: the persons to pick the deceased from, the family
+// tree around him that --family divides, what is left out on standard
+// error, and the refusals, run as the real program.
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+namespace harzel::cli::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const std::string handWritten = std::string(HARZEL_GEDCOM_DATA) + "/hand-written.ged";
+
+TEST(GedcomCommand, ListsThePersonsTheDeadFirst) {
+    const ProgramRun run = runCli({"--gedcom", handWritten});
+    EXPECT_EQ(run.out, "@D@ Ahmet Yılmaz  doğum: 1950  ölüm: 5 MAR 2020\n"
+                       "@W@ Ayşe Kaya  ölüm: 10 JAN 2021\n"
+                       "@F@ Mehmet Yılmaz  ölüm: 1990\n"
+                       "@B@ Ali Yılmaz  ölüm: tarihsiz\n"
+                       "@N@ Deniz Yılmaz  ölüm: ABT 2020\n"
+                       "@C1@ Can Yılmaz\n"
+                       "@C2@ Elif Yılmaz\n"
+                       "@M@ Fatma Demir\n"
+                       "@N2@ Ece Yılmaz\n"
+                       "@H1@ Veli Yılmaz\n"
+                       "@M2@ Zeynep Ak\n"
+                       "@X@ Hasan Öz\n"
+                       "@H2@ Selin Öz\n"
+                       "@AG@ Osman Yılmaz\n"
+                       "@U@ Kerem Tan\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
+
+    const ProgramRun json = runCli({"--gedcom", "-", "--json"}, "0 HEAD\n0 @I1@ INDI\n"
+                                                                "1 NAME Ayşe \"Ayşo\" /Kaya/\n"
+                                                                "0 @I2@ INDI\n1 DEAT Y\n");
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(Json::parse(json.out), Json::parse(R"({"candidates":[
+        {"xref":"@I2@","name":"","birth":"","death":"","dead":true},
+        {"xref":"@I1@","name":"Ayşe \"Ayşo\" Kaya","birth":"","death":"","dead":false}]})"));
+}
+
+TEST(GedcomCommand, PrintsTheTreeAndWhoIsLeftOut) {
+    const ProgramRun run = runCli({"--gedcom", handWritten, "--deceased", "@D@"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(
+        run.out,
+        R"({"deathDate":"2020-03-05","sex":"male","spouse":[{"alive":true,"id":"@W@","name":"Ayşe Kaya","sex":"female"}],)"
+        R"("children":[{"alive":true,"id":"@C1@","name":"Can Yılmaz","sex":"male"},)"
+        R"({"alive":true,"id":"@C2@","name":"Elif Yılmaz","sex":"female","adopted":true}],)"
+        R"("father":{"alive":false,"id":"@F@","name":"Mehmet Yılmaz","sex":"male","children":[{"alive":true,"id":"@H1@","name":"Veli Yılmaz","sex":"male"}]},)"
+        R"("mother":{"alive":true,"id":"@M@","name":"Fatma Demir","sex":"female","children":[{"alive":true,"id":"@H2@","name":"Selin Öz","sex":"female"}]},)"
+        R"("siblings":[{"alive":false,"id":"@B@","name":"Ali Yılmaz","sex":"male","children":[)"
+        R"({"alive":false,"id":"@N@","name":"Deniz Yılmaz","sex":"female"},{"alive":true,"id":"@N2@","name":"Ece Yılmaz","sex":"female"}]}]})"
+        "\n");
+    const std::string missing = "dosyada yok; ölüm anında sağ olmadığı ve başka çocuğu olmadığı "
+                                "sayıldı.\n";
+    EXPECT_EQ(run.err,
+              "Ağaca alınmayan kişiler:\n"
+              "  @M2@ Zeynep Ak: Ağaçtaki Mehmet Yılmaz kişisinin eşi; evlilik yoluyla hısımlık "
+              "mirasçılık doğurmaz.\n"
+              "  @X@ Hasan Öz: Ağaçtaki Fatma Demir kişisinin eşi; evlilik yoluyla hısımlık "
+              "mirasçılık doğurmaz.\n"
+              "  @AG@ Osman Yılmaz: Evlat edinen; evlatlığa ve onun altsoyuna mirasçı olamaz "
+              "(TMK 500).\n"
+              "  @U@ Kerem Tan: Dosyada mirasbırakana hiçbir aile bağıyla bağlı değil.\n"
+              "Denetlenecekler:\n"
+              "  @W@ Ayşe Kaya: Ölüm tarihi mirasbırakandan sonra: paylaşımdan önce öldüyse "
+              "kendi ailesini girin.\n"
+              "  @B@ Ali Yılmaz: Dosyada ölümü tarihsiz; mirasbırakandan önce öldüğü sayıldı.\n"
+              "  @N@ Deniz Yılmaz: Ölüm tarihi (ABT 2020) mirasbırakanınkiyle "
+              "karşılaştırılamıyor; ondan önce öldüğü sayıldı.\n"
+              "  @F@ Mehmet Yılmaz: Babası " +
+                  missing + "  @F@ Mehmet Yılmaz: Annesi " + missing +
+                  "  @M@ Fatma Demir: Babası " + missing + "  @M@ Fatma Demir: Annesi " + missing);
+}
+
+// The pipe the manual page shows: the tree goes on into --family as it is.
+TEST(GedcomCommand, WritesATreeTheDivisionReads) {
+    const ProgramRun tree = runCli({"--gedcom", handWritten, "--deceased", "@D@"});
+    ASSERT_EQ(tree.exitCode, 0) << tree.err;
+    const ProgramRun divided = runCli({"--family", "-", "--law", "both", "--json"}, tree.out);
+    ASSERT_EQ(divided.exitCode, 0) << divided.err;
+    const Json result = Json::parse(divided.out);
+    EXPECT_EQ(result["outcome"], "both");
+    std::vector<std::string> keys;
+    for (const Json& heir : result["statutory"]["heirs"]) {
+        keys.push_back(heir["key"]);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"@W@", "@C1@", "@C2@"}));
+    // The adopted daughter takes under the Civil Code, not under Hanafi law.
+    EXPECT_EQ(result["compare"][2],
+              Json::parse(R"({"key":"@C2@","hanafi":"0","statutory":"3/8","difference":"-3/8"})"));
+}
+
+TEST(GedcomCommand, RefusesAsJsonToo) {
+    const ProgramRun run = runCli({"--gedcom", "-", "--json"}, "0 HEAD\n2 CHAR UTF-8\n");
+    EXPECT_EQ(run.out, "{\"outcome\":\"error\",\"message\":\"GEDCOM dosyasının 2. satırı: düzey "
+                       "bir önceki satırınkinden en çok bir fazla olabilir (0, sonra 2).\"}\n");
+    EXPECT_EQ(run.err, "GEDCOM dosyasının 2. satırı: düzey bir önceki satırınkinden en çok bir "
+                       "fazla olabilir (0, sonra 2).\n");
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+struct Refusal {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string err;
+    int exitCode;
+};
+
+void PrintTo(const Refusal& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class GedcomRefusals : public testing::TestWithParam<Refusal> {};
+
+TEST_P(GedcomRefusals, EndWithTheMessage) {
+    const Refusal& row = GetParam();
+    const ProgramRun run = runCli(row.arguments, row.input);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.exitCode, row.exitCode);
+}
+
+const std::string usage = "\nRun with --help for more information.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GedcomRefusals,
+    testing::Values(
+        Refusal{"NoSuchPerson",
+                {"--gedcom", handWritten, "--deceased", "@FM@"},
+                "",
+                "@FM@ dosyada bir kişi (INDI) değil.\n",
+                2},
+        Refusal{"Ansel",
+                {"--gedcom", "-"},
+                "0 HEAD\n1 CHAR ANSEL\n",
+                "GEDCOM dosyasının 2. satırı: karakter kümesi ANSEL; bu program yalnız UTF-8 "
+                "okur: dosyayı UTF-8 olarak dışa aktarın.\n",
+                2},
+        Refusal{"BadTagQuotedAsText",
+                {"--gedcom", "-", "--deceased", "@I1@"},
+                "0 HEAD\n1 N\x01ME x\n",
+                "GEDCOM dosyasının 2. satırı: 'N\\u0001ME' bir etiket değil: etiket yalnız "
+                "harf, rakam ve _ içerir.\n",
+                2},
+        Refusal{"NoFile",
+                {"--gedcom", "/nonexistent/family.ged"},
+                "",
+                "harzel-cli: cannot read /nonexistent/family.ged: No such file or directory\n",
+                74},
+        Refusal{"DeceasedAlone",
+                {"--deceased", "@I1@"},
+                "",
+                "--deceased requires --gedcom" + usage,
+                64},
+        Refusal{"BesideAnHeir",
+                {"--gedcom", handWritten, "--sons", "1"},
+                "",
+                "--sons excludes --gedcom" + usage,
+                64},
+        Refusal{"BesideAFamily",
+                {"--gedcom", handWritten, "--family", "-"},
+                "",
+                "--gedcom excludes --family" + usage,
+                64},
+        Refusal{"BesideAnEstate",
+                {"--gedcom", handWritten, "--estate", "100"},
+                "",
+                "--estate excludes --gedcom" + usage,
+                64}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace harzel::cli::test

@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a GEDCOM file: the faults that refuse it, each with its line and
+// the message the user sees; the line ends, byte order mark and continuation
+// lines genealogy programs write; what INDI and FAM records give, both sides
+// of every link merged.
+#include "harzel/GedcomReader.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace harzel::genealogy {
+namespace {
+
+struct ReadingFault {
+    const char* name;
+    std::string bytes;
+    std::size_t line;
+    std::string message;
+};
+
+void PrintTo(const ReadingFault& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const std::string head = "0 HEAD\n1 CHAR UTF-8\n";
+const std::string toUtf8 = "bu program yalnız UTF-8 okur: dosyayı UTF-8 olarak dışa aktarın";
+
+class GedcomFaults : public testing::TestWithParam<ReadingFault> {};
+
+TEST_P(GedcomFaults, RefuseTheFileWithTheLineAndMessage) {
+    const ReadingFault& row = GetParam();
+    const GedcomResult<Gedcom> read = readGedcom(row.bytes);
+    ASSERT_TRUE(read.refused());
+    EXPECT_EQ(read.fault().line, row.line);
+    EXPECT_EQ(read.fault().message, row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GedcomFaults,
+    testing::Values(
+        ReadingFault{"Empty", "", 0, "GEDCOM dosyası boş: hiç kayıt yok"},
+        ReadingFault{"OnlyBlankLines", "\xEF\xBB\xBF\r\n  \n\t\n", 0,
+                     "GEDCOM dosyası boş: hiç kayıt yok"},
+        ReadingFault{"Utf16WithMark",
+                     std::string("\xFF\xFE"
+                                 "0\0 \0H\0",
+                                 8),
+                     0, "GEDCOM dosyası UTF-16 ile yazılmış; " + toUtf8},
+        ReadingFault{"Utf16WithoutMark", std::string("0\0 \0H\0E\0", 8), 0,
+                     "GEDCOM dosyası UTF-16 ile yazılmış; " + toUtf8},
+        ReadingFault{"Ansel", "0 HEAD\n1 SOUR X\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Ay\xE2se\n", 3,
+                     "GEDCOM dosyasının 3. satırı: karakter kümesi ANSEL; " + toUtf8},
+        ReadingFault{"Unicode", "0 HEAD\n1 CHAR UNICODE\n", 2,
+                     "GEDCOM dosyasının 2. satırı: karakter kümesi UNICODE; " + toUtf8},
+        ReadingFault{"NotUtf8Bytes",
+                     head + "0 @I1@ INDI\n1 NAME Ay\xFE"
+                            "e\n",
+                     4, "GEDCOM dosyasının 4. satırı: UTF-8 olmayan bir bayt var; " + toUtf8},
+        ReadingFault{"CutSequence", head + "0 @I1@ INDI\n1 NAME Ay\xC5\n", 4,
+                     "GEDCOM dosyasının 4. satırı: UTF-8 olmayan bir bayt var; " + toUtf8},
+        ReadingFault{"NoLevel", head + "NAME Ayşe\n", 3,
+                     "GEDCOM dosyasının 3. satırı: satır bir düzey sayısıyla (0-99) başlamıyor"},
+        ReadingFault{"LevelOfThreeDigits", head + "100 NOTE x\n", 3,
+                     "GEDCOM dosyasının 3. satırı: satır bir düzey sayısıyla (0-99) başlamıyor"},
+        ReadingFault{"LevelGluedToTag", "0HEAD\n", 1,
+                     "GEDCOM dosyasının 1. satırı: satır bir düzey sayısıyla (0-99) başlamıyor"},
+        ReadingFault{"FirstLineNotARecord", "1 HEAD\n", 1,
+                     "GEDCOM dosyasının 1. satırı: dosyanın ilk satırı 0 düzeyinde olmalı"},
+        ReadingFault{"LevelJump", head + "3 NOTE x\n", 3,
+                     "GEDCOM dosyasının 3. satırı: düzey bir önceki satırınkinden en çok bir "
+                     "fazla olabilir (1, sonra 3)"},
+        ReadingFault{"JumpFromDeepLine", head + "0 @I1@ INDI\n1 BIRT\n2 DATE 1950\n4 X\n", 6,
+                     "GEDCOM dosyasının 6. satırı: düzey bir önceki satırınkinden en çok bir "
+                     "fazla olabilir (2, sonra 4)"},
+        ReadingFault{"UnclosedXref", head + "0 @I1 INDI\n", 3,
+                     "GEDCOM dosyasının 3. satırı: @ ile başlayan kimlik boş ya da @ ile "
+                     "bitmiyor"},
+        ReadingFault{"EmptyXref", head + "0 @@ INDI\n", 3,
+                     "GEDCOM dosyasının 3. satırı: @ ile başlayan kimlik boş ya da @ ile "
+                     "bitmiyor"},
+        ReadingFault{"NoTag", head + "0 @I1@\n", 3,
+                     "GEDCOM dosyasının 3. satırı: düzey sayısından sonra etiket yok"},
+        ReadingFault{"BadTag", head + "0 @I1@ INDI\n1 NA-ME Ayşe\n", 4,
+                     "GEDCOM dosyasının 4. satırı: 'NA-ME' bir etiket değil: etiket yalnız "
+                     "harf, rakam ve _ içerir"},
+        ReadingFault{"BadTagLikeABlank", head + "1 %1%s\n", 3,
+                     "GEDCOM dosyasının 3. satırı: '%1%s' bir etiket değil: etiket yalnız harf, "
+                     "rakam ve _ içerir"},
+        ReadingFault{"PersonWithoutXref", head + "0 INDI\n1 NAME Ayşe\n", 3,
+                     "GEDCOM dosyasının 3. satırı: INDI kaydının @…@ kimliği yok"},
+        ReadingFault{"PersonTwice", head + "0 @I1@ INDI\n0 @I2@ INDI\n0 @I1@ INDI\n", 5,
+                     "GEDCOM dosyasının 5. satırı: @I1@ kimliği iki kayıtta kullanılmış"},
+        ReadingFault{"FamilyWithAPersonsXref", head + "0 @I1@ INDI\n0 @I1@ FAM\n", 4,
+                     "GEDCOM dosyasının 4. satırı: @I1@ kimliği iki kayıtta kullanılmış"}),
+    [](const testing::TestParamInfo<ReadingFault>& info) { return std::string(info.param.name); });
+
+// One small family written with each line end a program may use.
+struct Layout {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const Layout& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::string familyWith(std::string_view end, std::string_view start = "") {
+    const std::vector<std::string_view> lines = {"0 HEAD",
+                                                 "1 CHAR UTF-8",
+                                                 "0 @I1@ INDI",
+                                                 "1 NAME Ayşe /Kaya/",
+                                                 "2 GIVN Ayşe",
+                                                 "1 SEX F",
+                                                 "1 NOTE Uzun bir",
+                                                 "2 CONC  not",
+                                                 "2 CONT ikinci satır",
+                                                 "1 FAMS @F1@",
+                                                 "0 @I2@ INDI",
+                                                 "1 NAME Can /Kaya/",
+                                                 "1 FAMC @F1@",
+                                                 "0 @F1@ FAM",
+                                                 "1 WIFE @I1@",
+                                                 "1 CHIL @I2@",
+                                                 "0 TRLR"};
+    std::string bytes(start);
+    for (const std::string_view line : lines) {
+        bytes += line;
+        bytes += end;
+    }
+    return bytes;
+}
+
+class GedcomLayouts : public testing::TestWithParam<Layout> {};
+
+TEST_P(GedcomLayouts, ReadTheSameFamily) {
+    const GedcomResult<Gedcom> read = readGedcom(GetParam().bytes);
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    ASSERT_EQ(read->persons.size(), 2u);
+    EXPECT_EQ(read->persons[0].name, "Ayşe Kaya");
+    EXPECT_EQ(read->persons[0].sex, statute::Sex::female);
+    EXPECT_EQ(read->persons[0].spouseIn, std::vector<std::string>{"@F1@"});
+    EXPECT_EQ(read->persons[1].name, "Can Kaya");
+    ASSERT_EQ(read->families.size(), 1u);
+    EXPECT_EQ(read->families[0].wife, "@I1@");
+    EXPECT_EQ(read->families[0].children, std::vector<std::string>{"@I2@"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GedcomLayouts,
+    testing::Values(Layout{"Lf", familyWith("\n")}, Layout{"CrLf", familyWith("\r\n")},
+                    Layout{"Cr", familyWith("\r")},
+                    Layout{"ByteOrderMark", familyWith("\r\n", "\xEF\xBB\xBF")},
+                    Layout{"NoTrailerNoLastEnd",
+                           familyWith("\n").substr(0, familyWith("\n").size() - 8)},
+                    Layout{"JunkAfterTrailer", familyWith("\n") + "garbage \x01\xFF\n3 X\n"},
+                    Layout{"BlankLinesAndIndent",
+                           [] {
+                               std::string text = familyWith("\n\n");
+                               for (std::size_t at = text.find("\n1 "); at != std::string::npos;
+                                    at = text.find("\n1 ", at + 3)) {
+                                   text.insert(at + 1, "  ");
+                               }
+                               return text;
+                           }()}),
+    [](const testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
+
+TEST(GedcomRecords, ReadNamesSexesEventsAndContinuedText) {
+    const GedcomResult<Gedcom> read = readGedcom(head + R"(0 @I1@ INDI
+1 NAME Mehmet Ali/Yıl
+2 CONC maz/ Jr.
+1 SEX M
+1 _UID 1234
+1 BIRT
+2 DATE ABT 1950
+2 _CUSTOM
+3 DEEPER x
+1 DEAT Y
+0 @I2@ INDI
+1 NAME
+2 GIVN Elif
+2 SURN Öz
+1 SEX U
+1 DEAT
+2 PLAC İzmir
+0 @I3@ INDI
+1 SEX F
+1 DEAT
+2 DATE 3 MAR 2021
+1 DEAT
+2 DATE 1 JAN 1999
+0 @S1@ SOUR
+1 TITL Nüfus kaydı
+0 TRLR
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    ASSERT_EQ(read->persons.size(), 3u);
+    const GedcomPerson& first = read->persons[0];
+    EXPECT_EQ(first.name, "Mehmet Ali Yılmaz Jr.");
+    EXPECT_EQ(first.sex, statute::Sex::male);
+    ASSERT_TRUE(first.birth && first.birth->date);
+    EXPECT_EQ(first.birth->date->text, "ABT 1950");
+    ASSERT_TRUE(first.death);
+    EXPECT_FALSE(first.death->date); // "DEAT Y": dead, date unknown
+    EXPECT_EQ(first.line, 3u);
+    const GedcomPerson& second = read->persons[1];
+    EXPECT_EQ(second.name, "Elif Öz");
+    EXPECT_EQ(second.sex, statute::Sex::unknown);
+    EXPECT_TRUE(second.death && !second.death->date);
+    const GedcomPerson& third = read->persons[2];
+    EXPECT_EQ(third.name, "");
+    ASSERT_TRUE(third.death && third.death->date);
+    EXPECT_EQ(third.death->date->text, "3 MAR 2021"); // the first DEAT
+    EXPECT_FALSE(third.birth);
+}
+
+// Each side of a link is enough: programs write both, but not always.
+TEST(GedcomRecords, MergeBothSidesOfEveryLink) {
+    const GedcomResult<Gedcom> read = readGedcom(head + R"(0 @H@ INDI
+1 SEX M
+1 FAMS @F1@
+0 @W@ INDI
+1 SEX F
+0 @A@ INDI
+1 FAMC @F1@
+2 PEDI adopted
+0 @B@ INDI
+1 FAMC @F1@
+2 _FREL Step
+2 _MREL Birth
+1 FAMC @F9@
+0 @C@ INDI
+1 ADOP Y
+2 FAMC @F1@
+3 ADOP WIFE
+0 @D@ INDI
+1 SEX M
+1 FAMS @F2@
+0 @F1@ FAM
+1 WIFE @W@
+1 CHIL @C@
+1 CHIL @Z@
+1 DIV
+0 @F2@ FAM
+1 HUSB @W@
+1 CHIL @E@
+2 _FREL Foster
+1 CHIL @H@
+0 @E@ INDI
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomFamily& first = *read->family("@F1@");
+    EXPECT_EQ(first.husband, "@H@"); // from his FAMS, into the empty place
+    EXPECT_EQ(first.wife, "@W@");
+    EXPECT_EQ(first.children, (std::vector<std::string>{"@C@", "@A@", "@B@"})); // @Z@ is nobody
+    EXPECT_TRUE(first.divorced);
+    const GedcomFamily& second = *read->family("@F2@");
+    EXPECT_EQ(second.husband, "@W@"); // the FAM side wins; @D@'s FAMS is dropped
+    EXPECT_EQ(second.wife, "");
+    EXPECT_TRUE(read->person("@D@")->spouseIn.empty());
+    EXPECT_EQ(read->person("@W@")->spouseIn, (std::vector<std::string>{"@F1@", "@F2@"}));
+
+    struct Link {
+        const char* person;
+        const char* family;
+        Pedigree father;
+        Pedigree mother;
+    };
+    const Link links[] = {
+        {"@A@", "@F1@", Pedigree::adopted, Pedigree::adopted},
+        {"@B@", "@F1@", Pedigree::step, Pedigree::birth},
+        {"@C@", "@F1@", Pedigree::birth, Pedigree::adopted},
+        {"@E@", "@F2@", Pedigree::foster, Pedigree::birth},
+        {"@H@", "@F2@", Pedigree::birth, Pedigree::birth},
+    };
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.person);
+        const GedcomPerson& person = *read->person(link.person);
+        ASSERT_EQ(person.childOf.size(), 1u); // @B@'s FAMC of no family is dropped
+        EXPECT_EQ(person.childOf[0].family, link.family);
+        EXPECT_EQ(person.childOf[0].father, link.father);
+        EXPECT_EQ(person.childOf[0].mother, link.mother);
+    }
+    EXPECT_EQ(read->person("@Q@"), nullptr);
+    EXPECT_EQ(read->family("@F9@"), nullptr);
+}
+
+} // namespace
+} // namespace harzel::genealogy
