@@ -46,6 +46,7 @@ void TAileForm::connectControls() {
     connect(saveButton, &QPushButton::clicked, this, &TAileForm::saveClick);
     connect(saveAsButton, &QPushButton::clicked, this, &TAileForm::saveAsClick);
     connect(hesaplaButton, &QPushButton::clicked, this, &TAileForm::hesaplaClick);
+    connect(gedcomButton, &QPushButton::clicked, this, &TAileForm::gedcomClick);
     connect(printButton, &QPushButton::clicked, this, &TAileForm::printClick);
     connect(pdfButton, &QPushButton::clicked, this, &TAileForm::pdfClick);
     connect(editor, &FamilyEditor::changed, this, &TAileForm::familyChanged);

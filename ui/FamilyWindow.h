@@ -55,6 +55,12 @@ public:
     bool calculate();
     // The same without the message box: the message, or an empty string.
     QString compare();
+
+    // Takes the family of the deceased (an xref, "@I1@") from the bytes of a
+    // GEDCOM file in place of the one shown; *report lists the persons the
+    // tree has no place for and those to look at, each with why. Returns why
+    // it could not, or an empty string.
+    QString takeGedcom(const QByteArray& bytes, const QString& deceasedXref, QStringList* report);
     // The last result shown, for the page: nothing once the family or an
     // amount changed after it.
     const std::optional<harzel::family::FamilyComparison>& comparison() const {
@@ -81,6 +87,7 @@ public:
     QPushButton* openButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* saveAsButton = nullptr;
+    QPushButton* gedcomButton = nullptr; // "GEDCOM'dan al..."
     QPushButton* hesaplaButton = nullptr;
     QPushButton* printButton = nullptr; // "Yazdır..."
     QPushButton* pdfButton = nullptr;   // "PDF olarak kaydet..."
@@ -98,6 +105,7 @@ private:
     void saveClick();
     void saveAsClick();
     void hesaplaClick();
+    void gedcomClick();
     void printClick();
     void pdfClick();
     void showTitle();

@@ -88,6 +88,9 @@ void TAileForm::createControls() {
     saveButton = makeButton(this, "saveButton", "K&aydet");
     saveButton->setToolTip(QStringLiteral("Aileyi, terikesi ve masraflarıyla kaydeder (Ctrl+S)."));
     saveAsButton = makeButton(this, "saveAsButton", "&Farklı kaydet...");
+    gedcomButton = makeButton(this, "gedcomButton", "&GEDCOM'dan al...");
+    gedcomButton->setToolTip(QStringLiteral("Soy ağacı programlarının yazdığı bir GEDCOM "
+                                            "dosyasından mirasbırakanın ailesini alır."));
     hesaplaButton = makeButton(this, "hesaplaButton", "&Hesapla");
     hesaplaButton->setIcon(QIcon(QStringLiteral(":/harzel/hesapla.png")));
     printButton = makeButton(this, "printButton", "Ya&zdır...");
@@ -117,6 +120,7 @@ void TAileForm::createControls() {
     buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
     buttons->addWidget(saveAsButton);
+    buttons->addWidget(gedcomButton);
     buttons->addStretch(1);
     buttons->addWidget(printButton);
     buttons->addWidget(pdfButton);

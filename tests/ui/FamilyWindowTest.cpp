@@ -417,6 +417,68 @@ private slots:
         QCOMPARE(form.pages->currentIndex(), 0);
     }
 
+    // A family as a genealogy program wrote it: the deceased chosen, his
+    // tree in the window, everyone the tree has no place for listed.
+    void aGedcomFileGivesTheFamily() {
+        TAileForm form;
+        const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"));
+        QStringList report;
+        QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@D@"), &report), QString());
+        QCOMPARE(form.editor->deceasedEdit->text(), QStringLiteral("Ahmet Yılmaz"));
+        QCOMPARE(form.editor->deathDateEdit->text(), QStringLiteral("05.03.2020"));
+        QCOMPARE(form.editor->deceasedSexBox->currentText(), QStringLiteral("Erkek"));
+        QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(R"({"deathDate": "2020-03-05", "sex": "male",
+            "spouse": {"alive": true, "id": "@W@", "name": "Ayşe Kaya", "sex": "female"},
+            "children": [{"alive": true, "id": "@C1@", "name": "Can Yılmaz", "sex": "male"},
+                         {"adopted": true, "alive": true, "id": "@C2@", "name": "Elif Yılmaz",
+                          "sex": "female"}],
+            "father": {"alive": false, "id": "@F@", "name": "Mehmet Yılmaz", "sex": "male",
+                       "children": [{"alive": true, "id": "@H1@", "name": "Veli Yılmaz",
+                                     "sex": "male"}]},
+            "mother": {"alive": true, "id": "@M@", "name": "Fatma Demir", "sex": "female",
+                       "children": [{"alive": true, "id": "@H2@", "name": "Selin Öz",
+                                     "sex": "female"}]},
+            "siblings": [{"alive": false, "id": "@B@", "name": "Ali Yılmaz", "sex": "male",
+                          "children": [{"alive": false, "id": "@N@", "name": "Deniz Yılmaz",
+                                        "sex": "female"},
+                                       {"alive": true, "id": "@N2@", "name": "Ece Yılmaz",
+                                        "sex": "female"}]}]})"));
+        // Nobody dropped: those left out and those to look at, each with why.
+        QCOMPARE(report.size(), 11);
+        QCOMPARE(report.at(3), QStringLiteral("Kerem Tan (@U@): Dosyada mirasbırakana hiçbir aile "
+                                              "bağıyla bağlı değil"));
+        QCOMPARE(report.at(4), QStringLiteral("Ayşe Kaya (@W@): Ölüm tarihi mirasbırakandan "
+                                              "sonra: paylaşımdan önce öldüyse kendi ailesini "
+                                              "girin"));
+        QCOMPARE(form.filePath(), QString());
+    }
+
+    void aGedcomFileRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("xref");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such person")
+            << contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"))
+            << QStringLiteral("@Z@") << QStringLiteral("@Z@ dosyada bir kişi (INDI) değil");
+        QTest::newRow("not GEDCOM")
+            << QByteArray("{\"harzel\": 1}") << QStringLiteral("@D@")
+            << QStringLiteral("GEDCOM dosyasının 1. satırı: satır bir düzey sayısıyla (0-99) "
+                              "başlamıyor");
+    }
+
+    void aGedcomFileRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, xref);
+        QFETCH(QString, message);
+        TAileForm form;
+        FamilyDocument before;
+        before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
+        form.showDocument(before);
+        QStringList report;
+        QCOMPARE(form.takeGedcom(bytes, xref, &report), message);
+        QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
+    }
+
     // Ctrl+Shift+A in the entry window, or its button, opens the window.
     void theEntryWindowOpensIt() {
         WindowDriver user;

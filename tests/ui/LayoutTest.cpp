@@ -190,6 +190,7 @@ private slots:
                                                  "openButton",
                                                  "saveButton",
                                                  "saveAsButton",
+                                                 "gedcomButton",
                                                  "hesaplaButton",
                                                  "printButton",
                                                  "pdfButton"};
