@@ -18,7 +18,10 @@ class TFamilyComparisonView final : public QWidget {
 public:
     explicit TFamilyComparisonView(QWidget* parent = nullptr);
 
-    void showComparison(const harzel::family::FamilyComparison& comparison);
+    // Shows the comparison of this tree; a person without a name is named by
+    // his place in it.
+    void showComparison(const harzel::family::FamilyComparison& comparison,
+                        const harzel::statute::FamilyTree& tree);
     // Nothing compared: an empty table, no figures under it.
     void clear();
 

@@ -171,7 +171,7 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(documentFont());
     FamilyComparisonModel table;
-    table.setComparison(comparison);
+    table.setComparison(comparison, &tree);
     const bool amounts = table.hasAmounts();
 
     QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(familyPageTitle)) +
@@ -205,7 +205,9 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
         html += heading("Terike") + estateSection(comparison);
     }
     html += heading("Açıklamalar ve kaynakları") + explanations(comparison);
-    html += heading("Rızaî taksim") + consentSection(table);
+    // The division by consent on a page of its own, the sheet the heirs sign.
+    html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
+            consentSection(table);
     document->setHtml(html);
     document->addResource(QTextDocument::ImageResource, QUrl(treeImageName), picture.image);
     return document;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -225,6 +226,14 @@ DeceasedColumn measureDeceased(const FamilyTree& tree) {
     return column;
 }
 
+// The spouse's sex as entered, else the other sex than the deceased's.
+Sex spouseSex(const FamilyTree& tree, const Spouse& spouse) {
+    if (spouse.sex != Sex::unknown) {
+        return spouse.sex;
+    }
+    return tree.sex == Sex::male ? Sex::female : tree.sex == Sex::female ? Sex::male : Sex::unknown;
+}
+
 QString deceasedDetail(const FamilyTree& tree, const QString& name) {
     QString detail = name.trimmed().isEmpty() ? QString() : QStringLiteral("Mûris");
     if (tree.deathDate) {
@@ -234,7 +243,61 @@ QString deceasedDetail(const FamilyTree& tree, const QString& name) {
     return detail;
 }
 
+// Labels a person and, under him, his descendants.
+void labelPerson(std::map<std::string, QString>& labels, const Person& person,
+                 const QString& place) {
+    const QString name = QString::fromStdString(person.name).trimmed();
+    const QString label = name.isEmpty() ? place : name;
+    labels[person.path] = label;
+    for (const Person& child : person.children) {
+        labelPerson(labels, child, label + QStringLiteral(" › ") + childPlace.of(child.sex));
+    }
+}
+
+void labelAll(std::map<std::string, QString>& labels, const std::vector<Person>& persons,
+              const Place& place) {
+    for (const Person& person : persons) {
+        labelPerson(labels, person, place.of(person.sex));
+    }
+}
+
+// The grandparent's own children by another partner stand with the uncles
+// and aunts of his side.
+void labelGrandparent(std::map<std::string, QString>& labels,
+                      const std::optional<Person>& grandparent, const char* place,
+                      const Place& childrenPlace) {
+    if (grandparent) {
+        labels[grandparent->path] = grandparent->name.empty()
+                                        ? QString::fromUtf8(place)
+                                        : QString::fromStdString(grandparent->name).trimmed();
+        labelAll(labels, grandparent->children, childrenPlace);
+    }
+}
+
 } // namespace
+
+std::map<std::string, QString> familyPersonLabels(const FamilyTree& tree) {
+    std::map<std::string, QString> labels;
+    for (const Spouse& spouse : tree.spouses) {
+        const QString name = QString::fromStdString(spouse.name).trimmed();
+        labels[spouse.path] = name.isEmpty() ? spousePlace.of(spouseSex(tree, spouse)) : name;
+    }
+    labelAll(labels, tree.children, childPlace);
+    for (const auto& [parent, place, half] :
+         {std::tuple{&tree.father, "Babası", &paternalHalfPlace},
+          std::tuple{&tree.mother, "Annesi", &maternalHalfPlace}}) {
+        labelGrandparent(labels, *parent, place, *half);
+    }
+    labelAll(labels, tree.siblings, siblingPlace);
+    const harzel::statute::Grandparents& grand = tree.grandparents;
+    labelGrandparent(labels, grand.paternalGrandfather, "Babasının babası", paternalUnclePlace);
+    labelGrandparent(labels, grand.paternalGrandmother, "Babasının annesi", paternalUnclePlace);
+    labelAll(labels, grand.paternalChildren, paternalUnclePlace);
+    labelGrandparent(labels, grand.maternalGrandfather, "Annesinin babası", maternalUnclePlace);
+    labelGrandparent(labels, grand.maternalGrandmother, "Annesinin annesi", maternalUnclePlace);
+    labelAll(labels, grand.maternalChildren, maternalUnclePlace);
+    return labels;
+}
 
 QString deathDateText(const DeathDate& date) {
     return QStringLiteral("%1.%2.%3")
@@ -302,12 +365,8 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
         deceasedBox, deceasedLeft + (deceased.width - deceased.coupleWidth) / 2, deceasedRow));
     qreal spouseLeft = deceasedRect.right() + gap;
     for (const Spouse& spouse : tree.spouses) {
-        const Sex sex = spouse.sex != Sex::unknown ? spouse.sex
-                        : tree.sex == Sex::male    ? Sex::female
-                        : tree.sex == Sex::female  ? Sex::male
-                                                   : Sex::unknown;
-        builder.add(boxOf(spouse.name, spousePlace.of(sex), spouse.alive, spouse.takes(),
-                          spouse.status, false, spouse.laterDeath),
+        builder.add(boxOf(spouse.name, spousePlace.of(spouseSex(tree, spouse)), spouse.alive,
+                          spouse.takes(), spouse.status, false, spouse.laterDeath),
                     spouseLeft, deceasedRow);
         builder.line({spouseLeft - gap, deceasedRect.center().y()},
                      {spouseLeft, deceasedRect.center().y()});

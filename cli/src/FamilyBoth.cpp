@@ -7,6 +7,7 @@
 #include "JsonOutput.h"
 #include "JsonText.h"
 #include "TextOutput.h"
+#include "harzel/ConsentNote.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/Hundredths.h"
 
@@ -144,6 +145,8 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
         result.text += "\n=== Türk Medeni Kanunu ===\n";
         appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts);
         result.text += '\n' + compareText(comparison->persons);
+        // Below the two divisions, as in the family window and on its page.
+        result.text += std::string(family::consentDivisionNote) + '\n';
     }
     return result;
 }

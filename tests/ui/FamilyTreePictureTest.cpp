@@ -169,6 +169,31 @@ private slots:
         QCOMPARE(layout.lines.size(), std::size_t{1});
     }
 
+    void everyPersonIsNamedAsEnteredElseByHisPlace() {
+        const auto labels = familyPersonLabels(familyTreeOf(wideFamily));
+        const std::map<std::string, QString> expected = {
+            {"spouse", "Ayşe"},
+            {"children[0]", "Mehmet"},
+            {"children[1]", "Fatma"},
+            {"children[1].children[0]", "Ali"},
+            {"children[1].children[1]", "Fatma › Kızı"},
+            {"children[2]", "Zeynep"},
+            {"father", "Hasan"},
+            {"father.children[0]", "Veli"},
+            {"mother", "Hatice"},
+            {"mother.children[0]", "Selma"},
+            {"siblings[0]", "Osman"},
+            {"grandparents.paternalGrandfather", "Babasının babası"},
+            {"grandparents.paternalGrandmother", "Babasının annesi"},
+            {"grandparents.paternalChildren[0]", "Rıza"},
+            {"grandparents.paternalChildren[0].children[0]", "Kemal"},
+            {"grandparents.maternalGrandfather", "Annesinin babası"},
+            {"grandparents.maternalGrandmother", "Emine"},
+            {"grandparents.maternalChildren[0]", "Nuri"},
+        };
+        QCOMPARE(labels, expected);
+    }
+
     void theImageIsDrawnAtItsScale() {
         const FamilyTreeLayout layout = layOutFamilyTree(familyTreeOf(wideFamily), "Ahmet");
         const QImage image = familyTreeImage(layout, 2);
