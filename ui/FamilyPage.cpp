@@ -174,11 +174,11 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     table.setComparison(comparison, &tree);
     const bool amounts = table.hasAmounts();
 
+    const QString whose = labelled(QStringLiteral("Mûris"), deceased.trimmed()) +
+                          labelled(QStringLiteral("Vefat tarihi"),
+                                   tree.deathDate ? deathDateText(*tree.deathDate) : QString());
     QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(familyPageTitle)) +
-                   QStringLiteral("</h2>\n");
-    html += labelled(QStringLiteral("Mûris"), deceased.trimmed());
-    html += labelled(QStringLiteral("Vefat tarihi"),
-                     tree.deathDate ? deathDateText(*tree.deathDate) : QString());
+                   QStringLiteral("</h2>\n") + whose;
     html += labelled(QStringLiteral("Tarih"), date.toString(QStringLiteral("dd.MM.yyyy")));
     const TreePicture picture = treePicture(tree, deceased);
     html += heading("Aile ağacı") + picture.html;
@@ -205,8 +205,9 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
         html += heading("Terike") + estateSection(comparison);
     }
     html += heading("Açıklamalar ve kaynakları") + explanations(comparison);
-    // The division by consent on a page of its own, the sheet the heirs sign.
-    html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
+    // The division by consent on a page of its own, the sheet the heirs
+    // sign, which names whose estate they divide.
+    html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") + whose +
             consentSection(table);
     document->setHtml(html);
     document->addResource(QTextDocument::ImageResource, QUrl(treeImageName), picture.image);

@@ -137,11 +137,12 @@ private slots:
             "Zeynep (children[2]) evlatlıktır; Hanefî hukukunda evlatlık kan hısımı değildir")));
         QVERIFY(flowing(all).contains(QStringLiteral("Ahzâb 33/4-5")));
 
-        // The last page: the note, the heirs' declaration, and a line for
-        // each heir's signature beside his name and Hanafi share.
+        // The last page: whose estate, the note, the heirs' declaration, and
+        // a line for each heir's signature beside his name and Hanafi share.
         const QString sheet = page.pages.last();
         QVERIFY(flowing(sheet).contains(QStringLiteral(
-            "Rızaî taksim Rızaî taksim: Terike, ancak bütün mirasçılar razı olursa yazılı bir "
+            "Rızaî taksim Mûris: Ahmet Yılmaz Vefat tarihi: 10.05.2023 Rızaî taksim: Terike, ancak "
+            "bütün mirasçılar razı olursa yazılı bir "
             "paylaşma sözleşmesiyle Hanefî paylarına göre paylaştırılabilir (TMK 676); "
             "mirasçılardan biri bile razı olmazsa Medenî Kanun payları uygulanır. Aşağıda "
             "imzası bulunan mirasçılar, terikenin yukarıdaki Hanefî paylarına göre "
@@ -173,7 +174,8 @@ private slots:
         // three quarters.
         QVERIFY(all.contains(QStringLiteral("Tasarruf nisabı: 3/8\n")));
         // The husband and the son, named by their places.
-        QCOMPARE(page.pages.last().count(signatureLine), 2);
+        // Two lines for the name and the date of death, two for signatures.
+        QCOMPARE(page.pages.last().count(signatureLine), 4);
         QVERIFY(page.pages.last().contains(QStringLiteral("Kocası")));
         QVERIFY(page.pages.last().contains(QStringLiteral("Oğlu")));
     }
