@@ -47,8 +47,8 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
 }
 
 void TFamilyComparisonView::showComparison(const harzel::family::FamilyComparison& comparison,
-                                           const harzel::statute::FamilyTree& tree) {
-    model_.setComparison(comparison, &tree);
+                                           const harzel::statute::FamilyTree* tree) {
+    model_.setComparison(comparison, tree);
     disposableLabel->setText(model_.disposableText());
     stateLabel->setText(model_.stateText());
     stateLabel->setVisible(!model_.stateText().isEmpty());

@@ -245,7 +245,8 @@ private slots:
         TFamilyComparisonView view;
         EstateFigures figures;
         figures.gross = 120000000;
-        view.showComparison(compared(motherAndBrother, figures), familyTreeOf(motherAndBrother));
+        const harzel::statute::FamilyTree tree = familyTreeOf(motherAndBrother);
+        view.showComparison(compared(motherAndBrother, figures), &tree);
         QCOMPARE(view.table->model()->rowCount(), 3);
         // The wife's reserve is her whole half, the mother's a quarter of her
         // quarter, the brother's an eighth of his quarter (TMK 506, as it
