@@ -6,6 +6,8 @@
 #include "FamilyOutput.h"
 #include "JsonOutput.h"
 #include "JsonText.h"
+#include "LaterDeathOutput.h"
+#include "SuccessiveOutput.h"
 #include "TextOutput.h"
 #include "harzel/ConsentNote.h"
 #include "harzel/FamilyComparison.h"
@@ -29,6 +31,14 @@ CaseResult caseOf(const HanafiSide& hanafi) {
     return result;
 }
 
+// Whom the counting into the classes left out, and with later deaths who
+// stays out of the table.
+std::vector<std::string> hanafiNotes(const HanafiSide& hanafi) {
+    std::vector<std::string> notes = hanafi.family.notes;
+    notes.insert(notes.end(), hanafi.successiveNotes.begin(), hanafi.successiveNotes.end());
+    return notes;
+}
+
 void appendNotes(std::string& out, const std::vector<std::string>& notes) {
     out += ",\"familyNotes\":[";
     for (std::size_t i = 0; i < notes.size(); ++i) {
@@ -39,12 +49,14 @@ void appendNotes(std::string& out, const std::vector<std::string>& notes) {
     out += ']';
 }
 
-// The Hanafi JSON with the notes of the counting added as its last member.
+// The Hanafi JSON with the notes of the counting added and, with later
+// deaths, the table composed from the trees.
 std::string hanafiJson(const CaseResult& result, const HanafiSide& hanafi) {
     std::string json;
     appendJson(json, result);
     json.pop_back();
-    appendNotes(json, hanafi.family.notes);
+    appendNotes(json, hanafiNotes(hanafi));
+    appendSuccessiveMemberJson(json, hanafi);
     json += '}';
     return json;
 }
@@ -59,9 +71,10 @@ std::string hanafiText(const CaseResult& result, const HanafiSide& hanafi) {
     } else {
         appendExplanationText(text, result.explanation);
     }
-    for (const std::string& note : hanafi.family.notes) {
+    for (const std::string& note : hanafiNotes(hanafi)) {
         text += "- " + note + '\n';
     }
+    appendSuccessiveSectionText(text, hanafi);
     return text;
 }
 
@@ -111,6 +124,9 @@ FamilyResult refused(const family::ComparisonRefusal& refusal) {
     if (refusal.source == family::ComparisonRefusal::Source::tree) {
         appendFamilyRefusalJson(result.json, refusal.tree);
         result.message = familyRefusalMessage(refusal.tree);
+    } else if (refusal.source == family::ComparisonRefusal::Source::succession) {
+        appendSuccessionRefusalJson(result.json, refusal.succession);
+        result.message = refusal.message + ".";
     } else {
         result.message = refusal.message + ".";
         appendJsonError(result.json, result.message);
@@ -138,12 +154,16 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
     result.json = "{\"outcome\":\"both\",\"hanafi\":" + hanafiJson(hanafi, comparison->hanafi) +
                   ",\"statutory\":";
     appendStatutoryJson(result.json, comparison->statutory, comparison->statutoryAmounts);
+    result.json.pop_back();
+    appendLaterDeathsJson(result.json, comparison->laterDeaths);
+    result.json += '}';
     appendCompareJson(result.json, comparison->persons);
     result.json += '}';
     if (withText) {
         result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, comparison->hanafi);
         result.text += "\n=== Türk Medeni Kanunu ===\n";
         appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts);
+        appendLaterDeathsText(result.text, comparison->laterDeaths);
         result.text += '\n' + compareText(comparison->persons);
         // Below the two divisions, as in the family window and on its page.
         result.text += std::string(family::consentDivisionNote) + '\n';

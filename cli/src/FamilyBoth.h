@@ -9,8 +9,11 @@
 // by agreement on Hanafi lines departs from the Code for that person; the
 // amounts come with an estate. The Hanafi object, here and alone (--law
 // hanafi), is its usual JSON with "familyNotes" added: who the counting into
-// the classes left out, and why. The figures are the engine's comparison
-// (FamilyComparison.h), which the family window shows too.
+// the classes left out, and why. With later deaths "compare" holds the living
+// persons' final shares, the Hanafi object the composed table and the
+// statutory object each later death (LaterDeathOutput.h). The figures are
+// the engine's comparison (FamilyComparison.h), which the family window
+// shows too.
 #pragma once
 
 #include "FamilyRun.h"

@@ -3,9 +3,11 @@
 
 #include "FamilyBoth.h"
 #include "FamilyOutput.h"
+#include "LaterDeathOutput.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyReading.h"
 #include "harzel/StatutoryAmounts.h"
+#include "harzel/StatutoryTransmission.h"
 
 namespace harzel::cli {
 namespace {
@@ -29,16 +31,29 @@ FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
     if (law != FamilyLaw::medeni) {
         return divideBesideHanafi(*tree, law, figures, withText);
     }
-    const statute::Refusable<statute::StatutoryDivision> division = statute::divideByStatute(*tree);
+    statute::Refusable<statute::StatutoryDivision> division = statute::divideByStatute(*tree);
     if (!division) {
         return refused(division.refusal());
     }
+    // Each later death passes its share on (TMK 580/2); without one the
+    // division stands as it is.
+    const statute::Refusable<statute::Transmission> transmission =
+        statute::transmitLaterDeaths(*tree, std::move(division.value()));
+    if (!transmission) {
+        return refused(transmission.refusal());
+    }
+    const statute::StatutoryDivision& living = transmission->result;
+    const std::vector<family::LaterDeath> laterDeaths = laterDeathsOf(*transmission);
     const std::optional<statute::StatutoryAmounts> amounts =
-        family::statutoryAmountsOf(*division, figures);
+        family::statutoryAmountsOf(living, figures);
     FamilyResult result;
-    appendStatutoryJson(result.json, *division, amounts);
+    appendStatutoryJson(result.json, living, amounts);
+    result.json.pop_back();
+    appendLaterDeathsJson(result.json, laterDeaths);
+    result.json += '}';
     if (withText) {
-        appendStatutoryText(result.text, *division, amounts);
+        appendStatutoryText(result.text, living, amounts);
+        appendLaterDeathsText(result.text, laterDeaths);
     }
     return result;
 }

@@ -1,91 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/FamilyComparison.h"
 
+#include "ComparedPersons.h"
+#include "ComparisonRefusals.h"
 #include "HanafiCalculation.h"
-#include "PlaceShare.h"
-#include "StatutoryBasis.h"
+#include "HanafiSuccession.h"
 #include "TreePersons.h"
+#include "harzel/StatutoryTransmission.h"
 
 #include <algorithm>
 
 namespace harzel::family {
 namespace {
 
-ComparisonRefusal treeRefusal(statute::FamilyRefusal refusal) {
-    ComparisonRefusal refused;
-    refused.source = ComparisonRefusal::Source::tree;
-    refused.message = refusal.message;
-    refused.tree = std::move(refusal);
-    return refused;
+void addNotes(std::vector<std::string>& to, const std::vector<std::string>& notes) {
+    to.insert(to.end(), notes.begin(), notes.end());
 }
 
-ComparisonRefusal hanafiRefusal(std::string message) {
-    ComparisonRefusal refused;
-    refused.source = ComparisonRefusal::Source::hanafi;
-    refused.message = std::move(message);
-    return refused;
-}
-
-const statute::HanafiPlace* placeOf(const statute::HanafiFamily& family, const std::string& key) {
-    for (const statute::HanafiPlace& place : family.places) {
-        if (place.key == key) {
-            return &place;
-        }
-    }
-    return nullptr;
-}
-
-// Each statutory heir in the order of the Code's division, then whoever
-// takes under Hanafi law alone, in tree order.
-std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
-                                            const std::vector<NamedPerson>& named) {
-    const statute::StatutoryDivision& division = comparison.statutory;
-    const HanafiSide& hanafi = comparison.hanafi;
-    std::vector<ComparedPerson> persons;
-    const auto add = [&](ComparedPerson person, const statute::HanafiPlace* place) {
-        if (place != nullptr) {
-            const PlaceShare share = placeShare(*place, hanafi.division);
-            person.hanafi = share.share;
-            person.hanafiReason = placeReason(*place, share, hanafi.division, hanafi.explanation);
-            if (hanafi.amounts) {
-                person.hanafiAmount = share.line ? hanafi.amounts->lines[*share.line].perPerson : 0;
+// Every person of the tree and of the later families, at his first place.
+std::vector<NamedPerson> namedPersons(const statute::FamilyTree& tree,
+                                      const std::vector<statute::PassedEstate>& estates) {
+    std::vector<NamedPerson> named = treePersons(tree);
+    for (const statute::PassedEstate& estate : estates) {
+        for (NamedPerson& person : treePersons(*estate.death.family)) {
+            if (namedPerson(named, person.key) == nullptr) {
+                named.push_back(std::move(person));
             }
-        } else if (hanafi.amounts) {
-            person.hanafiAmount = 0;
         }
-        persons.push_back(std::move(person));
-    };
-    for (std::size_t i = 0; i < division.heirs.size(); ++i) {
-        const statute::StatutoryHeir& heir = division.heirs[i];
-        ComparedPerson person;
-        person.key = heir.key;
-        person.name = heir.name;
-        person.path = heir.paths.empty() ? std::string() : heir.paths.front();
-        person.statutory = heir.share;
-        person.reserved = heir.reserved;
-        person.statutoryBasis = rolesBasis(heir.roles);
-        if (comparison.statutoryAmounts) {
-            person.statutoryAmount = comparison.statutoryAmounts->heirs[i];
-        }
-        add(std::move(person), placeOf(hanafi.family, heir.key));
     }
-    for (const statute::HanafiPlace& place : hanafi.family.places) {
-        if (statute::heirOf(division, place.key) != nullptr ||
-            placeShare(place, hanafi.division).share.isZero()) {
-            continue;
+    return named;
+}
+
+// The table's living heirs, in its order, and with an estate their amounts.
+void settleTable(HanafiSide& hanafi, const std::optional<EstateFigures>& figures) {
+    const SuccessionResult& table = *hanafi.successive;
+    std::vector<LineShare> shares;
+    for (int p = 0; p < static_cast<int>(table.persons.size()); ++p) {
+        if (table.amount(p) > 0) {
+            hanafi.successiveHeirs.push_back(p);
+            shares.push_back({1, table.reducedAmount(p)});
         }
-        ComparedPerson person;
-        person.key = place.key;
-        if (const NamedPerson* found = namedPerson(named, place.key)) {
-            person.name = found->name;
-            person.path = found->path;
-        }
-        if (comparison.statutoryAmounts) {
-            person.statutoryAmount = 0;
-        }
-        add(std::move(person), &place);
     }
-    return persons;
+    if (figures) {
+        hanafi.successiveAmounts = settleEstate(*figures, shares, table.reducedBase());
+    }
+}
+
+// The later deaths passed on by both laws onto the first divisions.
+Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
+                                            FamilyComparison comparison,
+                                            const std::optional<EstateFigures>& figures) {
+    statute::Refusable<statute::Transmission> transmission =
+        statute::transmitLaterDeaths(tree, comparison.first);
+    if (!transmission) {
+        return treeRefusal(transmission.refusal());
+    }
+    HanafiSide& hanafi = comparison.hanafi;
+    Refusable<HanafiSuccession> succession =
+        composeLaterDeaths(treeProblem(hanafi.family, {}), {hanafi.division, hanafi.explanation},
+                           transmission->estates);
+    if (!succession) {
+        return succession.refusal();
+    }
+    comparison.statutory = transmission->result;
+    comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
+    for (const statute::PassedEstate& estate : transmission->estates) {
+        comparison.laterDeaths.push_back({estate.death.key, estate.death.name, estate.death.path,
+                                          *estate.death.family->deathDate, estate.passed,
+                                          estate.own});
+    }
+    hanafi.successiveNotes = succession->notes;
+    if (succession->result) {
+        hanafi.successiveInput = succession->input;
+        hanafi.successive = succession->result;
+        settleTable(hanafi, figures);
+    }
+    comparison.persons = comparedAfterLaterDeaths(comparison, *transmission, *succession,
+                                                  namedPersons(tree, transmission->estates));
+    comparison.notes = comparison.statutory.notes;
+    addNotes(comparison.notes, hanafi.family.notes);
+    addNotes(comparison.notes, succession->notes);
+    return comparison;
 }
 
 } // namespace
@@ -124,6 +119,7 @@ Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
     comparison.statutory = std::move(statutory.value());
     comparison.first = comparison.statutory;
     comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
+    comparison.disposable = comparison.statutory.disposable;
     HanafiSide& hanafi = comparison.hanafi;
     hanafi.family = std::move(family.value());
     hanafi.division = std::move(calculated.calculation->division);
@@ -132,11 +128,12 @@ Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
         hanafi.amounts = settleDivision(*figures, hanafi.division);
         hanafi.deductionsGiven = figures->funeral > 0 || figures->debts > 0 || figures->bequest > 0;
     }
+    if (hasLaterDeaths(tree)) {
+        return passLaterDeaths(tree, std::move(comparison), figures);
+    }
     comparison.persons = comparedPersons(comparison, treePersons(tree));
-    comparison.disposable = comparison.statutory.disposable;
     comparison.notes = comparison.statutory.notes;
-    comparison.notes.insert(comparison.notes.end(), hanafi.family.notes.begin(),
-                            hanafi.family.notes.end());
+    addNotes(comparison.notes, hanafi.family.notes);
     return comparison;
 }
 

@@ -16,11 +16,12 @@ using Keys = std::span<const std::string_view>;
 
 constexpr std::array<std::string_view, 8> treeKeys = {
     "deathDate", "sex", "spouse", "children", "father", "mother", "siblings", "grandparents"};
-constexpr std::array<std::string_view, 5> spouseKeys = {"alive", "id", "name", "status", "sex"};
-constexpr std::array<std::string_view, 7> relativeKeys = {"alive",   "id",     "name",    "sex",
-                                                          "adopted", "status", "children"};
-constexpr std::array<std::string_view, 7> ancestorKeys = {"alive",    "id",     "name",    "sex",
-                                                          "adoptive", "status", "children"};
+constexpr std::array<std::string_view, 6> spouseKeys = {"alive",  "id",  "name",
+                                                        "status", "sex", "laterDeath"};
+constexpr std::array<std::string_view, 8> relativeKeys = {
+    "alive", "id", "name", "sex", "adopted", "status", "children", "laterDeath"};
+constexpr std::array<std::string_view, 8> ancestorKeys = {
+    "alive", "id", "name", "sex", "adoptive", "status", "children", "laterDeath"};
 constexpr std::array<std::string_view, 6> grandparentKeys = {
     "paternalGrandfather", "paternalGrandmother", "paternalChildren",
     "maternalGrandfather", "maternalGrandmother", "maternalChildren"};
@@ -84,11 +85,23 @@ struct IdRecord {
     HeirStatus status = HeirStatus::none;
 };
 
+// Where a tree is read: the deceased's own at the top, or the family of a
+// person who died after him, before the division (TMK 580/2), read at that
+// person's place with what is known of him.
+struct TreePlace {
+    std::string path;                      // "" at the top, else "children[0].laterDeath"
+    std::optional<DeathDate> earlierDeath; // the death he survived, when its date is known
+    Sex sex = Sex::unknown;                // his, as his entry gives it
+};
+
 class Reader {
 public:
+    explicit Reader(TreePlace place = {}) : place_(std::move(place)) {}
+
     Refusable<FamilyTree> read(const TreeValue& value);
 
 private:
+    TreePlace place_;
     std::optional<FamilyRefusal> fault_;
     FamilyTree tree_;
     std::unordered_map<std::string, IdRecord> ids_;
@@ -111,12 +124,19 @@ private:
     bool text(const TreeValue* value, std::string_view path, std::string& out);
     bool idRecorded(std::string_view id, bool alive, HeirStatus status, std::string_view label);
 
+    std::string at(std::string_view key) const { return joined(place_.path, key); }
     bool deathDate(const TreeValue* value);
+    bool deceasedSex(const TreeValue* value);
+    bool laterDeath(const TreeValue* value, std::string_view path, bool alive, Sex sex,
+                    std::vector<FamilyTree>& out);
     bool spouses(const TreeValue* value);
     bool spouse(const TreeValue& value, std::string path);
-    bool person(const TreeValue& value, std::string path, bool ancestor, Person& out);
+    // An ancestor's place fixes his sex (implied) for the family of his later death.
+    bool person(const TreeValue& value, std::string path, bool ancestor, Person& out,
+                Sex implied = Sex::unknown);
     bool personList(const TreeValue* value, std::string_view path, std::vector<Person>& out);
-    bool ancestor(const TreeValue* value, std::string path, std::optional<Person>& out);
+    bool ancestor(const TreeValue* value, std::string path, Sex implied,
+                  std::optional<Person>& out);
     bool grandparents(const TreeValue* value);
     bool noneTwice(std::span<const Person> list, std::span<const Person> others);
 };
@@ -202,8 +222,9 @@ bool Reader::idRecorded(std::string_view id, bool alive, HeirStatus status,
 }
 
 bool Reader::deathDate(const TreeValue* value) {
+    const bool later = !place_.path.empty();
     if (value == nullptr) {
-        return true;
+        return !later || badInput(at("deathDate"), "(sonradan ölenin ölüm tarihi) girilmelidir");
     }
     const std::optional<DeathDate> date =
         value->kind == Kind::string ? dateOf(value->text) : std::nullopt;
@@ -213,7 +234,47 @@ bool Reader::deathDate(const TreeValue* value) {
     if (*date < civilCodeInForce) {
         return refuse(FamilyFault::before2002);
     }
+    if (place_.earlierDeath && *date < *place_.earlierDeath) {
+        return badInput(at("deathDate"), "önceki ölümün tarihinden önce olamaz");
+    }
     tree_.deathDate = date;
+    return true;
+}
+
+// A later death's family takes his sex; one given there must be his.
+bool Reader::deceasedSex(const TreeValue* value) {
+    if (!sexOf(value, place_.path, tree_.sex)) {
+        return false;
+    }
+    if (tree_.sex == Sex::unknown) {
+        tree_.sex = place_.sex;
+    } else if (place_.sex != Sex::unknown && tree_.sex != place_.sex) {
+        return badInput(at("sex"), "sonradan ölenin kendi cinsiyeti olmalıdır");
+    }
+    return true;
+}
+
+// His own family, read at his place: only a person alive at the death can
+// die later, and his family is a tree of its own (its ids are checked
+// against each other, not against the earlier tree's, where he was alive).
+bool Reader::laterDeath(const TreeValue* value, std::string_view path, bool alive, Sex sex,
+                        std::vector<FamilyTree>& out) {
+    if (value == nullptr) {
+        return true;
+    }
+    const std::string at = joined(path, "laterDeath");
+    if (!alive) {
+        return badInput(at, "yalnız ölüm anında sağ olan kişi için girilir");
+    }
+    if (value->kind != Kind::object) {
+        return badInput(at, "bir aile ağacı nesnesi olmalıdır");
+    }
+    Refusable<FamilyTree> family = Reader({at, tree_.deathDate, sex}).read(*value);
+    if (!family) {
+        fault_ = family.refusal();
+        return false;
+    }
+    out.push_back(std::move(family.value()));
     return true;
 }
 
@@ -248,6 +309,15 @@ bool Reader::spouse(const TreeValue& value, std::string path) {
         !idRecorded(spouse.id, spouse.alive, spouse.status, label)) {
         return false;
     }
+    // The spouse is of the other sex than the deceased.
+    const Sex sex = spouse.sex != Sex::unknown ? spouse.sex
+                    : tree_.sex == Sex::male   ? Sex::female
+                    : tree_.sex == Sex::female ? Sex::male
+                                               : Sex::unknown;
+    if (!laterDeath(member(value, "laterDeath"), spouse.path, spouse.alive, sex,
+                    spouse.laterDeath)) {
+        return false;
+    }
     tree_.spouses.push_back(std::move(spouse));
     return true;
 }
@@ -258,16 +328,16 @@ bool Reader::spouses(const TreeValue* value) {
     }
     if (value->kind == Kind::array) {
         for (std::size_t i = 0; i < value->items.size(); ++i) {
-            if (!spouse(value->items[i], indexed("spouse", i))) {
+            if (!spouse(value->items[i], indexed(at("spouse"), i))) {
                 return false;
             }
         }
     } else if (value->kind == Kind::boolean || value->kind == Kind::object) {
-        if (!spouse(*value, "spouse")) {
+        if (!spouse(*value, at("spouse"))) {
             return false;
         }
     } else {
-        return badInput("spouse", "true, false, bir nesne ya da bir liste olmalıdır");
+        return badInput(at("spouse"), "true, false, bir nesne ya da bir liste olmalıdır");
     }
     const auto alive = std::count_if(tree_.spouses.begin(), tree_.spouses.end(),
                                      [](const Spouse& s) { return s.alive; });
@@ -277,7 +347,8 @@ bool Reader::spouses(const TreeValue* value) {
     return true;
 }
 
-bool Reader::person(const TreeValue& value, std::string path, bool ancestor, Person& out) {
+bool Reader::person(const TreeValue& value, std::string path, bool ancestor, Person& out,
+                    Sex implied) {
     out.path = std::move(path);
     out.order = order_++;
     const std::string_view at = out.path;
@@ -326,7 +397,8 @@ bool Reader::person(const TreeValue& value, std::string path, bool ancestor, Per
     ancestorIds_.push_back(out.id);
     const bool read = personList(member(value, "children"), joined(at, "children"), out.children);
     ancestorIds_.pop_back();
-    return read;
+    return read && laterDeath(member(value, "laterDeath"), at, out.alive,
+                              out.sex == Sex::unknown ? implied : out.sex, out.laterDeath);
 }
 
 bool Reader::personList(const TreeValue* value, std::string_view path, std::vector<Person>& out) {
@@ -345,30 +417,31 @@ bool Reader::personList(const TreeValue* value, std::string_view path, std::vect
     return noneTwice(out, {});
 }
 
-bool Reader::ancestor(const TreeValue* value, std::string path, std::optional<Person>& out) {
+bool Reader::ancestor(const TreeValue* value, std::string path, Sex implied,
+                      std::optional<Person>& out) {
     if (value == nullptr) {
         return true;
     }
-    return person(*value, std::move(path), true, out.emplace());
+    return person(*value, std::move(path), true, out.emplace(), implied);
 }
 
 bool Reader::grandparents(const TreeValue* value) {
     if (value == nullptr) {
         return true;
     }
-    constexpr std::string_view at = "grandparents";
+    const std::string at = this->at("grandparents");
     Grandparents& g = tree_.grandparents;
     return object(*value, at, "bir nesne olmalıdır") && fields(*value, at, grandparentKeys) &&
            ancestor(member(*value, "paternalGrandfather"), joined(at, "paternalGrandfather"),
-                    g.paternalGrandfather) &&
+                    Sex::male, g.paternalGrandfather) &&
            ancestor(member(*value, "paternalGrandmother"), joined(at, "paternalGrandmother"),
-                    g.paternalGrandmother) &&
+                    Sex::female, g.paternalGrandmother) &&
            personList(member(*value, "paternalChildren"), joined(at, "paternalChildren"),
                       g.paternalChildren) &&
            ancestor(member(*value, "maternalGrandfather"), joined(at, "maternalGrandfather"),
-                    g.maternalGrandfather) &&
+                    Sex::male, g.maternalGrandfather) &&
            ancestor(member(*value, "maternalGrandmother"), joined(at, "maternalGrandmother"),
-                    g.maternalGrandmother) &&
+                    Sex::female, g.maternalGrandmother) &&
            personList(member(*value, "maternalChildren"), joined(at, "maternalChildren"),
                       g.maternalChildren);
 }
@@ -399,16 +472,15 @@ std::span<const Person> childrenOf(const std::optional<Person>& parent) {
 
 Refusable<FamilyTree> Reader::read(const TreeValue& value) {
     const bool whole = value.kind == Kind::object
-                           ? fields(value, "", treeKeys)
+                           ? fields(value, place_.path, treeKeys)
                            : badInput("aile ağacı", "bir JSON nesnesi olmalıdır");
     const Grandparents& g = tree_.grandparents;
     const bool read = whole && deathDate(member(value, "deathDate")) &&
-                      sexOf(member(value, "sex"), "", tree_.sex) &&
-                      spouses(member(value, "spouse")) &&
-                      personList(member(value, "children"), "children", tree_.children) &&
-                      ancestor(member(value, "father"), "father", tree_.father) &&
-                      ancestor(member(value, "mother"), "mother", tree_.mother) &&
-                      personList(member(value, "siblings"), "siblings", tree_.siblings) &&
+                      deceasedSex(member(value, "sex")) && spouses(member(value, "spouse")) &&
+                      personList(member(value, "children"), at("children"), tree_.children) &&
+                      ancestor(member(value, "father"), at("father"), Sex::male, tree_.father) &&
+                      ancestor(member(value, "mother"), at("mother"), Sex::female, tree_.mother) &&
+                      personList(member(value, "siblings"), at("siblings"), tree_.siblings) &&
                       grandparents(member(value, "grandparents")) &&
                       noneTwice(tree_.siblings, childrenOf(tree_.father)) &&
                       noneTwice(tree_.siblings, childrenOf(tree_.mother)) &&

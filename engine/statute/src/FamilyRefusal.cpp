@@ -13,7 +13,7 @@ struct FaultText {
     std::string_view message;
 };
 
-constexpr std::array<FaultText, 15> faultTexts = {{
+constexpr std::array<FaultText, 16> faultTexts = {{
     {FamilyFault::badInput, "BAD_INPUT", "Geçersiz giriş: %s"},
     {FamilyFault::unknownField, "UNKNOWN_FIELD", "'%s' tanınmayan bir alan"},
     {FamilyFault::badDate, "BAD_DATE", "Ölüm tarihi YYYY-AA-GG biçiminde girilmelidir"},
@@ -39,6 +39,7 @@ constexpr std::array<FaultText, 15> faultTexts = {{
      "Paylar bu programın tam olarak tutabileceği sayıları aşıyor"},
     {FamilyFault::sexMissing, "SEX_MISSING", "%s için cinsiyet (erkek/kadın) girilmelidir"},
     {FamilyFault::sexConflict, "SEX_CONFLICT", "%s bu yerde bu cinsiyette olamaz"},
+    {FamilyFault::notHeir, "NOT_HEIR", "%s ilk terekede mirasçı değil"},
 }};
 
 const FaultText& textOf(FamilyFault fault) {

@@ -96,6 +96,7 @@ struct LaterDeath {
     std::string key;
     std::string name;
     std::string path;               // where he stands in the tree that names him first
+    statute::DeathDate deathDate;   // his own
     Fraction passed;                // what he held of the first estate when he died
     statute::StatutoryDivision own; // his estate divided among his own family
 };
@@ -117,6 +118,9 @@ struct HanafiSide {
     std::optional<SuccessionResult> successive;
     std::vector<int> successiveHeirs;
     std::optional<EstateSettlement> successiveAmounts;
+    // A later deceased left out of the table (he takes nothing of the first
+    // estate under Hanafi law), and whom each later family's counting left out.
+    std::vector<std::string> successiveNotes;
 };
 
 struct FamilyComparison {

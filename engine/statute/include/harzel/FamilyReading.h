@@ -4,7 +4,11 @@
 // tree. The order: the tree is an object; its fields; deathDate; the
 // deceased's sex; spouse; children, father, mother, siblings, grandparents.
 // Each person, depth first: object, fields, alive, adoptive, status, sex,
-// adopted, id, own ancestor, conflict with the same id elsewhere, children.
+// adopted, id, own ancestor, conflict with the same id elsewhere, children,
+// then his later death (laterDeath: his own family when he survived the
+// deceased and died before the division; only for one alive at the death,
+// with its deathDate, not before the death he survived; read as a tree of
+// its own at his place, "children[0].laterDeath.spouse", with his sex).
 // Last, the same id twice in the lists that hold one parent's children.
 #pragma once
 

@@ -28,6 +28,8 @@ enum class FamilyFault {
     // Only when the tree is also divided by Hanafi law.
     sexMissing,
     sexConflict,
+    // A later death (TMK 580/2) of someone who takes nothing of the estate.
+    notHeir,
 };
 
 struct FamilyRefusal {

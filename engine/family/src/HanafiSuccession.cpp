@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HanafiSuccession.h"
+
+#include "ComparisonRefusals.h"
+#include "harzel/SuccessionRefusal.h"
+
+namespace harzel::family {
+namespace {
+
+// The composition refuses a deceased who holds nothing of the first estate
+// at the problem that names him.
+bool leftOut(const SuccessionRefusal& refusal, std::size_t problems) {
+    return refusal.code == SuccessionCode::notHeir && refusal.problem == static_cast<int>(problems);
+}
+
+} // namespace
+
+Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculation firstDivision,
+                                               const std::vector<statute::PassedEstate>& estates) {
+    HanafiSuccession succession;
+    succession.problems.push_back(std::move(first));
+    succession.calculations.push_back(std::move(firstDivision));
+    succession.deceasedLabels.emplace_back();
+    for (const statute::PassedEstate& estate : estates) {
+        const std::string label = statute::personLabel(estate.death.name, estate.death.path);
+        statute::Refusable<statute::HanafiFamily> family =
+            statute::familyToHanafi(*estate.death.family);
+        if (!family) {
+            return treeRefusal(family.refusal());
+        }
+        std::vector<std::string> familyNotes = family->notes;
+        succession.problems.push_back(treeProblem(std::move(family.value()), estate.death.key));
+        std::optional<SuccessionInput> input = successionInputOf(succession.problems);
+        std::optional<SuccessionOutcome> outcome;
+        if (input) {
+            outcome.emplace(composeSuccession(*input));
+        }
+        if (!input || (!outcome->ok() && leftOut(outcome->refusal(), succession.problems.size()))) {
+            succession.problems.pop_back();
+            succession.notes.push_back(fillText(successionText::notHeir, label) + ".");
+            continue;
+        }
+        if (!outcome->ok()) {
+            return successionRefusal(outcome->refusal());
+        }
+        HanafiCalculationResult calculated = calculateHanafi(succession.problems.back().family);
+        if (!calculated.calculation) {
+            return hanafiRefusal(std::move(calculated.refusal));
+        }
+        succession.calculations.push_back(std::move(*calculated.calculation));
+        succession.deceasedLabels.push_back(label);
+        succession.input = std::move(*input);
+        succession.result = outcome->result();
+        succession.notes.insert(succession.notes.end(), familyNotes.begin(), familyNotes.end());
+    }
+    return succession;
+}
+
+} // namespace harzel::family

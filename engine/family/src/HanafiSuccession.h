@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The later deaths of a family under Hanafi law: the first tree and each
+// later deceased's family counted into the classes, composed in order of
+// death into one table of the first estate (münâsaha).
+#pragma once
+
+#include "HanafiCalculation.h"
+#include "TreeProblems.h"
+#include "harzel/FamilyComparison.h"
+#include "harzel/StatutoryTransmission.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace harzel::family {
+
+struct HanafiSuccession {
+    // The problems that entered the table, the first deceased's first, each
+    // with its own division for the reasons of its heirs.
+    std::vector<TreeProblem> problems;
+    std::vector<HanafiCalculation> calculations;
+    std::vector<std::string> deceasedLabels; // "" for the first
+    SuccessionInput input;
+    // None when no later deceased takes anything of the first estate under
+    // Hanafi law: the first division stands.
+    std::optional<SuccessionResult> result;
+    // A later deceased left out of the table, and whom each later family's
+    // counting left out.
+    std::vector<std::string> notes;
+};
+
+// Composes the later deaths, in the order the Civil Code passed them on,
+// onto the first problem. A later deceased who takes nothing of the first
+// estate under Hanafi law is left out with a note (the Code may still give
+// him a share). Refuses a later family the counting refuses (its code) and
+// what the composition refuses (its code and message).
+Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculation firstDivision,
+                                               const std::vector<statute::PassedEstate>& estates);
+
+} // namespace harzel::family

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Later deaths under the Civil Code (TMK 580/2): "Mirasın açıldığı anda sağ
+// olan mirasçı sonradan ölürse, onun miras hakkı kendi mirasçılarına kalır".
+// The first estate is divided; then, in order of death, what each later
+// deceased holds of it passes to his own heirs by his own family's division
+// (his spouse included), the State taking its part where his family has
+// nobody. One id in two trees is one person, whose parts add.
+#pragma once
+
+#include "harzel/FamilyRefusal.h"
+#include "harzel/FamilyTree.h"
+#include "harzel/LaterDeaths.h"
+#include "harzel/StatuteFraction.h"
+#include "harzel/StatutoryDivision.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace harzel::statute {
+
+// One later death: what he held of the first estate, and his own family's
+// division that passes it on.
+struct PassedEstate {
+    LaterDeath death;
+    Fraction passed;       // his part of the first estate when he died
+    StatutoryDivision own; // his family's division, of his whole estate
+};
+
+// What one heir took of the first estate through one later death.
+struct PassedPart {
+    std::string heir;               // his key
+    std::size_t estate = 0;         // index into Transmission::estates
+    Fraction share;                 // of the first estate
+    std::vector<StatuteRole> roles; // his roles in the later deceased's family
+};
+
+struct Transmission {
+    // The first estate among the living: the first division's parentela,
+    // disposable part and notes (with one note per later death), its heirs
+    // those still alive and those the later deaths brought in, in that
+    // order, each with every part added; the State's part includes what
+    // passed to it. Shares and the State's part add up to 1.
+    StatutoryDivision result;
+    std::vector<PassedEstate> estates; // in order of death
+    std::vector<PassedPart> parts;     // in the order passed
+};
+
+// Passes on the later deaths of a tree read by readFamilyTree, starting from
+// its division `first`. Refuses a later deceased who holds nothing of the
+// estate (NOT_HEIR), a person who is an heir of a later death after he died
+// himself (BAD_INPUT), a later death entered twice (BAD_INPUT) and a figure
+// too large to hold (OVERFLOW).
+Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDivision first);
+
+} // namespace harzel::statute

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "harzel/StatutoryTransmission.h"
+
+#include <algorithm>
+
+namespace harzel::statute {
+namespace {
+
+std::string labelOf(const StatutoryHeir& heir) {
+    return personLabel(heir.name, heir.paths.empty() ? heir.key : heir.paths.front());
+}
+
+template <typename T> void addOnce(std::vector<T>& to, const std::vector<T>& from) {
+    for (const T& item : from) {
+        if (std::find(to.begin(), to.end(), item) == to.end()) {
+            to.push_back(item);
+        }
+    }
+}
+
+std::string passedNote(const LaterDeath& death, Fraction passed) {
+    return personLabel(death.name, death.path) +
+           " mirasbırakandan sonra, paylaşmadan önce öldüğünden terekedeki payı (" + passed.text() +
+           ") kendi mirasçılarına kendi aile ağacına göre geçer (TMK 580/2).";
+}
+
+bool fits(const StatutoryDivision& division) {
+    return division.state.fits() &&
+           std::all_of(division.heirs.begin(), division.heirs.end(),
+                       [](const StatutoryHeir& h) { return h.share.fits() && h.reserved.fits(); });
+}
+
+} // namespace
+
+Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDivision first) {
+    Refusable<std::vector<LaterDeath>> deaths = laterDeathsOf(tree);
+    if (!deaths) {
+        return deaths.refusal();
+    }
+    Transmission transmission;
+    StatutoryDivision& result = transmission.result;
+    result = std::move(first);
+    std::vector<std::string> dead;
+    const auto heirNamed = [&](const std::string& key) {
+        return std::find_if(result.heirs.begin(), result.heirs.end(),
+                            [&](const StatutoryHeir& heir) { return heir.key == key; });
+    };
+    for (LaterDeath& death : deaths.value()) {
+        const auto holder = heirNamed(death.key);
+        if (holder == result.heirs.end()) {
+            return familyRefusal(FamilyFault::notHeir, personLabel(death.name, death.path));
+        }
+        Refusable<StatutoryDivision> own = divideByStatute(*death.family);
+        if (!own) {
+            return own.refusal();
+        }
+        const Fraction passed = holder->share;
+        // His right to a reserve against the first deceased's dispositions
+        // is part of his estate too and passes in the same proportion.
+        const Fraction reserved = holder->reserved;
+        result.heirs.erase(holder);
+        dead.push_back(death.key);
+        result.state += passed * own->state;
+        result.notes.push_back(passedNote(death, passed));
+        const std::size_t estate = transmission.estates.size();
+        for (const StatutoryHeir& heir : own->heirs) {
+            if (std::find(dead.begin(), dead.end(), heir.key) != dead.end()) {
+                return familyRefusal(FamilyFault::badInput,
+                                     labelOf(heir) + " daha önce öldü; sonraki ölümde mirasçı "
+                                                     "olamaz");
+            }
+            auto to = heirNamed(heir.key);
+            if (to == result.heirs.end()) {
+                StatutoryHeir added;
+                added.key = heir.key;
+                added.name = heir.name;
+                result.heirs.push_back(std::move(added));
+                to = result.heirs.end() - 1;
+            }
+            to->share += passed * heir.share;
+            to->reserved += reserved * heir.share;
+            addOnce(to->paths, heir.paths);
+            addOnce(to->roles, heir.roles);
+            transmission.parts.push_back({heir.key, estate, passed * heir.share, heir.roles});
+        }
+        transmission.estates.push_back({std::move(death), passed, std::move(own.value())});
+        if (!fits(result)) {
+            return familyRefusal(FamilyFault::tooLarge);
+        }
+    }
+    return transmission;
+}
+
+} // namespace harzel::statute

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Later deaths compared by both laws: the Hanafi table built from the trees
+// is the one the composition gives for the same deaths written as problems,
+// and each living person gets the table's share beside the Code's.
+#include "TreeJson.h"
+#include "harzel/FamilyComparison.h"
+#include "harzel/SuccessionLines.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace harzel::family {
+namespace {
+
+using statute::test::treeOf;
+
+// A problem of the interchange form: its counts by line key, its deceased.
+struct ProblemCounts {
+    std::vector<std::pair<std::string_view, std::int64_t>> heirs;
+    const char* deceased = nullptr;
+};
+
+SuccessionInput inputOf(const std::vector<ProblemCounts>& problems) {
+    SuccessionInput input;
+    for (const ProblemCounts& problem : problems) {
+        SuccessionProblemInput read;
+        for (const auto& [line, count] : problem.heirs) {
+            read.counts[static_cast<std::size_t>(successionLineIndex(line))].value = count;
+        }
+        if (problem.deceased != nullptr) {
+            read.deceased = problem.deceased;
+            read.same.emplace();
+        }
+        input.problems.push_back(std::move(read));
+    }
+    return input;
+}
+
+struct SuccessionRow {
+    const char* name;
+    const char* tree;
+    std::vector<ProblemCounts> problems; // the same deaths as the composition reads them
+    // Each living person's Hanafi and Civil Code share, in the comparison's order.
+    std::vector<std::pair<std::string, std::string>> shares;
+};
+
+void PrintTo(const SuccessionRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const SuccessionRow successions[] = {
+    // Son and daughter; the son dies leaving two sons (LUBAB p.901).
+    {"SonAndDaughterThenTheSon",
+     R"({"sex": "male", "children": [
+        {"id": "S", "alive": true, "sex": "male", "laterDeath": {"deathDate": "2024-01-01",
+            "children": [{"id": "G1", "alive": true, "sex": "male"},
+                         {"id": "G2", "alive": true, "sex": "male"}]}},
+        {"id": "D", "alive": true, "sex": "female"}]})",
+     {{{{"sons", 1}, {"daughters", 1}}}, {{{"sons", 2}}, "1.sons.1"}},
+     {{"1/3", "1/2"}, {"1/3", "1/4"}, {"1/3", "1/4"}}},
+    // A woman: husband and two full brothers; the husband dies leaving four
+    // sons (ISW): base 8.
+    {"HusbandDiesLeavingFourSons",
+     R"({"sex": "female", "spouse": {"id": "H", "laterDeath": {"deathDate": "2024-01-01",
+            "children": [{"id": "O1", "alive": true, "sex": "male"},
+                         {"id": "O2", "alive": true, "sex": "male"},
+                         {"id": "O3", "alive": true, "sex": "male"},
+                         {"id": "O4", "alive": true, "sex": "male"}]}},
+        "siblings": [{"id": "B1", "alive": true, "sex": "male"},
+                     {"id": "B2", "alive": true, "sex": "male"}]})",
+     {{{{"husband", 1}, {"fullBrothers", 2}}}, {{{"sons", 4}}, "1.husband.1"}},
+     {{"1/4", "1/4"},
+      {"1/4", "1/4"},
+      {"1/8", "1/8"},
+      {"1/8", "1/8"},
+      {"1/8", "1/8"},
+      {"1/8", "1/8"}}},
+};
+
+class SuccessionRows : public testing::TestWithParam<SuccessionRow> {};
+
+TEST_P(SuccessionRows, ComposeTheTreesAsTheProblems) {
+    const SuccessionRow& row = GetParam();
+    const Refusable<FamilyComparison> comparison = compareFamily(treeOf(row.tree), std::nullopt);
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    const SuccessionOutcome expected = composeSuccession(inputOf(row.problems));
+    ASSERT_TRUE(expected.ok()) << expected.refusal().message;
+    ASSERT_TRUE(comparison->hanafi.successive);
+    const SuccessionResult& table = *comparison->hanafi.successive;
+    EXPECT_EQ(table.combinedBases, expected.result().combinedBases);
+    EXPECT_EQ(table.reducedBase(), expected.result().reducedBase());
+    EXPECT_EQ(table.combined.back(), expected.result().combined.back());
+    ASSERT_EQ(comparison->persons.size(), row.shares.size());
+    Fraction hanafiTotal;
+    Fraction statutoryTotal = comparison->statutory.state;
+    for (std::size_t i = 0; i < row.shares.size(); ++i) {
+        const ComparedPerson& person = comparison->persons[i];
+        SCOPED_TRACE(person.key);
+        EXPECT_EQ(person.hanafi.text(), row.shares[i].first);
+        EXPECT_EQ(person.statutory.text(), row.shares[i].second);
+        hanafiTotal += person.hanafi;
+        statutoryTotal += person.statutory;
+    }
+    EXPECT_EQ(hanafiTotal, Fraction::whole(1));
+    EXPECT_EQ(statutoryTotal, Fraction::whole(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, SuccessionRows, testing::ValuesIn(successions),
+                         [](const testing::TestParamInfo<SuccessionRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(LaterDeathComparison, SaysWhoseEstateEachPartComesFrom) {
+    const Refusable<FamilyComparison> comparison =
+        compareFamily(treeOf(successions[0].tree), EstateFigures{1'200'000, 0, 0, 0, false});
+    ASSERT_TRUE(comparison);
+    const std::vector<ComparedPerson>& persons = comparison->persons;
+    ASSERT_EQ(persons.size(), 3u);
+    EXPECT_EQ(persons[1].key, "G1");
+    EXPECT_EQ(persons[1].path, "children[0].laterDeath.children[0]");
+    EXPECT_EQ(persons[1].statutoryBasis, "children[0] mirasından (TMK 580/2): altsoy (TMK 495)");
+    EXPECT_EQ(persons[1].hanafiReason,
+              "Sonradan ölen children[0] mirasından: Oğlu: asabe bi-nefsihî olarak "
+              "ashâb-ı ferâizden kalanı alır. (Nisâ 4/11)");
+    EXPECT_EQ(persons[1].hanafiAmount, 400'000);
+    EXPECT_EQ(persons[1].statutoryAmount, 300'000);
+    EXPECT_EQ(persons[0].statutoryBasis, "altsoy (TMK 495)");
+    ASSERT_EQ(comparison->laterDeaths.size(), 1u);
+    EXPECT_EQ(comparison->laterDeaths[0].passed.text(), "1/2");
+    EXPECT_EQ(comparison->disposable.text(), "1/2");
+}
+
+TEST(LaterDeathComparison, LeavesOutOfTheTableOneWhoTakesNothingUnderHanafiLaw) {
+    // The adopted son takes half by the Code and nothing by Hanafi law; his
+    // widow takes from him only by the Code.
+    const Refusable<FamilyComparison> comparison = compareFamily(
+        treeOf(R"({"sex": "male", "children": [{"id": "D", "alive": true, "sex": "female"},
+        {"id": "A", "alive": true, "sex": "male", "adopted": true,
+         "laterDeath": {"deathDate": "2024-01-01", "spouse": {"id": "AW"}}}]})"),
+        std::nullopt);
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    EXPECT_FALSE(comparison->hanafi.successive);
+    ASSERT_EQ(comparison->persons.size(), 2u);
+    EXPECT_EQ(comparison->persons[0].hanafi.text(), "1");
+    EXPECT_EQ(comparison->persons[1].key, "AW");
+    EXPECT_EQ(comparison->persons[1].statutory.text(), "1/2");
+    EXPECT_EQ(comparison->persons[1].hanafi.text(), "0");
+    EXPECT_EQ(comparison->notes.back(),
+              "children[1] ilk terekeden pay almıyor; ölümü münâsahaya girmez.");
+}
+
+TEST(LaterDeathComparison, PassesOnTheCompositionsRefusal) {
+    // The later deceased's family is of the distant kindred only.
+    const Refusable<FamilyComparison> comparison = compareFamily(
+        treeOf(R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
+        "laterDeath": {"deathDate": "2024-01-01", "sex": "male", "siblings": [
+            {"alive": false, "sex": "female", "children": [{"alive": true, "sex": "male"}]}]}},
+        {"id": "D", "alive": true, "sex": "female"}]})"),
+        std::nullopt);
+    ASSERT_FALSE(comparison);
+    EXPECT_EQ(comparison.refusal().source, ComparisonRefusal::Source::succession);
+    EXPECT_EQ(comparison.refusal().succession.code, SuccessionCode::noHeirs);
+    EXPECT_EQ(comparison.refusal().succession.problem, 2);
+    EXPECT_EQ(comparison.refusal().message,
+              "2. ölünün mirasçısı yok; bu sürümde münâsaha yapılamaz");
+}
+
+} // namespace
+} // namespace harzel::family
