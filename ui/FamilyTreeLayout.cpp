@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
-#include <tuple>
 
 namespace {
 
@@ -243,59 +242,79 @@ QString deceasedDetail(const FamilyTree& tree, const QString& name) {
     return detail;
 }
 
-// Labels a person and, under him, his descendants.
-void labelPerson(std::map<std::string, QString>& labels, const Person& person,
-                 const QString& place) {
-    const QString name = QString::fromStdString(person.name).trimmed();
-    const QString label = name.isEmpty() ? place : name;
-    labels[person.path] = label;
-    for (const Person& child : person.children) {
-        labelPerson(labels, child, label + QStringLiteral(" › ") + childPlace.of(child.sex));
-    }
-}
+// The labels of a tree's persons; those of a later death's own family
+// follow his label ("Ali › Karısı").
+class Labeller {
+public:
+    explicit Labeller(std::map<std::string, QString>& labels) : labels_(labels) {}
 
-void labelAll(std::map<std::string, QString>& labels, const std::vector<Person>& persons,
-              const Place& place) {
-    for (const Person& person : persons) {
-        labelPerson(labels, person, place.of(person.sex));
+    void tree(const FamilyTree& tree, const QString& prefix) {
+        for (const Spouse& spouse : tree.spouses) {
+            const QString label =
+                one(spouse.path, spouse.name, prefix + spousePlace.of(spouseSex(tree, spouse)));
+            later(spouse.laterDeath, label);
+        }
+        all(tree.children, prefix, childPlace);
+        parent(tree.father, prefix, "Babası", paternalHalfPlace);
+        parent(tree.mother, prefix, "Annesi", maternalHalfPlace);
+        all(tree.siblings, prefix, siblingPlace);
+        const harzel::statute::Grandparents& grand = tree.grandparents;
+        parent(grand.paternalGrandfather, prefix, "Babasının babası", paternalUnclePlace);
+        parent(grand.paternalGrandmother, prefix, "Babasının annesi", paternalUnclePlace);
+        all(grand.paternalChildren, prefix, paternalUnclePlace);
+        parent(grand.maternalGrandfather, prefix, "Annesinin babası", maternalUnclePlace);
+        parent(grand.maternalGrandmother, prefix, "Annesinin annesi", maternalUnclePlace);
+        all(grand.maternalChildren, prefix, maternalUnclePlace);
     }
-}
 
-// The grandparent's own children by another partner stand with the uncles
-// and aunts of his side.
-void labelGrandparent(std::map<std::string, QString>& labels,
-                      const std::optional<Person>& grandparent, const char* place,
-                      const Place& childrenPlace) {
-    if (grandparent) {
-        labels[grandparent->path] = grandparent->name.empty()
-                                        ? QString::fromUtf8(place)
-                                        : QString::fromStdString(grandparent->name).trimmed();
-        labelAll(labels, grandparent->children, childrenPlace);
+private:
+    // His name, else his place; returns the label.
+    QString one(const std::string& path, const std::string& name, const QString& place) {
+        const QString named = QString::fromStdString(name).trimmed();
+        return labels_[path] = named.isEmpty() ? place : named;
     }
-}
+
+    void later(const std::vector<FamilyTree>& laterDeath, const QString& label) {
+        if (!laterDeath.empty()) {
+            tree(laterDeath.front(), label + QStringLiteral(" › "));
+        }
+    }
+
+    // A person, his later death's family and, under him, his descendants.
+    void person(const Person& person, const QString& place) {
+        const QString label = one(person.path, person.name, place);
+        later(person.laterDeath, label);
+        for (const Person& child : person.children) {
+            this->person(child, label + QStringLiteral(" › ") + childPlace.of(child.sex));
+        }
+    }
+
+    void all(const std::vector<Person>& persons, const QString& prefix, const Place& place) {
+        for (const Person& one : persons) {
+            person(one, prefix + place.of(one.sex));
+        }
+    }
+
+    // A parent or grandparent; his own children by another partner are the
+    // half siblings, or the uncles and aunts, of his side.
+    void parent(const std::optional<Person>& parent, const QString& prefix, const char* place,
+                const Place& childrenPlace) {
+        if (!parent) {
+            return;
+        }
+        const QString label = one(parent->path, parent->name, prefix + QString::fromUtf8(place));
+        later(parent->laterDeath, label);
+        all(parent->children, prefix, childrenPlace);
+    }
+
+    std::map<std::string, QString>& labels_;
+};
 
 } // namespace
 
 std::map<std::string, QString> familyPersonLabels(const FamilyTree& tree) {
     std::map<std::string, QString> labels;
-    for (const Spouse& spouse : tree.spouses) {
-        const QString name = QString::fromStdString(spouse.name).trimmed();
-        labels[spouse.path] = name.isEmpty() ? spousePlace.of(spouseSex(tree, spouse)) : name;
-    }
-    labelAll(labels, tree.children, childPlace);
-    for (const auto& [parent, place, half] :
-         {std::tuple{&tree.father, "Babası", &paternalHalfPlace},
-          std::tuple{&tree.mother, "Annesi", &maternalHalfPlace}}) {
-        labelGrandparent(labels, *parent, place, *half);
-    }
-    labelAll(labels, tree.siblings, siblingPlace);
-    const harzel::statute::Grandparents& grand = tree.grandparents;
-    labelGrandparent(labels, grand.paternalGrandfather, "Babasının babası", paternalUnclePlace);
-    labelGrandparent(labels, grand.paternalGrandmother, "Babasının annesi", paternalUnclePlace);
-    labelAll(labels, grand.paternalChildren, paternalUnclePlace);
-    labelGrandparent(labels, grand.maternalGrandfather, "Annesinin babası", maternalUnclePlace);
-    labelGrandparent(labels, grand.maternalGrandmother, "Annesinin annesi", maternalUnclePlace);
-    labelAll(labels, grand.maternalChildren, maternalUnclePlace);
+    Labeller(labels).tree(tree, {});
     return labels;
 }
 

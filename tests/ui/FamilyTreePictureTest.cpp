@@ -194,6 +194,27 @@ private slots:
         QCOMPARE(labels, expected);
     }
 
+    void aLaterDeathIsMarkedAndHisOwnFamilyNamedAfterHim() {
+        const harzel::statute::FamilyTree tree = familyTreeOf(R"({
+          "sex": "female", "deathDate": "2023-05-10",
+          "children": [{"alive": true, "name": "Mehmet", "sex": "male", "laterDeath": {
+            "deathDate": "2024-01-09", "spouse": {"alive": true},
+            "children": [{"alive": true, "sex": "female"}, {"alive": true, "name": "Can"}]}}]
+        })");
+        const FamilyTreeLayout layout = layOutFamilyTree(tree, {});
+        const FamilyTreeBox* mehmet = boxTitled(layout, "Mehmet");
+        QVERIFY(mehmet);
+        QCOMPARE(mehmet->detail, QStringLiteral("Oğlu, † 09.01.2024 (paylaşmadan önce)"));
+        QVERIFY(!mehmet->greyed);
+        const std::map<std::string, QString> expected = {
+            {"children[0]", "Mehmet"},
+            {"children[0].laterDeath.spouse", "Mehmet › Karısı"},
+            {"children[0].laterDeath.children[0]", "Mehmet › Kızı"},
+            {"children[0].laterDeath.children[1]", "Can"},
+        };
+        QCOMPARE(familyPersonLabels(tree), expected);
+    }
+
     void theImageIsDrawnAtItsScale() {
         const FamilyTreeLayout layout = layOutFamilyTree(familyTreeOf(wideFamily), "Ahmet");
         const QImage image = familyTreeImage(layout, 2);
