@@ -65,7 +65,8 @@ QString labelled(const QString& caption, const QString& value) {
 }
 
 // The picture of the tree as an image of the document, at most as wide as
-// the page's body (170 mm, in pixels of 96 dpi), sharp at 300 dpi.
+// the page's body (170 mm, in pixels of 96 dpi) and 18 cm high, sharp at
+// 300 dpi.
 struct TreePicture {
     QString html;
     QImage image;
@@ -74,8 +75,11 @@ struct TreePicture {
 TreePicture treePicture(const harzel::statute::FamilyTree& tree, const QString& deceased) {
     const FamilyTreeLayout layout = layOutFamilyTree(tree, deceased);
     constexpr qreal bodyWidth = 170 / 25.4 * 96;
+    // A deep tree leaves room on its page for the heading and the names above.
+    constexpr qreal pictureHeight = 180 / 25.4 * 96;
     constexpr qreal sharpness = 300.0 / 96;
-    const qreal shrink = std::min(1.0, bodyWidth / layout.size.width());
+    const qreal shrink =
+        std::min({1.0, bodyWidth / layout.size.width(), pictureHeight / layout.size.height()});
     return {QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>\n")
                 .arg(treeImageName)
                 .arg(qRound(layout.size.width() * shrink))
