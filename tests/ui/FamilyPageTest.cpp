@@ -8,11 +8,18 @@
 #include "FamilyPageOutput.h"
 #include "FamilyTrees.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -81,6 +88,15 @@ SavedPage saved(const QByteArray& json, const std::optional<harzel::EstateFigure
     page.images = static_cast<int>(
         run(QStringLiteral("pdfimages"), {"-list", path}).trimmed().split('\n').size() - 2);
     return page;
+}
+
+// Arms the answer to the next modal dialog of type Dialog.
+template <typename Dialog, typename Answer> void answerNextDialog(QObject& context, Answer answer) {
+    QTimer::singleShot(0, &context, [answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            answer(*dialog);
+        }
+    });
 }
 
 } // namespace
@@ -178,6 +194,38 @@ private slots:
         QCOMPARE(page.pages.last().count(signatureLine), 4);
         QVERIFY(page.pages.last().contains(QStringLiteral("Kocası")));
         QVERIFY(page.pages.last().contains(QStringLiteral("Oğlu")));
+    }
+
+    // What the window's buttons call: the file dialog offers aile.pdf and
+    // saves there, or nowhere when cancelled; printing asks for a printer.
+    void theWindowsButtonsAskThenSaveOrPrintThePage() {
+        const harzel::statute::FamilyTree tree = familyTreeOf(R"({"sex": "male", "spouse": true})");
+        const auto comparison = harzel::family::compareFamily(tree, std::nullopt);
+        QVERIFY(comparison);
+        QWidget window;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("seçilen.pdf"));
+        QString offered;
+        answerNextDialog<QFileDialog>(window, [&](QFileDialog& dialog) {
+            offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).accept(); // QFileDialog hides its accept
+        });
+        QCOMPARE(saveFamilyPdfAs(&window, tree, *comparison, QStringLiteral("Ahmet")), path);
+        QCOMPARE(offered, QStringLiteral("aile.pdf"));
+        QVERIFY(run(QStringLiteral("pdftotext"), {path, "-"}).contains("Mûris: Ahmet"));
+
+        answerNextDialog<QFileDialog>(window, [](QFileDialog& dialog) { dialog.reject(); });
+        QVERIFY(saveFamilyPdfAs(&window, tree, *comparison).isEmpty());
+
+        // Printing asks for a printer first; refused, nothing is printed.
+        bool printerAsked = false;
+        answerNextDialog<QPrintDialog>(window, [&](QPrintDialog& dialog) {
+            printerAsked = true;
+            dialog.reject();
+        });
+        printFamily(&window, tree, *comparison, QStringLiteral("Ahmet"));
+        QVERIFY(printerAsked);
     }
 
     void aFileThatCannotBeWrittenIsReported() {
