@@ -210,9 +210,12 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     }
     html += heading("Açıklamalar ve kaynakları") + explanations(comparison);
     // The division by consent on a page of its own, the sheet the heirs
-    // sign, which names whose estate they divide.
-    html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") + whose +
-            consentSection(table);
+    // sign, which names whose estate they divide; without heirs there is
+    // nobody to consent.
+    if (table.rowCount() > 0) {
+        html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
+                whose + consentSection(table);
+    }
     document->setHtml(html);
     document->addResource(QTextDocument::ImageResource, QUrl(treeImageName), picture.image);
     return document;

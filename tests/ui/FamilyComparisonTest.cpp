@@ -241,6 +241,17 @@ private slots:
         }
     }
 
+    void withNobodyToInheritTheViewShowsTheStatesPart() {
+        TFamilyComparisonView view;
+        EstateFigures figures;
+        figures.gross = 50000;
+        view.showComparison(compared(R"({"sex": "male", "father": {"alive": false}})", figures));
+        QCOMPARE(view.table->model()->rowCount(), 0);
+        QVERIFY(!view.stateLabel->isHidden());
+        QCOMPARE(view.stateLabel->text(), QStringLiteral("Devlete kalan (TMK 501): 1 (500,00 TL)"));
+        QCOMPARE(view.disposableLabel->text(), QStringLiteral("Tasarruf nisabı: 1 (500,00 TL)"));
+    }
+
     void theViewShowsTheDisposablePartAndTheConsentNoteUnderTheTable() {
         TFamilyComparisonView view;
         EstateFigures figures;

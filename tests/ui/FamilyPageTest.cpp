@@ -228,6 +228,15 @@ private slots:
         QVERIFY(printerAsked);
     }
 
+    void withoutHeirsThereIsNoSheetToSign() {
+        FamilyComparisonModel table;
+        const SavedPage page =
+            saved(R"({"sex": "male"})", std::nullopt, QStringLiteral("Ahmet"), table);
+        QCOMPARE(page.pages.size(), 1);
+        QVERIFY(page.pages[0].contains(QStringLiteral("Devlete kalan (TMK 501): 1")));
+        QVERIFY(!page.pages[0].contains(QStringLiteral("Rızaî taksim")));
+    }
+
     void aFileThatCannotBeWrittenIsReported() {
         const harzel::statute::FamilyTree tree = familyTreeOf(R"({"sex": "male", "spouse": true})");
         const auto comparison = harzel::family::compareFamily(tree, std::nullopt);
