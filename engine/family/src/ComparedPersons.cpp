@@ -152,24 +152,22 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
     }
     const SuccessionResult& table = *succession.result;
     const HanafiSide& hanafi = comparison.hanafi;
+    const auto tableKey = [&](int p) -> const std::string& {
+        return keyOf(succession.problems, table.persons[static_cast<std::size_t>(p)]);
+    };
     std::vector<ComparedPerson> persons;
     const auto add = [&](ComparedPerson person) {
-        const auto heir =
-            std::find_if(hanafi.successiveHeirs.begin(), hanafi.successiveHeirs.end(), [&](int p) {
-                return keyOf(succession.problems, table.persons[static_cast<std::size_t>(p)]) ==
-                       person.key;
-            });
-        if (heir != hanafi.successiveHeirs.end()) {
-            person.hanafi = Fraction(table.reducedAmount(*heir), table.reducedBase());
-            person.hanafiReason = successionReason(succession, *heir);
+        const std::vector<int>& heirs = hanafi.successiveHeirs;
+        const auto found = std::find_if(heirs.begin(), heirs.end(),
+                                        [&](int p) { return tableKey(p) == person.key; });
+        const auto heir = static_cast<std::size_t>(found - heirs.begin());
+        if (found != heirs.end()) {
+            person.hanafi = Fraction(table.reducedAmount(*found), table.reducedBase());
+            person.hanafiReason = successionReason(succession, *found);
         }
         if (hanafi.successiveAmounts) {
             person.hanafiAmount =
-                heir == hanafi.successiveHeirs.end()
-                    ? 0
-                    : hanafi.successiveAmounts
-                          ->lines[static_cast<std::size_t>(heir - hanafi.successiveHeirs.begin())]
-                          .perPerson;
+                found == heirs.end() ? 0 : hanafi.successiveAmounts->lines[heir].perPerson;
         }
         persons.push_back(std::move(person));
     };
@@ -179,10 +177,8 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
         add(std::move(person));
     }
     for (const int p : hanafi.successiveHeirs) {
-        const std::string& key =
-            keyOf(succession.problems, table.persons[static_cast<std::size_t>(p)]);
-        if (statute::heirOf(comparison.statutory, key) == nullptr) {
-            add(hanafiOnlyRow(comparison, key, named));
+        if (statute::heirOf(comparison.statutory, tableKey(p)) == nullptr) {
+            add(hanafiOnlyRow(comparison, tableKey(p), named));
         }
     }
     return persons;

@@ -128,14 +128,15 @@ struct FamilyComparison {
     // has passed on its share: its heirs are the living persons.
     statute::StatutoryDivision statutory;
     std::optional<statute::StatutoryAmounts> statutoryAmounts; // with an estate
-    // The first estate before any transmission, and each later death in
-    // order of death; both empty of meaning without later deaths (then
-    // `first` equals `statutory` and laterDeaths is empty).
+    // The first estate's division before any share passed on, and each
+    // later death in order of death. Without a later death `first` is
+    // `statutory` and laterDeaths is empty.
     statute::StatutoryDivision first;
     std::vector<LaterDeath> laterDeaths;
     HanafiSide hanafi;
-    // Every living person who takes under either law: the first tree's in
-    // tree order, then those the later trees add.
+    // Every living person who takes under either law: the Civil Code's heirs
+    // in the order of `statutory` (tree order, then those the later families
+    // bring in), then those who take under Hanafi law alone.
     std::vector<ComparedPerson> persons;
     Fraction disposable; // the Civil Code's disposable part of the first estate
     // Both laws' notes, the Civil Code's first, in Turkish.
@@ -154,9 +155,13 @@ bool hasLaterDeaths(const statute::FamilyTree& tree);
 // Divides the tree read by readFamilyTree by both laws, with amounts when an
 // estate is given, and compares them. Refuses the first fault: the counting
 // into the classes (SEX_MISSING, SEX_CONFLICT), the Civil Code's division
-// (OVERFLOW), a later death of someone who takes nothing of the first estate
-// (NOT_HEIR), the Hanafi calculation, the composition of the successive
-// deaths (its code and message, as --successive gives them).
+// (OVERFLOW), a later death that the later families do not allow
+// (BAD_INPUT), the Hanafi calculation, the composition of the successive
+// deaths (its code and message, as --successive gives them), a later death
+// of someone who takes nothing of the first estate under either law
+// (NOT_HEIR). One who takes nothing under one law only is no refusal: he
+// stays out of that law's passing with a note (the Code's notes, or
+// successiveNotes).
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
                                           const std::optional<EstateFigures>& figures);
 
