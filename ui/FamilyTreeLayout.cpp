@@ -75,8 +75,9 @@ FamilyTreeBox boxOf(const std::string& name, const QString& place, bool alive, b
     }
     if (!laterDeath.empty()) {
         const std::optional<DeathDate>& date = laterDeath.front().deathDate;
-        detail << QStringLiteral("† ") + (date ? deathDateText(*date) : QString()) +
-                      QStringLiteral(" (paylaşmadan önce)");
+        // Died after the deceased, before the division.
+        detail << (date ? QStringLiteral("sonra † ") + deathDateText(*date)
+                        : QStringLiteral("sonra †"));
     }
     box.detail = detail.join(QStringLiteral(", "));
     box.greyed = !takes;

@@ -32,7 +32,7 @@ struct FamilyTreeLayout {
 };
 
 // The sizes the layout works in, in pixels of a 96 dpi screen.
-inline constexpr qreal familyBoxWidth = 132;
+inline constexpr qreal familyBoxWidth = 140;
 inline constexpr qreal familyBoxHeight = 40;
 
 // Lays out the tree; deceasedName names the deceased's box ("Mûris" when

@@ -204,7 +204,7 @@ private slots:
         const FamilyTreeLayout layout = layOutFamilyTree(tree, {});
         const FamilyTreeBox* mehmet = boxTitled(layout, "Mehmet");
         QVERIFY(mehmet);
-        QCOMPARE(mehmet->detail, QStringLiteral("Oğlu, † 09.01.2024 (paylaşmadan önce)"));
+        QCOMPARE(mehmet->detail, QStringLiteral("Oğlu, sonra † 09.01.2024"));
         QVERIFY(!mehmet->greyed);
         const std::map<std::string, QString> expected = {
             {"children[0]", "Mehmet"},
