@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FamilyComparisonModel.h"
 
+#include "FamilyTreeLayout.h"
 #include "harzel/Amounts.h"
 
 #include <array>
@@ -43,15 +44,25 @@ QString lira(const std::optional<harzel::Kurus>& amount) {
     return amount ? QString::fromStdString(harzel::liraText(*amount)) : QString();
 }
 
+using Labels = std::map<std::string, QString>;
+
 // The person as the user entered him: his name, else where he stands.
-QString personText(const ComparedPerson& person) {
+QString personText(const ComparedPerson& person, const Labels& labels) {
     const QString name = QString::fromStdString(person.name).trimmed();
-    return name.isEmpty() ? QString::fromStdString(person.key) : name;
+    if (!name.isEmpty()) {
+        return name;
+    }
+    for (const std::string& place : {person.path, person.key}) {
+        if (const auto label = labels.find(place); label != labels.end()) {
+            return label->second;
+        }
+    }
+    return QString::fromStdString(person.key);
 }
 
-FamilyComparisonRow rowOf(const ComparedPerson& person) {
+FamilyComparisonRow rowOf(const ComparedPerson& person, const Labels& labels) {
     return {QString::fromStdString(person.key),
-            personText(person),
+            personText(person, labels),
             fraction(person.hanafi),
             QString::fromStdString(person.hanafiReason),
             fraction(person.statutory),
@@ -72,11 +83,13 @@ QString familyColumnHeader(FamilyColumn column) {
     return QString::fromUtf8(textOf(column).header);
 }
 
-void FamilyComparisonModel::setComparison(const FamilyComparison& comparison) {
+void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
+                                          const harzel::statute::FamilyTree* tree) {
+    const Labels labels = tree ? familyPersonLabels(*tree) : Labels();
     beginResetModel();
     rows_.clear();
     for (const ComparedPerson& person : comparison.persons) {
-        rows_.push_back(rowOf(person));
+        rows_.push_back(rowOf(person, labels));
     }
     hasAmounts_ = comparison.statutoryAmounts.has_value();
     disposable_ = QStringLiteral("Tasarruf nisabı: ") + fraction(comparison.disposable);

@@ -49,8 +49,10 @@ class FamilyComparisonModel final : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Shows this comparison's persons in place of the earlier ones.
-    void setComparison(const harzel::family::FamilyComparison& comparison);
+    // Shows this comparison's persons in place of the earlier ones; with the
+    // tree compared, a person without a name is named by his place in it.
+    void setComparison(const harzel::family::FamilyComparison& comparison,
+                       const harzel::statute::FamilyTree* tree = nullptr);
     void clear();
 
     const std::vector<FamilyComparisonRow>& rows() const { return rows_; }

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 QString consentNoteText() {
-    const std::string_view note = harzel::statute::consentDivisionNote;
+    const std::string_view note = harzel::family::consentDivisionNote;
     return QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size()));
 }
 
@@ -46,8 +46,9 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
     layout->addWidget(consentLabel);
 }
 
-void TFamilyComparisonView::showComparison(const harzel::family::FamilyComparison& comparison) {
-    model_.setComparison(comparison);
+void TFamilyComparisonView::showComparison(const harzel::family::FamilyComparison& comparison,
+                                           const harzel::statute::FamilyTree* tree) {
+    model_.setComparison(comparison, tree);
     disposableLabel->setText(model_.disposableText());
     stateLabel->setText(model_.stateText());
     stateLabel->setVisible(!model_.stateText().isEmpty());

@@ -18,7 +18,10 @@ class TFamilyComparisonView final : public QWidget {
 public:
     explicit TFamilyComparisonView(QWidget* parent = nullptr);
 
-    void showComparison(const harzel::family::FamilyComparison& comparison);
+    // Shows the comparison; with the tree compared, a person without a name
+    // is named by his place in it ("Fatma › Kızı"), else by his key.
+    void showComparison(const harzel::family::FamilyComparison& comparison,
+                        const harzel::statute::FamilyTree* tree = nullptr);
     // Nothing compared: an empty table, no figures under it.
     void clear();
 

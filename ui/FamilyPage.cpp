@@ -65,7 +65,8 @@ QString labelled(const QString& caption, const QString& value) {
 }
 
 // The picture of the tree as an image of the document, at most as wide as
-// the page's body (170 mm, in pixels of 96 dpi), sharp at 300 dpi.
+// the page's body (170 mm, in pixels of 96 dpi) and 18 cm high, sharp at
+// 300 dpi.
 struct TreePicture {
     QString html;
     QImage image;
@@ -74,8 +75,11 @@ struct TreePicture {
 TreePicture treePicture(const harzel::statute::FamilyTree& tree, const QString& deceased) {
     const FamilyTreeLayout layout = layOutFamilyTree(tree, deceased);
     constexpr qreal bodyWidth = 170 / 25.4 * 96;
+    // A deep tree leaves room on its page for the heading and the names above.
+    constexpr qreal pictureHeight = 180 / 25.4 * 96;
     constexpr qreal sharpness = 300.0 / 96;
-    const qreal shrink = std::min(1.0, bodyWidth / layout.size.width());
+    const qreal shrink =
+        std::min({1.0, bodyWidth / layout.size.width(), pictureHeight / layout.size.height()});
     return {QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>\n")
                 .arg(treeImageName)
                 .arg(qRound(layout.size.width() * shrink))
@@ -171,14 +175,14 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(documentFont());
     FamilyComparisonModel table;
-    table.setComparison(comparison);
+    table.setComparison(comparison, &tree);
     const bool amounts = table.hasAmounts();
 
+    const QString whose = labelled(QStringLiteral("Mûris"), deceased.trimmed()) +
+                          labelled(QStringLiteral("Vefat tarihi"),
+                                   tree.deathDate ? deathDateText(*tree.deathDate) : QString());
     QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(familyPageTitle)) +
-                   QStringLiteral("</h2>\n");
-    html += labelled(QStringLiteral("Mûris"), deceased.trimmed());
-    html += labelled(QStringLiteral("Vefat tarihi"),
-                     tree.deathDate ? deathDateText(*tree.deathDate) : QString());
+                   QStringLiteral("</h2>\n") + whose;
     html += labelled(QStringLiteral("Tarih"), date.toString(QStringLiteral("dd.MM.yyyy")));
     const TreePicture picture = treePicture(tree, deceased);
     html += heading("Aile ağacı") + picture.html;
@@ -205,7 +209,13 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
         html += heading("Terike") + estateSection(comparison);
     }
     html += heading("Açıklamalar ve kaynakları") + explanations(comparison);
-    html += heading("Rızaî taksim") + consentSection(table);
+    // The division by consent on a page of its own, the sheet the heirs
+    // sign, which names whose estate they divide; without heirs there is
+    // nobody to consent.
+    if (table.rowCount() > 0) {
+        html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
+                whose + consentSection(table);
+    }
     document->setHtml(html);
     document->addResource(QTextDocument::ImageResource, QUrl(treeImageName), picture.image);
     return document;

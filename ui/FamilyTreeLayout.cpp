@@ -75,8 +75,9 @@ FamilyTreeBox boxOf(const std::string& name, const QString& place, bool alive, b
     }
     if (!laterDeath.empty()) {
         const std::optional<DeathDate>& date = laterDeath.front().deathDate;
-        detail << QStringLiteral("† ") + (date ? deathDateText(*date) : QString()) +
-                      QStringLiteral(" (paylaşmadan önce)");
+        // Died after the deceased, before the division.
+        detail << (date ? QStringLiteral("sonra † ") + deathDateText(*date)
+                        : QStringLiteral("sonra †"));
     }
     box.detail = detail.join(QStringLiteral(", "));
     box.greyed = !takes;
@@ -225,6 +226,14 @@ DeceasedColumn measureDeceased(const FamilyTree& tree) {
     return column;
 }
 
+// The spouse's sex as entered, else the other sex than the deceased's.
+Sex spouseSex(const FamilyTree& tree, const Spouse& spouse) {
+    if (spouse.sex != Sex::unknown) {
+        return spouse.sex;
+    }
+    return tree.sex == Sex::male ? Sex::female : tree.sex == Sex::female ? Sex::male : Sex::unknown;
+}
+
 QString deceasedDetail(const FamilyTree& tree, const QString& name) {
     QString detail = name.trimmed().isEmpty() ? QString() : QStringLiteral("Mûris");
     if (tree.deathDate) {
@@ -234,7 +243,81 @@ QString deceasedDetail(const FamilyTree& tree, const QString& name) {
     return detail;
 }
 
+// The labels of a tree's persons; those of a later death's own family
+// follow his label ("Ali › Karısı").
+class Labeller {
+public:
+    explicit Labeller(std::map<std::string, QString>& labels) : labels_(labels) {}
+
+    void tree(const FamilyTree& tree, const QString& prefix) {
+        for (const Spouse& spouse : tree.spouses) {
+            const QString label =
+                one(spouse.path, spouse.name, prefix + spousePlace.of(spouseSex(tree, spouse)));
+            later(spouse.laterDeath, label);
+        }
+        all(tree.children, prefix, childPlace);
+        parent(tree.father, prefix, "Babası", paternalHalfPlace);
+        parent(tree.mother, prefix, "Annesi", maternalHalfPlace);
+        all(tree.siblings, prefix, siblingPlace);
+        const harzel::statute::Grandparents& grand = tree.grandparents;
+        parent(grand.paternalGrandfather, prefix, "Babasının babası", paternalUnclePlace);
+        parent(grand.paternalGrandmother, prefix, "Babasının annesi", paternalUnclePlace);
+        all(grand.paternalChildren, prefix, paternalUnclePlace);
+        parent(grand.maternalGrandfather, prefix, "Annesinin babası", maternalUnclePlace);
+        parent(grand.maternalGrandmother, prefix, "Annesinin annesi", maternalUnclePlace);
+        all(grand.maternalChildren, prefix, maternalUnclePlace);
+    }
+
+private:
+    // His name, else his place; returns the label.
+    QString one(const std::string& path, const std::string& name, const QString& place) {
+        const QString named = QString::fromStdString(name).trimmed();
+        return labels_[path] = named.isEmpty() ? place : named;
+    }
+
+    void later(const std::vector<FamilyTree>& laterDeath, const QString& label) {
+        if (!laterDeath.empty()) {
+            tree(laterDeath.front(), label + QStringLiteral(" › "));
+        }
+    }
+
+    // A person, his later death's family and, under him, his descendants.
+    void person(const Person& person, const QString& place) {
+        const QString label = one(person.path, person.name, place);
+        later(person.laterDeath, label);
+        for (const Person& child : person.children) {
+            this->person(child, label + QStringLiteral(" › ") + childPlace.of(child.sex));
+        }
+    }
+
+    void all(const std::vector<Person>& persons, const QString& prefix, const Place& place) {
+        for (const Person& one : persons) {
+            person(one, prefix + place.of(one.sex));
+        }
+    }
+
+    // A parent or grandparent; his own children by another partner are the
+    // half siblings, or the uncles and aunts, of his side.
+    void parent(const std::optional<Person>& parent, const QString& prefix, const char* place,
+                const Place& childrenPlace) {
+        if (!parent) {
+            return;
+        }
+        const QString label = one(parent->path, parent->name, prefix + QString::fromUtf8(place));
+        later(parent->laterDeath, label);
+        all(parent->children, prefix, childrenPlace);
+    }
+
+    std::map<std::string, QString>& labels_;
+};
+
 } // namespace
+
+std::map<std::string, QString> familyPersonLabels(const FamilyTree& tree) {
+    std::map<std::string, QString> labels;
+    Labeller(labels).tree(tree, {});
+    return labels;
+}
 
 QString deathDateText(const DeathDate& date) {
     return QStringLiteral("%1.%2.%3")
@@ -302,12 +385,8 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
         deceasedBox, deceasedLeft + (deceased.width - deceased.coupleWidth) / 2, deceasedRow));
     qreal spouseLeft = deceasedRect.right() + gap;
     for (const Spouse& spouse : tree.spouses) {
-        const Sex sex = spouse.sex != Sex::unknown ? spouse.sex
-                        : tree.sex == Sex::male    ? Sex::female
-                        : tree.sex == Sex::female  ? Sex::male
-                                                   : Sex::unknown;
-        builder.add(boxOf(spouse.name, spousePlace.of(sex), spouse.alive, spouse.takes(),
-                          spouse.status, false, spouse.laterDeath),
+        builder.add(boxOf(spouse.name, spousePlace.of(spouseSex(tree, spouse)), spouse.alive,
+                          spouse.takes(), spouse.status, false, spouse.laterDeath),
                     spouseLeft, deceasedRow);
         builder.line({spouseLeft - gap, deceasedRect.center().y()},
                      {spouseLeft, deceasedRect.center().y()});

@@ -13,6 +13,8 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <map>
+#include <string>
 #include <vector>
 
 struct FamilyTreeBox {
@@ -30,7 +32,7 @@ struct FamilyTreeLayout {
 };
 
 // The sizes the layout works in, in pixels of a 96 dpi screen.
-inline constexpr qreal familyBoxWidth = 132;
+inline constexpr qreal familyBoxWidth = 140;
 inline constexpr qreal familyBoxHeight = 40;
 
 // Lays out the tree; deceasedName names the deceased's box ("Mûris" when
@@ -40,3 +42,8 @@ FamilyTreeLayout layOutFamilyTree(const harzel::statute::FamilyTree& tree,
 
 // The date as the windows show it: 03.02.2024.
 QString deathDateText(const harzel::statute::DeathDate& date);
+
+// How each person of the tree is named to the user, by his path: his name,
+// else his place ("Babası"), under another person that person's label and
+// his place ("Fatma › Kızı").
+std::map<std::string, QString> familyPersonLabels(const harzel::statute::FamilyTree& tree);

@@ -6,6 +6,7 @@
 #include "harzel/FamilyComparison.h"
 #include "harzel/SuccessionLines.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -148,6 +149,44 @@ TEST(LaterDeathComparison, LeavesOutOfTheTableOneWhoTakesNothingUnderHanafiLaw) 
     EXPECT_EQ(comparison->persons[1].hanafi.text(), "0");
     EXPECT_EQ(comparison->notes.back(),
               "children[1] ilk terekeden pay almıyor; ölümü münâsahaya girmez.");
+}
+
+TEST(LaterDeathComparison, LeavesOutOfTheCodesPassingOneWhoTakesOnlyUnderHanafiLaw) {
+    // The father takes a sixth beside the son under Hanafi law, nothing under
+    // the Code; his sixth passes to his surviving son B, who excludes the
+    // deceased's son S in the father's estate.
+    const Refusable<FamilyComparison> comparison = compareFamily(
+        treeOf(R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male"}],
+        "father": {"id": "F", "alive": true, "laterDeath": {"deathDate": "2024-01-01",
+            "children": [{"alive": false, "sex": "male", "children": [
+                             {"id": "S", "alive": true, "sex": "male"}]},
+                         {"id": "B", "alive": true, "sex": "male"}]}}})"),
+        std::nullopt);
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    ASSERT_EQ(comparison->persons.size(), 2u);
+    EXPECT_EQ(comparison->persons[0].key, "S");
+    EXPECT_EQ(comparison->persons[0].hanafi.text(), "5/6");
+    EXPECT_EQ(comparison->persons[0].statutory.text(), "1");
+    EXPECT_EQ(comparison->persons[1].key, "B");
+    EXPECT_EQ(comparison->persons[1].hanafi.text(), "1/6");
+    EXPECT_EQ(comparison->persons[1].statutory.text(), "0");
+    EXPECT_EQ(comparison->persons[1].path, "father.laterDeath.children[1]");
+    EXPECT_TRUE(comparison->laterDeaths.empty());
+    EXPECT_NE(std::find(comparison->notes.begin(), comparison->notes.end(),
+                        "father Medeni Kanun'a göre terekeden pay almadığından ölümü bu "
+                        "paylaşımı değiştirmez."),
+              comparison->notes.end());
+}
+
+TEST(LaterDeathComparison, RefusesOneWhoTakesNothingUnderEitherLaw) {
+    const Refusable<FamilyComparison> comparison = compareFamily(
+        treeOf(R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male"}],
+        "siblings": [{"id": "B", "alive": true, "sex": "male",
+                      "laterDeath": {"deathDate": "2024-01-01"}}]})"),
+        std::nullopt);
+    ASSERT_FALSE(comparison);
+    EXPECT_EQ(comparison.refusal().tree.code(), "NOT_HEIR");
+    EXPECT_EQ(comparison.refusal().message, "siblings[0] ilk terekede mirasçı değil");
 }
 
 TEST(LaterDeathComparison, PassesOnTheCompositionsRefusal) {

@@ -46,7 +46,7 @@ std::string sharesText(const StatutoryDivision& division) {
 struct TransmissionRow {
     const char* name;
     const char* tree;
-    const char* shares;   // after every later death
+    const char* shares; // after every later death
     // Each heir's reserved share, in the same order: a later deceased's
     // reserve against the first estate passes with his share, in the
     // proportion of his own division.

@@ -169,6 +169,52 @@ private slots:
         QCOMPARE(layout.lines.size(), std::size_t{1});
     }
 
+    void everyPersonIsNamedAsEnteredElseByHisPlace() {
+        const auto labels = familyPersonLabels(familyTreeOf(wideFamily));
+        const std::map<std::string, QString> expected = {
+            {"spouse", "Ayşe"},
+            {"children[0]", "Mehmet"},
+            {"children[1]", "Fatma"},
+            {"children[1].children[0]", "Ali"},
+            {"children[1].children[1]", "Fatma › Kızı"},
+            {"children[2]", "Zeynep"},
+            {"father", "Hasan"},
+            {"father.children[0]", "Veli"},
+            {"mother", "Hatice"},
+            {"mother.children[0]", "Selma"},
+            {"siblings[0]", "Osman"},
+            {"grandparents.paternalGrandfather", "Babasının babası"},
+            {"grandparents.paternalGrandmother", "Babasının annesi"},
+            {"grandparents.paternalChildren[0]", "Rıza"},
+            {"grandparents.paternalChildren[0].children[0]", "Kemal"},
+            {"grandparents.maternalGrandfather", "Annesinin babası"},
+            {"grandparents.maternalGrandmother", "Emine"},
+            {"grandparents.maternalChildren[0]", "Nuri"},
+        };
+        QCOMPARE(labels, expected);
+    }
+
+    void aLaterDeathIsMarkedAndHisOwnFamilyNamedAfterHim() {
+        const harzel::statute::FamilyTree tree = familyTreeOf(R"({
+          "sex": "female", "deathDate": "2023-05-10",
+          "children": [{"alive": true, "name": "Mehmet", "sex": "male", "laterDeath": {
+            "deathDate": "2024-01-09", "spouse": {"alive": true},
+            "children": [{"alive": true, "sex": "female"}, {"alive": true, "name": "Can"}]}}]
+        })");
+        const FamilyTreeLayout layout = layOutFamilyTree(tree, {});
+        const FamilyTreeBox* mehmet = boxTitled(layout, "Mehmet");
+        QVERIFY(mehmet);
+        QCOMPARE(mehmet->detail, QStringLiteral("Oğlu, sonra † 09.01.2024"));
+        QVERIFY(!mehmet->greyed);
+        const std::map<std::string, QString> expected = {
+            {"children[0]", "Mehmet"},
+            {"children[0].laterDeath.spouse", "Mehmet › Karısı"},
+            {"children[0].laterDeath.children[0]", "Mehmet › Kızı"},
+            {"children[0].laterDeath.children[1]", "Can"},
+        };
+        QCOMPARE(familyPersonLabels(tree), expected);
+    }
+
     void theImageIsDrawnAtItsScale() {
         const FamilyTreeLayout layout = layOutFamilyTree(familyTreeOf(wideFamily), "Ahmet");
         const QImage image = familyTreeImage(layout, 2);

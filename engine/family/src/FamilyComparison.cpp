@@ -19,10 +19,10 @@ void addNotes(std::vector<std::string>& to, const std::vector<std::string>& note
 
 // Every person of the tree and of the later families, at his first place.
 std::vector<NamedPerson> namedPersons(const statute::FamilyTree& tree,
-                                      const std::vector<statute::PassedEstate>& estates) {
+                                      const std::vector<statute::LaterDeath>& deaths) {
     std::vector<NamedPerson> named = treePersons(tree);
-    for (const statute::PassedEstate& estate : estates) {
-        for (NamedPerson& person : treePersons(*estate.death.family)) {
+    for (const statute::LaterDeath& death : deaths) {
+        for (NamedPerson& person : treePersons(*death.family)) {
             if (namedPerson(named, person.key) == nullptr) {
                 named.push_back(std::move(person));
             }
@@ -46,21 +46,50 @@ void settleTable(HanafiSide& hanafi, const std::optional<EstateFigures>& figures
     }
 }
 
-// The later deaths passed on by both laws onto the first divisions.
+// The first later death that neither law lets pass anything on: he takes
+// nothing of the estate under either.
+std::optional<statute::LaterDeath> noHeirUnderEither(const std::vector<statute::LaterDeath>& deaths,
+                                                     const statute::Transmission& transmission,
+                                                     const HanafiSuccession& succession) {
+    for (const statute::LaterDeath& death : deaths) {
+        const auto statuteLeft =
+            std::find_if(transmission.leftOut.begin(), transmission.leftOut.end(),
+                         [&](const statute::LaterDeath& left) { return left.key == death.key; });
+        if (statuteLeft != transmission.leftOut.end() &&
+            std::find(succession.leftOut.begin(), succession.leftOut.end(), death.key) !=
+                succession.leftOut.end()) {
+            return death;
+        }
+    }
+    return std::nullopt;
+}
+
+// The later deaths passed on by both laws onto the first divisions. One who
+// takes nothing under one law stays out of that law's passing with a note;
+// one who takes nothing under either is refused (NOT_HEIR).
 Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
                                             FamilyComparison comparison,
                                             const std::optional<EstateFigures>& figures) {
+    const statute::Refusable<std::vector<statute::LaterDeath>> deaths =
+        statute::laterDeathsOf(tree);
+    if (!deaths) {
+        return treeRefusal(deaths.refusal());
+    }
     statute::Refusable<statute::Transmission> transmission =
-        statute::transmitLaterDeaths(tree, comparison.first);
+        statute::transmitLaterDeaths(tree, comparison.first, statute::NoShare::leaveOut);
     if (!transmission) {
         return treeRefusal(transmission.refusal());
     }
     HanafiSide& hanafi = comparison.hanafi;
-    Refusable<HanafiSuccession> succession =
-        composeLaterDeaths(treeProblem(hanafi.family, {}), {hanafi.division, hanafi.explanation},
-                           transmission->estates);
+    Refusable<HanafiSuccession> succession = composeLaterDeaths(
+        treeProblem(hanafi.family, {}), {hanafi.division, hanafi.explanation}, *deaths);
     if (!succession) {
         return succession.refusal();
+    }
+    if (const std::optional<statute::LaterDeath> nobody =
+            noHeirUnderEither(*deaths, *transmission, *succession)) {
+        return treeRefusal(statute::familyRefusal(
+            statute::FamilyFault::notHeir, statute::personLabel(nobody->name, nobody->path)));
     }
     comparison.statutory = transmission->result;
     comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
@@ -76,7 +105,7 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
         settleTable(hanafi, figures);
     }
     comparison.persons = comparedAfterLaterDeaths(comparison, *transmission, *succession,
-                                                  namedPersons(tree, transmission->estates));
+                                                  namedPersons(tree, *deaths));
     comparison.notes = comparison.statutory.notes;
     addNotes(comparison.notes, hanafi.family.notes);
     addNotes(comparison.notes, succession->notes);

@@ -16,20 +16,19 @@ bool leftOut(const SuccessionRefusal& refusal, std::size_t problems) {
 } // namespace
 
 Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculation firstDivision,
-                                               const std::vector<statute::PassedEstate>& estates) {
+                                               const std::vector<statute::LaterDeath>& deaths) {
     HanafiSuccession succession;
     succession.problems.push_back(std::move(first));
     succession.calculations.push_back(std::move(firstDivision));
     succession.deceasedLabels.emplace_back();
-    for (const statute::PassedEstate& estate : estates) {
-        const std::string label = statute::personLabel(estate.death.name, estate.death.path);
-        statute::Refusable<statute::HanafiFamily> family =
-            statute::familyToHanafi(*estate.death.family);
+    for (const statute::LaterDeath& death : deaths) {
+        const std::string label = statute::personLabel(death.name, death.path);
+        statute::Refusable<statute::HanafiFamily> family = statute::familyToHanafi(*death.family);
         if (!family) {
             return treeRefusal(family.refusal());
         }
         std::vector<std::string> familyNotes = family->notes;
-        succession.problems.push_back(treeProblem(std::move(family.value()), estate.death.key));
+        succession.problems.push_back(treeProblem(std::move(family.value()), death.key));
         std::optional<SuccessionInput> input = successionInputOf(succession.problems);
         std::optional<SuccessionOutcome> outcome;
         if (input) {
@@ -38,6 +37,7 @@ Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculat
         if (!input || (!outcome->ok() && leftOut(outcome->refusal(), succession.problems.size()))) {
             succession.problems.pop_back();
             succession.notes.push_back(fillText(successionText::notHeir, label) + ".");
+            succession.leftOut.push_back(death.key);
             continue;
         }
         if (!outcome->ok()) {

@@ -28,14 +28,14 @@ struct HanafiSuccession {
     // A later deceased left out of the table, and whom each later family's
     // counting left out.
     std::vector<std::string> notes;
+    std::vector<std::string> leftOut; // the keys of those left out, in order of death
 };
 
-// Composes the later deaths, in the order the Civil Code passed them on,
-// onto the first problem. A later deceased who takes nothing of the first
-// estate under Hanafi law is left out with a note (the Code may still give
-// him a share). Refuses a later family the counting refuses (its code) and
-// what the composition refuses (its code and message).
+// Composes the later deaths, in order of death, onto the first problem. A later deceased who takes
+// nothing of the first estate under Hanafi law is left out with a note (the Code may still give him
+// a share). Refuses a later family the counting refuses (its code) and what the composition refuses
+// (its code and message).
 Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculation firstDivision,
-                                               const std::vector<statute::PassedEstate>& estates);
+                                               const std::vector<statute::LaterDeath>& deaths);
 
 } // namespace harzel::family

@@ -24,6 +24,11 @@ std::string passedNote(const LaterDeath& death, Fraction passed) {
            ") kendi mirasçılarına kendi aile ağacına göre geçer (TMK 580/2).";
 }
 
+std::string leftOutNote(const LaterDeath& death) {
+    return personLabel(death.name, death.path) +
+           " Medeni Kanun'a göre terekeden pay almadığından ölümü bu paylaşımı değiştirmez.";
+}
+
 bool fits(const StatutoryDivision& division) {
     return division.state.fits() &&
            std::all_of(division.heirs.begin(), division.heirs.end(),
@@ -32,7 +37,8 @@ bool fits(const StatutoryDivision& division) {
 
 } // namespace
 
-Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDivision first) {
+Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDivision first,
+                                            NoShare noShare) {
     Refusable<std::vector<LaterDeath>> deaths = laterDeathsOf(tree);
     if (!deaths) {
         return deaths.refusal();
@@ -48,7 +54,12 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
     for (LaterDeath& death : deaths.value()) {
         const auto holder = heirNamed(death.key);
         if (holder == result.heirs.end()) {
-            return familyRefusal(FamilyFault::notHeir, personLabel(death.name, death.path));
+            if (noShare == NoShare::refuse) {
+                return familyRefusal(FamilyFault::notHeir, personLabel(death.name, death.path));
+            }
+            result.notes.push_back(leftOutNote(death));
+            transmission.leftOut.push_back(std::move(death));
+            continue;
         }
         Refusable<StatutoryDivision> own = divideByStatute(*death.family);
         if (!own) {

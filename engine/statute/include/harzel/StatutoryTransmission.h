@@ -35,6 +35,11 @@ struct PassedPart {
     std::vector<StatuteRole> roles; // his roles in the later deceased's family
 };
 
+// A later deceased who holds nothing of the estate: refused (NOT_HEIR) when
+// the Code is the only law asked, left out with a note beside Hanafi law,
+// which may give him a part the Code does not.
+enum class NoShare { refuse, leaveOut };
+
 struct Transmission {
     // The first estate among the living: the first division's parentela,
     // disposable part and notes (with one note per later death), its heirs
@@ -44,13 +49,15 @@ struct Transmission {
     StatutoryDivision result;
     std::vector<PassedEstate> estates; // in order of death
     std::vector<PassedPart> parts;     // in the order passed
+    std::vector<LaterDeath> leftOut;   // NoShare::leaveOut: who held nothing, in order of death
 };
 
 // Passes on the later deaths of a tree read by readFamilyTree, starting from
 // its division `first`. Refuses a later deceased who holds nothing of the
-// estate (NOT_HEIR), a person who is an heir of a later death after he died
-// himself (BAD_INPUT), a later death entered twice (BAD_INPUT) and a figure
-// too large to hold (OVERFLOW).
-Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDivision first);
+// estate (NOT_HEIR, unless `noShare` leaves him out), a person who is an heir of a later death
+// after he died himself (BAD_INPUT), a later death entered twice (BAD_INPUT) and a figure too large
+// to hold (OVERFLOW).
+Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDivision first,
+                                            NoShare noShare = NoShare::refuse);
 
 } // namespace harzel::statute

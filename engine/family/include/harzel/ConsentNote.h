@@ -8,11 +8,11 @@
 
 #include <string_view>
 
-namespace harzel::statute {
+namespace harzel::family {
 
 inline constexpr std::string_view consentDivisionNote =
     "Rızaî taksim: Terike, ancak bütün mirasçılar razı olursa yazılı bir paylaşma sözleşmesiyle "
     "Hanefî paylarına göre paylaştırılabilir (TMK 676); mirasçılardan biri bile razı olmazsa "
     "Medenî Kanun payları uygulanır.";
 
-} // namespace harzel::statute
+} // namespace harzel::family
