@@ -74,7 +74,7 @@ void TAileForm::createControls() {
 
     estateLabel = makeAmountLabel(this, "estateLabel", harzel::AmountField::estate, "r");
     estateEdit = makeAmountEdit(this, "estateEdit", estateLabel);
-    funeralLabel = makeAmountLabel(this, "funeralLabel", harzel::AmountField::funeral, "f");
+    funeralLabel = makeAmountLabel(this, "funeralLabel", harzel::AmountField::funeral, "T");
     funeralEdit = makeAmountEdit(this, "funeralEdit", funeralLabel);
     debtsLabel = makeAmountLabel(this, "debtsLabel", harzel::AmountField::debts, "B");
     debtsEdit = makeAmountEdit(this, "debtsEdit", debtsLabel);

@@ -32,7 +32,7 @@ TLaterDeathForm::TLaterDeathForm(const harzel::statute::Person& heir, QWidget* p
     okButton = buttons->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
     cancelButton = buttons->addButton(QStringLiteral("İ&ptal"), QDialogButtonBox::RejectRole);
     removeButton =
-        buttons->addButton(QStringLiteral("Sonraki ölümü &kaldır"), QDialogButtonBox::ResetRole);
+        buttons->addButton(QStringLiteral("Sonr&aki ölümü kaldır"), QDialogButtonBox::ResetRole);
     removeButton->setEnabled(!heir.laterDeath.empty());
     connect(buttons, &QDialogButtonBox::accepted, this, &TLaterDeathForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -2,8 +2,12 @@
 #include "Screenshots.h"
 
 #include "DivisionWindow.h"
+#include "FamilyEditor.h"
+#include "FamilyTreeModel.h"
+#include "FamilyTreePicture.h"
 #include "FamilyWindow.h"
 #include "KinWindow.h"
+#include "LaterDeathForm.h"
 #include "SavedFile.h"
 #include "Windows.h"
 #include "harzel/EchoedValue.h"
@@ -206,9 +210,23 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     if (!save(aile, dir, QStringLiteral("AileForm"))) {
         return 1;
     }
+    // The same family drawn, and the son's own family in its window.
+    aile.pages->setCurrentWidget(aile.treePicture);
+    QApplication::processEvents();
+    if (!save(aile, dir, QStringLiteral("AileForm-Cizim"))) {
+        return 1;
+    }
+    aile.pages->setCurrentIndex(0);
+    aile.editor->select(
+        aile.editor->model->index(0, 0, aile.editor->model->placeIndex(FamilyPlace::children)));
+    TLaterDeathForm* laterDeath = aile.editor->openLaterDeath();
+    QApplication::processEvents();
+    const bool laterDeathSaved = save(*laterDeath, dir, QStringLiteral("LaterDeathForm"));
+    laterDeath->reject();
+    if (!laterDeathSaved) {
+        return 1;
+    }
     // Its result: both laws side by side, with the amounts.
-    family.tree = sampleFamily(true);
-    aile.showDocument(family);
     const QString refused = aile.compare();
     if (!refused.isEmpty()) {
         printLine(QStringLiteral("harzel: ") + refused);

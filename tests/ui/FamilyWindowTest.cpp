@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -477,6 +478,37 @@ private slots:
         QStringList report;
         QCOMPARE(form.takeGedcom(bytes, xref, &report), message);
         QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
+    }
+
+    // Every letter that Alt presses in the family window and in a later
+    // death's window reaches one control only.
+    void eachAcceleratorReachesOneControl() {
+        TAileForm form;
+        form.editor->setFamily(treeOf(R"({"children": [{"alive": true, "name": "Ali"}]})"));
+        form.editor->select(rowAt(*form.editor->model, {1, 0}));
+        TLaterDeathForm* laterDeath = form.editor->openLaterDeath();
+        for (QWidget* window : std::initializer_list<QWidget*>{&form, laterDeath}) {
+            QStringList letters;
+            const auto take = [&](const QString& text, const QString& name) {
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                if (at >= 0 && at + 1 < text.size()) {
+                    const QString letter = text.mid(at + 1, 1).toLower();
+                    QVERIFY2(!letters.contains(letter), qPrintable(name + ": " + letter));
+                    letters << letter;
+                }
+            };
+            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (button->window() == window) {
+                    take(button->text(), button->objectName());
+                }
+            }
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->window() == window) {
+                    take(label->text(), label->objectName());
+                }
+            }
+        }
+        laterDeath->reject();
     }
 
     // Ctrl+Shift+A in the entry window, or its button, opens the window.
