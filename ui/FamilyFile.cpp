@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FamilyFile.h"
 
+#include "harzel/Amounts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <array>
 #include <cmath>
 
 using harzel::statute::TreeValue;
@@ -54,6 +57,28 @@ TreeValue treeValueOf(const QJsonValue& json) {
     return value;
 }
 
+// An amount the file holds must read as the command line reads it.
+std::optional<QString> amountProblem(const harzel::statute::FamilyDocument& document) {
+    using harzel::statute::FamilyDocument;
+    constexpr std::array<
+        std::pair<harzel::AmountField, std::optional<std::string> FamilyDocument::*>, 4>
+        amounts = {{{harzel::AmountField::estate, &FamilyDocument::estate},
+                    {harzel::AmountField::funeral, &FamilyDocument::funeral},
+                    {harzel::AmountField::debts, &FamilyDocument::debts},
+                    {harzel::AmountField::bequest, &FamilyDocument::bequest}}};
+    for (const auto& [field, member] : amounts) {
+        if (const auto& amount = document.*member) {
+            const harzel::AmountReading reading =
+                harzel::readAmount(*amount, harzel::AmountNotation::plain);
+            if (!reading.ok()) {
+                return QString::fromStdString(
+                    harzel::amountRefusal(field, reading.problem, *amount));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 QString named(const QString& path) {
     return QLatin1Char('\'') + QFileInfo(path).fileName() + QStringLiteral("' açılamadı: ");
 }
@@ -86,6 +111,9 @@ std::variant<harzel::statute::FamilyDocument, QString> readFamilyFile(const QStr
     auto document = harzel::statute::readFamilyDocument(*value);
     if (!document) {
         return named(path) + QString::fromStdString(document.refusal().message);
+    }
+    if (const auto problem = amountProblem(document.value())) {
+        return named(path) + *problem;
     }
     return std::move(document.value());
 }

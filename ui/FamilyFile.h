@@ -15,7 +15,9 @@ inline constexpr const char* familyFileSuffix = "harzel";
 inline constexpr const char* familyFileFilter = "Harzel aile dosyası (*.harzel)";
 
 // The document, or the message (without its closing period) that says why
-// the file is not opened; the file is only read.
+// the file is not opened: it does not read as JSON, the engine refuses it,
+// or an amount does not read as the command line reads it. The file is only
+// read.
 std::variant<harzel::statute::FamilyDocument, QString> readFamilyFile(const QString& path);
 
 // Writes the document through saveFile: a failure leaves the file as it was.

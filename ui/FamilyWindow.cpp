@@ -119,19 +119,6 @@ QString TAileForm::readFile(const QString& path) {
         return *problem;
     }
     const FamilyDocument& document = std::get<FamilyDocument>(opened);
-    // An amount the file holds must read as the command line reads it.
-    for (std::size_t i = 0; i < amountFields.size(); ++i) {
-        if (const auto& amount = document.*amountMembers[i]) {
-            const harzel::AmountReading reading =
-                harzel::readAmount(*amount, harzel::AmountNotation::plain);
-            if (!reading.ok()) {
-                return QLatin1Char('\'') + QFileInfo(path).fileName() +
-                       QStringLiteral("' açılamadı: ") +
-                       QString::fromStdString(
-                           harzel::amountRefusal(amountFields[i], reading.problem, *amount));
-            }
-        }
-    }
     showDocument(document);
     filePath_ = path;
     showTitle();
