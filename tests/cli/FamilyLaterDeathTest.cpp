@@ -90,6 +90,23 @@ TEST(FamilyLaterDeath, BatchLineGivesTheSameJson) {
     EXPECT_EQ(Json::parse(single.out)["successive"]["reducedBase"], 288);
 }
 
+TEST(FamilyLaterDeath, GivesTheTableThatSuccessiveGivesForTheSameDeaths) {
+    // Son and daughter; the son dies leaving two sons (LUBAB p.901), as a
+    // tree and as the problems of --successive.
+    const ProgramRun family = runCli({"--family", "-", "--law", "hanafi", "--json"},
+                                     R"({"sex": "male", "children": [
+        {"alive": true, "sex": "male", "laterDeath": {"deathDate": "2024-01-01",
+            "children": [{"alive": true, "sex": "male"}, {"alive": true, "sex": "male"}]}},
+        {"alive": true, "sex": "female"}]})");
+    const ProgramRun successive = runCli({"--successive", "-", "--json"},
+                                         R"({"problems": [{"heirs": {"sons": 1, "daughters": 1}},
+        {"deceased": "1.sons.1", "heirs": {"sons": 2}}]})");
+    ASSERT_EQ(family.exitCode, 0) << family.err;
+    ASSERT_EQ(successive.exitCode, 0) << successive.err;
+    EXPECT_EQ(Json::parse(family.out)["successive"], Json::parse(successive.out));
+    EXPECT_EQ(Json::parse(successive.out)["reducedBase"], 3);
+}
+
 struct RefusalRow {
     const char* name;
     std::string law;

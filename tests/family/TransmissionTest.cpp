@@ -218,5 +218,18 @@ INSTANTIATE_TEST_SUITE_P(Trees, LaterDeathRefusals, testing::ValuesIn(refusals),
                              return std::string(info.param.name);
                          });
 
+TEST(Transmission, RefusesAFamilyMadeWithoutItsDate) {
+    // A tree built by a program rather than read: the later death has no date
+    // to put it in order.
+    FamilyTree tree = read(R"({"children": [{"alive": true}]})").value();
+    tree.children[0].laterDeath.emplace_back();
+    const Refusable<Transmission> transmission = transmitted(tree);
+    ASSERT_FALSE(transmission);
+    EXPECT_EQ(transmission.refusal().code(), "BAD_INPUT");
+    EXPECT_EQ(transmission.refusal().message,
+              "Geçersiz giriş: children[0].laterDeath.deathDate (sonradan ölenin ölüm tarihi) "
+              "girilmelidir");
+}
+
 } // namespace
 } // namespace harzel::statute

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/FamilyReading.h"
 
+#include "harzel/LaterDeaths.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -224,7 +226,7 @@ bool Reader::idRecorded(std::string_view id, bool alive, HeirStatus status,
 bool Reader::deathDate(const TreeValue* value) {
     const bool later = !place_.path.empty();
     if (value == nullptr) {
-        return !later || badInput(at("deathDate"), "(sonradan ölenin ölüm tarihi) girilmelidir");
+        return !later || badInput(at("deathDate"), laterDeathDateMissing);
     }
     const std::optional<DeathDate> date =
         value->kind == Kind::string ? dateOf(value->text) : std::nullopt;

@@ -41,6 +41,11 @@ private:
                                   personLabel(name, path) + " için sonradan ölüm iki kez girilmiş");
             return;
         }
+        if (!laterDeath.front().deathDate) {
+            fault = familyRefusal(FamilyFault::badInput, path + ".laterDeath.deathDate " +
+                                                             std::string(laterDeathDateMissing));
+            return;
+        }
         deaths.push_back({key, name, path, &laterDeath.front()});
         tree(laterDeath.front());
     }

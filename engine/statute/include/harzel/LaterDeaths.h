@@ -9,9 +9,15 @@
 #include "harzel/FamilyTree.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace harzel::statute {
+
+// What a later death's family without its date is refused with, after its
+// place: "Geçersiz giriş: children[0].laterDeath.deathDate (sonradan ...)".
+inline constexpr std::string_view laterDeathDateMissing =
+    "(sonradan ölenin ölüm tarihi) girilmelidir";
 
 struct LaterDeath {
     std::string key; // as the divisions key him
@@ -22,7 +28,8 @@ struct LaterDeath {
 
 // In order of death: by date, the same date in reading order (a person
 // before the family his entry carries). Refuses one person's later death
-// entered at two of his places (BAD_INPUT).
+// entered at two of his places, and a family without its date (a tree not
+// made by readFamilyTree), both BAD_INPUT.
 Refusable<std::vector<LaterDeath>> laterDeathsOf(const FamilyTree& tree);
 
 } // namespace harzel::statute
