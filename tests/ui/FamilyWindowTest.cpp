@@ -480,6 +480,23 @@ private slots:
         QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
     }
 
+    // A later death entered without its date is refused by the engine,
+    // named by the heir's place.
+    void aLaterDeathWithoutItsDateIsRefused() {
+        TAileForm form;
+        FamilyDocument document;
+        document.tree = treeOf(R"({"sex": "male", "deathDate": "2023-01-02",
+            "children": [{"alive": true, "name": "Ali", "sex": "male"}]})");
+        form.showDocument(document);
+        form.editor->select(rowAt(*form.editor->model, {1, 0}));
+        TLaterDeathForm* laterDeath = form.editor->openLaterDeath();
+        laterDeath->okButton->click();
+        QCOMPARE(form.compare(),
+                 QStringLiteral("Geçersiz giriş: children[0].laterDeath.deathDate (sonradan ölenin "
+                                "ölüm tarihi) girilmelidir"));
+        QVERIFY(!form.comparison().has_value());
+    }
+
     // Every letter that Alt presses in the family window and in a later
     // death's window reaches one control only.
     void eachAcceleratorReachesOneControl() {
