@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
+#include <QFileDialog>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -153,25 +154,44 @@ bool paintPages(const QTextDocument& document, QPagedPaintDevice& device) {
     return painter.end();
 }
 
-QString writePdf(const QTextDocument& document, const QString& path) {
-    const std::optional<SaveProblem> problem = saveFile(path, [&](QIODevice& file) {
+std::optional<SaveProblem> savePdf(const QTextDocument& document, const QString& path,
+                                   const QString& title) {
+    return saveFile(path, [&](QIODevice& file) {
         // The writer ends the file when the pages are painted, before the
         // file is checked and renamed.
         QPdfWriter pdf(&file);
-        pdf.setTitle(QString::fromUtf8(taksimTitle));
+        pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Harzel Hesâbı"));
         pdf.setResolution(300);
         useTaksimPageLayout(pdf);
         return paintPages(document, pdf);
     });
-    if (!problem) {
-        return {};
-    }
+}
+
+QString pdfProblemMessage(const QString& path, const SaveProblem& problem) {
     QString message = QStringLiteral("PDF kaydedilemedi: '%1' %2")
-                          .arg(path, problem->opened ? QStringLiteral("yazılamıyor")
-                                                     : QStringLiteral("açılamıyor"));
-    if (!problem->reason.isEmpty()) {
-        message += QStringLiteral(" (%1)").arg(problem->reason);
+                          .arg(path, problem.opened ? QStringLiteral("yazılamıyor")
+                                                    : QStringLiteral("açılamıyor"));
+    if (!problem.reason.isEmpty()) {
+        message += QStringLiteral(" (%1)").arg(problem.reason);
     }
     return message;
+}
+
+QString writePdf(const QTextDocument& document, const QString& path) {
+    const std::optional<SaveProblem> problem =
+        savePdf(document, path, QString::fromUtf8(taksimTitle));
+    return problem ? pdfProblemMessage(path, *problem) : QString();
+}
+
+QString askPdfPath(QWidget* parent, const QString& suggestedName) {
+    QFileDialog dialog(parent, QStringLiteral("PDF olarak kaydet"), QString(),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }

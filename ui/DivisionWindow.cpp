@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,7 +224,7 @@ void TTaksimForm::printClick() {
     }
     if (!paintPages(*taksimDocument(page_, table_, QDate::currentDate()), printer)) {
         QMessageBox::critical(this, QCoreApplication::applicationName(),
-                              QStringLiteral("Yazıcıya gönderilemedi."));
+                              QString::fromUtf8(printerProblemText));
     }
 }
 
@@ -233,13 +232,9 @@ void TTaksimForm::pdfClick() {
     if (!pageShown()) {
         return;
     }
-    QFileDialog dialog(this, QStringLiteral("PDF olarak kaydet"), QString(),
-                       QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("taksim.pdf"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        savePdf(dialog.selectedFiles().constFirst());
+    const QString path = askPdfPath(this, QStringLiteral("taksim.pdf"));
+    if (!path.isEmpty()) {
+        savePdf(path);
     }
 }
 

@@ -2,6 +2,7 @@
 // The controls of the division window, laid out to grow with the window: the
 // amounts above, the table and the explanations in the middle, the buttons
 // below.
+#include "CaseCaptions.h"
 #include "Controls.h"
 #include "DivisionWindow.h"
 #include "ScreenFit.h"
@@ -87,8 +88,7 @@ void TTaksimForm::createControls() {
     bequestLabel = makeAmountLabel(this, "bequestLabel", harzel::AmountField::bequest);
     bequestEdit = makeAmountEdit(this, "bequestEdit", bequestLabel);
 
-    consentCheck = new QCheckBox(
-        QStringLiteral("Vârisler, vasiyetin üçte birini aşan kısmına icazet veriyor"), this);
+    consentCheck = new QCheckBox(QString::fromUtf8(consentCaption), this);
     consentCheck->setObjectName(QStringLiteral("consentCheck"));
     consentNote = makeLayoutLabel(
         this, "consentNote",

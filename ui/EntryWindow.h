@@ -69,6 +69,7 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* distantKindredButton = nullptr; // "Uzak akrabalar..."
     QPushButton* newCaseButton = nullptr;        // "Yeni hesap"
+    QPushButton* familyButton = nullptr;         // "Aile...", Ctrl+Shift+A
 
     QWidget* Esi = nullptr;
     QWidget* Nesli = nullptr;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -150,6 +151,13 @@ void TForm1::createControls() {
     newCaseButton->setToolTip(QStringLiteral("Bütün pencereleri yeni bir hesap için boşaltır "
                                              "(Ctrl+N)."));
 
+    familyButton = makeButton(this, "familyButton", QStringLiteral("A&ile..."));
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")), this),
+            &QShortcut::activated, familyButton, &QPushButton::click);
+    familyButton->setToolTip(QStringLiteral("Mirasbırakanın ailesini ağaç olarak girip Hanefî ve "
+                                            "Medenî Kanun paylarını yan yana gösterir "
+                                            "(Ctrl+Shift+A)."));
+
     auto* top = new QHBoxLayout;
     top->addWidget(Label23, 1);
     top->addWidget(BitBtn1, 0, Qt::AlignTop);
@@ -157,6 +165,7 @@ void TForm1::createControls() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(newCaseButton);
     bottom->addStretch(1);
+    bottom->addWidget(familyButton);
     bottom->addWidget(distantKindredButton);
 
     auto* window = new QVBoxLayout(this);

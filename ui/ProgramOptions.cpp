@@ -49,6 +49,10 @@ struct Options {
         // -platform and -style are words, as Qt reads them, not -p -l -a ...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(screenshots);
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("A family saved as FILE.harzel, opened in "
+                                                    "the family window."),
+                                     QStringLiteral("[FILE.harzel]"));
         addQtOptions(parser, qtOptionsShown);
     }
 };
@@ -79,9 +83,15 @@ std::optional<int> readProgramOptions(const QStringList& arguments, ProgramOptio
         printLine(stdout, QStringLiteral("harzel " HARZEL_VERSION));
         return 0;
     }
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        return refuse(QStringLiteral("unexpected argument ") + inQuotes(extra[0]) +
-                      QStringLiteral(", harzel opens no files"));
+    // One family file, known by its name: any other argument is a mistake
+    // that the program would otherwise read as a family.
+    const QStringList files = parser.positionalArguments();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!files[i].endsWith(QStringLiteral(".harzel")) || i > 0) {
+            return refuse(QStringLiteral("unexpected argument ") + inQuotes(files[i]) +
+                          QStringLiteral(", harzel opens one family file (.harzel)"));
+        }
+        options.familyFile = files[i];
     }
     if (parser.isSet(known.screenshots)) {
         const QString folder = parser.value(known.screenshots);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of harzel: --help, --help-all, --version and
-// --screenshots FOLDER, beside Qt's own options.
+// --screenshots FOLDER, beside Qt's own options, and the family file
+// (FILE.harzel) to open.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,7 @@
 
 struct ProgramOptions {
     std::optional<QString> screenshotsFolder;
+    std::optional<QString> familyFile; // opened in the family window at the start
 };
 
 // Reads the arguments (the program's name first) into options, before any

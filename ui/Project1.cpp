@@ -5,6 +5,7 @@
 #include "DisplayCheck.h"
 #include "ProgramOptions.h"
 #include "Screenshots.h"
+#include "StartupFamily.h"
 #include "Windows.h"
 #include "harzel/Unit3.h"
 
@@ -41,5 +42,8 @@ int main(int argc, char* argv[]) {
     }
     windows.Form1.show(); // the first native window: a platform without a screen fails here
     guard.reset();
+    if (options.familyFile) {
+        openFamilyAtStart(windows, *options.familyFile);
+    }
     return QApplication::exec();
 }

@@ -2,7 +2,12 @@
 #include "Screenshots.h"
 
 #include "DivisionWindow.h"
+#include "FamilyEditor.h"
+#include "FamilyTreeModel.h"
+#include "FamilyTreePicture.h"
+#include "FamilyWindow.h"
 #include "KinWindow.h"
+#include "LaterDeathForm.h"
 #include "MunasahaWindow.h"
 #include "SamePersonPanel.h"
 #include "SavedFile.h"
@@ -102,6 +107,47 @@ void chooseNextDeceased(Windows& windows, const QString& label) {
 // the daughter's household is typed.
 bool enterSuccessiveDeaths(Windows& windows, const QDir& dir);
 
+// A family to show in the family window: the wife, a son who died after
+// the deceased leaving his own family, a daughter excluded as unworthy, a
+// son dead before him with a grandchild, and the mother.
+harzel::statute::Person samplePerson(const char* name, harzel::statute::Sex sex, bool alive) {
+    harzel::statute::Person person;
+    person.name = name;
+    person.sex = sex;
+    person.alive = alive;
+    return person;
+}
+
+harzel::statute::FamilyTree sampleFamily(bool laterDeath) {
+    using harzel::statute::Sex;
+    harzel::statute::FamilyTree tree;
+    tree.sex = Sex::male;
+    tree.deathDate = harzel::statute::DeathDate{2023, 3, 14};
+    harzel::statute::Spouse wife;
+    wife.name = "Zeynep";
+    wife.sex = Sex::female;
+    tree.spouses.push_back(wife);
+    harzel::statute::Person ali = samplePerson("Ali", Sex::male, true);
+    harzel::statute::FamilyTree alis;
+    alis.sex = Sex::male;
+    alis.deathDate = harzel::statute::DeathDate{2024, 1, 9};
+    harzel::statute::Spouse widow;
+    widow.name = "Elif";
+    widow.sex = Sex::female;
+    alis.spouses.push_back(widow);
+    alis.children.push_back(samplePerson("Deniz", Sex::female, true));
+    if (laterDeath) {
+        ali.laterDeath.push_back(alis);
+    }
+    harzel::statute::Person ayse = samplePerson("Ayşe", Sex::female, true);
+    ayse.status = harzel::statute::HeirStatus::unworthy;
+    harzel::statute::Person veli = samplePerson("Veli", Sex::male, false);
+    veli.children.push_back(samplePerson("Can", Sex::male, true));
+    tree.children = {ali, ayse, veli};
+    tree.mother = samplePerson("Hatice", Sex::female, true);
+    return tree;
+}
+
 QtMessageHandler handlerBefore = nullptr;
 
 // The screenshots' own report is one line at the first failure. Qt's warnings
@@ -188,6 +234,45 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     }
     windows.ZEForm.hide();
     if (!enterSuccessiveDeaths(windows, dir)) {
+        return 1;
+    }
+    // The family window with a family and an estate.
+    TAileForm& aile = windows.AileForm;
+    harzel::statute::FamilyDocument family;
+    family.tree = sampleFamily(true);
+    family.deceasedName = "Ahmet Yılmaz";
+    family.estate = "1250000.50";
+    family.debts = "35000";
+    aile.showDocument(family);
+    aile.bringUp();
+    QApplication::processEvents();
+    if (!save(aile, dir, QStringLiteral("AileForm"))) {
+        return 1;
+    }
+    // The same family drawn, and the son's own family in its window.
+    aile.pages->setCurrentWidget(aile.treePicture);
+    QApplication::processEvents();
+    if (!save(aile, dir, QStringLiteral("AileForm-Cizim"))) {
+        return 1;
+    }
+    aile.pages->setCurrentIndex(0);
+    aile.editor->select(
+        aile.editor->model->index(0, 0, aile.editor->model->placeIndex(FamilyPlace::children)));
+    TLaterDeathForm* laterDeath = aile.editor->openLaterDeath();
+    QApplication::processEvents();
+    const bool laterDeathSaved = save(*laterDeath, dir, QStringLiteral("LaterDeathForm"));
+    laterDeath->reject();
+    if (!laterDeathSaved) {
+        return 1;
+    }
+    // Its result: both laws side by side, with the amounts.
+    const QString refused = aile.compare();
+    if (!refused.isEmpty()) {
+        printLine(QStringLiteral("harzel: ") + refused);
+        return 1;
+    }
+    QApplication::processEvents();
+    if (!save(aile, dir, QStringLiteral("AileForm-Hesap"))) {
         return 1;
     }
     return 0;

@@ -13,4 +13,5 @@ Windows::Windows(harzel::CalculationState& state)
                      &TTaksimForm::bringUp);
     // The entry window asks the residuary question and acts on the answer.
     QObject::connect(&AsabeForm, &QDialog::finished, &Form1, &TForm1::residuaryAnswered);
+    QObject::connect(Form1.familyButton, &QPushButton::clicked, &AileForm, &TAileForm::bringUp);
 }

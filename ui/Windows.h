@@ -5,6 +5,7 @@
 
 #include "DivisionWindow.h"
 #include "EntryWindow.h"
+#include "FamilyWindow.h"
 #include "KinWindow.h"
 #include "MunasahaWindow.h"
 #include "ResiduaryWindow.h"
@@ -24,4 +25,5 @@ struct Windows {
     TMunasahaForm MunasahaForm;
     // Successive deaths, across the windows above.
     SuccessionFlow Succession;
+    TAileForm AileForm;
 };

@@ -9,6 +9,7 @@
 #include "LaterDeathOutput.h"
 #include "SuccessiveOutput.h"
 #include "TextOutput.h"
+#include "harzel/ConsentNote.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/Hundredths.h"
 
@@ -164,6 +165,8 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
         appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts);
         appendLaterDeathsText(result.text, comparison->laterDeaths);
         result.text += '\n' + compareText(comparison->persons);
+        // Below the two divisions, as in the family window and on its page.
+        result.text += std::string(family::consentDivisionNote) + '\n';
     }
     return result;
 }

@@ -120,6 +120,24 @@ TEST(FamilyCommand, ComparesAmountsWhenAnEstateIsGiven) {
         << text.out;
 }
 
+// Under the comparison, the text says when the Hanafi shares may be followed;
+// the Hanafi or the Civil Code's division alone does not.
+TEST(FamilyCommand, BothLawsEndWithTheNoteOnADivisionByConsent) {
+    const std::string note =
+        "  C2: 7/24 / 3/8 / -1/12\n"
+        "Rızaî taksim: Terike, ancak bütün mirasçılar razı olursa yazılı bir paylaşma "
+        "sözleşmesiyle Hanefî paylarına göre paylaştırılabilir (TMK 676); mirasçılardan biri "
+        "bile razı olmazsa Medenî Kanun payları uygulanır.\n";
+    const ProgramRun both = runCli({"--family", "-", "--law", "both"}, spouseAndTwoChildren);
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    ASSERT_GE(both.out.size(), note.size());
+    EXPECT_EQ(both.out.substr(both.out.size() - note.size()), note);
+    for (const char* law : {"hanafi", "medeni"}) {
+        const ProgramRun alone = runCli({"--family", "-", "--law", law}, spouseAndTwoChildren);
+        EXPECT_EQ(alone.out.find("Rızaî taksim"), std::string::npos) << law;
+    }
+}
+
 TEST(FamilyCommand, DividesByHanafiLawAlone) {
     const ProgramRun run = runCli({"--family", "-", "--law", "hanafi"},
                                   R"({"sex": "female", "spouse": true, "mother": {"alive": true},

@@ -4,11 +4,13 @@
 #include "Application.h"
 #include "Controls.h"
 #include "ErrorMessage.h"
+#include "FamilyEditor.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -18,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -86,7 +89,8 @@ private slots:
     void everyButtonHasAnAccelerator() {
         WindowDriver user;
         for (QWidget* window : std::initializer_list<QWidget*>{
-                 &user.Form1, &user.AsabeForm, &user.ResForm, &user.ZEForm, &user.TaksimForm}) {
+                 &user.Form1, &user.AsabeForm, &user.ResForm, &user.ZEForm, &user.TaksimForm,
+                 &user.windows.AileForm}) {
             for (const QPushButton* button : window->findChildren<QPushButton*>()) {
                 QVERIFY2(button->text().contains(QLatin1Char('&')),
                          qPrintable(window->objectName() + '.' + button->objectName()));
@@ -208,6 +212,52 @@ private slots:
                                           "mirasçı olur. Yazılan vârisler varken önce Hesapla "
                                           "düğmesine basınız."));
         QVERIFY(!user.ZEForm.isVisible());
+    }
+
+    // A family from the entry window to both laws' shares, by the keys alone:
+    // Ctrl+Shift+A, the deceased's fields, the tree's keys, Alt+H.
+    void aFamilyByKeyboard() {
+        WindowDriver user;
+        TAileForm& aile = user.windows.AileForm;
+        QVERIFY(activate(user.Form1));
+        press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(activate(aile));
+        aile.editor->deceasedEdit->setFocus();
+        typeKeys(QStringLiteral("Ahmet"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), aile.editor->deceasedSexBox);
+        press(Qt::Key_Down); // Erkek
+        press(Qt::Key_Tab);
+        typeKeys(QStringLiteral("1.3.2024"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), aile.editor->treeView);
+        // From "Eşi" down to "Çocukları": a son, then a daughter beside him.
+        press(Qt::Key_Down);
+        press(Qt::Key_Insert);
+        QCOMPARE(focused(), aile.editor->nameEdit);
+        typeKeys(QStringLiteral("Ali"));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Down);                   // Erkek
+        press(Qt::Key_K, Qt::ControlModifier); // from the sex of the son
+        QCOMPARE(focused(), aile.editor->nameEdit);
+        typeKeys(QStringLiteral("Elif"));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down); // Kadın
+        SeenMessageBox box;
+        user.closeNextMessageBox(box);
+        press(Qt::Key_H, Qt::AltModifier);
+        // The accelerator lets the button go a moment later.
+        QTRY_VERIFY(aile.comparison().has_value());
+        QVERIFY2(!box.seen, qPrintable(box.text));
+        QStringList persons;
+        for (const auto& person : aile.comparison()->persons) {
+            persons << QString::fromStdString(person.name + " " + person.hanafi.text());
+        }
+        QCOMPARE(persons, (QStringList{"Ali 2/3", "Elif 1/3"}));
+        // Escape closes the window.
+        press(Qt::Key_Escape);
+        QVERIFY(!aile.isVisible());
     }
 };
 

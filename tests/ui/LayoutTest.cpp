@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -85,13 +86,18 @@ private slots:
         user_->typeAmount(user_->TaksimForm.estateEdit, QStringLiteral("1.250.000,50"));
         user_->typeAmount(user_->TaksimForm.bequestEdit, QStringLiteral("-5"));
         QApplication::processEvents(); // the window lays its controls out anew
+        // The family window with an estate and a refused amount.
+        user_->windows.AileForm.bringUp();
+        user_->windows.AileForm.estateEdit->setText(QStringLiteral("1.250.000,50"));
+        QApplication::processEvents();
     }
     void cleanupTestCase() { user_.reset(); }
 
     void nothingIsCutOffOrCovered_data() {
         QTest::addColumn<QString>("container");
         QTest::addColumn<int>("margin"); // the room a window keeps around its controls
-        for (const char* window : {"Form1", "AsabeForm", "ResForm", "ZEForm", "TaksimForm"}) {
+        for (const char* window :
+             {"Form1", "AsabeForm", "ResForm", "ZEForm", "TaksimForm", "AileForm"}) {
             QTest::newRow(window) << QString::fromLatin1(window) << 8;
         }
         for (const char* page : {"Esi", "Nesli", "Ceddi", "Kardesleri"}) {
@@ -135,12 +141,13 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Form1")
             << QStringLiteral("Form1")
-            << QStringList{"PageControl1", "Editz",   "Editze",  "Edito",   "Editoo",
-                           "Editooo",      "Editk",   "Editok",  "Editook", "Editb",
-                           "Editbb",       "Editbbb", "Edita",   "Editaa",  "Editaaa",
-                           "Editba",       "Editbba", "Editbaa", "Editek",  "Editbek",
-                           "Editkk",       "Editbkk", "Editak",  "BitBtn1", "distantKindredButton",
-                           "newCaseButton"};
+            << QStringList{
+                   "PageControl1",  "Editz",       "Editze",  "Edito",   "Editoo",
+                   "Editooo",       "Editk",       "Editok",  "Editook", "Editb",
+                   "Editbb",        "Editbbb",     "Edita",   "Editaa",  "Editaaa",
+                   "Editba",        "Editbba",     "Editbaa", "Editek",  "Editbek",
+                   "Editkk",        "Editbkk",     "Editak",  "BitBtn1", "distantKindredButton",
+                   "newCaseButton", "familyButton"};
         QStringList asabe{"EditYeniAsabe", "Button1"};
         for (int radio : {2, 1, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14, 16, 15, 17, 18, 19, 20}) {
             asabe << QStringLiteral("RadioButton%1").arg(radio);
@@ -156,6 +163,38 @@ private slots:
                            "consentCheck",  "deceasedEdit", "deathDateEdit", "preparerEdit",
                            "divisionTable", "printButton",  "pdfButton",     "copyButton",
                            "closeButton"};
+        // The family window: the deceased, the tree and its actions, the marked
+        // person, the result's table, the amounts and the buttons.
+        QTest::newRow("AileForm") << QStringLiteral("AileForm")
+                                  << QStringList{"deceasedEdit",
+                                                 "deceasedSexBox",
+                                                 "deathDateEdit",
+                                                 "treeView",
+                                                 "addChildButton",
+                                                 "addSiblingButton",
+                                                 "addParentButton",
+                                                 "addSpouseButton",
+                                                 "removeButton",
+                                                 "nameEdit",
+                                                 "sexBox",
+                                                 "aliveCheck",
+                                                 "adoptedCheck",
+                                                 "statusBox",
+                                                 "laterDeathButton",
+                                                 "familyComparisonTable",
+                                                 "pages",
+                                                 "estateEdit",
+                                                 "funeralEdit",
+                                                 "debtsEdit",
+                                                 "bequestEdit",
+                                                 "consentCheck",
+                                                 "openButton",
+                                                 "saveButton",
+                                                 "saveAsButton",
+                                                 "gedcomButton",
+                                                 "hesaplaButton",
+                                                 "printButton",
+                                                 "pdfButton"};
         QTest::newRow("ZEForm") << QStringLiteral("ZEForm")
                                 << QStringList{"linkList",       "backButton",     "countBox",
                                                "addButton",      "kinTable",       "deleteButton",
@@ -177,9 +216,9 @@ private slots:
 
 private:
     QWidget* find(const QString& name) const {
-        for (QWidget* window :
-             std::initializer_list<QWidget*>{&user_->Form1, &user_->AsabeForm, &user_->ResForm,
-                                             &user_->ZEForm, &user_->TaksimForm}) {
+        for (QWidget* window : std::initializer_list<QWidget*>{
+                 &user_->Form1, &user_->AsabeForm, &user_->ResForm, &user_->ZEForm,
+                 &user_->TaksimForm, &user_->windows.AileForm}) {
             if (window->objectName() == name) {
                 return window;
             }

@@ -68,12 +68,17 @@ private slots:
             << QStringLiteral("harzel " HARZEL_VERSION "\n") << QString();
         QTest::newRow("file argument refused before the display")
             << none << QStringList{QStringLiteral("case.txt")} << 64 << QString()
-            << QStringLiteral("harzel: unexpected argument 'case.txt', harzel opens no files; "
-                              "see harzel --help\n");
+            << QStringLiteral("harzel: unexpected argument 'case.txt', harzel opens one family "
+                              "file (.harzel); see harzel --help\n");
         QTest::newRow("argument shown escaped")
             << none << QStringList{QStringLiteral("\x1b]0;title\x07")} << 64 << QString()
-            << QStringLiteral("harzel: unexpected argument '\\x1b]0;title\\x07', harzel opens no "
-                              "files; see harzel --help\n");
+            << QStringLiteral("harzel: unexpected argument '\\x1b]0;title\\x07', harzel opens one "
+                              "family file (.harzel); see harzel --help\n");
+        QTest::newRow("a second family file")
+            << none << QStringList{QStringLiteral("a.harzel"), QStringLiteral("b.harzel")} << 64
+            << QString()
+            << QStringLiteral("harzel: unexpected argument 'b.harzel', harzel opens one family "
+                              "file (.harzel); see harzel --help\n");
         QTest::newRow("unknown option without a display")
             << none << QStringList{QStringLiteral("--bogus")} << 64 << QString()
             << QStringLiteral("harzel: unknown option 'bogus'; see harzel --help\n");
@@ -170,7 +175,8 @@ private slots:
                 run({}, {all ? QStringLiteral("--help-all") : QStringLiteral("--help")});
             QCOMPARE(result.exitCode, 0);
             QCOMPARE(result.err, QString());
-            QVERIFY2(result.out.startsWith(QStringLiteral("Usage: " HARZEL_PATH " [options]\n")),
+            QVERIFY2(result.out.startsWith(
+                         QStringLiteral("Usage: " HARZEL_PATH " [options] [FILE.harzel]\n")),
                      qPrintable(result.out));
             QVERIFY2(result.out.contains(QStringLiteral("--screenshots <folder>")),
                      qPrintable(result.out));

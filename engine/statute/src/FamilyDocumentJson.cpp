@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The writing of a family document: the keys the tree's reader takes, in its
+// reading order, so that what is written reads back as the same tree.
+#include "harzel/FamilyDocument.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace harzel::statute {
+namespace {
+
+// JSON text built member by member: each value on its own line, indented.
+class JsonWriter {
+public:
+    std::string text;
+
+    void openObject() { open('{'); }
+    void closeObject() { close('}'); }
+    void openArray() { open('['); }
+    void closeArray() { close(']'); }
+
+    // The key of the next value in an object.
+    void key(std::string_view name) {
+        item();
+        quoted(name);
+        text += ": ";
+        keyed_ = true;
+    }
+    void string(std::string_view value) {
+        item();
+        quoted(value);
+    }
+    void boolean(bool value) {
+        item();
+        text += value ? "true" : "false";
+    }
+    void number(int value) {
+        item();
+        text += std::to_string(value);
+    }
+
+private:
+    int depth_ = 0;
+    bool first_ = true;  // no item yet at this depth
+    bool keyed_ = false; // a key was written and waits for its value
+
+    void newline() {
+        text += '\n';
+        text.append(static_cast<std::size_t>(depth_) * 2, ' ');
+    }
+    // Puts the separator and the line break before a value or key.
+    void item() {
+        if (keyed_) {
+            keyed_ = false;
+            return;
+        }
+        if (depth_ > 0) {
+            if (!first_) {
+                text += ',';
+            }
+            newline();
+        }
+        first_ = false;
+    }
+    void open(char bracket) {
+        item();
+        text += bracket;
+        ++depth_;
+        first_ = true;
+    }
+    void close(char bracket) {
+        --depth_;
+        if (!first_) {
+            newline();
+        }
+        text += bracket;
+        first_ = false;
+    }
+    void quoted(std::string_view value) {
+        text += '"';
+        for (const char c : value) {
+            switch (c) {
+            case '"':
+                text += "\\\"";
+                break;
+            case '\\':
+                text += "\\\\";
+                break;
+            case '\n':
+                text += "\\n";
+                break;
+            case '\t':
+                text += "\\t";
+                break;
+            case '\r':
+                text += "\\r";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    text += escaped;
+                } else {
+                    text += c;
+                }
+            }
+        }
+        text += '"';
+    }
+};
+
+std::string_view sexKey(Sex sex) {
+    return sex == Sex::male ? "male" : "female";
+}
+
+std::string_view statusKey(HeirStatus status) {
+    return status == HeirStatus::unworthy ? "unworthy" : "disinherited";
+}
+
+std::string dateText(const DeathDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+void writeTree(JsonWriter& out, const FamilyTree& tree);
+
+void writeOptionalText(JsonWriter& out, std::string_view key, const std::string& value) {
+    if (!value.empty()) {
+        out.key(key);
+        out.string(value);
+    }
+}
+
+void writeCommon(JsonWriter& out, const std::string& id, const std::string& name, Sex sex) {
+    writeOptionalText(out, "id", id);
+    writeOptionalText(out, "name", name);
+    if (sex != Sex::unknown) {
+        out.key("sex");
+        out.string(sexKey(sex));
+    }
+}
+
+void writeStatus(JsonWriter& out, HeirStatus status) {
+    if (status != HeirStatus::none) {
+        out.key("status");
+        out.string(statusKey(status));
+    }
+}
+
+void writeLaterDeath(JsonWriter& out, const std::vector<FamilyTree>& laterDeath) {
+    if (!laterDeath.empty()) {
+        out.key("laterDeath");
+        writeTree(out, laterDeath.front());
+    }
+}
+
+void writePersons(JsonWriter& out, std::string_view key, const std::vector<Person>& persons);
+
+// An ancestor's list knows no "adopted": only a child is adopted.
+void writePerson(JsonWriter& out, const Person& person, bool ancestor) {
+    out.openObject();
+    out.key("alive");
+    out.boolean(person.alive);
+    writeCommon(out, person.id, person.name, person.sex);
+    if (person.adopted && !ancestor) {
+        out.key("adopted");
+        out.boolean(true);
+    }
+    writeStatus(out, person.status);
+    writePersons(out, "children", person.children);
+    writeLaterDeath(out, person.laterDeath);
+    out.closeObject();
+}
+
+void writePersons(JsonWriter& out, std::string_view key, const std::vector<Person>& persons) {
+    if (persons.empty()) {
+        return;
+    }
+    out.key(key);
+    out.openArray();
+    for (const Person& person : persons) {
+        writePerson(out, person, false);
+    }
+    out.closeArray();
+}
+
+void writeAncestor(JsonWriter& out, std::string_view key, const std::optional<Person>& person) {
+    if (person) {
+        out.key(key);
+        writePerson(out, *person, true);
+    }
+}
+
+void writeSpouse(JsonWriter& out, const Spouse& spouse) {
+    out.openObject();
+    out.key("alive");
+    out.boolean(spouse.alive);
+    writeCommon(out, spouse.id, spouse.name, spouse.sex);
+    writeStatus(out, spouse.status);
+    writeLaterDeath(out, spouse.laterDeath);
+    out.closeObject();
+}
+
+bool holdsAnyone(const Grandparents& g) {
+    return g.paternalGrandfather || g.paternalGrandmother || !g.paternalChildren.empty() ||
+           g.maternalGrandfather || g.maternalGrandmother || !g.maternalChildren.empty();
+}
+
+void writeTree(JsonWriter& out, const FamilyTree& tree) {
+    out.openObject();
+    if (tree.deathDate) {
+        out.key("deathDate");
+        out.string(dateText(*tree.deathDate));
+    }
+    if (tree.sex != Sex::unknown) {
+        out.key("sex");
+        out.string(sexKey(tree.sex));
+    }
+    // One spouse is written as an object, as he is usually entered, so that
+    // he reads back at the same place: "spouse", not "spouse[0]".
+    if (tree.spouses.size() == 1) {
+        out.key("spouse");
+        writeSpouse(out, tree.spouses.front());
+    } else if (!tree.spouses.empty()) {
+        out.key("spouse");
+        out.openArray();
+        for (const Spouse& spouse : tree.spouses) {
+            writeSpouse(out, spouse);
+        }
+        out.closeArray();
+    }
+    writePersons(out, "children", tree.children);
+    writeAncestor(out, "father", tree.father);
+    writeAncestor(out, "mother", tree.mother);
+    writePersons(out, "siblings", tree.siblings);
+    if (const Grandparents& g = tree.grandparents; holdsAnyone(g)) {
+        out.key("grandparents");
+        out.openObject();
+        writeAncestor(out, "paternalGrandfather", g.paternalGrandfather);
+        writeAncestor(out, "paternalGrandmother", g.paternalGrandmother);
+        writePersons(out, "paternalChildren", g.paternalChildren);
+        writeAncestor(out, "maternalGrandfather", g.maternalGrandfather);
+        writeAncestor(out, "maternalGrandmother", g.maternalGrandmother);
+        writePersons(out, "maternalChildren", g.maternalChildren);
+        out.closeObject();
+    }
+    out.closeObject();
+}
+
+void writeOptionalText(JsonWriter& out, std::string_view key,
+                       const std::optional<std::string>& value) {
+    if (value) {
+        out.key(key);
+        out.string(*value);
+    }
+}
+
+} // namespace
+
+std::string familyDocumentJson(const FamilyDocument& document) {
+    JsonWriter out;
+    out.openObject();
+    out.key("harzel");
+    out.number(familyDocumentVersion);
+    writeOptionalText(out, "deceased", document.deceasedName);
+    out.key("family");
+    writeTree(out, document.tree);
+    writeOptionalText(out, "estate", document.estate);
+    writeOptionalText(out, "funeral", document.funeral);
+    writeOptionalText(out, "debts", document.debts);
+    writeOptionalText(out, "bequest", document.bequest);
+    if (document.heirsConsent) {
+        out.key("heirsConsent");
+        out.boolean(true);
+    }
+    out.closeObject();
+    out.text += '\n';
+    return out.text;
+}
+
+} // namespace harzel::statute

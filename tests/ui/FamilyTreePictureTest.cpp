@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The family tree drawn: a box for every person and the deceased, none over
+// another however the tree branches, each generation in its row below its
+// parents, the dead and the excluded greyed with † before the dead.
+#include "FamilyTreePicture.h"
+
+#include "FamilyTrees.h"
+
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+// A deceased with his whole family around him: spouse, children and a
+// predeceased daughter's children, a half brother by the father, a full
+// brother excluded, an uncle and the grandparents.
+const QByteArray wideFamily = R"({
+  "sex": "male", "deathDate": "2023-05-10",
+  "spouse": {"alive": true, "name": "Ayşe"},
+  "children": [
+    {"alive": true, "name": "Mehmet", "sex": "male"},
+    {"alive": false, "name": "Fatma", "sex": "female", "children": [
+      {"alive": true, "name": "Ali", "sex": "male"}, {"alive": true, "sex": "female"}]},
+    {"alive": true, "name": "Zeynep", "sex": "female", "adopted": true}],
+  "father": {"alive": false, "name": "Hasan", "children": [
+    {"alive": true, "name": "Veli", "sex": "male"}]},
+  "mother": {"alive": true, "name": "Hatice", "children": [
+    {"alive": true, "name": "Selma", "sex": "female"}]},
+  "siblings": [{"alive": true, "name": "Osman", "sex": "male", "status": "unworthy"}],
+  "grandparents": {
+    "paternalGrandfather": {"alive": false}, "paternalGrandmother": {"alive": false},
+    "paternalChildren": [{"alive": true, "name": "Rıza", "sex": "male", "children": [
+      {"alive": true, "name": "Kemal", "sex": "male"}]}],
+    "maternalGrandfather": {"alive": false},
+    "maternalGrandmother": {"alive": true, "name": "Emine"},
+    "maternalChildren": [{"alive": true, "name": "Nuri", "sex": "male"}]}
+})";
+
+const FamilyTreeBox* boxTitled(const FamilyTreeLayout& layout, const QString& title) {
+    const auto found = std::find_if(layout.boxes.begin(), layout.boxes.end(),
+                                    [&](const FamilyTreeBox& box) { return box.title == title; });
+    return found == layout.boxes.end() ? nullptr : &*found;
+}
+
+bool onLine(const QLineF& line, QPointF point) {
+    // The lines are horizontal or vertical: on the line is within its span.
+    return QRectF(line.p1(), line.p2()).normalized().adjusted(-.5, -.5, .5, .5).contains(point);
+}
+
+bool lineMeets(const QLineF& a, const QLineF& b) {
+    return onLine(a, b.p1()) || onLine(a, b.p2()) || onLine(b, a.p1()) || onLine(b, a.p2());
+}
+
+// Whether lines, each meeting the next, run from the top of the lower box
+// up to the upper box.
+bool joined(const FamilyTreeLayout& layout, const QRectF& upper, const QRectF& lower) {
+    const QPointF top(lower.center().x(), lower.top());
+    const QRectF edges = upper.adjusted(-.5, -.5, .5, .5);
+    std::vector<std::size_t> reached;
+    std::vector<bool> used(layout.lines.size(), false);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        if (onLine(layout.lines[i], top)) {
+            reached.push_back(i);
+            used[i] = true;
+        }
+    }
+    for (std::size_t step = 0; step < reached.size(); ++step) {
+        const QLineF& line = layout.lines[reached[step]];
+        if (edges.contains(line.p1()) || edges.contains(line.p2())) {
+            return true;
+        }
+        for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+            if (!used[i] && lineMeets(line, layout.lines[i])) {
+                used[i] = true;
+                reached.push_back(i);
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class FamilyTreePictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPersonHasOneBoxAndNoBoxMeetsAnother() {
+        const FamilyTreeLayout layout = layOutFamilyTree(familyTreeOf(wideFamily), "Ahmet");
+        // The deceased, his spouse, 5 descendants, 2 parents, 3 siblings,
+        // 4 grandparents, 2 uncles and a cousin.
+        QCOMPARE(layout.boxes.size(), std::size_t{19});
+        QVERIFY(layout.boxes.front().deceased);
+        QCOMPARE(layout.boxes.front().title, QStringLiteral("Ahmet"));
+        QCOMPARE(layout.boxes.front().detail, QStringLiteral("Mûris, † 10.05.2023"));
+        const QRectF picture(QPointF(0, 0), layout.size);
+        for (std::size_t i = 0; i < layout.boxes.size(); ++i) {
+            const QRectF& box = layout.boxes[i].rect;
+            QVERIFY2(picture.contains(box), qPrintable(layout.boxes[i].title));
+            for (std::size_t j = i + 1; j < layout.boxes.size(); ++j) {
+                QVERIFY2(!box.intersects(layout.boxes[j].rect),
+                         qPrintable(layout.boxes[i].title + " / " + layout.boxes[j].title));
+            }
+        }
+    }
+
+    void theDeadAndTheExcludedAreGreyedAndMarked() {
+        const FamilyTreeLayout layout = layOutFamilyTree(familyTreeOf(wideFamily), {});
+        struct Expected {
+            const char* title;
+            const char* detail;
+            bool greyed;
+        };
+        const Expected expected[] = {
+            {"Mûris", "† 10.05.2023", false},
+            {"Ayşe", "Karısı", false},
+            {"Mehmet", "Oğlu", false},
+            {"† Fatma", "Kızı", true},
+            {"Kızı", "", false},
+            {"Zeynep", "Kızı, evlatlık", false},
+            {"† Hasan", "Babası", true},
+            {"Veli", "Baba bir erkek kardeşi", false},
+            {"Selma", "Ana bir kız kardeşi", false},
+            {"Osman", "Erkek kardeşi, mirastan yoksun", true},
+            {"† Babasının babası", "", true},
+            {"Emine", "Annesinin annesi", false},
+            {"Rıza", "Amcası", false},
+            {"Nuri", "Dayısı", false},
+        };
+        for (const Expected& row : expected) {
+            const FamilyTreeBox* box = boxTitled(layout, QString::fromUtf8(row.title));
+            QVERIFY2(box != nullptr, row.title);
+            QCOMPARE(box->detail, QString::fromUtf8(row.detail));
+            QCOMPARE(box->greyed, row.greyed);
+        }
+    }
+
+    void eachChildStandsARowBelowHisParentJoinedByLines() {
+        const FamilyTreeLayout layout = layOutFamilyTree(familyTreeOf(wideFamily), "Ahmet");
+        const std::pair<const char*, const char*> families[] = {
+            {"Ahmet", "Mehmet"}, {"† Fatma", "Ali"},   {"† Hasan", "Veli"},
+            {"Hatice", "Selma"}, {"† Hasan", "Ahmet"}, {"Hatice", "Osman"},
+            {"Rıza", "Kemal"},   {"Emine", "Hatice"},  {"† Babasının babası", "Rıza"},
+            {"Emine", "Nuri"},
+        };
+        for (const auto& [parentTitle, childTitle] : families) {
+            const FamilyTreeBox* parent = boxTitled(layout, QString::fromUtf8(parentTitle));
+            const FamilyTreeBox* child = boxTitled(layout, QString::fromUtf8(childTitle));
+            QVERIFY2(parent && child, childTitle);
+            QVERIFY2(child->rect.top() > parent->rect.bottom(), childTitle);
+            QVERIFY2(child->rect.top() - parent->rect.top() < 2 * (familyBoxHeight + 40),
+                     childTitle);
+            QVERIFY2(joined(layout, parent->rect, child->rect), childTitle);
+        }
+        // A half brother hangs from his own parent only.
+        QVERIFY(
+            !joined(layout, boxTitled(layout, "Hatice")->rect, boxTitled(layout, "Veli")->rect));
+    }
+
+    void aDeceasedAloneStandsInTheTopRow() {
+        const FamilyTreeLayout layout =
+            layOutFamilyTree(familyTreeOf(R"({"sex": "female", "spouse": true})"), {});
+        QCOMPARE(layout.boxes.size(), std::size_t{2});
+        QCOMPARE(layout.boxes[1].title, QStringLiteral("Kocası"));
+        QCOMPARE(layout.boxes[0].rect.top(), layout.boxes[1].rect.top());
+        QVERIFY(layout.size.height() < 2 * familyBoxHeight);
+        // Nothing joins the deceased to parents he was not given.
+        QCOMPARE(layout.lines.size(), std::size_t{1});
+    }
+
+    void everyPersonIsNamedAsEnteredElseByHisPlace() {
+        const auto labels = familyPersonLabels(familyTreeOf(wideFamily));
+        const std::map<std::string, QString> expected = {
+            {"spouse", "Ayşe"},
+            {"children[0]", "Mehmet"},
+            {"children[1]", "Fatma"},
+            {"children[1].children[0]", "Ali"},
+            {"children[1].children[1]", "Fatma › Kızı"},
+            {"children[2]", "Zeynep"},
+            {"father", "Hasan"},
+            {"father.children[0]", "Veli"},
+            {"mother", "Hatice"},
+            {"mother.children[0]", "Selma"},
+            {"siblings[0]", "Osman"},
+            {"grandparents.paternalGrandfather", "Babasının babası"},
+            {"grandparents.paternalGrandmother", "Babasının annesi"},
+            {"grandparents.paternalChildren[0]", "Rıza"},
+            {"grandparents.paternalChildren[0].children[0]", "Kemal"},
+            {"grandparents.maternalGrandfather", "Annesinin babası"},
+            {"grandparents.maternalGrandmother", "Emine"},
+            {"grandparents.maternalChildren[0]", "Nuri"},
+        };
+        QCOMPARE(labels, expected);
+    }
+
+    void aLaterDeathIsMarkedAndHisOwnFamilyNamedAfterHim() {
+        const harzel::statute::FamilyTree tree = familyTreeOf(R"({
+          "sex": "female", "deathDate": "2023-05-10",
+          "children": [{"alive": true, "name": "Mehmet", "sex": "male", "laterDeath": {
+            "deathDate": "2024-01-09", "spouse": {"alive": true},
+            "children": [{"alive": true, "sex": "female"}, {"alive": true, "name": "Can"}]}}]
+        })");
+        const FamilyTreeLayout layout = layOutFamilyTree(tree, {});
+        const FamilyTreeBox* mehmet = boxTitled(layout, "Mehmet");
+        QVERIFY(mehmet);
+        QCOMPARE(mehmet->detail, QStringLiteral("Oğlu, sonra † 09.01.2024"));
+        QVERIFY(!mehmet->greyed);
+        const std::map<std::string, QString> expected = {
+            {"children[0]", "Mehmet"},
+            {"children[0].laterDeath.spouse", "Mehmet › Karısı"},
+            {"children[0].laterDeath.children[0]", "Mehmet › Kızı"},
+            {"children[0].laterDeath.children[1]", "Can"},
+        };
+        QCOMPARE(familyPersonLabels(tree), expected);
+    }
+
+    void theImageIsDrawnAtItsScale() {
+        const FamilyTreeLayout layout = layOutFamilyTree(familyTreeOf(wideFamily), "Ahmet");
+        const QImage image = familyTreeImage(layout, 2);
+        QCOMPARE(image.width(), qCeil(layout.size.width() * 2));
+        // The deceased's box is filled with its own colour.
+        const QPointF inside = layout.boxes.front().rect.topLeft() + QPointF(6, 6);
+        QCOMPARE(image.pixelColor((inside * 2).toPoint()), QColor(0xfff4d6));
+    }
+};
+
+QTEST_MAIN(FamilyTreePictureTest)
+#include "FamilyTreePictureTest.moc"

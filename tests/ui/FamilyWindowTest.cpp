@@ -1,0 +1,544 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The family window: the tree built by its actions and keys, kept to Qt's
+// rules of models while it changes; an heir's later death entered from his
+// row; the family saved and opened again; files that are not ours, or are a
+// newer program's, refused and left as they were; "harzel FILE.harzel".
+#include "Application.h"
+#include "FamilyEditor.h"
+#include "FamilyFile.h"
+#include "FamilyTreeModel.h"
+#include "LaterDeathForm.h"
+#include "ProgramOptions.h"
+#include "StartupFamily.h"
+#include "WindowDriver.h"
+#include "harzel/FamilyReading.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+using harzel::statute::FamilyDocument;
+using harzel::statute::FamilyTree;
+
+namespace {
+
+FamilyTree treeOf(const char* json) {
+    const auto value = treeValueOfJson(QByteArray(json));
+    if (!value) {
+        qFatal("not JSON: %s", json);
+    }
+    const auto tree = harzel::statute::readFamilyTree(*value);
+    if (!tree) {
+        qFatal("refused: %s", tree.refusal().message.c_str());
+    }
+    return tree.value();
+}
+
+// The family as JSON, to compare whatever the order of the keys.
+QJsonObject jsonOf(const FamilyTree& tree) {
+    FamilyDocument document;
+    document.tree = tree;
+    const QByteArray text = QByteArray::fromStdString(familyDocumentJson(document));
+    return QJsonDocument::fromJson(text).object().value(QStringLiteral("family")).toObject();
+}
+
+QJsonObject jsonOf(const char* text) {
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+FamilyTree shown(const FamilyEditor& editor) {
+    const auto tree = editor.family();
+    if (!tree) {
+        qFatal("the date does not read");
+    }
+    return *tree;
+}
+
+// The row reached from the top through these rows.
+QModelIndex rowAt(const FamilyTreeModel& model, const QList<int>& rows) {
+    QModelIndex index;
+    for (int row : rows) {
+        index = model.index(row, 0, index);
+    }
+    return index;
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void write(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+using Action = void (FamilyEditor::*)();
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class FamilyWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void eachActionPutsThePersonInItsPlace_data() {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QByteArray>("expected");
+        // The top rows: 0 spouses, 1 children, 2 father, 3 mother, 4 siblings.
+        QTest::newRow("a child of the deceased")
+            << QByteArray("{}") << QList<int>{1} << Action(&FamilyEditor::addChild)
+            << QByteArray(R"({"children": [{"alive": true}]})");
+        QTest::newRow("a child of a child")
+            << QByteArray(R"({"children": [{"alive": true, "name": "Ali"}]})") << QList<int>{1, 0}
+            << Action(&FamilyEditor::addChild)
+            << QByteArray(
+                   R"({"children": [{"alive": true, "name": "Ali", "children": [{"alive": true}]}]})");
+        QTest::newRow("a sibling of a child")
+            << QByteArray(R"({"children": [{"alive": true, "name": "Ali"}]})") << QList<int>{1, 0}
+            << Action(&FamilyEditor::addSibling)
+            << QByteArray(R"({"children": [{"alive": true, "name": "Ali"}, {"alive": true}]})");
+        QTest::newRow("a man's spouse is a woman")
+            << QByteArray(R"({"sex": "male"})") << QList<int>{1} << Action(&FamilyEditor::addSpouse)
+            << QByteArray(R"({"sex": "male", "spouse": {"alive": true, "sex": "female"}})");
+        QTest::newRow("a sibling's parent: the father first")
+            << QByteArray(R"({"siblings": [{"alive": true}]})") << QList<int>{4, 0}
+            << Action(&FamilyEditor::addParent)
+            << QByteArray(
+                   R"({"father": {"alive": true, "sex": "male"}, "siblings": [{"alive": true}]})");
+        QTest::newRow("a sibling's parent: then the mother")
+            << QByteArray(R"({"father": {"alive": false}, "siblings": [{"alive": true}]})")
+            << QList<int>{4, 0} << Action(&FamilyEditor::addParent)
+            << QByteArray(
+                   R"({"father": {"alive": false}, "mother": {"alive": true, "sex": "female"},
+                              "siblings": [{"alive": true}]})");
+        QTest::newRow("the father's child by another partner")
+            << QByteArray(R"({"father": {"alive": false}})") << QList<int>{2, 0}
+            << Action(&FamilyEditor::addChild)
+            << QByteArray(R"({"father": {"alive": false, "children": [{"alive": true}]}})");
+        QTest::newRow("the father's sibling is a child of both grandparents")
+            << QByteArray(R"({"father": {"alive": false}})") << QList<int>{2, 0}
+            << Action(&FamilyEditor::addSibling) << QByteArray(R"({"father": {"alive": false},
+                              "grandparents": {"paternalChildren": [{"alive": true}]}})");
+        QTest::newRow("the mother's father")
+            << QByteArray(R"({"mother": {"alive": false}})") << QList<int>{3, 0}
+            << Action(&FamilyEditor::addParent) << QByteArray(R"({"mother": {"alive": false},
+                   "grandparents": {"maternalGrandfather": {"alive": true, "sex": "male"}}})");
+        QTest::newRow("removed with his descendants")
+            << QByteArray(R"({"children": [{"alive": false, "children": [{"alive": true}]},
+                                           {"alive": true, "name": "B"}]})")
+            << QList<int>{1, 0} << Action(&FamilyEditor::removePerson)
+            << QByteArray(R"({"children": [{"alive": true, "name": "B"}]})");
+        QTest::newRow("a place of one holds one")
+            << QByteArray(R"({"father": {"alive": false}})") << QList<int>{2}
+            << Action(&FamilyEditor::addChild) << QByteArray(R"({"father": {"alive": false}})");
+        QTest::newRow("a spouse's children are not entered under the spouse")
+            << QByteArray(R"({"spouse": [{"alive": true}]})") << QList<int>{0, 0}
+            << Action(&FamilyEditor::addChild) << QByteArray(R"({"spouse": {"alive": true}})");
+        QTest::newRow("a grandparent has no parents here")
+            << QByteArray(R"({"grandparents": {"paternalGrandmother": {"alive": true}}})")
+            << QList<int>{6, 0} << Action(&FamilyEditor::addParent)
+            << QByteArray(R"({"grandparents": {"paternalGrandmother": {"alive": true}}})");
+    }
+
+    // Qt's model tester watches every change of the model as the actions
+    // make them.
+    void eachActionPutsThePersonInItsPlace() {
+        QFETCH(QByteArray, tree);
+        QFETCH(QList<int>, rows);
+        QFETCH(Action, action);
+        QFETCH(QByteArray, expected);
+        FamilyEditor editor;
+        QAbstractItemModelTester tester(editor.model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        editor.setFamily(treeOf(tree.constData()));
+        editor.select(rowAt(*editor.model, rows));
+        (editor.*action)();
+        QCOMPARE(jsonOf(shown(editor)), jsonOf(expected.constData()));
+    }
+
+    // Insert adds a child to the marked person and the keys go to his name;
+    // Enter there goes back to the tree, Delete removes him.
+    void theTreesKeysAddNameAndRemove() {
+        FamilyEditor editor;
+        QAbstractItemModelTester tester(editor.model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.select(editor.model->placeIndex(FamilyPlace::children));
+        editor.treeView->setFocus();
+        QTest::keyClick(editor.treeView, Qt::Key_Insert);
+        QCOMPARE(QApplication::focusWidget(), editor.nameEdit);
+        QTest::keyClicks(editor.nameEdit, QStringLiteral("Aylin"));
+        QTest::keyClick(editor.nameEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), editor.treeView);
+        QTest::keyClick(editor.treeView, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClicks(editor.nameEdit, QStringLiteral("Veli"));
+        editor.aliveCheck->click(); // Veli died before the deceased
+        QCOMPARE(jsonOf(shown(editor)), jsonOf(R"({"children": [{"alive": true, "name": "Aylin"},
+                                          {"alive": false, "name": "Veli"}]})"));
+        // A dead person is greyed: he takes nothing, as the engine says.
+        const QModelIndex veli =
+            editor.model->index(1, 0, editor.model->placeIndex(FamilyPlace::children));
+        QVERIFY(editor.model->data(veli, Qt::ForegroundRole).isValid());
+        QVERIFY(!editor.laterDeathButton->isEnabled());
+        editor.treeView->setFocus();
+        QTest::keyClick(editor.treeView, Qt::Key_Delete);
+        QCOMPARE(jsonOf(shown(editor)),
+                 jsonOf(R"({"children": [{"alive": true, "name": "Aylin"}]})"));
+    }
+
+    // The heir's own family, entered in its window from his row, with his
+    // date of death; the window's "Sonraki ölümü kaldır" takes it away again.
+    void aLaterDeathIsEnteredFromTheHeirsRow() {
+        FamilyEditor editor;
+        editor.setFamily(
+            treeOf(R"({"children": [{"alive": true, "name": "Ali", "sex": "male"}]})"));
+        editor.select(rowAt(*editor.model, {1, 0}));
+        TLaterDeathForm* form = editor.openLaterDeath();
+        QVERIFY(form != nullptr);
+        QCOMPARE(form->editor->deceasedEdit->text(), QStringLiteral("Ali"));
+        QVERIFY(form->editor->deceasedEdit->isReadOnly());
+        form->editor->deathDateEdit->setText(QStringLiteral("9.1.2024"));
+        form->editor->addSpouse();
+        QTest::keyClicks(form->editor->nameEdit, QStringLiteral("Elif"));
+        form->okButton->click();
+        QCOMPARE(jsonOf(shown(editor)),
+                 jsonOf(R"({"children": [{"alive": true, "name": "Ali", "sex": "male",
+                     "laterDeath": {"deathDate": "2024-01-09", "sex": "male",
+                                    "spouse": {"alive": true, "name": "Elif", "sex": "female"}}}]})"));
+        QCOMPARE(editor.model
+                     ->data(editor.model->index(0, FamilyTreeModel::statusColumn,
+                                                editor.model->placeIndex(FamilyPlace::children)))
+                     .toString(),
+                 QStringLiteral("Sağ, paylaşımdan önce öldü (09.01.2024)"));
+
+        form = editor.openLaterDeath();
+        QCOMPARE(form->editor->deathDateEdit->text(), QStringLiteral("09.01.2024"));
+        form->removeButton->click();
+        QCOMPARE(jsonOf(shown(editor)),
+                 jsonOf(R"({"children": [{"alive": true, "name": "Ali", "sex": "male"}]})"));
+    }
+
+    // What is saved opens as the same family with the same amounts, in a
+    // window that held another.
+    void savedAndOpenedIsTheSameFamily() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("aile.harzel"));
+        FamilyDocument document;
+        document.tree = treeOf(R"({"deathDate": "2023-03-14", "sex": "male",
+            "spouse": {"alive": true, "name": "Zeynep", "sex": "female",
+                       "laterDeath": {"deathDate": "2024-02-01", "sex": "female",
+                                      "mother": {"alive": true, "name": "Zeynebin annesi"}}},
+            "children": [{"alive": true, "name": "Ali", "sex": "male", "status": "unworthy"},
+                         {"alive": false, "children": [{"alive": true, "adopted": true}]}],
+            "mother": {"alive": true, "children": [{"alive": true, "name": "Yarım"}]},
+            "grandparents": {"paternalChildren": [{"alive": true, "name": "Amca"}]}})");
+        document.deceasedName = "Ahmet Yılmaz";
+        document.estate = "1250000.50";
+        document.funeral = "0.05";
+        document.heirsConsent = true;
+        TAileForm saving;
+        saving.showDocument(document);
+        QCOMPARE(saving.writeFile(path), QString());
+        QCOMPARE(contentOf(path), QByteArray::fromStdString(familyDocumentJson(document)));
+        QCOMPARE(saving.windowTitle(), QStringLiteral("Aile — aile.harzel"));
+
+        TAileForm opening;
+        opening.showDocument({});
+        QCOMPARE(opening.readFile(path), QString());
+        QCOMPARE(opening.estateEdit->text(), QStringLiteral("1.250.000,50 TL"));
+        QCOMPARE(opening.funeralEdit->text(), QStringLiteral("0,05 TL"));
+        QCOMPARE(opening.debtsEdit->text(), QString());
+        QVERIFY(opening.consentCheck->isChecked());
+        QString problem;
+        const auto reopened = opening.document(&problem);
+        QVERIFY2(reopened.has_value(), qPrintable(problem));
+        QCOMPARE(familyDocumentJson(*reopened), familyDocumentJson(document));
+        QCOMPARE(opening.filePath(), path);
+    }
+
+    void aRefusedFileIsLeftAsItWas_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("damaged") << QByteArray(R"({"harzel": 1, "family": {"children": [)")
+                                 << QStringLiteral("'x.harzel' açılamadı: dosya bozuk, 39. baytta "
+                                                   "JSON olarak okunamıyor");
+        QTest::newRow("empty") << QByteArray()
+                               << QStringLiteral("'x.harzel' açılamadı: dosya bozuk, 1. baytta "
+                                                 "JSON olarak okunamıyor");
+        QTest::newRow("newer version")
+            << QByteArray(R"({"harzel": 2, "family": {}, "will": {}})")
+            << QStringLiteral("'x.harzel' açılamadı: Bu dosya programın daha yeni bir sürümüyle "
+                              "kaydedilmiş (biçim 2); bu sürüm en çok 1. biçimi açabilir");
+        QTest::newRow("a tree the engine refuses")
+            << QByteArray(R"({"harzel": 1, "family": {"children": [{"name": "Ali"}]}})")
+            << QStringLiteral("'x.harzel' açılamadı: Ali (children[0]): Her kişinin ölüm anında "
+                              "sağ olup olmadığı girilmelidir");
+        QTest::newRow("an amount as a window shows it")
+            << QByteArray(R"({"harzel": 1, "family": {}, "estate": "1.250,00"})")
+            << QStringLiteral("'x.harzel' açılamadı: ") +
+                   QString::fromStdString(harzel::amountRefusal(
+                       harzel::AmountField::estate, harzel::AmountProblem::malformed, "1.250,00"));
+    }
+
+    void aRefusedFileIsLeftAsItWas() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("x.harzel"));
+        write(path, content);
+        TAileForm form;
+        FamilyDocument before;
+        before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
+        form.showDocument(before);
+        QCOMPARE(form.readFile(path), message);
+        QCOMPARE(contentOf(path), content);
+        QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
+        QCOMPARE(form.filePath(), QString());
+    }
+
+    // An amount that does not read is not saved, and the file stays.
+    void anUnreadableAmountIsNotSaved() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("aile.harzel"));
+        write(path, "eski");
+        TAileForm form;
+        form.debtsEdit->setText(QStringLiteral("on bin"));
+        QCOMPARE(form.writeFile(path),
+                 QString::fromStdString(harzel::amountRefusal(
+                     harzel::AmountField::debts, harzel::AmountProblem::malformed, "on bin")));
+        QCOMPARE(contentOf(path), QByteArray("eski"));
+    }
+
+    // "harzel FILE.harzel": the name read from the command line, the family
+    // window in front with the family.
+    void theFileOnTheCommandLineOpens() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Ahmet.harzel"));
+        write(path, R"({"harzel": 1, "deceased": "Ahmet", "family": {"sex": "male"}})");
+        ProgramOptions options;
+        QCOMPARE(readProgramOptions({QStringLiteral("harzel"), path}, options), std::nullopt);
+        QCOMPARE(options.familyFile, std::optional<QString>(path));
+        WindowDriver user;
+        QVERIFY(openFamilyAtStart(user.windows, *options.familyFile));
+        QVERIFY(user.windows.AileForm.isVisible());
+        QCOMPARE(user.windows.AileForm.editor->deceasedEdit->text(), QStringLiteral("Ahmet"));
+        QCOMPARE(user.windows.AileForm.editor->deceasedSexBox->currentText(),
+                 QStringLiteral("Erkek"));
+    }
+
+    // "Hesapla": the persons side by side, the page's buttons open until
+    // the family changes.
+    void hesaplaShowsBothLawsSideBySide() {
+        TAileForm form;
+        FamilyDocument document;
+        document.tree = treeOf(R"({"sex": "male", "spouse": [{"alive": true, "name": "Zeynep"}],
+            "children": [{"alive": true, "name": "Ali", "sex": "male"},
+                         {"alive": true, "name": "Ayşe", "sex": "female"}]})");
+        document.estate = "1200";
+        form.showDocument(document);
+        QVERIFY(!form.printButton->isEnabled());
+        QCOMPARE(form.compare(), QString());
+        QCOMPARE(form.pages->currentWidget(), form.resultPage);
+        QVERIFY(form.comparison().has_value());
+        QStringList persons;
+        for (const auto& person : form.comparison()->persons) {
+            persons << QString::fromStdString(person.name + " " + person.hanafi.text() + " " +
+                                              person.statutory.text());
+        }
+        // Hanafi: the wife an eighth, the son twice the daughter; the Code:
+        // the wife a quarter, the children the rest alike.
+        QCOMPARE(persons, (QStringList{"Zeynep 1/8 1/4", "Ali 7/12 3/8", "Ayşe 7/24 3/8"}));
+        QVERIFY(form.comparison()->persons.front().hanafiAmount.has_value());
+        QVERIFY(form.printButton->isEnabled() && form.pdfButton->isEnabled());
+        form.estateEdit->setText(QStringLiteral("1300"));
+        QVERIFY(!form.comparison().has_value());
+        QVERIFY(!form.printButton->isEnabled() && !form.pdfButton->isEnabled());
+    }
+
+    // What the engine refuses is said in its words, and nothing is shown.
+    void hesaplaSaysWhatIsRefused_data() {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<QString>("estate");
+        QTest::addColumn<QString>("debts");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the sex the Hanafi division needs")
+            << QByteArray(R"({"sex": "male", "children": [{"alive": true, "name": "Ali"}]})")
+            << QString() << QString() << QString()
+            << QStringLiteral("Ali (children[0]) için cinsiyet (erkek/kadın) girilmelidir");
+        QTest::newRow("a death before the Civil Code of 2002")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("1.1.2001")
+            << QStringLiteral("1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun "
+                              "uygulanır; bu program onu hesaplamaz");
+        QTest::newRow("a date that is no date")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("31.02.2024")
+            << QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '31.02.2024'");
+        QTest::newRow("debts without an estate")
+            << QByteArray(R"({"sex": "male", "children": [{"alive": true, "sex": "male"}]})")
+            << QString() << QStringLiteral("100") << QString()
+            << QStringLiteral("Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet ancak "
+                              "terike ile birlikte girilebilir");
+    }
+
+    void hesaplaSaysWhatIsRefused() {
+        QFETCH(QByteArray, tree);
+        QFETCH(QString, estate);
+        QFETCH(QString, debts);
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        TAileForm form;
+        FamilyDocument document;
+        document.tree = treeOf(tree.constData());
+        form.showDocument(document);
+        form.estateEdit->setText(estate);
+        form.debtsEdit->setText(debts);
+        form.editor->deathDateEdit->setText(date);
+        QCOMPARE(form.compare(), message);
+        QVERIFY(!form.comparison().has_value());
+        QCOMPARE(form.pages->currentIndex(), 0);
+    }
+
+    // A family as a genealogy program wrote it: the deceased chosen, his
+    // tree in the window, everyone the tree has no place for listed.
+    void aGedcomFileGivesTheFamily() {
+        TAileForm form;
+        const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"));
+        QStringList report;
+        QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@D@"), &report), QString());
+        QCOMPARE(form.editor->deceasedEdit->text(), QStringLiteral("Ahmet Yılmaz"));
+        QCOMPARE(form.editor->deathDateEdit->text(), QStringLiteral("05.03.2020"));
+        QCOMPARE(form.editor->deceasedSexBox->currentText(), QStringLiteral("Erkek"));
+        QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(R"({"deathDate": "2020-03-05", "sex": "male",
+            "spouse": {"alive": true, "id": "@W@", "name": "Ayşe Kaya", "sex": "female"},
+            "children": [{"alive": true, "id": "@C1@", "name": "Can Yılmaz", "sex": "male"},
+                         {"adopted": true, "alive": true, "id": "@C2@", "name": "Elif Yılmaz",
+                          "sex": "female"}],
+            "father": {"alive": false, "id": "@F@", "name": "Mehmet Yılmaz", "sex": "male",
+                       "children": [{"alive": true, "id": "@H1@", "name": "Veli Yılmaz",
+                                     "sex": "male"}]},
+            "mother": {"alive": true, "id": "@M@", "name": "Fatma Demir", "sex": "female",
+                       "children": [{"alive": true, "id": "@H2@", "name": "Selin Öz",
+                                     "sex": "female"}]},
+            "siblings": [{"alive": false, "id": "@B@", "name": "Ali Yılmaz", "sex": "male",
+                          "children": [{"alive": false, "id": "@N@", "name": "Deniz Yılmaz",
+                                        "sex": "female"},
+                                       {"alive": true, "id": "@N2@", "name": "Ece Yılmaz",
+                                        "sex": "female"}]}]})"));
+        // Nobody dropped: those left out and those to look at, each with why.
+        QCOMPARE(report.size(), 11);
+        QCOMPARE(report.at(3), QStringLiteral("Kerem Tan (@U@): Dosyada mirasbırakana hiçbir aile "
+                                              "bağıyla bağlı değil"));
+        QCOMPARE(report.at(4), QStringLiteral("Ayşe Kaya (@W@): Ölüm tarihi mirasbırakandan "
+                                              "sonra: paylaşımdan önce öldüyse kendi ailesini "
+                                              "girin"));
+        QCOMPARE(form.filePath(), QString());
+    }
+
+    void aGedcomFileRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("xref");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such person")
+            << contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"))
+            << QStringLiteral("@Z@") << QStringLiteral("@Z@ dosyada bir kişi (INDI) değil");
+        QTest::newRow("not GEDCOM")
+            << QByteArray("{\"harzel\": 1}") << QStringLiteral("@D@")
+            << QStringLiteral("GEDCOM dosyasının 1. satırı: satır bir düzey sayısıyla (0-99) "
+                              "başlamıyor");
+    }
+
+    void aGedcomFileRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, xref);
+        QFETCH(QString, message);
+        TAileForm form;
+        FamilyDocument before;
+        before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
+        form.showDocument(before);
+        QStringList report;
+        QCOMPARE(form.takeGedcom(bytes, xref, &report), message);
+        QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
+    }
+
+    // A later death entered without its date is refused by the engine,
+    // named by the heir's place.
+    void aLaterDeathWithoutItsDateIsRefused() {
+        TAileForm form;
+        FamilyDocument document;
+        document.tree = treeOf(R"({"sex": "male", "deathDate": "2023-01-02",
+            "children": [{"alive": true, "name": "Ali", "sex": "male"}]})");
+        form.showDocument(document);
+        form.editor->select(rowAt(*form.editor->model, {1, 0}));
+        TLaterDeathForm* laterDeath = form.editor->openLaterDeath();
+        laterDeath->okButton->click();
+        QCOMPARE(form.compare(),
+                 QStringLiteral("Geçersiz giriş: children[0].laterDeath.deathDate (sonradan ölenin "
+                                "ölüm tarihi) girilmelidir"));
+        QVERIFY(!form.comparison().has_value());
+    }
+
+    // Every letter that Alt presses in the family window and in a later
+    // death's window reaches one control only.
+    void eachAcceleratorReachesOneControl() {
+        TAileForm form;
+        form.editor->setFamily(treeOf(R"({"children": [{"alive": true, "name": "Ali"}]})"));
+        form.editor->select(rowAt(*form.editor->model, {1, 0}));
+        TLaterDeathForm* laterDeath = form.editor->openLaterDeath();
+        for (QWidget* window : std::initializer_list<QWidget*>{&form, laterDeath}) {
+            QStringList letters;
+            const auto take = [&](const QString& text, const QString& name) {
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                if (at >= 0 && at + 1 < text.size()) {
+                    const QString letter = text.mid(at + 1, 1).toLower();
+                    QVERIFY2(!letters.contains(letter), qPrintable(name + ": " + letter));
+                    letters << letter;
+                }
+            };
+            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (button->window() == window) {
+                    take(button->text(), button->objectName());
+                }
+            }
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->window() == window) {
+                    take(label->text(), label->objectName());
+                }
+            }
+        }
+        laterDeath->reject();
+    }
+
+    // Ctrl+Shift+A in the entry window, or its button, opens the window.
+    void theEntryWindowOpensIt() {
+        WindowDriver user;
+        QVERIFY(QTest::qWaitForWindowActive(&user.Form1));
+        QTest::keyClick(&user.Form1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(user.windows.AileForm.isVisible());
+        user.windows.AileForm.hide();
+        user.Form1.familyButton->click();
+        QVERIFY(user.windows.AileForm.isVisible());
+    }
+};
+
+QTEST_MAIN(FamilyWindowTest)
+#include "FamilyWindowTest.moc"

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FamilyComparisonModel.h"
+
+#include "FamilyTreeLayout.h"
+#include "harzel/Amounts.h"
+
+#include <array>
+
+namespace {
+
+using harzel::family::ComparedPerson;
+using harzel::family::FamilyComparison;
+using harzel::statute::Fraction;
+
+struct ColumnText {
+    const char* header;
+    QString FamilyComparisonRow::*cell;
+    bool number; // right-aligned, so that the figures stand under each other
+};
+
+constexpr std::size_t columnTotal = 9;
+
+const std::array<ColumnText, columnTotal> columnTexts = {{
+    {"Kişi", &FamilyComparisonRow::person, false},
+    {"Hanefî payı", &FamilyComparisonRow::hanafi, true},
+    {"Gerekçe", &FamilyComparisonRow::reason, false},
+    {"Medenî Kanun payı", &FamilyComparisonRow::statutory, true},
+    {"Saklı pay", &FamilyComparisonRow::reserved, true},
+    {"Dayanak (madde)", &FamilyComparisonRow::basis, false},
+    {"Fark", &FamilyComparisonRow::difference, true},
+    {"Hanefî tutar", &FamilyComparisonRow::hanafiAmount, true},
+    {"Kanun tutarı", &FamilyComparisonRow::statutoryAmount, true},
+}};
+
+const ColumnText& textOf(FamilyColumn column) {
+    return columnTexts[static_cast<std::size_t>(column)];
+}
+
+QString fraction(const Fraction& share) {
+    return QString::fromStdString(share.text());
+}
+
+QString lira(const std::optional<harzel::Kurus>& amount) {
+    return amount ? QString::fromStdString(harzel::liraText(*amount)) : QString();
+}
+
+using Labels = std::map<std::string, QString>;
+
+// The person as the user entered him: his name, else where he stands.
+QString personText(const ComparedPerson& person, const Labels& labels) {
+    const QString name = QString::fromStdString(person.name).trimmed();
+    if (!name.isEmpty()) {
+        return name;
+    }
+    for (const std::string& place : {person.path, person.key}) {
+        if (const auto label = labels.find(place); label != labels.end()) {
+            return label->second;
+        }
+    }
+    return QString::fromStdString(person.key);
+}
+
+FamilyComparisonRow rowOf(const ComparedPerson& person, const Labels& labels) {
+    return {QString::fromStdString(person.key),
+            personText(person, labels),
+            fraction(person.hanafi),
+            QString::fromStdString(person.hanafiReason),
+            fraction(person.statutory),
+            fraction(person.reserved),
+            QString::fromStdString(person.statutoryBasis),
+            fraction(person.difference()),
+            lira(person.hanafiAmount),
+            lira(person.statutoryAmount)};
+}
+
+} // namespace
+
+const QString& FamilyComparisonRow::cell(FamilyColumn column) const {
+    return this->*textOf(column).cell;
+}
+
+QString familyColumnHeader(FamilyColumn column) {
+    return QString::fromUtf8(textOf(column).header);
+}
+
+void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
+                                          const harzel::statute::FamilyTree* tree) {
+    const Labels labels = tree ? familyPersonLabels(*tree) : Labels();
+    beginResetModel();
+    rows_.clear();
+    for (const ComparedPerson& person : comparison.persons) {
+        rows_.push_back(rowOf(person, labels));
+    }
+    hasAmounts_ = comparison.statutoryAmounts.has_value();
+    disposable_ = QStringLiteral("Tasarruf nisabı: ") + fraction(comparison.disposable);
+    if (comparison.statutoryAmounts) {
+        disposable_ +=
+            QStringLiteral(" (") + lira(comparison.statutoryAmounts->disposable) + QLatin1Char(')');
+    }
+    state_.clear();
+    if (!comparison.statutory.state.isZero()) {
+        state_ = QStringLiteral("Devlete kalan (TMK 501): ") + fraction(comparison.statutory.state);
+        if (comparison.statutoryAmounts) {
+            state_ +=
+                QStringLiteral(" (") + lira(comparison.statutoryAmounts->state) + QLatin1Char(')');
+        }
+    }
+    endResetModel();
+}
+
+void FamilyComparisonModel::clear() {
+    beginResetModel();
+    rows_.clear();
+    hasAmounts_ = false;
+    disposable_.clear();
+    state_.clear();
+    endResetModel();
+}
+
+std::vector<FamilyColumn> FamilyComparisonModel::shownColumns() const {
+    std::vector<FamilyColumn> columns;
+    const std::size_t shown = hasAmounts_ ? columnTotal : columnTotal - 2;
+    for (std::size_t i = 0; i < shown; ++i) {
+        columns.push_back(static_cast<FamilyColumn>(i));
+    }
+    return columns;
+}
+
+int FamilyComparisonModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int FamilyComparisonModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shownColumns().size());
+}
+
+QVariant FamilyComparisonModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        return {};
+    }
+    const auto column = static_cast<FamilyColumn>(index.column());
+    const QString& text = rows_[static_cast<std::size_t>(index.row())].cell(column);
+    switch (role) {
+    case Qt::DisplayRole:
+        return text;
+    case Qt::ToolTipRole:
+        // The reason and the article can be longer than their column.
+        return textOf(column).number || text.isEmpty() ? QVariant() : QVariant(text);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (textOf(column).number ? Qt::AlignRight : Qt::AlignLeft));
+    default:
+        return {};
+    }
+}
+
+QVariant FamilyComparisonModel::headerData(int section, Qt::Orientation orientation,
+                                           int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount()) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return familyColumnHeader(static_cast<FamilyColumn>(section));
+}
+
+QString FamilyComparisonModel::htmlTable(const std::vector<FamilyColumn>& columns) const {
+    QString html =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                       "style=\"border-collapse: collapse\">\n<thead><tr>");
+    for (FamilyColumn column : columns) {
+        html += QStringLiteral("<th>") + familyColumnHeader(column).toHtmlEscaped() +
+                QStringLiteral("</th>");
+    }
+    // The header row repeats at the top of every page the table runs onto.
+    html += QStringLiteral("</tr></thead>\n");
+    for (const FamilyComparisonRow& row : rows_) {
+        html += QStringLiteral("<tr>");
+        for (FamilyColumn column : columns) {
+            html += textOf(column).number ? QStringLiteral("<td align=\"right\">")
+                                          : QStringLiteral("<td>");
+            html += row.cell(column).toHtmlEscaped() + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}

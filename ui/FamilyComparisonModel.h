@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The family's two divisions side by side, a row per person: the Hanafi
+// share with its reason, the Civil Code's share and reserved share with its
+// article, the difference and, with an estate, both sides' amounts. A model
+// for the family window's table, and the same rows as HTML for its page.
+#pragma once
+
+#include "harzel/FamilyComparison.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+enum class FamilyColumn {
+    person,
+    hanafi,
+    reason,
+    statutory,
+    reserved,
+    basis,
+    difference,
+    hanafiAmount,
+    statutoryAmount,
+};
+
+// One person's row as the window shows it: fractions as "3/8", money as
+// "1.250,50 TL".
+struct FamilyComparisonRow {
+    QString key; // the engine's key of the person: his id, else his place in the tree
+    QString person;
+    QString hanafi;
+    QString reason;
+    QString statutory;
+    QString reserved;
+    QString basis;
+    QString difference;
+    QString hanafiAmount; // empty without an estate
+    QString statutoryAmount;
+
+    const QString& cell(FamilyColumn column) const;
+};
+
+// The column's header: "Kişi", "Hanefî payı", ...
+QString familyColumnHeader(FamilyColumn column);
+
+class FamilyComparisonModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Shows this comparison's persons in place of the earlier ones; with the
+    // tree compared, a person without a name is named by his place in it.
+    void setComparison(const harzel::family::FamilyComparison& comparison,
+                       const harzel::statute::FamilyTree* tree = nullptr);
+    void clear();
+
+    const std::vector<FamilyComparisonRow>& rows() const { return rows_; }
+    // Whether an estate was divided: then the two amount columns stand last.
+    bool hasAmounts() const { return hasAmounts_; }
+    // The columns shown, left to right.
+    std::vector<FamilyColumn> shownColumns() const;
+    // "Tasarruf nisabı: 1/2", with its amount when an estate was divided;
+    // empty before a comparison.
+    const QString& disposableText() const { return disposable_; }
+    // "Devlete kalan (TMK 501): 1"; empty when the State takes nothing.
+    const QString& stateText() const { return state_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // These columns of every row as an HTML table, for the page.
+    QString htmlTable(const std::vector<FamilyColumn>& columns) const;
+
+private:
+    std::vector<FamilyComparisonRow> rows_;
+    bool hasAmounts_ = false;
+    QString disposable_;
+    QString state_;
+};

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What "Hesapla" shows in the family window: the table of both divisions,
+// under it the disposable part (and the State's part, when it takes one) and
+// the note that a division by consent may follow the Hanafi shares only where
+// every heir agrees.
+#pragma once
+
+#include "FamilyComparisonModel.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTableView;
+
+class TFamilyComparisonView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFamilyComparisonView(QWidget* parent = nullptr);
+
+    // Shows the comparison; with the tree compared, a person without a name
+    // is named by his place in it ("Fatma › Kızı"), else by his key.
+    void showComparison(const harzel::family::FamilyComparison& comparison,
+                        const harzel::statute::FamilyTree* tree = nullptr);
+    // Nothing compared: an empty table, no figures under it.
+    void clear();
+
+    const FamilyComparisonModel& model() const { return model_; }
+
+    QTableView* table = nullptr;
+    QLabel* disposableLabel = nullptr;
+    QLabel* stateLabel = nullptr;
+    QLabel* consentLabel = nullptr;
+
+private:
+    FamilyComparisonModel model_;
+};
+
+// The note on a division by consent as the window and the page show it.
+QString consentNoteText();

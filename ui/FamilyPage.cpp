@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FamilyPage.h"
+
+#include "DivisionPage.h"
+#include "FamilyComparisonModel.h"
+#include "FamilyComparisonView.h"
+#include "FamilyTreePicture.h"
+#include "harzel/Amounts.h"
+#include "harzel/EstateSettlement.h"
+
+#include <QDate>
+#include <QFont>
+#include <QImage>
+#include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+using harzel::family::FamilyComparison;
+
+const QString writeOnLine = QStringLiteral("______________________________");
+const QString treeImageName = QStringLiteral("harzel-family-tree.png");
+
+// As the division's page: DejaVu has every Turkish letter and is embedded in
+// a PDF; without ligatures a copied or searched word reads as written.
+QFont documentFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString heading(const char* text) {
+    return QStringLiteral("<h3>") + QString::fromUtf8(text) + QStringLiteral("</h3>\n");
+}
+
+QString paragraph(const QString& text) {
+    return QStringLiteral("<p>") + escaped(text) + QStringLiteral("</p>\n");
+}
+
+QString paragraphs(const QStringList& texts) {
+    QString html;
+    for (const QString& text : texts) {
+        html += paragraph(text);
+    }
+    return html;
+}
+
+QString lira(harzel::Kurus amount) {
+    return QString::fromStdString(harzel::liraText(amount));
+}
+
+// The text of a line caption and what stands beside it.
+QString labelled(const QString& caption, const QString& value) {
+    return paragraph(caption + QStringLiteral(": ") + (value.isEmpty() ? writeOnLine : value));
+}
+
+// The picture of the tree as an image of the document, at most as wide as
+// the page's body (170 mm, in pixels of 96 dpi) and 18 cm high, sharp at
+// 300 dpi.
+struct TreePicture {
+    QString html;
+    QImage image;
+};
+
+TreePicture treePicture(const harzel::statute::FamilyTree& tree, const QString& deceased) {
+    const FamilyTreeLayout layout = layOutFamilyTree(tree, deceased);
+    constexpr qreal bodyWidth = 170 / 25.4 * 96;
+    // A deep tree leaves room on its page for the heading and the names above.
+    constexpr qreal pictureHeight = 180 / 25.4 * 96;
+    constexpr qreal sharpness = 300.0 / 96;
+    const qreal shrink =
+        std::min({1.0, bodyWidth / layout.size.width(), pictureHeight / layout.size.height()});
+    return {QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>\n")
+                .arg(treeImageName)
+                .arg(qRound(layout.size.width() * shrink))
+                .arg(qRound(layout.size.height() * shrink)),
+            familyTreeImage(layout, sharpness * shrink)};
+}
+
+std::vector<FamilyColumn> withAmount(std::vector<FamilyColumn> columns, FamilyColumn amount,
+                                     bool hasAmounts) {
+    if (hasAmounts) {
+        columns.insert(columns.begin() + 2, amount);
+    }
+    return columns;
+}
+
+// What was entered, and what each law settles of it before the heirs share.
+QString estateSection(const FamilyComparison& comparison) {
+    if (!comparison.hanafi.amounts || !comparison.statutoryAmounts) {
+        return {};
+    }
+    const harzel::EstateSettlement& hanafi = *comparison.hanafi.amounts;
+    const harzel::statute::StatutoryAmounts& statute = *comparison.statutoryAmounts;
+    using harzel::AmountField;
+    const auto row = [](const QString& caption, const QString& both, const QString& statutory) {
+        return QStringLiteral("<tr><td>") + escaped(caption) +
+               QStringLiteral("</td><td align=\"right\">") + escaped(both) +
+               QStringLiteral("</td><td align=\"right\">") + escaped(statutory) +
+               QStringLiteral("</td></tr>\n");
+    };
+    QString html = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+        "collapse\">\n<thead><tr><th></th><th>Hanefî</th><th>Medenî Kanun</th></tr></thead>\n");
+    const harzel::EstateFigures& entered = hanafi.entered;
+    for (const auto& [field, amount] : {std::pair{AmountField::estate, entered.gross},
+                                        {AmountField::funeral, entered.funeral},
+                                        {AmountField::debts, entered.debts},
+                                        {AmountField::bequest, entered.bequest}}) {
+        html += row(utf8(harzel::amountFieldCaption(field)), lira(amount), lira(amount));
+    }
+    html += row(utf8(harzel::netEstateCaption), lira(hanafi.net), lira(statute.net));
+    html += row(QStringLiteral("Tasarruf nisabı"), QString(), lira(statute.disposable));
+    html +=
+        row(utf8(harzel::bequestPaidCaption), lira(hanafi.bequestPaid), lira(statute.bequestPaid));
+    html += row(utf8(harzel::dividedCaption), lira(hanafi.divided), lira(statute.divided));
+    html += row(utf8(harzel::remainderCaption), lira(hanafi.remainder), lira(statute.remainder));
+    html += QStringLiteral("</table>\n");
+    if (hanafi.note) {
+        html += paragraph(QStringLiteral("Hanefî: ") + utf8(harzel::estateNoteText(*hanafi.note)) +
+                          QLatin1Char('.'));
+    }
+    return html;
+}
+
+// Why the Hanafi division gives each class what it gives, with the verse or
+// hadith, and its notes on the whole case; then both laws' notes on the tree.
+QString explanations(const FamilyComparison& comparison) {
+    const harzel::family::HanafiSide& hanafi = comparison.hanafi;
+    const harzel::EstateSettlement settlement =
+        hanafi.amounts ? *hanafi.amounts
+                       : harzel::settleDivision(harzel::EstateFigures{}, hanafi.division);
+    const TaksimPage page = taksimPage(hanafi.division, hanafi.explanation, settlement);
+    QStringList notes;
+    for (const std::string& note : comparison.notes) {
+        notes << QString::fromStdString(note);
+    }
+    return QStringLiteral("<h4>Hanefî hukuku</h4>\n") + paragraphs(page.explanations + page.notes) +
+           QStringLiteral("<h4>Aile ağacına göre notlar</h4>\n") + paragraphs(notes);
+}
+
+// The division by consent: its note, and a line for each heir's signature
+// beside the Hanafi share he agrees to take.
+QString consentSection(const FamilyComparisonModel& table) {
+    QString html = paragraph(consentNoteText()) +
+                   paragraph(QStringLiteral(
+                       "Aşağıda imzası bulunan mirasçılar, terikenin yukarıdaki Hanefî "
+                       "paylarına göre paylaştırılmasına razı olduklarını beyan ederler."));
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">\n"
+                           "<thead><tr><th align=\"left\">Mirasçı</th><th align=\"right\">"
+                           "Hanefî payı</th><th align=\"left\">İmza</th></tr></thead>\n");
+    for (const FamilyComparisonRow& row : table.rows()) {
+        html += QStringLiteral("<tr><td>") + escaped(row.person) +
+                QStringLiteral("</td><td align=\"right\">") + escaped(row.hanafi) +
+                QStringLiteral("</td><td><br>") + writeOnLine + QStringLiteral("</td></tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree& tree,
+                                              const FamilyComparison& comparison,
+                                              const QString& deceased, const QDate& date) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(documentFont());
+    FamilyComparisonModel table;
+    table.setComparison(comparison, &tree);
+    const bool amounts = table.hasAmounts();
+
+    const QString whose = labelled(QStringLiteral("Mûris"), deceased.trimmed()) +
+                          labelled(QStringLiteral("Vefat tarihi"),
+                                   tree.deathDate ? deathDateText(*tree.deathDate) : QString());
+    QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(familyPageTitle)) +
+                   QStringLiteral("</h2>\n") + whose;
+    html += labelled(QStringLiteral("Tarih"), date.toString(QStringLiteral("dd.MM.yyyy")));
+    const TreePicture picture = treePicture(tree, deceased);
+    html += heading("Aile ağacı") + picture.html;
+    html += heading("Hanefî hukukuna göre taksim") +
+            table.htmlTable(
+                withAmount({FamilyColumn::person, FamilyColumn::hanafi, FamilyColumn::reason},
+                           FamilyColumn::hanafiAmount, amounts));
+    html += heading("Türk Medenî Kanunu'na göre taksim") +
+            table.htmlTable(withAmount({FamilyColumn::person, FamilyColumn::statutory,
+                                        FamilyColumn::reserved, FamilyColumn::basis},
+                                       FamilyColumn::statutoryAmount, amounts)) +
+            paragraph(table.disposableText());
+    if (!table.stateText().isEmpty()) {
+        html += paragraph(table.stateText());
+    }
+    std::vector<FamilyColumn> compared = {FamilyColumn::person, FamilyColumn::hanafi,
+                                          FamilyColumn::statutory, FamilyColumn::difference};
+    if (amounts) {
+        compared.push_back(FamilyColumn::hanafiAmount);
+        compared.push_back(FamilyColumn::statutoryAmount);
+    }
+    html += heading("Karşılaştırma") + table.htmlTable(compared);
+    if (amounts) {
+        html += heading("Terike") + estateSection(comparison);
+    }
+    html += heading("Açıklamalar ve kaynakları") + explanations(comparison);
+    // The division by consent on a page of its own, the sheet the heirs
+    // sign, which names whose estate they divide; without heirs there is
+    // nobody to consent.
+    if (table.rowCount() > 0) {
+        html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
+                whose + consentSection(table);
+    }
+    document->setHtml(html);
+    document->addResource(QTextDocument::ImageResource, QUrl(treeImageName), picture.image);
+    return document;
+}

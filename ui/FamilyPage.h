@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page of a family divided by both laws, one document for the printer
+// and for a PDF file: the deceased's name and date of death, the tree drawn,
+// the Hanafi table and the Civil Code's table, the two compared, the estate
+// when one was divided, the explanations with their sources, and the division
+// by consent with a line for each heir's signature.
+#pragma once
+
+#include "harzel/FamilyComparison.h"
+#include "harzel/FamilyTree.h"
+
+#include <QString>
+#include <memory>
+
+class QDate;
+class QTextDocument;
+
+inline constexpr const char* familyPageTitle = "Harzel Hesâbı — Aile";
+
+// The page as a rich-text document, dated date; deceased names the deceased
+// (left as a line to write on when empty).
+std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree& tree,
+                                              const harzel::family::FamilyComparison& comparison,
+                                              const QString& deceased, const QDate& date);

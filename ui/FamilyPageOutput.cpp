@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FamilyPageOutput.h"
+
+#include "DivisionDocument.h"
+#include "FamilyPage.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace {
+
+std::unique_ptr<QTextDocument> todaysPage(const harzel::statute::FamilyTree& tree,
+                                          const harzel::family::FamilyComparison& comparison,
+                                          const QString& deceased) {
+    return familyDocument(tree, comparison, deceased, QDate::currentDate());
+}
+
+} // namespace
+
+void printFamily(QWidget* parent, const harzel::statute::FamilyTree& tree,
+                 const harzel::family::FamilyComparison& comparison, const QString& deceased) {
+    QPrinter printer(QPrinter::HighResolution);
+    useTaksimPageLayout(printer);
+    printer.setDocName(QString::fromUtf8(familyPageTitle));
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (!paintPages(*todaysPage(tree, comparison, deceased), printer)) {
+        QMessageBox::critical(parent, QCoreApplication::applicationName(),
+                              QString::fromUtf8(printerProblemText));
+    }
+}
+
+std::optional<SaveProblem> saveFamilyPdf(const QString& path,
+                                         const harzel::statute::FamilyTree& tree,
+                                         const harzel::family::FamilyComparison& comparison,
+                                         const QString& deceased) {
+    return savePdf(*todaysPage(tree, comparison, deceased), path,
+                   QString::fromUtf8(familyPageTitle));
+}
+
+QString saveFamilyPdfAs(QWidget* parent, const harzel::statute::FamilyTree& tree,
+                        const harzel::family::FamilyComparison& comparison,
+                        const QString& deceased) {
+    const QString path = askPdfPath(parent, QStringLiteral("aile.pdf"));
+    if (path.isEmpty()) {
+        return {};
+    }
+    if (const std::optional<SaveProblem> problem =
+            saveFamilyPdf(path, tree, comparison, deceased)) {
+        QMessageBox::critical(parent, QCoreApplication::applicationName(),
+                              pdfProblemMessage(path, *problem) + QLatin1Char('.'));
+        return {};
+    }
+    return path;
+}

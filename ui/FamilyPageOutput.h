@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The family's page sent to a printer or saved as a PDF file, as the family
+// window's "Yazdır..." and "PDF olarak kaydet..." do it: each asks the user
+// first, and a page that cannot be printed or saved is reported in a message
+// box over the window.
+#pragma once
+
+#include "SavedFile.h"
+#include "harzel/FamilyComparison.h"
+#include "harzel/FamilyTree.h"
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Asks for a printer and prints the page on it.
+void printFamily(QWidget* parent, const harzel::statute::FamilyTree& tree,
+                 const harzel::family::FamilyComparison& comparison, const QString& deceased = {});
+
+// Writes the page, dated today, as a PDF file whole or not at all; returns
+// why it was not saved.
+std::optional<SaveProblem> saveFamilyPdf(const QString& path,
+                                         const harzel::statute::FamilyTree& tree,
+                                         const harzel::family::FamilyComparison& comparison,
+                                         const QString& deceased = {});
+
+// Asks where to save the PDF ("aile.pdf" offered) and saves it there; a file
+// that cannot be written is reported. Returns the path saved, or an empty
+// string when the user cancelled or the file was not saved.
+QString saveFamilyPdfAs(QWidget* parent, const harzel::statute::FamilyTree& tree,
+                        const harzel::family::FamilyComparison& comparison,
+                        const QString& deceased = {});

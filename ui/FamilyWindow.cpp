@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FamilyWindow.h"
+
+#include "Controls.h"
+#include "ErrorMessage.h"
+#include "FamilyEditor.h"
+#include "FamilyFile.h"
+#include "KeyboardUse.h"
+#include "harzel/Amounts.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+
+using harzel::statute::FamilyDocument;
+
+namespace {
+
+constexpr std::array amountFields = {harzel::AmountField::estate, harzel::AmountField::funeral,
+                                     harzel::AmountField::debts, harzel::AmountField::bequest};
+constexpr std::array amountMembers = {&FamilyDocument::estate, &FamilyDocument::funeral,
+                                      &FamilyDocument::debts, &FamilyDocument::bequest};
+
+// An amount as the file keeps it, as a script writes it: "1250000.50".
+std::string plainAmount(harzel::Kurus kurus) {
+    const std::string cents = std::to_string(kurus % 100);
+    return std::to_string(kurus / 100) + "." + (cents.size() == 1 ? "0" : "") + cents;
+}
+
+} // namespace
+
+TAileForm::TAileForm() {
+    createControls();
+    connectControls();
+    pressButtonsWithEnter(*this);
+    closeWithEscape(*this);
+    showTitle();
+}
+
+void TAileForm::connectControls() {
+    connect(openButton, &QPushButton::clicked, this, &TAileForm::openClick);
+    connect(saveButton, &QPushButton::clicked, this, &TAileForm::saveClick);
+    connect(saveAsButton, &QPushButton::clicked, this, &TAileForm::saveAsClick);
+    connect(hesaplaButton, &QPushButton::clicked, this, &TAileForm::hesaplaClick);
+    connect(gedcomButton, &QPushButton::clicked, this, &TAileForm::gedcomClick);
+    connect(printButton, &QPushButton::clicked, this, &TAileForm::printClick);
+    connect(pdfButton, &QPushButton::clicked, this, &TAileForm::pdfClick);
+    connect(editor, &FamilyEditor::changed, this, &TAileForm::familyChanged);
+    connect(consentCheck, &QCheckBox::toggled, this, &TAileForm::familyChanged);
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
+            &TAileForm::openClick);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &TAileForm::saveClick);
+    // Enter in an amount goes on to the next box, as a form is filled in.
+    for (QLineEdit* edit : amountEdits()) {
+        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        connect(edit, &QLineEdit::textChanged, this, &TAileForm::familyChanged);
+    }
+}
+
+void TAileForm::bringUp() {
+    bringToFront(*this);
+}
+
+std::optional<FamilyDocument> TAileForm::document(QString* problem) const {
+    FamilyDocument document;
+    const auto tree = editor->family();
+    if (!tree) {
+        *problem = editor->dateProblem();
+        return std::nullopt;
+    }
+    document.tree = *tree;
+    if (const QString name = editor->deceasedName(); !name.isEmpty()) {
+        document.deceasedName = name.toStdString();
+    }
+    for (std::size_t i = 0; i < amountFields.size(); ++i) {
+        const std::string typed = amountEdits()[i]->text().trimmed().toStdString();
+        if (typed.empty()) {
+            continue;
+        }
+        const harzel::AmountReading reading =
+            harzel::readAmount(typed, harzel::AmountNotation::typed);
+        if (!reading.ok()) {
+            *problem = QString::fromStdString(
+                harzel::amountRefusal(amountFields[i], reading.problem, typed));
+            return std::nullopt;
+        }
+        document.*amountMembers[i] = plainAmount(reading.kurus);
+    }
+    document.heirsConsent = consentCheck->isChecked();
+    return document;
+}
+
+void TAileForm::showDocument(const FamilyDocument& document) {
+    editor->setFamily(document.tree);
+    editor->setDeceasedName(QString::fromStdString(document.deceasedName.value_or("")));
+    for (std::size_t i = 0; i < amountFields.size(); ++i) {
+        const auto& amount = document.*amountMembers[i];
+        QString shown;
+        if (amount) {
+            const harzel::AmountReading reading =
+                harzel::readAmount(*amount, harzel::AmountNotation::plain);
+            shown = reading.ok() ? QString::fromStdString(harzel::liraText(reading.kurus))
+                                 : QString::fromStdString(*amount);
+        }
+        amountEdits()[i]->setText(shown);
+    }
+    consentCheck->setChecked(document.heirsConsent);
+    pages->setCurrentIndex(0);
+}
+
+QString TAileForm::readFile(const QString& path) {
+    auto opened = readFamilyFile(path);
+    if (auto* problem = std::get_if<QString>(&opened)) {
+        return *problem;
+    }
+    const FamilyDocument& document = std::get<FamilyDocument>(opened);
+    showDocument(document);
+    filePath_ = path;
+    showTitle();
+    return {};
+}
+
+bool TAileForm::openFile(const QString& path) {
+    const QString problem = readFile(path);
+    if (!problem.isEmpty()) {
+        showMessage(this, QMessageBox::Critical, problem + QLatin1Char('.'));
+        return false;
+    }
+    return true;
+}
+
+QString TAileForm::writeFile(const QString& path) {
+    QString problem;
+    const std::optional<FamilyDocument> saved = document(&problem);
+    if (!saved) {
+        return problem;
+    }
+    if (const auto failure = writeFamilyFile(path, *saved)) {
+        return QLatin1Char('\'') + QFileInfo(path).fileName() + QStringLiteral("' kaydedilemedi") +
+               (failure->reason.isEmpty() ? QString() : QStringLiteral(": ") + failure->reason);
+    }
+    filePath_ = path;
+    showTitle();
+    return {};
+}
+
+bool TAileForm::saveFile(const QString& path) {
+    const QString problem = writeFile(path);
+    if (!problem.isEmpty()) {
+        showMessage(this, QMessageBox::Critical, problem + QLatin1Char('.'));
+        return false;
+    }
+    return true;
+}
+
+void TAileForm::openClick() {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Aile dosyasını aç"),
+                                                      QFileInfo(filePath_).path(),
+                                                      QString::fromUtf8(familyFileFilter));
+    if (!path.isEmpty()) {
+        openFile(path);
+    }
+}
+
+void TAileForm::saveClick() {
+    if (filePath_.isEmpty()) {
+        saveAsClick();
+    } else {
+        saveFile(filePath_);
+    }
+}
+
+void TAileForm::saveAsClick() {
+    QFileDialog dialog(this, QStringLiteral("Aileyi kaydet"), filePath_,
+                       QString::fromUtf8(familyFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(familyFileSuffix));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        saveFile(dialog.selectedFiles().front());
+    }
+}
+
+void TAileForm::showTitle() {
+    const QString title = QStringLiteral("Aile");
+    setWindowTitle(filePath_.isEmpty()
+                       ? title
+                       : title + QStringLiteral(" — ") + QFileInfo(filePath_).fileName());
+}

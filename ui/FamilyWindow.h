@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The family window ("Aile"): the deceased's family as a tree, the estate
+// and what is taken out of it, and the two divisions side by side. The
+// family is saved to and opened from a ".harzel" file.
+#pragma once
+
+#include "harzel/FamilyComparison.h"
+#include "harzel/FamilyDocument.h"
+
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class FamilyTreePicture;
+class TFamilyComparisonView;
+class FamilyEditor;
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+class TAileForm : public QWidget {
+    Q_OBJECT
+
+public:
+    TAileForm();
+
+    // Shows the window in front of the others.
+    void bringUp();
+
+    // Opens the family saved in the file, in place of the one shown; a file
+    // that cannot be opened is reported in a message box and the family shown
+    // stays. Returns whether the file was opened.
+    bool openFile(const QString& path);
+    // The same without the message box: the message, or an empty string.
+    QString readFile(const QString& path);
+    // Saves the family to the file; a failure is reported in a message box.
+    bool saveFile(const QString& path);
+    // The same without the message box: the message, or an empty string.
+    QString writeFile(const QString& path);
+    // The file the family was last opened from or saved to.
+    QString filePath() const { return filePath_; }
+
+    // The family with its amounts as the file keeps them; nothing, after
+    // saying why in *problem, when a date or an amount does not read.
+    std::optional<harzel::statute::FamilyDocument> document(QString* problem) const;
+    // Shows the document in the window.
+    void showDocument(const harzel::statute::FamilyDocument& document);
+
+    // Divides the family by both laws and shows the result; a family or an
+    // amount refused is said in a message box. Returns whether it was shown.
+    bool calculate();
+    // The same without the message box: the message, or an empty string.
+    QString compare();
+
+    // Takes the family of the deceased (an xref, "@I1@") from the bytes of a
+    // GEDCOM file in place of the one shown; *report lists the persons the
+    // tree has no place for and those to look at, each with why. Returns why
+    // it could not, or an empty string.
+    QString takeGedcom(const QByteArray& bytes, const QString& deceasedXref, QStringList* report);
+    // The last result shown, for the page: nothing once the family or an
+    // amount changed after it.
+    const std::optional<harzel::family::FamilyComparison>& comparison() const {
+        return comparison_;
+    }
+
+    FamilyEditor* editor = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* resultPage = nullptr;
+    QVBoxLayout* resultLayout = nullptr;
+    TFamilyComparisonView* comparisonView = nullptr;
+    FamilyTreePicture* treePicture = nullptr;
+
+    QLabel* estateLabel = nullptr;
+    QLineEdit* estateEdit = nullptr;
+    QLabel* funeralLabel = nullptr;
+    QLineEdit* funeralEdit = nullptr;
+    QLabel* debtsLabel = nullptr;
+    QLineEdit* debtsEdit = nullptr;
+    QLabel* bequestLabel = nullptr;
+    QLineEdit* bequestEdit = nullptr;
+    QCheckBox* consentCheck = nullptr;
+
+    QPushButton* openButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* saveAsButton = nullptr;
+    QPushButton* gedcomButton = nullptr; // "GEDCOM'dan al..."
+    QPushButton* hesaplaButton = nullptr;
+    QPushButton* printButton = nullptr; // "Yazdır..."
+    QPushButton* pdfButton = nullptr;   // "PDF olarak kaydet..."
+    QHBoxLayout* buttonRow = nullptr;
+
+    // The four amount boxes, in the order of the law.
+    std::array<QLineEdit*, 4> amountEdits() const {
+        return {estateEdit, funeralEdit, debtsEdit, bequestEdit};
+    }
+
+private:
+    void createControls();
+    void connectControls();
+    void openClick();
+    void saveClick();
+    void saveAsClick();
+    void hesaplaClick();
+    void gedcomClick();
+    void printClick();
+    void pdfClick();
+    void showTitle();
+    // The family or an amount changed: the result shown no longer holds.
+    void familyChanged();
+    // The family as the engine reads it, paths and all; nothing, after
+    // saying why in *problem, when it is refused.
+    std::optional<harzel::statute::FamilyDocument> readDocument(QString* problem) const;
+
+    QString filePath_;
+    std::optional<harzel::family::FamilyComparison> comparison_;
+    harzel::statute::FamilyTree comparedTree_;
+    QString comparedName_;
+};

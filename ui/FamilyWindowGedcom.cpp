@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "GEDCOM'dan al..." in the family window: a family as a genealogy program
+// exported it. The user picks the deceased among the file's persons; the
+// engine places his family into the tree and lists everyone it could not
+// place, which the window shows rather than drops.
+#include "ErrorMessage.h"
+#include "FamilyEditor.h"
+#include "FamilyWindow.h"
+#include "harzel/DeceasedCandidates.h"
+#include "harzel/FamilyAround.h"
+#include "harzel/GedcomReader.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+
+namespace {
+
+QString textOf(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// "Ahmet Yılmaz (@I1@), † 5 MAR 2020", as the list of candidates shows him.
+QString candidateText(const harzel::genealogy::DeceasedCandidate& candidate) {
+    QString text = (candidate.name.empty() ? QStringLiteral("(adsız)") : textOf(candidate.name)) +
+                   QStringLiteral(" (") + textOf(candidate.xref) + QLatin1Char(')');
+    if (!candidate.death.empty()) {
+        text += QStringLiteral(", † ") + textOf(candidate.death);
+    } else if (candidate.dead) {
+        text += QStringLiteral(", †");
+    }
+    return text;
+}
+
+} // namespace
+
+QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXref,
+                              QStringList* report) {
+    const auto gedcom = harzel::genealogy::readGedcom(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!gedcom) {
+        return textOf(gedcom.fault().message);
+    }
+    const auto placed = harzel::genealogy::familyAround(*gedcom, deceasedXref.toStdString());
+    if (!placed) {
+        return textOf(placed.fault().message);
+    }
+    harzel::statute::FamilyDocument document;
+    document.tree = placed->tree;
+    if (const auto* deceased = gedcom->person(deceasedXref.toStdString());
+        deceased != nullptr && !deceased->name.empty()) {
+        document.deceasedName = deceased->name;
+    }
+    showDocument(document);
+    filePath_.clear();
+    showTitle();
+    report->clear();
+    for (const auto& person : placed->unplaced) {
+        *report << textOf(person.name) + QStringLiteral(" (") + textOf(person.xref) +
+                       QStringLiteral("): ") + textOf(person.why);
+    }
+    for (const auto& note : placed->notes) {
+        *report << textOf(note.name) + QStringLiteral(" (") + textOf(note.xref) +
+                       QStringLiteral("): ") + textOf(note.note);
+    }
+    return {};
+}
+
+void TAileForm::gedcomClick() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("GEDCOM dosyasından al"), QString(),
+        QStringLiteral("GEDCOM dosyası (*.ged *.GED);;Bütün dosyalar (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(this, QMessageBox::Critical,
+                    QLatin1Char('\'') + QFileInfo(path).fileName() +
+                        QStringLiteral("' açılamadı: ") + file.errorString() + QLatin1Char('.'));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const auto gedcom = harzel::genealogy::readGedcom(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!gedcom) {
+        showMessage(this, QMessageBox::Critical, textOf(gedcom.fault().message) + QLatin1Char('.'));
+        return;
+    }
+    const auto candidates = harzel::genealogy::deceasedCandidates(*gedcom);
+    if (candidates.empty()) {
+        showMessage(this, QMessageBox::Warning, QStringLiteral("Dosyada hiç kişi (INDI) yok."));
+        return;
+    }
+    QStringList items;
+    int firstDead = -1;
+    for (const auto& candidate : candidates) {
+        if (firstDead < 0 && candidate.dead) {
+            firstDead = static_cast<int>(items.size());
+        }
+        items << candidateText(candidate);
+    }
+    bool chosen = false;
+    const QString item =
+        QInputDialog::getItem(this, QStringLiteral("Mirasbırakan"),
+                              QStringLiteral("Dosyadaki kişilerden mirasbırakan hangisi?"), items,
+                              std::max(firstDead, 0), false, &chosen);
+    if (!chosen) {
+        return;
+    }
+    const auto& deceased = candidates[static_cast<std::size_t>(items.indexOf(item))];
+    QStringList report;
+    if (const QString problem = takeGedcom(bytes, textOf(deceased.xref), &report);
+        !problem.isEmpty()) {
+        showMessage(this, QMessageBox::Critical, problem + QLatin1Char('.'));
+        return;
+    }
+    if (!report.isEmpty()) {
+        showMessage(this, QMessageBox::Information,
+                    QStringLiteral("Ağaca yerleştirilemeyen ya da gözden geçirilmesi gereken "
+                                   "kişiler:\n\n• ") +
+                        report.join(QStringLiteral(".\n• ")) + QLatin1Char('.'));
+    }
+}

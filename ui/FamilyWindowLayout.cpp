@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controls of the family window: two pages, the family and the result
+// of "Hesapla"; under them the estate with what is taken out of it, and the
+// buttons of the file and of the calculation; laid out in the desktop's font.
+#include "CaseCaptions.h"
+#include "Controls.h"
+#include "FamilyComparisonView.h"
+#include "FamilyEditor.h"
+#include "FamilyTreePicture.h"
+#include "FamilyWindow.h"
+#include "ScreenFit.h"
+#include "harzel/Amounts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* makeAmountLabel(QWidget* parent, const char* name, harzel::AmountField field,
+                        const char* mnemonic) {
+    const std::string_view caption = harzel::amountFieldCaption(field);
+    QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    // The letter that Alt reaches the box by.
+    text.insert(text.indexOf(QString::fromUtf8(mnemonic)), QLatin1Char('&'));
+    auto* label = new QLabel(text + QLatin1Char(':'), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLineEdit* makeAmountEdit(QWidget* parent, const char* name, QLabel* label) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setPlaceholderText(QStringLiteral("0,00"));
+    edit->setMinimumWidth(130);
+    label->setBuddy(edit);
+    return edit;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+void TAileForm::createControls() {
+    setObjectName(QStringLiteral("AileForm"));
+    // Closing this window only hides it; the family stays for the next look.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    editor = new FamilyEditor(this);
+    resultPage = new QWidget(this);
+    resultPage->setObjectName(QStringLiteral("resultPage"));
+    resultLayout = new QVBoxLayout(resultPage);
+    comparisonView = new TFamilyComparisonView(resultPage);
+    resultLayout->addWidget(comparisonView);
+    treePicture = new FamilyTreePicture(this);
+    treePicture->setObjectName(QStringLiteral("treePicture"));
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->addTab(editor, QStringLiteral("Aile ağacı"));
+    pages->addTab(treePicture, QStringLiteral("Çizim"));
+    pages->addTab(resultPage, QStringLiteral("İki kanuna göre paylar"));
+
+    estateLabel = makeAmountLabel(this, "estateLabel", harzel::AmountField::estate, "r");
+    estateEdit = makeAmountEdit(this, "estateEdit", estateLabel);
+    funeralLabel = makeAmountLabel(this, "funeralLabel", harzel::AmountField::funeral, "T");
+    funeralEdit = makeAmountEdit(this, "funeralEdit", funeralLabel);
+    debtsLabel = makeAmountLabel(this, "debtsLabel", harzel::AmountField::debts, "B");
+    debtsEdit = makeAmountEdit(this, "debtsEdit", debtsLabel);
+    bequestLabel = makeAmountLabel(this, "bequestLabel", harzel::AmountField::bequest, "y");
+    bequestEdit = makeAmountEdit(this, "bequestEdit", bequestLabel);
+    consentCheck = new QCheckBox(QString::fromUtf8(consentCaption), this);
+    consentCheck->setObjectName(QStringLiteral("consentCheck"));
+
+    openButton = makeButton(this, "openButton", "A&ç...");
+    openButton->setToolTip(QStringLiteral("Kaydedilmiş bir aileyi açar (Ctrl+O)."));
+    saveButton = makeButton(this, "saveButton", "K&aydet");
+    saveButton->setToolTip(QStringLiteral("Aileyi, terikesi ve masraflarıyla kaydeder (Ctrl+S)."));
+    saveAsButton = makeButton(this, "saveAsButton", "&Farklı kaydet...");
+    gedcomButton = makeButton(this, "gedcomButton", "&GEDCOM'dan al...");
+    gedcomButton->setToolTip(QStringLiteral("Soy ağacı programlarının yazdığı bir GEDCOM "
+                                            "dosyasından mirasbırakanın ailesini alır."));
+    hesaplaButton = makeButton(this, "hesaplaButton", "&Hesapla");
+    hesaplaButton->setIcon(QIcon(QStringLiteral(":/harzel/hesapla.png")));
+    printButton = makeButton(this, "printButton", "Ya&zdır...");
+    pdfButton = makeButton(this, "pdfButton", "&PDF olarak kaydet...");
+    for (QPushButton* page : {printButton, pdfButton}) {
+        page->setToolTip(QStringLiteral("Hesaplanan ailenin sayfası: ağaç, iki kanunun tabloları, "
+                                        "açıklamalar ve imza yerleri."));
+        page->setEnabled(false);
+    }
+
+    auto* amounts = new QGridLayout;
+    const std::array<std::pair<QLabel*, QLineEdit*>, 4> rows = {{{estateLabel, estateEdit},
+                                                                 {funeralLabel, funeralEdit},
+                                                                 {debtsLabel, debtsEdit},
+                                                                 {bequestLabel, bequestEdit}}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i / 2);
+        const int column = static_cast<int>(i % 2) * 2;
+        amounts->addWidget(rows[i].first, row, column);
+        amounts->addWidget(rows[i].second, row, column + 1);
+    }
+    amounts->addWidget(consentCheck, 2, 0, 1, 4);
+    amounts->setColumnStretch(1, 1);
+    amounts->setColumnStretch(3, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(openButton);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(saveAsButton);
+    buttons->addWidget(gedcomButton);
+    buttons->addStretch(1);
+    buttons->addWidget(printButton);
+    buttons->addWidget(pdfButton);
+    buttons->addWidget(hesaplaButton);
+    buttonRow = buttons;
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(8, 8, 8, 8); // the margin every window keeps
+    window->addWidget(pages, 1);
+    window->addLayout(amounts);
+    window->addLayout(buttons);
+    move(160, 60);
+    fitToScreen(*this, sizeHint().expandedTo(QSize(960, 600)));
+}

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Hesapla" in the family window: the family is read by the engine as its
+// file would be, so that every refusal is the engine's, then divided by both
+// laws; the result page shows the persons side by side, and the page of the
+// family prints or is saved as PDF from it.
+#include "ErrorMessage.h"
+#include "FamilyComparisonView.h"
+#include "FamilyEditor.h"
+#include "FamilyFile.h"
+#include "FamilyPageOutput.h"
+#include "FamilyTreePicture.h"
+#include "FamilyWindow.h"
+#include "harzel/Amounts.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The amounts as entered: an estate, then what is taken out of it.
+std::optional<harzel::EstateFigures> figuresOf(const harzel::statute::FamilyDocument& document) {
+    if (!document.estate) {
+        return std::nullopt;
+    }
+    const auto read = [](const std::optional<std::string>& text) {
+        return text ? harzel::readAmount(*text, harzel::AmountNotation::plain).kurus : 0;
+    };
+    return harzel::EstateFigures{read(document.estate), read(document.funeral),
+                                 read(document.debts), read(document.bequest),
+                                 document.heirsConsent};
+}
+
+// As a batch "family" line refuses them.
+constexpr const char* deductionsNeedEstate =
+    "Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet ancak terike ile birlikte "
+    "girilebilir";
+
+} // namespace
+
+std::optional<harzel::statute::FamilyDocument> TAileForm::readDocument(QString* problem) const {
+    const std::optional<harzel::statute::FamilyDocument> typed = document(problem);
+    if (!typed) {
+        return std::nullopt;
+    }
+    const auto value =
+        treeValueOfJson(QByteArray::fromStdString(harzel::statute::familyDocumentJson(*typed)));
+    auto read = harzel::statute::readFamilyDocument(*value);
+    if (!read) {
+        *problem = QString::fromStdString(read.refusal().message);
+        return std::nullopt;
+    }
+    return std::move(read.value());
+}
+
+QString TAileForm::compare() {
+    QString problem;
+    const std::optional<harzel::statute::FamilyDocument> read = readDocument(&problem);
+    if (!read) {
+        return problem;
+    }
+    if (!read->estate && (read->funeral || read->debts || read->bequest || read->heirsConsent)) {
+        return QString::fromUtf8(deductionsNeedEstate);
+    }
+    auto compared = harzel::family::compareFamily(read->tree, figuresOf(*read));
+    if (!compared) {
+        return QString::fromStdString(compared.refusal().message);
+    }
+    comparison_ = std::move(compared.value());
+    comparedTree_ = read->tree;
+    comparedName_ = editor->deceasedName();
+    comparisonView->showComparison(*comparison_);
+    printButton->setEnabled(true);
+    pdfButton->setEnabled(true);
+    pages->setCurrentWidget(resultPage);
+    return {};
+}
+
+bool TAileForm::calculate() {
+    const QString problem = compare();
+    if (!problem.isEmpty()) {
+        showMessage(this, QMessageBox::Warning, problem + QLatin1Char('.'));
+        return false;
+    }
+    return true;
+}
+
+void TAileForm::hesaplaClick() {
+    calculate();
+}
+
+void TAileForm::familyChanged() {
+    if (comparison_) {
+        comparison_.reset();
+        comparisonView->clear();
+        printButton->setEnabled(false);
+        pdfButton->setEnabled(false);
+    }
+    // The drawing follows the family whenever the engine reads it.
+    QString problem;
+    if (const auto read = readDocument(&problem)) {
+        treePicture->setTree(read->tree, editor->deceasedName());
+    }
+}
+
+void TAileForm::printClick() {
+    if (comparison_) {
+        printFamily(this, comparedTree_, *comparison_, comparedName_);
+    }
+}
+
+void TAileForm::pdfClick() {
+    if (comparison_) {
+        saveFamilyPdfAs(this, comparedTree_, *comparison_, comparedName_);
+    }
+}
