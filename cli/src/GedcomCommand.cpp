@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GedcomCommand.h"
 
-#include "FamilyTreeJson.h"
 #include "InputText.h"
 #include "JsonOutput.h"
 #include "JsonText.h"
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
+#include "harzel/FamilyDocument.h"
 #include "harzel/GedcomReader.h"
 
 #include <iostream>
@@ -121,8 +121,7 @@ int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, 
     if (!family) {
         return refuse(out, err, family.fault(), json);
     }
-    appendFamilyTreeJson(text, family->tree);
-    text += '\n';
+    text += statute::familyTreeJson(family->tree);
     out << text;
     std::string report;
     appendReport(report, *family);

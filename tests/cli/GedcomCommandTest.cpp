@@ -44,12 +44,34 @@ TEST(GedcomCommand, ListsThePersonsTheDeadFirst) {
         {"xref":"@I1@","name":"Ayşe \"Ayşo\" Kaya","birth":"","death":"","dead":false}]})"));
 }
 
+// The tree as written, each value on its own line, read as one line: the
+// indent and the space after each key dropped (no name here holds ": ").
+std::string oneLine(const std::string& text) {
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string part = text.substr(at, end - at);
+        part.erase(0, part.find_first_not_of(' '));
+        for (std::size_t colon = part.find("\": "); colon != std::string::npos;
+             colon = part.find("\": ", colon)) {
+            part.erase(colon + 2, 1);
+        }
+        line += part;
+        at = end + 1;
+    }
+    return line + "\n";
+}
+
 TEST(GedcomCommand, PrintsTheTreeAndWhoIsLeftOut) {
     const ProgramRun run = runCli({"--gedcom", handWritten, "--deceased", "@D@"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(
-        run.out,
-        R"({"deathDate":"2020-03-05","sex":"male","spouse":[{"alive":true,"id":"@W@","name":"Ayşe Kaya","sex":"female"}],)"
+        oneLine(run.out),
+        R"({"deathDate":"2020-03-05","sex":"male","spouse":{"alive":true,"id":"@W@","name":"Ayşe Kaya","sex":"female"},)"
         R"("children":[{"alive":true,"id":"@C1@","name":"Can Yılmaz","sex":"male"},)"
         R"({"alive":true,"id":"@C2@","name":"Elif Yılmaz","sex":"female","adopted":true}],)"
         R"("father":{"alive":false,"id":"@F@","name":"Mehmet Yılmaz","sex":"male","children":[{"alive":true,"id":"@H1@","name":"Veli Yılmaz","sex":"male"}]},)"

@@ -279,4 +279,11 @@ std::string familyDocumentJson(const FamilyDocument& document) {
     return out.text;
 }
 
+std::string familyTreeJson(const FamilyTree& tree) {
+    JsonWriter out;
+    writeTree(out, tree);
+    out.text += '\n';
+    return out.text;
+}
+
 } // namespace harzel::statute

@@ -37,6 +37,9 @@ struct FamilyDocument {
 // feed.
 std::string familyDocumentJson(const FamilyDocument& document);
 
+// The tree alone as --family reads it, written the same way.
+std::string familyTreeJson(const FamilyTree& tree);
+
 // Reads a document: the version first (a greater one is refused as newer),
 // then its fields, then the tree as readFamilyTree reads it.
 Refusable<FamilyDocument> readFamilyDocument(const TreeValue& value);
