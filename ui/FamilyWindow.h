@@ -4,6 +4,7 @@
 // family is saved to and opened from a ".harzel" file.
 #pragma once
 
+#include "SavedFile.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
 
@@ -66,6 +67,10 @@ public:
     const std::optional<harzel::family::FamilyComparison>& comparison() const {
         return comparison_;
     }
+    // The page of the last result saved as a PDF file, as "PDF olarak
+    // kaydet..." saves it without asking where; a problem when there is no
+    // result or the file was not written.
+    std::optional<SaveProblem> savePagePdf(const QString& path) const;
 
     FamilyEditor* editor = nullptr;
     QTabWidget* pages = nullptr;

@@ -68,7 +68,7 @@ QString TAileForm::compare() {
     comparison_ = std::move(compared.value());
     comparedTree_ = read->tree;
     comparedName_ = editor->deceasedName();
-    comparisonView->showComparison(*comparison_);
+    comparisonView->showComparison(*comparison_, &comparedTree_);
     printButton->setEnabled(true);
     pdfButton->setEnabled(true);
     pages->setCurrentWidget(resultPage);
@@ -106,6 +106,13 @@ void TAileForm::printClick() {
     if (comparison_) {
         printFamily(this, comparedTree_, *comparison_, comparedName_);
     }
+}
+
+std::optional<SaveProblem> TAileForm::savePagePdf(const QString& path) const {
+    if (!comparison_) {
+        return SaveProblem{false, QString()};
+    }
+    return saveFamilyPdf(path, comparedTree_, *comparison_, comparedName_);
 }
 
 void TAileForm::pdfClick() {

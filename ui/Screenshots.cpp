@@ -275,6 +275,10 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     if (!save(aile, dir, QStringLiteral("AileForm-Hesap"))) {
         return 1;
     }
+    if (const auto problem = aile.savePagePdf(dir.filePath(QStringLiteral("Aile.pdf")))) {
+        printLine(QStringLiteral("harzel: Aile.pdf: ") + problem->reason);
+        return 1;
+    }
     return 0;
 }
 
