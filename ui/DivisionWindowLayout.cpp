@@ -5,6 +5,7 @@
 #include "CaseCaptions.h"
 #include "Controls.h"
 #include "DivisionWindow.h"
+#include "LaidOutControls.h"
 #include "ScreenFit.h"
 #include "SharePicture.h"
 #include "harzel/Amounts.h"
@@ -23,6 +24,9 @@
 
 namespace {
 
+// The narrowest an amount's box may be in this window.
+constexpr int amountWidth = 150;
+
 QLabel* makeLayoutLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -36,16 +40,6 @@ QLabel* makeAmountLabel(QWidget* parent, const char* name, harzel::AmountField f
         parent, name,
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) +
             QLatin1Char(':'));
-}
-
-QLineEdit* makeAmountEdit(QWidget* parent, const char* name, QLabel* label) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setAlignment(Qt::AlignRight);
-    edit->setPlaceholderText(QStringLiteral("0,00"));
-    edit->setMinimumWidth(150);
-    label->setBuddy(edit);
-    return edit;
 }
 
 // A box for a name or a date that the page bears.
@@ -66,13 +60,6 @@ QPlainTextEdit* makePane(QWidget* parent, const char* name) {
     return pane;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 void TTaksimForm::createControls() {
@@ -80,13 +67,13 @@ void TTaksimForm::createControls() {
     setWindowTitle(QStringLiteral("Taksim"));
 
     estateLabel = makeAmountLabel(this, "estateLabel", harzel::AmountField::estate);
-    estateEdit = makeAmountEdit(this, "estateEdit", estateLabel);
+    estateEdit = makeAmountEdit(this, "estateEdit", estateLabel, amountWidth);
     funeralLabel = makeAmountLabel(this, "funeralLabel", harzel::AmountField::funeral);
-    funeralEdit = makeAmountEdit(this, "funeralEdit", funeralLabel);
+    funeralEdit = makeAmountEdit(this, "funeralEdit", funeralLabel, amountWidth);
     debtsLabel = makeAmountLabel(this, "debtsLabel", harzel::AmountField::debts);
-    debtsEdit = makeAmountEdit(this, "debtsEdit", debtsLabel);
+    debtsEdit = makeAmountEdit(this, "debtsEdit", debtsLabel, amountWidth);
     bequestLabel = makeAmountLabel(this, "bequestLabel", harzel::AmountField::bequest);
-    bequestEdit = makeAmountEdit(this, "bequestEdit", bequestLabel);
+    bequestEdit = makeAmountEdit(this, "bequestEdit", bequestLabel, amountWidth);
 
     consentCheck = new QCheckBox(QString::fromUtf8(consentCaption), this);
     consentCheck->setObjectName(QStringLiteral("consentCheck"));

@@ -5,6 +5,7 @@
 // tree.
 #include "FamilyEditor.h"
 #include "FamilyTreeModel.h"
+#include "LaidOutControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,13 +46,6 @@ QComboBox* makeSexBox(QWidget* parent, const char* name) {
     box->addItem(QStringLiteral("Erkek"), static_cast<int>(Sex::male));
     box->addItem(QStringLiteral("Kadın"), static_cast<int>(Sex::female));
     return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 // An action on the marked person: its key works wherever the keys are in

@@ -8,6 +8,7 @@
 #include "FamilyEditor.h"
 #include "FamilyTreePicture.h"
 #include "FamilyWindow.h"
+#include "LaidOutControls.h"
 #include "ScreenFit.h"
 #include "harzel/Amounts.h"
 
@@ -23,6 +24,9 @@
 
 namespace {
 
+// The narrowest an amount's box may be in this window.
+constexpr int amountWidth = 130;
+
 QLabel* makeAmountLabel(QWidget* parent, const char* name, harzel::AmountField field,
                         const char* mnemonic) {
     const std::string_view caption = harzel::amountFieldCaption(field);
@@ -32,23 +36,6 @@ QLabel* makeAmountLabel(QWidget* parent, const char* name, harzel::AmountField f
     auto* label = new QLabel(text + QLatin1Char(':'), parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
-}
-
-QLineEdit* makeAmountEdit(QWidget* parent, const char* name, QLabel* label) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setAlignment(Qt::AlignRight);
-    edit->setPlaceholderText(QStringLiteral("0,00"));
-    edit->setMinimumWidth(130);
-    label->setBuddy(edit);
-    return edit;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -73,13 +60,13 @@ void TAileForm::createControls() {
     pages->addTab(resultPage, QStringLiteral("İki kanuna göre paylar"));
 
     estateLabel = makeAmountLabel(this, "estateLabel", harzel::AmountField::estate, "r");
-    estateEdit = makeAmountEdit(this, "estateEdit", estateLabel);
+    estateEdit = makeAmountEdit(this, "estateEdit", estateLabel, amountWidth);
     funeralLabel = makeAmountLabel(this, "funeralLabel", harzel::AmountField::funeral, "T");
-    funeralEdit = makeAmountEdit(this, "funeralEdit", funeralLabel);
+    funeralEdit = makeAmountEdit(this, "funeralEdit", funeralLabel, amountWidth);
     debtsLabel = makeAmountLabel(this, "debtsLabel", harzel::AmountField::debts, "B");
-    debtsEdit = makeAmountEdit(this, "debtsEdit", debtsLabel);
+    debtsEdit = makeAmountEdit(this, "debtsEdit", debtsLabel, amountWidth);
     bequestLabel = makeAmountLabel(this, "bequestLabel", harzel::AmountField::bequest, "y");
-    bequestEdit = makeAmountEdit(this, "bequestEdit", bequestLabel);
+    bequestEdit = makeAmountEdit(this, "bequestEdit", bequestLabel, amountWidth);
     consentCheck = new QCheckBox(QString::fromUtf8(consentCaption), this);
     consentCheck->setObjectName(QStringLiteral("consentCheck"));
 
