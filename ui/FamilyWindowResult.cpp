@@ -30,7 +30,8 @@ std::optional<harzel::EstateFigures> figuresOf(const harzel::statute::FamilyDocu
                                  document.heirsConsent};
 }
 
-// As a batch "family" line refuses them.
+// What comes off the estate, and the heirs' consent to a bequest, need an
+// estate to come off; the window names the fields as the user sees them.
 constexpr const char* deductionsNeedEstate =
     "Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet ancak terike ile birlikte "
     "girilebilir";
