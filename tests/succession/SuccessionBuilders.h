@@ -28,8 +28,9 @@ inline SuccessionProblemInput household(Counts counts, int asabeClass = 0) {
     return problem;
 }
 
-inline SuccessionProblemInput death(std::string deceased, Counts counts, Links same = {}) {
-    SuccessionProblemInput problem = household(counts);
+inline SuccessionProblemInput death(std::string deceased, Counts counts, Links same = {},
+                                    int asabeClass = 0) {
+    SuccessionProblemInput problem = household(counts, asabeClass);
     problem.deceased = std::move(deceased);
     if (same.size() > 0) {
         problem.same.emplace();

@@ -98,6 +98,19 @@ std::vector<WorkedCase> workedCases() {
          {{3, 2, 1, Relation::mubayana, 2, 3, 96}},
          {{"1.sons.1", 56}, {"1.daughters.1", 31}, {"1.wives.1", 6}, {"2.fullBrothers.1", 3}},
          96},
+        // A man leaves a wife, a daughter and his son's son; the daughter dies
+        // leaving her husband, her mother (his wife) and her full brother's
+        // son (his grandson), the residuary: both of the first table add
+        // their parts.
+        {"residuary_of_a_later_death_known_from_the_first",
+         {{},
+          {household({{"wives", 1}, {"daughters", 1}, {"sonsSons", 1}}),
+           death("1.daughters.1", {{"husband", 1}, {"mother", 1}, {"asabe", 1}},
+                 {{"mother.1", "1.wives.1"}, {"asabe.1", "1.sonsSons.1"}}, 1)}},
+         {8, 6},
+         {{4, 6, 2, Relation::muwafaqa, 3, 2, 24}},
+         {{"1.wives.1", 7}, {"1.sonsSons.1", 11}, {"2.husband.1", 6}},
+         24},
         // The problem's base is the single division's tashih (father 1 + 2
         // beside the daughter: 6), the reduced result the least one (2).
         {"tashih_of_daughter_and_father",

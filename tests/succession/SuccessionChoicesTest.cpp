@@ -101,6 +101,62 @@ TEST(SuccessionChoicesTest, ALinkedPersonOfUnknownSexTakesTheSexOfHisLine) {
               (std::vector<std::string>{"1.maternalSiblings.1", "2.father.1"}));
 }
 
+// A man leaves a wife, a daughter and his son's son; the daughter dies next.
+// Her residuary may be a person of the table of his sex.
+TEST(SuccessionChoicesTest, ResiduaryCandidatesAreOfTheClasssSex) {
+    SuccessionInput input;
+    input.problems = {household({{"wives", 1}, {"daughters", 1}, {"sonsSons", 1}})};
+    const SuccessionResult result = composeSuccession(input).result();
+    const int daughter = personWithId(result, "1.daughters.1");
+    struct Row {
+        const char* name;
+        int asabeClass;
+        std::vector<std::string> candidates;
+    };
+    const Row rows[] = {
+        {"full brother's son", 1, {"1.sonsSons.1"}},
+        {"paternal uncle", 3, {"1.sonsSons.1"}},
+        {"emancipator's brother", 17, {"1.sonsSons.1"}},
+        {"emancipator, a man or a woman", 12, {"1.sonsSons.1", "1.wives.1"}},
+        {"emancipator's emancipator", 20, {"1.sonsSons.1", "1.wives.1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ids(result, residuaryCandidates(result, daughter, row.asabeClass)),
+                  row.candidates);
+    }
+}
+
+// The uncle who took the residue of the first estate is a man on every line
+// a later household offers him; an emancipator may be either.
+TEST(SuccessionChoicesTest, AResiduaryOfAClassOfMenIsOfferedOnMensLinesOnly) {
+    struct Row {
+        const char* name;
+        int asabeClass;
+        std::vector<std::string> mothers;
+        std::vector<std::string> brothers;
+    };
+    const Row rows[] = {
+        {"paternal uncle", 3, {"1.maternalSiblings.1"}, {"1.maternalSiblings.1", "1.asabe.1"}},
+        {"emancipator",
+         12,
+         {"1.maternalSiblings.1", "1.asabe.1"},
+         {"1.maternalSiblings.1", "1.asabe.1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SuccessionInput input;
+        input.problems = {
+            household({{"husband", 1}, {"maternalSiblings", 1}, {"asabe", 1}}, row.asabeClass)};
+        const SuccessionResult result = composeSuccession(input).result();
+        const int husband = personWithId(result, "1.husband.1");
+        EXPECT_EQ(ids(result, sameCandidates(result, husband, successionLineIndex("mother"))),
+                  row.mothers);
+        EXPECT_EQ(ids(result, sameCandidates(result, husband, successionLineIndex("fullBrothers"))),
+                  row.brothers);
+    }
+}
+
 TEST(SuccessionChoicesTest, EntryNamesAreThoseALinkUses) {
     EXPECT_EQ(entryName(successionLineIndex("mothersMother"), 1), "mothersMother.1");
     EXPECT_EQ(entryName(asabeLine, 2), "asabe.2");

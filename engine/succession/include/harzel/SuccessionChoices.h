@@ -20,6 +20,16 @@ std::vector<int> livingHeirs(const SuccessionResult& result);
 // sex the line allows (a person of unknown sex fits any line).
 std::vector<int> sameCandidates(const SuccessionResult& result, int deceased, int line);
 
+// The sex of the persons of a distant residuary class (1..20): the
+// emancipator and the emancipator's emancipator may be a man or a woman; the
+// other classes (nephews, uncles, cousins, the emancipator's male
+// residuaries) are men.
+Sex residuarySex(int asabeClass);
+
+// The persons of the table who can be the residuary of class `asabeClass` in
+// the household of `deceased`: chosen as for any line, of the class's sex.
+std::vector<int> residuaryCandidates(const SuccessionResult& result, int deceased, int asabeClass);
+
 // "mother.1": how a link names an entry of the problem being added.
 std::string entryName(int line, int index);
 
