@@ -2,6 +2,7 @@
 #include "SamePersonPanel.h"
 
 #include "Controls.h"
+#include "SameChoice.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/SuccessionTexts.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-// The first item of every choice.
-const char* const newPerson = "yeni kişi";
 // Choices side by side, so that a large household stays compact.
 constexpr int choicesPerRow = 2;
 
@@ -78,8 +77,8 @@ void SamePersonPanel::begin(const SuccessionChain& chain) {
 void SamePersonPanel::showCounts(const SuccessionChain& chain,
                                  const SuccessionChain::Counts& counts) {
     std::vector<Choice> kept;
-    // The residuary of a distant class is asked after Hesapla: he is a new
-    // person.
+    // The residuary of a distant class is asked after Hesapla, and so is
+    // whether he is a person already known.
     for (int line = 0; line < harzel::heirClassCount; ++line) {
         const std::vector<int> persons = chain.sameChoices(line);
         const int count = std::min(counts[static_cast<std::size_t>(line)], 99);
@@ -97,14 +96,8 @@ void SamePersonPanel::showCounts(const SuccessionChain& chain,
                 harzel::heirClasses[static_cast<std::size_t>(line)].turkishName;
             choice.label = new QLabel(
                 text(lineName) + QStringLiteral(" %1/%2:").arg(index).arg(count), choicesArea_);
-            choice.box = new QComboBox(choicesArea_);
+            choice.box = makeSameChoice(choicesArea_, chain.result(), persons);
             choice.box->setObjectName(QStringLiteral("same_%1_%2").arg(line).arg(index));
-            choice.box->addItem(QString::fromUtf8(newPerson));
-            for (const int person : persons) {
-                choice.box->addItem(
-                    QStringLiteral("aynı kişi: ") +
-                    QString::fromStdString(harzel::personLabel(chain.result(), person)));
-            }
             choice.label->setBuddy(choice.box);
             kept.push_back(choice);
         }

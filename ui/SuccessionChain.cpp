@@ -57,6 +57,13 @@ std::vector<int> SuccessionChain::sameChoices(int line) const {
     return harzel::sameCandidates(result(), *nextDeceased_, line);
 }
 
+std::vector<int> SuccessionChain::residuaryChoices(int asabeClass) const {
+    if (!started() || !nextDeceased_) {
+        return {};
+    }
+    return harzel::residuaryCandidates(result(), *nextDeceased_, asabeClass);
+}
+
 std::optional<harzel::SuccessionRefusal>
 SuccessionChain::addDeath(const Counts& counts, int asabeClass,
                           const std::vector<SamePerson>& same) {

@@ -50,6 +50,8 @@ public:
     void forgetNextDeceased() { nextDeceased_.reset(); }
     // The persons already known who can stand on the line of his household.
     std::vector<int> sameChoices(int line) const;
+    // The persons already known who can be his residuary of this class.
+    std::vector<int> residuaryChoices(int asabeClass) const;
 
     // Adds the death of the person picked, with his household. Refused, the
     // chain stays as it was and he stays picked.

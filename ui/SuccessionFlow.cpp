@@ -50,6 +50,7 @@ SuccessionFlow::SuccessionFlow(harzel::CalculationState& state, TForm1& form1, T
     connect(munasahaForm.taksimButton, &QPushButton::clicked, this, &SuccessionFlow::taksimClick);
     connect(panel_->cancelButton, &QPushButton::clicked, this, &SuccessionFlow::cancelEntry);
     connect(&SonraOlenForm, &QDialog::finished, this, &SuccessionFlow::deceasedAnswered);
+    connect(&SameResiduaryForm, &QDialog::finished, this, &SuccessionFlow::residuaryAnswered);
 }
 
 SuccessionFlow::~SuccessionFlow() = default;
@@ -137,14 +138,43 @@ bool SuccessionFlow::householdSettled() {
         munasahaForm_.clearTable();
         return false;
     }
-    if (const auto refusal = chain_.addDeath(counts, asabeClass, panel_->samePersons())) {
-        showRefusal(form1_, *refusal);
+    std::vector<SamePerson> same = panel_->samePersons();
+    // A distant residuary may be a person already known: that is asked before
+    // the death is added.
+    const int residuaries = counts[harzel::asabeLine];
+    if (asabeClass > 0 && residuaries > 0 && !chain_.residuaryChoices(asabeClass).empty()) {
+        pending_ = PendingDeath{counts, asabeClass, std::move(same)};
+        SameResiduaryForm.ask(chain_, asabeClass, residuaries);
         return true;
+    }
+    addDeath(counts, asabeClass, same);
+    return true;
+}
+
+void SuccessionFlow::residuaryAnswered(int result) {
+    if (!pending_) {
+        return;
+    }
+    PendingDeath death = std::move(*pending_);
+    pending_.reset();
+    // Given up, the household stays typed as it was.
+    if (result != QDialog::Accepted) {
+        return;
+    }
+    const std::vector<SamePerson> residuaries = SameResiduaryForm.samePersons();
+    death.same.insert(death.same.end(), residuaries.begin(), residuaries.end());
+    addDeath(death.counts, death.asabeClass, death.same);
+}
+
+void SuccessionFlow::addDeath(const SuccessionChain::Counts& counts, int asabeClass,
+                              const std::vector<SamePerson>& same) {
+    if (const auto refusal = chain_.addDeath(counts, asabeClass, same)) {
+        showRefusal(form1_, *refusal);
+        return;
     }
     hidePanel();
     showFirstHousehold();
     showChain();
-    return true;
 }
 
 void SuccessionFlow::showFirstHousehold() {

@@ -2,16 +2,21 @@
 // How the windows take successive deaths: "Sonra ölen vâris..." in the result
 // window or the Münâsaha window asks who died next; the entry window then
 // takes his household, with the "aynı kişi" choices below its pages; its
-// Hesapla adds the death to the chain and shows the Münâsaha window, whose
+// Hesapla (after the residuary question, and then whether each residuary is a
+// person already known) adds the death to the chain and shows the Münâsaha
+// window, whose
 // "Taksim ve Açıklama..." divides the first estate in the division window.
 #pragma once
 
 #include "NextDeceasedWindow.h"
+#include "SameResiduaryWindow.h"
 #include "SuccessionChain.h"
 #include "harzel/Unit3.h"
 
 #include <QObject>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class SamePersonPanel;
 class TForm1;
@@ -44,12 +49,20 @@ public:
     const SuccessionChain& chain() const { return chain_; }
     SamePersonPanel* panel() const { return panel_.get(); }
     TSonraOlenForm SonraOlenForm;
+    TSameResiduaryForm SameResiduaryForm;
 
 private:
     // The entry window settled a household: a later death's, which is added
     // to the chain (true), or a first deceased's, which a new chain starts
     // from (false).
     bool householdSettled();
+    // Adds the death to the chain, or says why it is refused and keeps the
+    // entry.
+    void addDeath(const SuccessionChain::Counts& counts, int asabeClass,
+                  const std::vector<SamePerson>& same);
+    // The residuaries were told apart as new or known persons, or the death
+    // was given up.
+    void residuaryAnswered(int result);
     void countsTyped();
     void deceasedAnswered(int result);
     void caseCleared();
@@ -74,4 +87,11 @@ private:
     SuccessionChain::Counts firstCounts_{};
     int firstAsabeClass_ = 0;
     bool firstDivided_ = false;
+    // A later death whose residuaries are being asked about.
+    struct PendingDeath {
+        SuccessionChain::Counts counts{};
+        int asabeClass = 0;
+        std::vector<SamePerson> same;
+    };
+    std::optional<PendingDeath> pending_;
 };

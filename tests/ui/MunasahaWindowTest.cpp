@@ -9,6 +9,7 @@
 #include "Application.h"
 #include "DivisionDocument.h"
 #include "SamePersonPanel.h"
+#include "SameResiduaryWindow.h"
 #include "SuccessionPage.h"
 #include "WindowDriver.h"
 #include "harzel/SuccessionLines.h"
@@ -108,6 +109,29 @@ void enterSirajiyya(WindowDriver& user) {
     user.type(QStringLiteral("Editz"), QStringLiteral("1"));
     user.type(QStringLiteral("Editek"), QStringLiteral("2"));
     user.pressHesapla();
+}
+
+// A man leaves a wife, a daughter and his son's son; the daughter dies
+// leaving her husband, her mother (his wife) and her full brother's son, the
+// residuary chosen after Hesapla, who is asked about next.
+void enterNephewsDeath(WindowDriver& user) {
+    user.type(QStringLiteral("Editze"), QStringLiteral("1"));
+    user.type(QStringLiteral("Editk"), QStringLiteral("1"));
+    user.type(QStringLiteral("Editoo"), QStringLiteral("1"));
+    user.pressHesapla();
+    QVERIFY(!user.AsabeForm.isVisible());
+    chooseNextDeceased(user, user.ResForm.nextDeathButton, QStringLiteral("M1 kızı 1/1"));
+    user.type(QStringLiteral("Editz"), QStringLiteral("1"));
+    user.type(QStringLiteral("Edita"), QStringLiteral("1"));
+    QComboBox* mother =
+        user.windows.Succession.panel()->choice(harzel::successionLineIndex("mother"), 1);
+    QVERIFY(mother != nullptr);
+    mother->setCurrentIndex(mother->findText(QStringLiteral("aynı kişi: M1 karısı 1/1")));
+    user.pressHesapla();
+    QVERIFY(user.AsabeForm.isVisible());
+    user.answer(QStringLiteral("1"), 1);
+    QVERIFY(!user.AsabeForm.isVisible());
+    QVERIFY(user.windows.Succession.SameResiduaryForm.isVisible());
 }
 
 QStringList row(const TMunasahaForm& form, int at) {
@@ -219,6 +243,111 @@ private slots:
         QCOMPARE(tabChain(user.entry(QStringLiteral("Editak")), 2),
                  (QStringList{"BitBtn1", "distantKindredButton"}));
         QVERIFY(!user.windows.MunasahaForm.isVisible());
+    }
+
+    // The nephew chosen in the residuary question is the first deceased's
+    // grandson: his two parts stand on one row.
+    void aResiduaryKnownBeforeStandsOnOneRow() {
+        WindowDriver user;
+        enterNephewsDeath(user);
+        TSameResiduaryForm& dialog = user.windows.Succession.SameResiduaryForm;
+        QCOMPARE(dialog.questionLabel->text(),
+                 QStringLiteral("2. mesele: M1 kızı 1/1 öldü. Asabesi olarak seçilen \"Erkek "
+                                "Kardeşin Oğlu\" önceki tabloda geçen bir kişi olabilir. Her "
+                                "biri için seçiniz: yeni kişi mi, önceki tablodaki bir kişi mi "
+                                "(aynı kişi)?"));
+        // Men only: the wife is no nephew.
+        QComboBox* nephew = dialog.choice(1);
+        QVERIFY(nephew != nullptr);
+        QVERIFY(dialog.choice(2) == nullptr);
+        QCOMPARE(items(*nephew), (QStringList{"yeni kişi", "aynı kişi: M1 oğlunun oğlu 1/1"}));
+        nephew->setCurrentIndex(1);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+
+        const TMunasahaForm& munasaha = user.windows.MunasahaForm;
+        QVERIFY(munasaha.isVisible());
+        QVERIFY(!user.windows.Succession.panel()->isVisible());
+        QCOMPARE(headings(munasaha), (QStringList{"", "M1", "M2\ntevâfuk (1/2 ile)", "C2"}));
+        QCOMPARE(row(munasaha, 0), (QStringList{"çarpan (vefk)", "×3", "×2", ""}));
+        QCOMPARE(row(munasaha, 1), (QStringList{"tashih / câmia", "8", "6", "24"}));
+        const QList<QStringList> persons = {
+            {"M1 kızı 1/1 †", "4", "", ""},
+            {"M1 oğlunun oğlu 1/1", "3", "1", "11"},
+            {"M1 karısı 1/1", "1", "2", "7"},
+            {"M2 kocası 1/1", "", "3", "6"},
+        };
+        QCOMPARE(munasaha.munasahaTable->rowCount(), 2 + static_cast<int>(persons.size()));
+        for (int i = 0; i < persons.size(); ++i) {
+            QCOMPARE(row(munasaha, 2 + i), persons[i]);
+        }
+        QCOMPARE(munasaha.resultLabel->text(), QStringLiteral("Sonuç: payda 24"));
+    }
+
+    // "İptal" adds nothing and keeps the household typed; asked again, the
+    // nephew starts as a new person, and as one he stands on a row of his own.
+    void givingUpTheResiduarysChoiceKeepsTheEntry() {
+        WindowDriver user;
+        enterNephewsDeath(user);
+        TSameResiduaryForm& dialog = user.windows.Succession.SameResiduaryForm;
+        dialog.choice(1)->setCurrentIndex(1);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(user.windows.Succession.chain().problemCount(), 1);
+        QVERIFY(user.windows.Succession.entering());
+        QVERIFY(user.windows.Succession.panel()->isVisible());
+        QVERIFY(!user.windows.MunasahaForm.isVisible());
+        QCOMPARE(user.entry(QStringLiteral("Editz"))->text(), QStringLiteral("1"));
+
+        user.pressHesapla();
+        user.answer(QStringLiteral("1"), 1);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.choice(1)->currentIndex(), 0);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        const TMunasahaForm& munasaha = user.windows.MunasahaForm;
+        QVERIFY(munasaha.isVisible());
+        QCOMPARE(row(munasaha, 3), (QStringList{"M1 oğlunun oğlu 1/1", "3", "", "9"}));
+        QCOMPARE(row(munasaha, 6), (QStringList{"M2 Erkek Kardeşin Oğlu 1/1", "", "1", "2"}));
+    }
+
+    // The first deceased's residuary is nobody's "aynı kişi"; nor is a later
+    // one when nobody known can be of his class.
+    void theDialogIsAskedOnlyWhenSomeoneKnownFits() {
+        WindowDriver user;
+        TSameResiduaryForm& dialog = user.windows.Succession.SameResiduaryForm;
+        user.type(QStringLiteral("Editze"), QStringLiteral("1"));
+        user.type(QStringLiteral("Editk"), QStringLiteral("1"));
+        user.pressHesapla();
+        user.answer(QStringLiteral("0"), 0);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(user.ResForm.isVisible());
+        // The daughter leaves her husband and a paternal uncle; of the table
+        // only her mother lives, a woman.
+        chooseNextDeceased(user, user.ResForm.nextDeathButton, QStringLiteral("M1 kızı 1/1"));
+        user.type(QStringLiteral("Editz"), QStringLiteral("1"));
+        user.pressHesapla();
+        user.answer(QStringLiteral("1"), 3);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(user.windows.Succession.chain().problemCount(), 2);
+        QCOMPARE(row(user.windows.MunasahaForm, 5).constFirst(), QStringLiteral("M2 Amca 1/1"));
+    }
+
+    // The dialog opens on the first residuary's choice: the arrows choose,
+    // Tab goes on to the buttons, Enter takes the answer.
+    void theResiduarysChoiceIsMadeWithTheKeyboard() {
+        WindowDriver user;
+        enterNephewsDeath(user);
+        TSameResiduaryForm& dialog = user.windows.Succession.SameResiduaryForm;
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.choice(1)));
+        QCOMPARE(tabChain(dialog.choice(1), 2), (QStringList{"okButton", "cancelButton"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(dialog.choice(1)->currentText(), QStringLiteral("aynı kişi: M1 oğlunun oğlu 1/1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(row(user.windows.MunasahaForm, 3),
+                 (QStringList{"M1 oğlunun oğlu 1/1", "3", "1", "11"}));
     }
 
     void theMunasahaWindowShowsTheClassicalTable() {

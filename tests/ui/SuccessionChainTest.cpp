@@ -5,9 +5,11 @@
 // (the Sirājiyya's four deaths).
 #include "SuccessionChain.h"
 
+#include "SuccessiveInput.h"
 #include "harzel/Classification.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/SuccessionChoices.h"
+#include "harzel/SuccessionRows.h"
 #include "harzel/SuccessionTexts.h"
 
 #include <QTest>
@@ -75,13 +77,13 @@ harzel::SuccessionInput sirajiyyaInput(std::size_t problems) {
     return input;
 }
 
-// The chain's table is the engine's table of the same deaths, figure by figure.
-void compareWithEngine(const SuccessionChain& chain, std::size_t problems) {
-    const harzel::SuccessionOutcome expected = harzel::composeSuccession(sirajiyyaInput(problems));
+// The chain's table is the engine's table of the input, figure by figure.
+void compareWithInput(const SuccessionChain& chain, const harzel::SuccessionInput& input) {
+    const harzel::SuccessionOutcome expected = harzel::composeSuccession(input);
     QVERIFY(expected.ok());
     const harzel::SuccessionResult& want = expected.result();
     const harzel::SuccessionResult& got = chain.result();
-    QCOMPARE(chain.problemCount(), static_cast<int>(problems));
+    QCOMPARE(chain.problemCount(), static_cast<int>(input.problems.size()));
     QCOMPARE(got.combinedBases, want.combinedBases);
     QCOMPARE(got.combined, want.combined);
     QCOMPARE(got.persons.size(), want.persons.size());
@@ -90,6 +92,10 @@ void compareWithEngine(const SuccessionChain& chain, std::size_t problems) {
                  harzel::personId(want, static_cast<int>(p)));
         QCOMPARE(got.persons[p].diedIn, want.persons[p].diedIn);
     }
+}
+
+void compareWithEngine(const SuccessionChain& chain, std::size_t problems) {
+    compareWithInput(chain, sirajiyyaInput(problems));
 }
 
 } // namespace
@@ -139,6 +145,48 @@ private slots:
         QVERIFY(!chain.addDeath(counts({{"husband", 1}, {"fullBrothers", 2}}), 0, {}));
         compareWithEngine(chain, 4);
         QCOMPARE(chain.result().combinedBase(), 128);
+    }
+
+    // A man leaves a wife, a daughter and his son's son; the daughter dies
+    // leaving her husband, her mother (his wife) and her full brother's son
+    // (his grandson), the residuary of her household. The grandson's parts of
+    // both problems stand on one row, as the command line's --successive
+    // reads the same deaths.
+    void aKnownResiduaryGivesTheCommandLinesTable() {
+        SuccessionChain chain;
+        QVERIFY(!chain.start(counts({{"wives", 1}, {"daughters", 1}, {"sonsSons", 1}}), 0));
+        chain.pickNextDeceased(person(chain, "1.daughters.1"));
+        // A full brother's son is a man: the wife is no choice.
+        QCOMPARE(labels(chain, chain.residuaryChoices(1)), (QStringList{"M1 oğlunun oğlu 1/1"}));
+        QCOMPARE(labels(chain, chain.residuaryChoices(12)),
+                 (QStringList{"M1 oğlunun oğlu 1/1", "M1 karısı 1/1"}));
+        const int grandson = person(chain, "1.sonsSons.1");
+        QVERIFY(!chain.addDeath(
+            counts({{"husband", 1}, {"mother", 1}, {"asabe", 1}}), 1,
+            {{line("mother"), 1, person(chain, "1.wives.1")}, {harzel::asabeLine, 1, grandson}}));
+
+        const harzel::SuccessionInput carried = chain.input();
+        QVERIFY(carried.problems[1].same.has_value());
+        QCOMPARE(carried.problems[1].same->back().entry, std::string("asabe.1"));
+        QCOMPARE(carried.problems[1].same->back().person, std::string("1.sonsSons.1"));
+        compareWithInput(
+            chain, harzel::cli::readSuccessive(
+                       R"({"problems": [{"heirs": {"wives": 1, "daughters": 1, "sonsSons": 1}},
+                          {"deceased": "1.daughters.1",
+                           "heirs": {"husband": 1, "mother": 1}, "asabe": 1, "asabeCount": 1,
+                           "same": {"mother.1": "1.wives.1", "asabe.1": "1.sonsSons.1"}}]})",
+                       false)
+                       .succession);
+
+        const harzel::SuccessionResult& table = chain.result();
+        QStringList rows;
+        for (const harzel::SuccessionRow& row : harzel::successionRows(table)) {
+            rows << QString::fromStdString(row.label);
+        }
+        QCOMPARE(rows, (QStringList{"M1 kızı 1/1 †", "M1 oğlunun oğlu 1/1", "M1 karısı 1/1",
+                                    "M2 kocası 1/1"}));
+        QCOMPARE(table.combinedBase(), 24);
+        QCOMPARE(table.amount(grandson), 3 * 3 + 1 * 2);
     }
 
     void undoingTheLastDeathGivesTheTableBeforeIt() {
