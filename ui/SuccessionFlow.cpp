@@ -208,6 +208,7 @@ void SuccessionFlow::caseCleared() {
 void SuccessionFlow::showPanel() {
     if (auto* layout = qobject_cast<QVBoxLayout*>(form1_.layout());
         layout != nullptr && panel_->parentWidget() != &form1_) {
+        sizeBeforePanel_ = form1_.size();
         layout->insertWidget(panelPlace, panel_.get());
     }
     panel_->show();
@@ -232,6 +233,10 @@ void SuccessionFlow::hidePanel() {
     if (panel_->parentWidget() == &form1_) {
         form1_.layout()->removeWidget(panel_.get());
         panel_->setParent(nullptr);
+        // The window grew to hold the panel; without it, it takes back the
+        // size it had.
+        form1_.layout()->activate();
+        form1_.resize(sizeBeforePanel_);
     }
 }
 

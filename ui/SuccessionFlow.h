@@ -14,6 +14,7 @@
 #include "harzel/Unit3.h"
 
 #include <QObject>
+#include <QSize>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -94,4 +95,6 @@ private:
         std::vector<SamePerson> same;
     };
     std::optional<PendingDeath> pending_;
+    // The entry window's size before the panel made it grow.
+    QSize sizeBeforePanel_;
 };

@@ -350,6 +350,30 @@ private slots:
                  (QStringList{"M1 oğlunun oğlu 1/1", "3", "1", "11"}));
     }
 
+    // The entry window grows to hold the "aynı kişi" choices and takes back
+    // its size once they are gone, whether the death is given up or added.
+    void theEntryWindowTakesBackItsSize() {
+        WindowDriver user;
+        enterFirstDeceased(user);
+        QApplication::processEvents();
+        const QSize before = user.Form1.size();
+        for (const bool added : {false, true}) {
+            chooseNextDeceased(user, user.ResForm.nextDeathButton, QStringLiteral("M1 kocası 1/1"));
+            user.type(QStringLiteral("Edita"), QStringLiteral("1"));
+            user.type(QStringLiteral("Editb"), QStringLiteral("1"));
+            QApplication::processEvents();
+            QVERIFY(user.Form1.height() > before.height());
+            if (added) {
+                user.pressHesapla();
+                QVERIFY(user.windows.MunasahaForm.isVisible());
+            } else {
+                QTest::mouseClick(user.windows.Succession.panel()->cancelButton, Qt::LeftButton);
+            }
+            QApplication::processEvents();
+            QCOMPARE(user.Form1.size(), before);
+        }
+    }
+
     void theMunasahaWindowShowsTheClassicalTable() {
         WindowDriver user;
         enterSirajiyya(user);
