@@ -41,6 +41,16 @@ QString section(const char* heading, const QString& body) {
     return QStringLiteral("<h3>") + QString::fromUtf8(heading) + QStringLiteral("</h3>\n") + body;
 }
 
+// A section that starts on a page of its own. It never opens the document,
+// so the break never leaves a page empty.
+QString sectionOnNewPage(const char* heading, const QString& body) {
+    if (body.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("<h3 style=\"page-break-before: always\">") + QString::fromUtf8(heading) +
+           QStringLiteral("</h3>\n") + body;
+}
+
 QString figuresTable(const std::vector<TaksimFigure>& figures) {
     if (figures.empty()) {
         return {};
@@ -102,7 +112,9 @@ std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const Taks
     html += section("Taksimin resmi", sharePictureHtml(page));
     html += section("Taksim", table.htmlTable(true) + paragraphs({page.remainder}));
     html += section("Açıklamalar", paragraphs(page.explanations + page.notes));
-    html += section("Münâsaha", page.successionTable);
+    // The combined table is wide and long: it starts a page, not the end of
+    // the explanations.
+    html += sectionOnNewPage("Münâsaha", page.successionTable);
     html += preparerLines(page.names);
     for (const QString& step : page.stepPages) {
         html += QStringLiteral("<div style=\"page-break-before: always\">") + step +
