@@ -485,6 +485,15 @@ private slots:
         }
         QCOMPARE(problemPages, (QStringList{"1. mesele (tashih 16)", "2. mesele (tashih 4)",
                                             "3. mesele (tashih 6)", "4. mesele (tashih 4)"}));
+        // The combined table starts a page of its own after the division.
+        QStringList tablePages;
+        for (int i = 0; i < pages.size(); ++i) {
+            if (pages[i].contains(QStringLiteral("çarpan (vefk)"))) {
+                tablePages << QString::number(i + 1) + QLatin1Char(' ') +
+                                  pages[i].trimmed().section(QLatin1Char('\n'), 0, 0);
+            }
+        }
+        QCOMPARE(tablePages, (QStringList{QStringLiteral("2 Münâsaha")}));
 
         // Without the problems' pages the same division is four pages shorter.
         harzel::EstateFigures figures;
