@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -39,9 +40,13 @@ TSameResiduaryForm::TSameResiduaryForm() {
     showAsNote(*questionLabel);
 
     choicesArea_ = new QWidget;
-    choicesGrid_ = new QGridLayout(choicesArea_);
-    choicesGrid_->setContentsMargins(0, 0, 0, 0);
+    choicesGrid_ = new QGridLayout;
     choicesGrid_->setColumnStretch(1, 1);
+    // The choices stand at the top of their area, however many there are.
+    auto* area = new QVBoxLayout(choicesArea_);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addLayout(choicesGrid_);
+    area->addStretch(1);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("choicesScroll"));
     scroll->setWidget(choicesArea_);
@@ -67,7 +72,8 @@ TSameResiduaryForm::TSameResiduaryForm() {
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(8, 8, 8, 8); // the margin every window keeps
     window->addWidget(questionLabel);
-    window->addWidget(scroll, 1);
+    window->addWidget(scroll);
+    window->addStretch(1);
     window->addLayout(buttons);
     pressButtonsWithEnter(*this);
 }
@@ -109,9 +115,11 @@ void TSameResiduaryForm::ask(const SuccessionChain& chain, int asabeClass, int c
         setTabOrder(okButton, cancelButton);
         choices_.front().box->setFocus();
     }
-    const QFontMetrics metrics(font());
-    fitToScreen(*this, sizeHint().expandedTo(
-                           QSize(metrics.horizontalAdvance(QString(60, QLatin1Char('0'))), 0)));
+    // Wide enough for the question in a few lines, as high as they need.
+    const int width = std::max(sizeHint().width(),
+                               fontMetrics().horizontalAdvance(QString(60, QLatin1Char('0'))));
+    const int height = heightForWidth(width);
+    fitToScreen(*this, QSize(width, height > 0 ? height : sizeHint().height()));
     open();
 }
 

@@ -9,7 +9,9 @@
 #include "KinWindow.h"
 #include "LaterDeathForm.h"
 #include "MunasahaWindow.h"
+#include "ResiduaryWindow.h"
 #include "SamePersonPanel.h"
+#include "SameResiduaryWindow.h"
 #include "SavedFile.h"
 #include "Windows.h"
 #include "harzel/EchoedValue.h"
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <cstdio>
 #include <initializer_list>
@@ -106,6 +109,11 @@ void chooseNextDeceased(Windows& windows, const QString& label) {
 // deceased's mother, then that mother. The entry window is pictured while
 // the daughter's household is typed.
 bool enterSuccessiveDeaths(Windows& windows, const QDir& dir);
+
+// A man leaves a wife, a daughter and his son's son; the daughter dies
+// leaving her husband, her mother and a full brother's son, who is asked
+// about: he is the first deceased's grandson.
+bool askAboutAKnownResiduary(Windows& windows, const QDir& dir);
 
 // A family to show in the family window: the wife, a son who died after
 // the deceased leaving his own family, a daughter excluded as unworthy, a
@@ -321,7 +329,33 @@ bool enterSuccessiveDeaths(Windows& windows, const QDir& dir) {
     windows.MunasahaForm.taksimButton->click();
     QApplication::processEvents();
     return save(windows.TaksimForm, dir, QStringLiteral("TaksimForm-Munasaha")) &&
-           savePdf(windows.TaksimForm, dir, QStringLiteral("Taksim-Munasaha.pdf"));
+           savePdf(windows.TaksimForm, dir, QStringLiteral("Taksim-Munasaha.pdf")) &&
+           askAboutAKnownResiduary(windows, dir);
+}
+
+bool askAboutAKnownResiduary(Windows& windows, const QDir& dir) {
+    TForm1& form1 = windows.Form1;
+    typeHousehold(form1, {{"Editze", "1"}, {"Editk", "1"}, {"Editoo", "1"}});
+    form1.BitBtn1->click();
+    chooseNextDeceased(windows, QStringLiteral("M1 kızı 1/1"));
+    typeHousehold(form1, {{"Editz", "1"}, {"Edita", "1"}});
+    if (QComboBox* same =
+            windows.Succession.panel()->choice(harzel::successionLineIndex("mother"), 1)) {
+        same->setCurrentIndex(same->findText(QStringLiteral("aynı kişi: M1 karısı 1/1")));
+    }
+    form1.BitBtn1->click();
+    // The residuary question: one full brother's son.
+    windows.AsabeForm.EditYeniAsabe->setText(QStringLiteral("1"));
+    windows.AsabeForm.RadioButton1->setChecked(true);
+    windows.AsabeForm.Button1->click();
+    TSameResiduaryForm& dialog = windows.Succession.SameResiduaryForm;
+    if (QComboBox* same = dialog.choice(1)) {
+        same->setCurrentIndex(1);
+    }
+    QApplication::processEvents();
+    const bool saved = save(dialog, dir, QStringLiteral("SameResiduaryForm"));
+    dialog.okButton->click();
+    return saved;
 }
 
 } // namespace

@@ -90,7 +90,7 @@ private slots:
         WindowDriver user;
         for (QWidget* window : std::initializer_list<QWidget*>{
                  &user.Form1, &user.AsabeForm, &user.ResForm, &user.ZEForm, &user.TaksimForm,
-                 &user.windows.AileForm}) {
+                 &user.windows.AileForm, &user.windows.Succession.SameResiduaryForm}) {
             for (const QPushButton* button : window->findChildren<QPushButton*>()) {
                 QVERIFY2(button->text().contains(QLatin1Char('&')),
                          qPrintable(window->objectName() + '.' + button->objectName()));
