@@ -140,9 +140,10 @@ bool SuccessionFlow::householdSettled() {
     }
     std::vector<SamePerson> same = panel_->samePersons();
     // A distant residuary may be a person already known: that is asked before
-    // the death is added.
+    // the death is added (a count the table cannot take is refused at once).
     const int residuaries = counts[harzel::asabeLine];
-    if (asabeClass > 0 && residuaries > 0 && !chain_.residuaryChoices(asabeClass).empty()) {
+    if (asabeClass > 0 && residuaries > 0 && residuaries <= harzel::mostPersonsOnLine &&
+        !chain_.residuaryChoices(asabeClass).empty()) {
         pending_ = PendingDeath{counts, asabeClass, std::move(same)};
         SameResiduaryForm.ask(chain_, asabeClass, residuaries);
         return true;

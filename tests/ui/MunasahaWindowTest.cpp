@@ -332,6 +332,27 @@ private slots:
         QCOMPARE(row(user.windows.MunasahaForm, 5).constFirst(), QStringLiteral("M2 Amca 1/1"));
     }
 
+    // More residuaries than the table takes are refused at once, not asked
+    // about one by one.
+    void tooManyResiduariesAreRefusedWithoutTheDialog() {
+        WindowDriver user;
+        user.type(QStringLiteral("Editze"), QStringLiteral("1"));
+        user.type(QStringLiteral("Editk"), QStringLiteral("1"));
+        user.type(QStringLiteral("Editoo"), QStringLiteral("1"));
+        user.pressHesapla();
+        chooseNextDeceased(user, user.ResForm.nextDeathButton, QStringLiteral("M1 kızı 1/1"));
+        user.type(QStringLiteral("Editz"), QStringLiteral("1"));
+        user.pressHesapla();
+        SeenMessageBox seen;
+        user.closeNextMessageBox(seen);
+        user.answer(QStringLiteral("100"), 1);
+        QVERIFY(!user.windows.Succession.SameResiduaryForm.isVisible());
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QStringLiteral("2. mesele, \"asabeCount\": Geçersiz giriş: kişi "
+                                           "sayısı 0 ile 99 arasında bir tam sayı olmalı."));
+        QVERIFY(user.windows.Succession.entering());
+    }
+
     // The dialog opens on the first residuary's choice: the arrows choose,
     // Tab goes on to the buttons, Enter takes the answer.
     void theResiduarysChoiceIsMadeWithTheKeyboard() {
