@@ -23,12 +23,18 @@
 #include "harzel/Errors.h"
 
 #include <string>
+#include <string_view>
 
 namespace harzel::cli {
 
 void appendKinJson(std::string& out, const CaseResult& result);
 
-// The error object of a refused case, its message closed with a period.
+// The error object of a refused case: its message, closed with a period, and
+// the distant kindred's code when they refuse it (empty otherwise).
+void appendJsonRefusal(std::string& out, std::string_view code, std::string_view message);
+
+// The same for a refusal thrown, its message without the period
+// (KinRefusedError carries the code).
 void appendJsonRefusal(std::string& out, const CalculationError& error);
 
 } // namespace harzel::cli
