@@ -200,19 +200,9 @@ void readProblems(ondemand::value& value, SuccessionInput& input) {
     }
 }
 
-// Whether the member is one of the amounts taken out of the estate, read
-// into deductions; throws InputError for one of the wrong shape.
-bool readDeductionOrThrow(std::string_view key, ondemand::value& value,
-                          EstateDeductions& deductions, batch::LineRefusal& refusal) {
-    switch (batch::readDeduction(key, value, deductions, refusal)) {
-    case batch::DeductionRead::read:
-        return true;
-    case batch::DeductionRead::refused:
-        refusal.raise();
-    case batch::DeductionRead::other:
-        break;
-    }
-    return false;
+// Stops the reading with the refusal of an amount.
+void refuse(SuccessiveCase& read, const batch::LineRefusal& refusal) {
+    read.refusal.assign(refusal.message());
 }
 
 void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) {
@@ -247,11 +237,21 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
             const std::optional<std::string_view> estate =
                 batch::entryText(value, "\"estate\" must be a string or a number", refusal);
             if (!estate) {
-                refusal.raise();
+                return refuse(read, refusal);
             }
             read.estate.emplace(*estate);
-        } else if (!estateKeys || !readDeductionOrThrow(key, value, read.deductions, refusal)) {
+        } else if (!estateKeys) {
             input.documentFault = ShapeFault{std::string(key), std::string(unknownKey)};
+        } else {
+            switch (batch::readDeduction(key, value, read.deductions, refusal)) {
+            case batch::DeductionRead::read:
+                break;
+            case batch::DeductionRead::refused:
+                return refuse(read, refusal);
+            case batch::DeductionRead::other:
+                input.documentFault = ShapeFault{std::string(key), std::string(unknownKey)};
+                break;
+            }
         }
         if (input.documentFault) {
             return;
@@ -265,7 +265,7 @@ void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) 
     }
     if (estateKeys &&
         !batch::estateBesideDeductions(read.estate.has_value(), read.deductions, refusal)) {
-        refusal.raise();
+        refuse(read, refusal);
     }
 }
 
