@@ -102,11 +102,7 @@ void appendKinJson(std::string& out, const CaseResult& result) {
     out += '}';
 }
 
-void appendJsonRefusal(std::string& out, std::string_view code, std::string_view message) {
-    if (code.empty()) {
-        appendJsonError(out, message);
-        return;
-    }
+void appendKinJsonError(std::string& out, std::string_view code, std::string_view message) {
     out += "{\"outcome\":\"error\",\"code\":";
     appendJsonString(out, code);
     out += ",\"message\":\"";

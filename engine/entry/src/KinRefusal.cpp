@@ -118,9 +118,6 @@ std::string kinRefusalMessage(const KinRefusal& refusal) {
 KinRefusedError::KinRefusedError(const KinRefusal& refusal)
     : CalculationError(kinRefusalMessage(refusal)), fault_(refusal.fault), entry_(refusal.entry) {}
 
-KinRefusedError::KinRefusedError(KinFault fault, int entry, const std::string& text)
-    : KinRefusedError(KinRefusal{fault, entry, text}) {}
-
 std::string heirRefusalText(const KinPath& heir) {
     return kinPhrase(heir) + " zevi'l-erhâmdan değil, vârisdir (" +
            heirPlaceText(heirPlaceOf(heir)) + ")";

@@ -57,7 +57,6 @@ std::string kinRefusalMessage(const KinRefusal& refusal);
 // kinRefusalMessage's.
 class KinRefusedError : public CalculationError {
 public:
-    KinRefusedError(KinFault fault, int entry, const std::string& text);
     explicit KinRefusedError(const KinRefusal& refusal);
 
     KinFault fault() const { return fault_; }
