@@ -35,6 +35,8 @@ double run(const std::vector<std::string>& lines, Steps last, std::size_t& sink)
     BatchLineReader reader;
     harzel::CalculationState state;
     CaseInput input;
+    CaseResult result;
+    CaseRefusal refusal;
     std::string out;
     out.reserve(1 << 17);
     const auto start = Clock::now();
@@ -50,7 +52,13 @@ double run(const std::vector<std::string>& lines, Steps last, std::size_t& sink)
             if (last == Steps::read) {
                 continue;
             }
-            const CaseResult result = runCase(state, input);
+            if (!runCaseOrRefuse(state, input, true, result, refusal)) {
+                if (last == Steps::json) {
+                    appendJsonError(out, refusal.message + ".");
+                    out += '\n';
+                }
+                continue;
+            }
             if (last == Steps::report) {
                 if (result.outcome == harzel::Outcome::settled) {
                     harzel::appendReport(out, result.division);

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -72,32 +73,33 @@ void divideKin(const harzel::CalculationState& state, std::string_view input) {
     while (!input.empty()) {
         kinCase.entries.push_back(kinEntryOf(nextField(input)));
     }
-    try {
-        const harzel::Division division = harzel::divideDistantKindred(kinCase);
-        if (const auto broken = harzel::brokenKinInvariant(kinCase, division)) {
-            std::cerr << "broken invariant of the distant kindred: " << *broken << '\n';
+    harzel::Division division;
+    std::vector<harzel::CheckedKinEntry> checked;
+    if (harzel::divideDistantKindredOrRefuse(kinCase.spouse, kinCase.entries, kinCase.method,
+                                             division, checked)) {
+        return; // refused kin are an answer too
+    }
+    if (const auto broken = harzel::brokenKinInvariant(kinCase, division)) {
+        std::cerr << "broken invariant of the distant kindred: " << *broken << '\n';
+        std::abort();
+    }
+    if (harzel::reportText(division).empty()) {
+        std::cerr << "a division of the distant kindred with an empty report\n";
+        std::abort();
+    }
+    for (const harzel::DivisionLine& line : division.lines()) {
+        if (harzel::kinLineSentence(division, line).empty()) {
+            std::cerr << "a line of the distant kindred without a sentence\n";
             std::abort();
         }
-        if (harzel::reportText(division).empty()) {
-            std::cerr << "a division of the distant kindred with an empty report\n";
-            std::abort();
-        }
-        for (const harzel::DivisionLine& line : division.lines()) {
-            if (harzel::kinLineSentence(division, line).empty()) {
-                std::cerr << "a line of the distant kindred without a sentence\n";
-                std::abort();
-            }
-        }
-        // The largest estate: every kuruş goes to a person, the remainder or
-        // the treasury, and nothing more.
-        const harzel::EstateSettlement amounts =
-            harzel::settleDivision({.gross = harzel::largestAmount}, division);
-        if (amounts.distributed + amounts.remainder + amounts.treasury != amounts.divided) {
-            std::cerr << "the amounts of the distant kindred do not add up\n";
-            std::abort();
-        }
-    } catch (const harzel::KinRefusedError&) {
-        // Refused kin are an answer too.
+    }
+    // The largest estate: every kuruş goes to a person, the remainder or
+    // the treasury, and nothing more.
+    const harzel::EstateSettlement amounts =
+        harzel::settleDivision({.gross = harzel::largestAmount}, division);
+    if (amounts.distributed + amounts.remainder + amounts.treasury != amounts.divided) {
+        std::cerr << "the amounts of the distant kindred do not add up\n";
+        std::abort();
     }
 }
 

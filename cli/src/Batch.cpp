@@ -38,7 +38,7 @@ struct LineWork {
     CalculationState state;
     CaseInput input;
     CaseResult result;
-    std::string refusal;
+    CaseRefusal refusal;
     RecordJsonCache records; // the explanation records written so far
 };
 
@@ -57,20 +57,19 @@ void appendCase(std::string& out, std::string_view line, LineWork& work, bool ex
         if (!isCase && isSuccessiveLine(line)) { // successive deaths
             appendSuccessiveLine(out, line);
         } else if (!isCase) {
-            work.refusal.assign(work.reader.refusal());
-            work.refusal += '.';
-            appendJsonError(out, work.refusal);
+            work.refusal.message.assign(work.reader.refusal());
+            work.refusal.message += '.';
+            appendJsonError(out, work.refusal.message);
         } else {
-            work.refusal.clear();
             const bool explained = explainAll || work.input.explain;
             if (runCaseOrRefuse(work.state, work.input, explained, work.result, work.refusal)) {
                 appendJson(out, work.result, &work.records);
             } else {
-                work.refusal += '.';
-                appendJsonError(out, work.refusal);
+                work.refusal.message += '.';
+                appendJsonRefusal(out, work.refusal.code, work.refusal.message);
             }
         }
-    } catch (const CalculationError& error) { // successive deaths, the distant kindred
+    } catch (const CalculationError& error) { // counts too large to multiply
         appendJsonRefusal(out, error);
     }
     out += '\n';

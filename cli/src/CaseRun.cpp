@@ -1,25 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaseRun.h"
 
-#include "InputError.h"
-
 #include <utility>
 
 namespace harzel::cli {
 
+namespace {
+
+bool refuseKin(const KinRefusal& kinRefusal, CaseRefusal& refusal) {
+    appendKinRefusalMessage(refusal.message, kinRefusal);
+    refusal.code = kinRefusal.code();
+    return false;
+}
+
+} // namespace
+
 bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool explained,
-                     CaseResult& result, std::string& refusal) {
+                     CaseResult& result, CaseRefusal& refusal) {
+    refusal.clear();
     std::optional<EstateFigures> figures;
     if (input.estate) {
         figures.emplace();
-        if (!readFiguresOrRefuse(*input.estate, input.deductions, *figures, refusal)) {
+        if (!readFiguresOrRefuse(*input.estate, input.deductions, *figures, refusal.message)) {
             return false;
         }
     }
     const CalculationResult calculation =
         calculateOrRefuse(state, input.entries, {input.asabeCount, input.asabe});
     if (calculation.refusal) {
-        appendRefusalMessage(refusal, *calculation.refusal);
+        appendRefusalMessage(refusal.message, *calculation.refusal);
         return false;
     }
     result.outcome = calculation.outcome;
@@ -27,13 +36,20 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
     if (result.outcome == Outcome::settled) {
         // Relatives given to a case that never reaches the distant kindred are
         // checked all the same: a mistyped one is refused, never passed over.
-        checkKinCase(KinSpouse{}, input.kin.entries);
+        if (const std::optional<KinRefusal> kinRefusal =
+                checkKinCaseOrRefuse(KinSpouse{}, input.kin.entries, result.checkedKin)) {
+            return refuseKin(*kinRefusal, refusal);
+        }
         fillDivision(state, result.division);
         if (explained) {
             fillExplanation(state, result.explanation);
         }
     } else {
-        result.division = divideDistantKindred(kinCaseOf(state, input.kin));
+        if (const std::optional<KinRefusal> kinRefusal = divideDistantKindredOrRefuse(
+                kinSpouseOf(state), input.kin.entries, input.kin.method, result.division,
+                result.checkedKin)) {
+            return refuseKin(*kinRefusal, refusal);
+        }
     }
     if (figures) {
         if (!result.amounts) {
@@ -49,15 +65,6 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
         result.deductionsGiven = false;
     }
     return true;
-}
-
-CaseResult runCase(CalculationState& state, const CaseInput& input) {
-    CaseResult result;
-    std::string refusal;
-    if (!runCaseOrRefuse(state, input, true, result, refusal)) {
-        throw InputError(refusal);
-    }
-    return result;
 }
 
 } // namespace harzel::cli

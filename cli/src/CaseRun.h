@@ -12,6 +12,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace harzel::cli {
 
@@ -28,20 +30,30 @@ struct CaseResult {
     // The amounts' storage, kept while a case of the batch has no estate so
     // that the next one with an estate needs no heap.
     EstateSettlement keptAmounts;
+    // The room for the relatives' checks, kept from case to case.
+    std::vector<CheckedKinEntry> checkedKin;
+};
+
+// Why a case is refused: the message without its closing period, and the
+// distant kindred's code ("DUPLICATE") when they refuse it. A batch keeps one
+// from line to line, so that refusing a line needs no heap once it has grown.
+struct CaseRefusal {
+    std::string message;
+    std::string_view code; // empty for the refusals of the entries and the estate
+
+    void clear() {
+        message.clear();
+        code = {};
+    }
 };
 
 // Reads the estate and its deductions, then runs the calculation with the
-// residuary answer, explained. Throws CalculationError (InputError) for what
-// the user typed, with the message runCaseOrRefuse gives, and what the
-// distant kindred's division throws; the relatives given are checked
-// (KinRefusedError) whether or not the case goes to the distant kindred.
-CaseResult runCase(CalculationState& state, const CaseInput& input);
-
-// The same into a result that a batch reuses from case to case, the
-// explanation only when `explained`. A refused case returns false with the
-// message, without its closing period, appended to `refusal`; the refusals of
-// the distant kindred are still thrown (KinRefusedError).
+// residuary answer, into a result that a batch reuses from case to case, the
+// explanation only when `explained`. The relatives given are checked whether
+// or not the case goes to the distant kindred. A refused case returns false
+// with its refusal in `refusal`, emptied first. What is truly exceptional
+// (counts whose products pass 64 bits) is still thrown (CalculationError).
 bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool explained,
-                     CaseResult& result, std::string& refusal);
+                     CaseResult& result, CaseRefusal& refusal);
 
 } // namespace harzel::cli

@@ -94,10 +94,10 @@ bool appendFamilyLine(std::string& out, std::string_view line) {
     }
     std::optional<EstateFigures> figures;
     if (estate) {
-        try {
-            figures = readFigures(*estate, deductions);
-        } catch (const CalculationError& error) {
-            appendJsonError(out, std::string(error.what()) + ".");
+        figures.emplace();
+        std::string refusal;
+        if (!readFiguresOrRefuse(*estate, deductions, *figures, refusal)) {
+            appendJsonError(out, refusal + ".");
             return true;
         }
     }

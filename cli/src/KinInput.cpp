@@ -11,8 +11,8 @@ std::optional<KinEntry> kinEntryFromOption(std::string_view text) {
     return KinEntry{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
 }
 
-KinCase kinCaseOf(const CalculationState& state, const KinInput& kin) {
-    return {{state.husband, state.wives}, kin.entries, kin.method};
+KinSpouse kinSpouseOf(const CalculationState& state) {
+    return {state.husband, state.wives};
 }
 
 } // namespace harzel::cli

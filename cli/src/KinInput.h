@@ -26,8 +26,7 @@ struct KinInput {
 // nothing without an '='.
 std::optional<KinEntry> kinEntryFromOption(std::string_view text);
 
-// The case that the distant-kindred window divides: the spouse that the
-// classification read, beside the relatives given.
-KinCase kinCaseOf(const CalculationState& state, const KinInput& kin);
+// The spouse beside the distant kindred: the one the classification read.
+KinSpouse kinSpouseOf(const CalculationState& state);
 
 } // namespace harzel::cli

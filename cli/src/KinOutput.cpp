@@ -102,18 +102,18 @@ void appendKinJson(std::string& out, const CaseResult& result) {
     out += '}';
 }
 
-void appendJsonRefusal(std::string& out, const CalculationError& error) {
-    const std::string message = std::string(error.what()) + ".";
-    const auto* kinRefusal = dynamic_cast<const KinRefusedError*>(&error);
-    if (!kinRefusal) {
-        appendJsonError(out, message);
-        return;
-    }
+void appendKinJsonError(std::string& out, std::string_view code, std::string_view message) {
     out += "{\"outcome\":\"error\",\"code\":";
-    appendJsonString(out, kinRefusal->code());
+    appendJsonString(out, code);
     out += ",\"message\":\"";
     appendUserText(out, message);
     out += "\"}";
+}
+
+void appendJsonRefusal(std::string& out, const CalculationError& error) {
+    const std::string message = std::string(error.what()) + ".";
+    const auto* kinRefusal = dynamic_cast<const KinRefusedError*>(&error);
+    appendJsonRefusal(out, kinRefusal ? kinRefusal->code() : std::string_view(), message);
 }
 
 } // namespace harzel::cli

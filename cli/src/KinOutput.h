@@ -20,15 +20,32 @@
 #pragma once
 
 #include "CaseRun.h"
+#include "JsonOutput.h"
 #include "harzel/Errors.h"
 
 #include <string>
+#include <string_view>
 
 namespace harzel::cli {
 
 void appendKinJson(std::string& out, const CaseResult& result);
 
-// The error object of a refused case, its message closed with a period.
+// The error object of the distant kindred's refusal, with its code.
+void appendKinJsonError(std::string& out, std::string_view code, std::string_view message);
+
+// The error object of a refused case: its message, closed with a period, and
+// the distant kindred's code when they refuse it (empty otherwise). Inline:
+// a batch refusing many lines pays no call for the choice.
+inline void appendJsonRefusal(std::string& out, std::string_view code, std::string_view message) {
+    if (code.empty()) {
+        appendJsonError(out, message);
+    } else {
+        appendKinJsonError(out, code, message);
+    }
+}
+
+// The same for a refusal thrown, its message without the period
+// (KinRefusedError carries the code).
 void appendJsonRefusal(std::string& out, const CalculationError& error);
 
 } // namespace harzel::cli

@@ -2,16 +2,12 @@
 #include "ResiduaryCount.h"
 
 #include "harzel/Conversion.h"
-#include "harzel/Errors.h"
 
 namespace harzel::cli {
 
 bool countsPersons(std::string_view asabeCount) {
-    try {
-        return readEntry(asabeCount) >= 1;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    const std::optional<std::int32_t> count = entryValue(asabeCount);
+    return count && *count >= 1;
 }
 
 } // namespace harzel::cli

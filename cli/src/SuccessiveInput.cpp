@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <simdjson.h>
 #include <vector>
 
@@ -17,27 +18,28 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
-// The text is not JSON at all: nothing of it is read.
-struct NotJson {};
-
-void ok(simdjson::error_code error) {
-    if (error != simdjson::SUCCESS) {
-        throw NotJson{};
-    }
+// Each step returns false (or nothing) when the text is not JSON at all:
+// then nothing of it is read.
+bool ok(simdjson::error_code error) {
+    return error == simdjson::SUCCESS;
 }
 
 constexpr std::string_view unknownKey = "bilinmeyen anahtar";
 constexpr std::string_view givenTwice = "iki kez verilmiş";
 
-ondemand::json_type typeOf(ondemand::value& value) {
+std::optional<ondemand::json_type> typeOf(ondemand::value& value) {
     ondemand::json_type type{};
-    ok(value.type().get(type));
+    if (!ok(value.type().get(type))) {
+        return std::nullopt;
+    }
     return type;
 }
 
-std::string_view keyOf(ondemand::field& field) {
+std::optional<std::string_view> keyOf(ondemand::field& field) {
     std::string_view key;
-    ok(field.unescaped_key().get(key));
+    if (!ok(field.unescaped_key().get(key))) {
+        return std::nullopt;
+    }
     return key;
 }
 
@@ -51,67 +53,107 @@ std::string rawText(ondemand::value& value) {
     return std::string(text);
 }
 
-std::string referenceText(ondemand::value& value) {
-    if (typeOf(value) == ondemand::json_type::string) {
+std::optional<std::string> referenceText(ondemand::value& value) {
+    const std::optional<ondemand::json_type> type = typeOf(value);
+    if (!type) {
+        return std::nullopt;
+    }
+    if (*type == ondemand::json_type::string) {
         std::string_view text;
-        ok(value.get_string().get(text));
+        if (!ok(value.get_string().get(text))) {
+            return std::nullopt;
+        }
         return std::string(text);
     }
     return rawText(value);
 }
 
 // A whole number written as one; anything else is not whole.
-SuccessionCount countOf(ondemand::value& value) {
-    if (typeOf(value) != ondemand::json_type::number) {
-        return {0, false};
+std::optional<SuccessionCount> countOf(ondemand::value& value) {
+    const std::optional<ondemand::json_type> type = typeOf(value);
+    if (!type) {
+        return std::nullopt;
+    }
+    if (*type != ondemand::json_type::number) {
+        return SuccessionCount{0, false};
     }
     const std::string text = rawText(value);
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || end != text.data() + text.size()) {
-        return {0, false};
+        return SuccessionCount{0, false};
     }
-    return {number, true};
+    return SuccessionCount{number, true};
 }
 
 class ProblemReader {
 public:
     explicit ProblemReader(SuccessionProblemInput& problem) : problem_(problem) {}
 
-    void read(ondemand::value& value) {
-        if (typeOf(value) != ondemand::json_type::object) {
+    bool read(ondemand::value& value) {
+        const std::optional<ondemand::json_type> type = typeOf(value);
+        if (!type) {
+            return false;
+        }
+        if (*type != ondemand::json_type::object) {
             fault("", "mesele bir JSON nesnesi olmalı");
-            return;
+            return true;
         }
         ondemand::object object;
-        ok(value.get_object().get(object));
+        if (!ok(value.get_object().get(object))) {
+            return false;
+        }
         std::vector<std::string> seen;
         for (auto member : object) {
             ondemand::field field;
-            ok(std::move(member).get(field));
-            const std::string key(keyOf(field));
+            if (!ok(std::move(member).get(field))) {
+                return false;
+            }
+            const std::optional<std::string_view> keyText = keyOf(field);
+            if (!keyText) {
+                return false;
+            }
+            const std::string key(*keyText);
             ondemand::value& part = field.value();
             if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
                 fault(key, givenTwice);
             }
             seen.push_back(key);
-            if (key == "heirs") {
-                readHeirs(part);
-            } else if (key == "asabe") {
-                readAsabe(part);
-            } else if (key == "asabeCount") {
-                problem_.counts[asabeLine] = countOf(part);
-            } else if (key == "deceased") {
-                problem_.deceased = referenceText(part);
-            } else if (key == "same") {
-                readLinks(part);
-            } else {
-                fault(key, unknownKey);
+            if (!readMember(key, part)) {
+                return false;
             }
         }
+        return true;
     }
 
 private:
+    bool readMember(std::string_view key, ondemand::value& part) {
+        if (key == "heirs") {
+            return readHeirs(part);
+        }
+        if (key == "asabe") {
+            return readAsabe(part);
+        }
+        if (key == "asabeCount") {
+            const std::optional<SuccessionCount> count = countOf(part);
+            problem_.counts[asabeLine] = count.value_or(SuccessionCount{});
+            return count.has_value();
+        }
+        if (key == "deceased") {
+            std::optional<std::string> deceased = referenceText(part);
+            if (!deceased) {
+                return false;
+            }
+            problem_.deceased = std::move(*deceased);
+            return true;
+        }
+        if (key == "same") {
+            return readLinks(part);
+        }
+        fault(std::string(key), unknownKey);
+        return true;
+    }
+
     // Only the first fault of a problem is kept.
     void fault(std::string entry, std::string_view reason) {
         if (!problem_.shapeFault) {
@@ -119,21 +161,32 @@ private:
         }
     }
 
-    void readHeirs(ondemand::value& value) {
-        if (typeOf(value) != ondemand::json_type::object) {
+    bool readHeirs(ondemand::value& value) {
+        const std::optional<ondemand::json_type> type = typeOf(value);
+        if (!type) {
+            return false;
+        }
+        if (*type != ondemand::json_type::object) {
             fault("heirs", "\"heirs\" bir nesne olmalı");
-            return;
+            return true;
         }
         ondemand::object heirs;
-        ok(value.get_object().get(heirs));
+        if (!ok(value.get_object().get(heirs))) {
+            return false;
+        }
         std::array<bool, successionLineCount> given{};
         for (auto member : heirs) {
             ondemand::field field;
-            ok(std::move(member).get(field));
-            const std::string_view key = keyOf(field);
+            if (!ok(std::move(member).get(field))) {
+                return false;
+            }
+            const std::optional<std::string_view> key = keyOf(field);
+            if (!key) {
+                return false;
+            }
             std::string entry("heirs.");
-            entry += key;
-            const int line = successionLineIndex(key);
+            entry += *key;
+            const int line = successionLineIndex(*key);
             if (line < 0 || line == asabeLine) {
                 fault(entry, "bilinmeyen sınıf");
                 continue;
@@ -142,36 +195,60 @@ private:
                 fault(entry, givenTwice);
             }
             given[static_cast<std::size_t>(line)] = true;
-            problem_.counts[static_cast<std::size_t>(line)] = countOf(field.value());
+            const std::optional<SuccessionCount> count = countOf(field.value());
+            if (!count) {
+                return false;
+            }
+            problem_.counts[static_cast<std::size_t>(line)] = *count;
         }
+        return true;
     }
 
-    void readAsabe(ondemand::value& value) {
-        const ondemand::json_type type = typeOf(value);
-        if (type == ondemand::json_type::null) {
+    bool readAsabe(ondemand::value& value) {
+        const std::optional<ondemand::json_type> type = typeOf(value);
+        if (!type) {
+            return false;
+        }
+        if (*type == ondemand::json_type::null) {
             problem_.asabeClass = 0;
-            return;
+            return true;
         }
-        const SuccessionCount chosen = countOf(value);
-        if (!chosen.whole || chosen.value < 1 || chosen.value > asabeClasses) {
+        const std::optional<SuccessionCount> chosen = countOf(value);
+        if (!chosen) {
+            return false;
+        }
+        if (!chosen->whole || chosen->value < 1 || chosen->value > asabeClasses) {
             fault("asabe", "asabe sınıfı 1 ile 20 arasında bir tam sayı olmalı");
-            return;
+            return true;
         }
-        problem_.asabeClass = static_cast<int>(chosen.value);
+        problem_.asabeClass = static_cast<int>(chosen->value);
+        return true;
     }
 
-    void readLinks(ondemand::value& value) {
-        if (typeOf(value) != ondemand::json_type::object) {
+    bool readLinks(ondemand::value& value) {
+        const std::optional<ondemand::json_type> type = typeOf(value);
+        if (!type) {
+            return false;
+        }
+        if (*type != ondemand::json_type::object) {
             fault("same", "\"same\" bir nesne olmalı");
-            return;
+            return true;
         }
         ondemand::object links;
-        ok(value.get_object().get(links));
+        if (!ok(value.get_object().get(links))) {
+            return false;
+        }
         problem_.same.emplace();
         for (auto member : links) {
             ondemand::field field;
-            ok(std::move(member).get(field));
-            std::string entry(keyOf(field));
+            if (!ok(std::move(member).get(field))) {
+                return false;
+            }
+            const std::optional<std::string_view> key = keyOf(field);
+            if (!key) {
+                return false;
+            }
+            std::string entry(*key);
             for (const SuccessionLink& earlier : *problem_.same) {
                 if (earlier.entry == entry) {
                     std::string name("same.");
@@ -179,94 +256,136 @@ private:
                     fault(std::move(name), givenTwice);
                 }
             }
-            problem_.same->push_back({std::move(entry), referenceText(field.value())});
+            std::optional<std::string> reference = referenceText(field.value());
+            if (!reference) {
+                return false;
+            }
+            problem_.same->push_back({std::move(entry), std::move(*reference)});
         }
+        return true;
     }
 
     SuccessionProblemInput& problem_;
 };
 
-void readProblems(ondemand::value& value, SuccessionInput& input) {
-    if (typeOf(value) != ondemand::json_type::array) {
+bool readProblems(ondemand::value& value, SuccessionInput& input) {
+    const std::optional<ondemand::json_type> type = typeOf(value);
+    if (!type) {
+        return false;
+    }
+    if (*type != ondemand::json_type::array) {
         input.documentFault = ShapeFault{"problems", "\"problems\" bir dizi olmalı"};
-        return;
+        return true;
     }
     ondemand::array problems;
-    ok(value.get_array().get(problems));
+    if (!ok(value.get_array().get(problems))) {
+        return false;
+    }
     for (auto element : problems) {
         ondemand::value problem;
-        ok(std::move(element).get(problem));
-        ProblemReader(input.problems.emplace_back()).read(problem);
+        if (!ok(std::move(element).get(problem)) ||
+            !ProblemReader(input.problems.emplace_back()).read(problem)) {
+            return false;
+        }
     }
+    return true;
 }
 
-// Whether the member is one of the amounts taken out of the estate, read
-// into deductions; throws InputError for one of the wrong shape.
-bool readDeductionOrThrow(std::string_view key, ondemand::value& value,
-                          EstateDeductions& deductions, batch::LineRefusal& refusal) {
-    switch (batch::readDeduction(key, value, deductions, refusal)) {
-    case batch::DeductionRead::read:
-        return true;
-    case batch::DeductionRead::refused:
-        refusal.raise();
-    case batch::DeductionRead::other:
-        break;
-    }
-    return false;
+// Stops the reading with the refusal of an amount.
+bool refuse(SuccessiveCase& read, const batch::LineRefusal& refusal) {
+    read.refusal.assign(refusal.message());
+    return true;
 }
 
-void readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) {
-    std::string padded(text);
-    padded.append(simdjson::SIMDJSON_PADDING, ' ');
-    ondemand::parser parser;
-    ondemand::document document;
-    ok(parser.iterate(padded.data(), text.size(), padded.size()).get(document));
-    ondemand::json_type type{};
-    ok(document.type().get(type));
+// The members of the document's object into `read`; false when the text
+// turns out not to be JSON.
+bool readMembers(ondemand::object& object, bool estateKeys, SuccessiveCase& read,
+                 bool& problemsGiven, batch::LineRefusal& refusal) {
     SuccessionInput& input = read.succession;
-    if (type != ondemand::json_type::object) {
-        input.documentFault = ShapeFault{"", "girdi bir JSON nesnesi olmalı"};
-        return;
-    }
-    ondemand::object object;
-    ok(document.get_object().get(object));
-    bool problemsGiven = false;
-    // The refusals of the amounts, which the batch's case reader words.
-    batch::LineRefusal refusal;
     for (auto member : object) {
         ondemand::field field;
-        ok(std::move(member).get(field));
-        const std::string_view key = keyOf(field);
+        if (!ok(std::move(member).get(field))) {
+            return false;
+        }
+        const std::optional<std::string_view> keyText = keyOf(field);
+        if (!keyText) {
+            return false;
+        }
+        const std::string_view key = *keyText;
         ondemand::value& value = field.value();
         if (key == "problems" && !problemsGiven) {
             problemsGiven = true;
-            readProblems(value, input);
+            if (!readProblems(value, input)) {
+                return false;
+            }
         } else if (key == "problems") {
             input.documentFault = ShapeFault{"problems", std::string(givenTwice)};
         } else if (estateKeys && key == "estate") {
             const std::optional<std::string_view> estate =
                 batch::entryText(value, "\"estate\" must be a string or a number", refusal);
             if (!estate) {
-                refusal.raise();
+                return refuse(read, refusal);
             }
             read.estate.emplace(*estate);
-        } else if (!estateKeys || !readDeductionOrThrow(key, value, read.deductions, refusal)) {
+        } else if (!estateKeys) {
             input.documentFault = ShapeFault{std::string(key), std::string(unknownKey)};
+        } else {
+            switch (batch::readDeduction(key, value, read.deductions, refusal)) {
+            case batch::DeductionRead::read:
+                break;
+            case batch::DeductionRead::refused:
+                return refuse(read, refusal);
+            case batch::DeductionRead::other:
+                input.documentFault = ShapeFault{std::string(key), std::string(unknownKey)};
+                break;
+            }
         }
         if (input.documentFault) {
-            return;
+            return true;
         }
     }
+    return true;
+}
+
+bool readDocument(std::string_view text, bool estateKeys, SuccessiveCase& read) {
+    std::string padded(text);
+    padded.append(simdjson::SIMDJSON_PADDING, ' ');
+    ondemand::parser parser;
+    ondemand::document document;
+    ondemand::json_type type{};
+    if (!ok(parser.iterate(padded.data(), text.size(), padded.size()).get(document)) ||
+        !ok(document.type().get(type))) {
+        return false;
+    }
+    SuccessionInput& input = read.succession;
+    if (type != ondemand::json_type::object) {
+        input.documentFault = ShapeFault{"", "girdi bir JSON nesnesi olmalı"};
+        return true;
+    }
+    ondemand::object object;
+    if (!ok(document.get_object().get(object))) {
+        return false;
+    }
+    bool problemsGiven = false;
+    // The refusals of the amounts, which the batch's case reader words.
+    batch::LineRefusal refusal;
+    if (!readMembers(object, estateKeys, read, problemsGiven, refusal)) {
+        return false;
+    }
+    if (input.documentFault || !read.refusal.empty()) {
+        return true;
+    }
     if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) {
-        throw NotJson{};
+        return false;
     }
     if (!problemsGiven) {
         input.documentFault = ShapeFault{"problems", "\"problems\" verilmedi"};
     }
     if (estateKeys &&
         !batch::estateBesideDeductions(read.estate.has_value(), read.deductions, refusal)) {
-        refusal.raise();
+        refuse(read, refusal);
     }
+    return true;
 }
 
 } // namespace
@@ -286,9 +405,7 @@ bool isSuccessiveLine(std::string_view line) {
 
 SuccessiveCase readSuccessive(std::string_view text, bool estateKeys) {
     SuccessiveCase read;
-    try {
-        readDocument(text, estateKeys, read);
-    } catch (const NotJson&) {
+    if (!readDocument(text, estateKeys, read)) {
         read = SuccessiveCase{};
         read.succession.documentFault = ShapeFault{"", "JSON okunamadı"};
     }

@@ -22,14 +22,17 @@ struct SuccessiveCase {
     SuccessionInput succession;
     std::optional<std::string> estate; // a batch line's estate, as written
     EstateDeductions deductions;
+    // Why a batch line's estate or deductions are refused, in the words of a
+    // single case and without the closing period; empty when they are read.
+    std::string refusal;
 };
 
 // Whether a batch line is successive deaths: it has the key "problems".
 bool isSuccessiveLine(std::string_view line);
 
 // Reads the text. With estateKeys the estate and its deductions are read too
-// (a batch line); a value of the wrong shape for them throws InputError as
-// for a single case.
+// (a batch line); a value of the wrong shape for them stops the reading with
+// its refusal, as for a single case.
 SuccessiveCase readSuccessive(std::string_view text, bool estateKeys);
 
 } // namespace harzel::cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SuccessiveRun.h"
 
+#include "JsonOutput.h"
 #include "KinOutput.h"
 #include "Money.h"
 #include "StreamError.h"
@@ -42,14 +43,23 @@ std::string readInput(const std::string& path, std::istream& in) {
 
 } // namespace
 
-SuccessiveResult runSuccessive(const SuccessiveCase& input) {
+std::optional<SuccessiveResult> runSuccessive(const SuccessiveCase& input, std::string& refusal) {
+    if (!input.refusal.empty()) {
+        refusal += input.refusal;
+        return std::nullopt;
+    }
     std::optional<EstateFigures> figures;
     if (input.estate) {
-        figures = readFigures(*input.estate, input.deductions);
+        figures.emplace();
+        if (!readFiguresOrRefuse(*input.estate, input.deductions, *figures, refusal)) {
+            return std::nullopt;
+        }
     }
-    SuccessiveResult result{composeSuccession(input.succession), {}, {}, false};
+    std::optional<SuccessiveResult> answer(
+        SuccessiveResult{composeSuccession(input.succession), {}, {}, false});
+    SuccessiveResult& result = *answer;
     if (!result.outcome.ok()) {
-        return result;
+        return answer;
     }
     const SuccessionResult& table = result.outcome.result();
     result.heirs = livingHeirs(table);
@@ -61,7 +71,7 @@ SuccessiveResult runSuccessive(const SuccessiveCase& input) {
         result.amounts = settleEstate(*figures, shares, table.reducedBase());
         result.deductionsGiven = input.deductions.given();
     }
-    return result;
+    return answer;
 }
 
 int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::ostream& out,
@@ -70,8 +80,19 @@ int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::
     input.estate = commandLine.input.estate;
     input.deductions = commandLine.input.deductions;
     std::string text;
+    std::string amountRefusal;
     try {
-        const SuccessiveResult result = runSuccessive(input);
+        const std::optional<SuccessiveResult> answer = runSuccessive(input, amountRefusal);
+        if (!answer) {
+            amountRefusal += '.';
+            if (commandLine.json) {
+                appendJsonError(text, amountRefusal);
+                out << text << '\n';
+            }
+            err << amountRefusal << '\n';
+            return refusedExitCode;
+        }
+        const SuccessiveResult& result = *answer;
         if (!result.outcome.ok()) {
             const SuccessionRefusal& refusal = result.outcome.refusal();
             if (commandLine.json) {
@@ -89,7 +110,7 @@ int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::
         }
         out << text;
         return 0;
-    } catch (const CalculationError& error) { // an amount that cannot be read
+    } catch (const CalculationError& error) { // counts too large to multiply
         if (commandLine.json) {
             appendJsonRefusal(text, error);
             out << text << '\n';
@@ -100,11 +121,16 @@ int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::
 }
 
 void appendSuccessiveLine(std::string& out, std::string_view line) {
-    const SuccessiveResult result = runSuccessive(readSuccessive(line, true));
-    if (result.outcome.ok()) {
-        appendSuccessiveJson(out, result);
+    std::string refusal;
+    const std::optional<SuccessiveResult> result =
+        runSuccessive(readSuccessive(line, true), refusal);
+    if (!result) {
+        refusal += '.';
+        appendJsonError(out, refusal);
+    } else if (result->outcome.ok()) {
+        appendSuccessiveJson(out, *result);
     } else {
-        appendSuccessionRefusalJson(out, result.outcome.refusal());
+        appendSuccessionRefusalJson(out, result->outcome.refusal());
     }
 }
 

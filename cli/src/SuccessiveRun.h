@@ -25,10 +25,11 @@ struct SuccessiveResult {
     bool deductionsGiven = false;
 };
 
-// Composes the table and settles the estate over its reduced result. Throws
-// InputError for an estate or a deduction that cannot be read; the amounts
-// are read before the table, as for a single death.
-SuccessiveResult runSuccessive(const SuccessiveCase& input);
+// Composes the table and settles the estate over its reduced result. An
+// estate or a deduction that cannot be read (input.refusal included) gives
+// nothing, with the message, without its closing period, appended to
+// `refusal`; the amounts are read before the table, as for a single death.
+std::optional<SuccessiveResult> runSuccessive(const SuccessiveCase& input, std::string& refusal);
 
 // The whole of --successive: reads the file ("-" for standard input), prints
 // the table as text or JSON, returns the exit code (2 when refused). Throws

@@ -35,11 +35,26 @@ int refuse(const harzel::CalculationError& error, bool json) {
     return refusedExitCode;
 }
 
+int refuse(harzel::cli::CaseRefusal& refusal, bool json) {
+    refusal.message += '.';
+    if (json) {
+        std::string out;
+        harzel::cli::appendJsonRefusal(out, refusal.code, refusal.message);
+        std::cout << out << '\n';
+    }
+    std::cerr << refusal.message << '\n';
+    return refusedExitCode;
+}
+
 int runOneCase(const harzel::cli::CommandLine& commandLine) {
     using namespace harzel::cli;
     harzel::CalculationState state;
     try {
-        const CaseResult result = runCase(state, commandLine.input);
+        CaseResult result;
+        CaseRefusal refusal;
+        if (!runCaseOrRefuse(state, commandLine.input, true, result, refusal)) {
+            return refuse(refusal, commandLine.json);
+        }
         std::string out;
         if (commandLine.json) {
             appendJson(out, result);
@@ -54,7 +69,7 @@ int runOneCase(const harzel::cli::CommandLine& commandLine) {
         }
         std::cout << out;
         return 0;
-    } catch (const harzel::CalculationError& error) { // the engine's refusals and ours
+    } catch (const harzel::CalculationError& error) { // counts too large to multiply
         return refuse(error, commandLine.json);
     }
 }

@@ -131,6 +131,54 @@ TEST(KinProperties, SharesThatCannotBeHeldExactlyAreRefused) {
         EXPECT_EQ(error.code(), "OVERFLOW");
         EXPECT_EQ(std::string_view(error.what()), "Sayılar hesaplanamayacak kadar büyük");
     }
+    Division division;
+    std::vector<CheckedKinEntry> checked;
+    const std::optional<KinRefusal> refusal = divideDistantKindredOrRefuse(
+        kinCase.spouse, kinCase.entries, kinCase.method, division, checked);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->code(), "OVERFLOW");
+    EXPECT_EQ(refusal->entry, 0);
+    EXPECT_EQ(kinRefusalMessage(*refusal), "Sayılar hesaplanamayacak kadar büyük");
+}
+
+// The division into a kept result, as a batch makes it, is the one made
+// afresh, whatever the result held before; a refused entry gives its refusal.
+TEST(KinProperties, DivisionIntoAKeptResultMatchesAFreshOne) {
+    const KinCase cases[] = {
+        {{1, 0}, {{"daughter.son", "2"}, {"mother.father", "1"}}, KinMethod::muhammad},
+        {{0, 2}, {}, KinMethod::abuYusuf},
+        {{}, {{"fullSister.son", "3"}, {"daughter.daughter.son", "1"}}, KinMethod::abuYusuf},
+        {{}, {}, KinMethod::muhammad},
+    };
+    Division kept;
+    std::vector<CheckedKinEntry> checked;
+    for (const KinCase& kinCase : cases) {
+        SCOPED_TRACE(describe(kinCase));
+        ASSERT_EQ(divideDistantKindredOrRefuse(kinCase.spouse, kinCase.entries, kinCase.method,
+                                               kept, checked),
+                  std::nullopt);
+        const Division fresh = divideDistantKindred(kinCase);
+        EXPECT_EQ(kept.denominator, fresh.denominator);
+        EXPECT_EQ(kept.kin, fresh.kin);
+        ASSERT_EQ(kept.lines().size(), fresh.lines().size());
+        for (std::size_t i = 0; i < fresh.lines().size(); ++i) {
+            const DivisionLine& line = kept.lines()[i];
+            const DivisionLine& expected = fresh.lines()[i];
+            EXPECT_EQ(line.label, expected.label) << "line " << i;
+            EXPECT_EQ(line.share, expected.share) << "line " << i;
+            EXPECT_EQ(line.count, expected.count) << "line " << i;
+            EXPECT_EQ(line.heirs, expected.heirs) << "line " << i;
+            EXPECT_EQ(line.kinReason, expected.kinReason) << "line " << i;
+            EXPECT_EQ(line.kinClass, expected.kinClass) << "line " << i;
+        }
+        EXPECT_EQ(brokenKinInvariant(kinCase, kept), std::nullopt);
+    }
+    const std::vector<KinEntry> refused = {{"daughter.son", "1"}, {"bogus", "1"}};
+    const std::optional<KinRefusal> refusal =
+        divideDistantKindredOrRefuse({}, refused, KinMethod::muhammad, kept, checked);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->code(), "UNKNOWN_LINK");
+    EXPECT_EQ(kinRefusalMessage(*refusal), "2. yakın: 'bogus' tanınmayan bir bağ");
 }
 
 TEST(KinInvariants, NameWhatIsBroken) {

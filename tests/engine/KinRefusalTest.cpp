@@ -176,8 +176,16 @@ TEST(KinRefusal, FirstFaultWinsWithItsCodeAndMessage) {
          1,
          "1. yakın: Babası zevi'l-erhâmdan değil, vârisdir (Eshâb-ı Harzel penceresi: Babası)"},
     };
+    std::vector<CheckedKinEntry> checked = {{{}, {1, 0}, 5}};
     for (const Refusal& row : rows) {
         SCOPED_TRACE(row.name);
+        // As a value, for the batch: the same code, entry and message.
+        const std::optional<KinRefusal> refusal =
+            checkKinCaseOrRefuse(row.spouse, row.entries, checked);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->code(), row.code);
+        EXPECT_EQ(refusal->entry, row.entry);
+        EXPECT_EQ(kinRefusalMessage(*refusal), row.message);
         try {
             checkKinCase(row.spouse, row.entries);
             ADD_FAILURE() << "not refused";
@@ -193,6 +201,16 @@ TEST(KinRefusal, SoundEntriesAreReadWithTheirClassAndCount) {
     const std::vector<KinEntry> entries = {
         {"daughter.son", "2"}, {"mother.father", "0"}, {"father.father.maternalSister", " $A"}};
     const std::vector<CheckedKinEntry> checked = checkKinCase({0, 4}, entries);
+    // The value check fills a room that held an earlier case's entries.
+    std::vector<CheckedKinEntry> kept = {
+        {{}, {3, 0}, 7}, {{}, {3, 0}, 8}, {{}, {3, 0}, 9}, {{}, {3, 0}, 1}};
+    ASSERT_EQ(checkKinCaseOrRefuse({0, 4}, entries, kept), std::nullopt);
+    ASSERT_EQ(kept.size(), 3u);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].path, checked[i].path);
+        EXPECT_EQ(kept[i].kinClass, checked[i].kinClass);
+        EXPECT_EQ(kept[i].count, checked[i].count);
+    }
     ASSERT_EQ(checked.size(), 3u);
     EXPECT_EQ(checked[0].kinClass, (KinClass{1, 0}));
     EXPECT_EQ(checked[0].count, 2);

@@ -5,6 +5,7 @@
 #include "harzel/EchoedValue.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace harzel {
 namespace {
@@ -39,23 +40,8 @@ const FaultText& textOf(KinFault fault) {
     return faultTexts[static_cast<std::size_t>(fault)];
 }
 
-std::string messageOf(KinFault fault, int entry, std::string_view detail) {
-    std::string message;
-    if (entry > 0) {
-        message = std::to_string(entry) + ". yakın: ";
-    }
-    const std::string_view text = textOf(fault).text;
-    const std::size_t slot = text.find("%s");
-    if (slot == std::string_view::npos) {
-        return message += text;
-    }
-    message += text.substr(0, slot);
-    message += detail;
-    return message += text.substr(slot + 2);
-}
-
-[[noreturn]] void refuse(KinFault fault, int entry, std::string_view detail = {}) {
-    throw KinRefusedError(fault, entry, std::string(detail));
+KinRefusal refusal(KinFault fault, int entry, std::string detail = {}) {
+    return KinRefusal{fault, entry, std::move(detail)};
 }
 
 // Why a count that is not read as an entry is refused: a whole number past
@@ -76,29 +62,29 @@ KinFault countFault(std::string_view text) {
     return minus ? KinFault::negative : KinFault::countTooLarge;
 }
 
-std::int32_t readCount(std::string_view text, int entry) {
-    std::int32_t count = 0;
-    try {
-        count = readEntry(text);
-    } catch (const ConversionError&) {
-        refuse(countFault(text), entry);
+std::optional<KinRefusal> readCount(std::string_view text, int entry, std::int32_t& count) {
+    const std::optional<std::int32_t> value = entryValue(text);
+    if (!value) {
+        return refusal(countFault(text), entry);
     }
-    if (count < 0) {
-        refuse(KinFault::negative, entry);
+    if (*value < 0) {
+        return refusal(KinFault::negative, entry);
     }
-    return count;
+    count = *value;
+    return std::nullopt;
 }
 
-void checkSpouse(KinSpouse spouse) {
+std::optional<KinRefusal> checkSpouse(KinSpouse spouse) {
     if (spouse.husband > 0 && spouse.wives > 0) {
-        refuse(KinFault::spouses, 0);
+        return refusal(KinFault::spouses, 0);
     }
     if (spouse.husband < 0 || spouse.husband > 1) {
-        refuse(KinFault::husbands, 0);
+        return refusal(KinFault::husbands, 0);
     }
     if (spouse.wives < 0 || spouse.wives > 4) {
-        refuse(KinFault::wives, 0);
+        return refusal(KinFault::wives, 0);
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -107,29 +93,51 @@ std::string_view kinFaultCode(KinFault fault) {
     return textOf(fault).code;
 }
 
-KinRefusedError::KinRefusedError(KinFault fault, int entry, const std::string& text)
-    : CalculationError(messageOf(fault, entry, text)), fault_(fault), entry_(entry) {}
+void appendKinRefusalMessage(std::string& out, const KinRefusal& refusal) {
+    if (refusal.entry > 0) {
+        out += std::to_string(refusal.entry);
+        out += ". yakın: ";
+    }
+    const std::string_view text = textOf(refusal.fault).text;
+    const std::size_t slot = text.find("%s");
+    if (slot == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += text.substr(0, slot);
+    out += refusal.detail;
+    out += text.substr(slot + 2);
+}
+
+std::string kinRefusalMessage(const KinRefusal& refusal) {
+    std::string message;
+    appendKinRefusalMessage(message, refusal);
+    return message;
+}
+
+KinRefusedError::KinRefusedError(const KinRefusal& refusal)
+    : CalculationError(kinRefusalMessage(refusal)), fault_(refusal.fault), entry_(refusal.entry) {}
 
 std::string heirRefusalText(const KinPath& heir) {
     return kinPhrase(heir) + " zevi'l-erhâmdan değil, vârisdir (" +
            heirPlaceText(heirPlaceOf(heir)) + ")";
 }
 
-KinPath readKinPath(std::string_view text, int entry) {
+std::optional<KinRefusal> readKinPathOrRefuse(std::string_view text, int entry, KinPath& path) {
     if (text.empty()) {
-        refuse(KinFault::empty, entry);
+        return refusal(KinFault::empty, entry);
     }
-    KinPath path;
+    path = KinPath{};
     std::size_t links = 0;
     while (true) {
         const std::size_t dot = text.find('.');
         const std::string_view part = text.substr(0, dot);
         if (part.empty()) {
-            refuse(KinFault::emptyLink, entry);
+            return refusal(KinFault::emptyLink, entry);
         }
         const std::optional<KinLink> link = kinLinkFromKey(part);
         if (!link) {
-            refuse(KinFault::unknownLink, entry, echoedValue(part));
+            return refusal(KinFault::unknownLink, entry, echoedValue(part));
         }
         if (!path.full()) {
             path.push(*link);
@@ -141,41 +149,66 @@ KinPath readKinPath(std::string_view text, int entry) {
         text.remove_prefix(dot + 1);
     }
     if (links > static_cast<std::size_t>(maxKinLinks)) {
-        refuse(KinFault::tooDeep, entry);
+        return refusal(KinFault::tooDeep, entry);
     }
     switch (grammarOf(path)) {
     case KinGrammar::badOrder:
-        refuse(KinFault::badOrder, entry);
+        return refusal(KinFault::badOrder, entry);
     case KinGrammar::upThenDown:
-        refuse(KinFault::upThenDown, entry);
+        return refusal(KinFault::upThenDown, entry);
     case KinGrammar::empty:
     case KinGrammar::valid:
         break;
+    }
+    return std::nullopt;
+}
+
+std::optional<KinRefusal> checkKinCaseOrRefuse(KinSpouse spouse, std::span<const KinEntry> entries,
+                                               std::vector<CheckedKinEntry>& checked) {
+    checked.clear();
+    if (std::optional<KinRefusal> refused = checkSpouse(spouse)) {
+        return refused;
+    }
+    checked.reserve(entries.size());
+    int number = 0;
+    for (const KinEntry& entry : entries) {
+        ++number;
+        KinPath path;
+        if (std::optional<KinRefusal> refused = readKinPathOrRefuse(entry.path, number, path)) {
+            return refused;
+        }
+        if (std::ranges::any_of(checked,
+                                [&](const CheckedKinEntry& c) { return c.path == path; })) {
+            return refusal(KinFault::duplicate, number);
+        }
+        const std::optional<KinClass> kinClass = kinClassOf(path);
+        if (!kinClass) {
+            return refusal(KinFault::heir, number, heirRefusalText(path));
+        }
+        std::int32_t count = 0;
+        if (std::optional<KinRefusal> refused = readCount(entry.count, number, count)) {
+            return refused;
+        }
+        if (kinClass->number == 2 && count > 1) {
+            return refusal(KinFault::ancestorCount, number);
+        }
+        checked.push_back({path, *kinClass, count});
+    }
+    return std::nullopt;
+}
+
+KinPath readKinPath(std::string_view text, int entry) {
+    KinPath path;
+    if (const std::optional<KinRefusal> refused = readKinPathOrRefuse(text, entry, path)) {
+        throw KinRefusedError(*refused);
     }
     return path;
 }
 
 std::vector<CheckedKinEntry> checkKinCase(KinSpouse spouse, std::span<const KinEntry> entries) {
-    checkSpouse(spouse);
     std::vector<CheckedKinEntry> checked;
-    checked.reserve(entries.size());
-    int number = 0;
-    for (const KinEntry& entry : entries) {
-        ++number;
-        const KinPath path = readKinPath(entry.path, number);
-        if (std::ranges::any_of(checked,
-                                [&](const CheckedKinEntry& c) { return c.path == path; })) {
-            refuse(KinFault::duplicate, number);
-        }
-        const std::optional<KinClass> kinClass = kinClassOf(path);
-        if (!kinClass) {
-            refuse(KinFault::heir, number, heirRefusalText(path));
-        }
-        const std::int32_t count = readCount(entry.count, number);
-        if (kinClass->number == 2 && count > 1) {
-            refuse(KinFault::ancestorCount, number);
-        }
-        checked.push_back({path, *kinClass, count});
+    if (const std::optional<KinRefusal> refused = checkKinCaseOrRefuse(spouse, entries, checked)) {
+        throw KinRefusedError(*refused);
     }
     return checked;
 }

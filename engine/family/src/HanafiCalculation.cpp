@@ -4,6 +4,9 @@
 #include "harzel/Calculation.h"
 #include "harzel/Errors.h"
 #include "harzel/KinDivision.h"
+#include "harzel/Refusal.h"
+
+#include <vector>
 
 namespace harzel::family {
 
@@ -13,22 +16,29 @@ HanafiCalculationResult calculateHanafi(const statute::HanafiFamily& family) {
     if (family.asabeClass > 0) {
         asabe = family.asabeClass;
     }
-    // The calculation and the distant kindred's division refuse by throwing;
-    // the comparison hands the refusal on as a value.
+    CalculationState state;
+    HanafiCalculation calculation;
     try {
-        CalculationState state;
-        HanafiCalculation calculation;
-        if (calculate(state, family.entries, {asabeCount, asabe}) == Outcome::settled) {
+        const CalculationResult result =
+            calculateOrRefuse(state, family.entries, {asabeCount, asabe});
+        if (result.refusal) {
+            return {std::nullopt, refusalMessage(*result.refusal)};
+        }
+        if (result.outcome == Outcome::settled) {
             calculation.division = divisionOf(state);
             calculation.explanation = explain(state);
         } else {
-            calculation.division = divideDistantKindred(
-                {{state.husband, state.wives}, family.kin, KinMethod::muhammad});
+            std::vector<CheckedKinEntry> checked;
+            if (const std::optional<KinRefusal> refusal = divideDistantKindredOrRefuse(
+                    {state.husband, state.wives}, family.kin, KinMethod::muhammad,
+                    calculation.division, checked)) {
+                return {std::nullopt, kinRefusalMessage(*refusal)};
+            }
         }
-        return {std::move(calculation), {}};
-    } catch (const CalculationError& error) {
+    } catch (const CalculationError& error) { // counts whose products pass 64 bits
         return {std::nullopt, error.what()};
     }
+    return {std::move(calculation), {}};
 }
 
 } // namespace harzel::family

@@ -56,30 +56,29 @@ void divideKin(std::vector<Claim>& claims, KinMethod method) {
     kin::divideClass(nearestClass, method);
 }
 
-} // namespace
-
-Division divideDistantKindred(const KinCase& kinCase) {
-    const std::vector<CheckedKinEntry> entries = checkKinCase(kinCase.spouse, kinCase.entries);
+// Divides a case whose entries passed the checks; throws kin::Overflow.
+void divideChecked(KinSpouse spouse, KinMethod method, const std::vector<CheckedKinEntry>& entries,
+                   Division& division) {
     std::vector<Claim> claims = claimsOf(entries);
     const bool kinPresent = std::ranges::any_of(claims, [](const Claim& c) { return c.count > 0; });
-    const bool spousePresent = kinCase.spouse.husband > 0 || kinCase.spouse.wives > 0;
+    const bool spousePresent = spouse.husband > 0 || spouse.wives > 0;
 
-    Division division;
+    division.clear();
     division.kin = KinDecision{.outcome = kinPresent      ? KinOutcome::division
                                           : spousePresent ? KinOutcome::raddToSpouse
                                                           : KinOutcome::treasury,
-                               .method = kinCase.method};
+                               .method = method};
 
     Fraction kinPortion{1, 1};
     Fraction perSpouse{0, 1};
     std::int32_t spouses = 0;
     if (spousePresent) {
-        perSpouse = spouseShare(kinCase.spouse, kinPresent);
-        spouses = kinCase.spouse.husband > 0 ? 1 : kinCase.spouse.wives;
+        perSpouse = spouseShare(spouse, kinPresent);
+        spouses = spouse.husband > 0 ? 1 : spouse.wives;
         kinPortion = kinPortion - perSpouse * Fraction{spouses, 1};
     }
     if (kinPresent) {
-        divideKin(claims, kinCase.method);
+        divideKin(claims, method);
     }
 
     // Each person's fraction of the estate, then one denominator for all.
@@ -98,7 +97,7 @@ Division divideDistantKindred(const KinCase& kinCase) {
     };
     division.denominator = denominator;
     if (spousePresent) {
-        const Label label = kinCase.spouse.husband > 0 ? "ZEVC" : "ZEVCE";
+        const Label label = spouse.husband > 0 ? "ZEVC" : "ZEVCE";
         division.append({.label = label,
                          .share = over(perSpouse),
                          .heirs = heirIdentityOf(label),
@@ -112,6 +111,32 @@ Division divideDistantKindred(const KinCase& kinCase) {
                          .count = claim.count,
                          .kinReason = claim.reason,
                          .kinClass = claim.kinClass});
+    }
+}
+
+} // namespace
+
+std::optional<KinRefusal> divideDistantKindredOrRefuse(KinSpouse spouse,
+                                                       std::span<const KinEntry> entries,
+                                                       KinMethod method, Division& division,
+                                                       std::vector<CheckedKinEntry>& checked) {
+    if (std::optional<KinRefusal> refused = checkKinCaseOrRefuse(spouse, entries, checked)) {
+        return refused;
+    }
+    try {
+        divideChecked(spouse, method, checked, division);
+    } catch (const kin::Overflow&) {
+        return KinRefusal{KinFault::overflow, 0, {}};
+    }
+    return std::nullopt;
+}
+
+Division divideDistantKindred(const KinCase& kinCase) {
+    Division division;
+    std::vector<CheckedKinEntry> checked;
+    if (const std::optional<KinRefusal> refused = divideDistantKindredOrRefuse(
+            kinCase.spouse, kinCase.entries, kinCase.method, division, checked)) {
+        throw KinRefusedError(*refused);
     }
     return division;
 }

@@ -4,8 +4,6 @@
 // does not fit 64 bits refuses the case with OVERFLOW; nothing is rounded.
 #pragma once
 
-#include "harzel/KinRefusal.h"
-
 #include <cstdint>
 #include <limits>
 #include <numeric>
@@ -30,8 +28,13 @@ inline Wide gcd(Wide a, Wide b) {
     return a;
 }
 
+// A figure past 64 bits: thrown from deep in the arithmetic, which only
+// relatives counted in the thousands of millions reach, and turned into the
+// OVERFLOW refusal by the division's entry point.
+struct Overflow {};
+
 [[noreturn]] inline void overflow() {
-    throw KinRefusedError(KinFault::overflow, 0, {});
+    throw Overflow{};
 }
 
 inline std::int64_t narrow(Wide value) {

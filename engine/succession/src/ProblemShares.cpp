@@ -5,6 +5,7 @@
 #include "harzel/Division.h"
 #include "harzel/Errors.h"
 #include "harzel/HeirClasses.h"
+#include "harzel/Refusal.h"
 
 #include <stdexcept>
 #include <string>
@@ -24,13 +25,17 @@ divideProblem(int problem, const std::array<std::int32_t, successionLineCount>& 
         chosen = asabeClass;
     }
     resetState(state);
-    Outcome outcome;
+    CalculationResult result;
     try {
-        outcome = calculate(state, entries, {asabeCount, chosen});
-    } catch (const CalculationError& error) {
+        result = calculateOrRefuse(state, entries, {asabeCount, chosen});
+    } catch (const CalculationError& error) { // counts whose products pass 64 bits
         return refuseSuccession(SuccessionCode::household, problem, {}, error.what());
     }
-    if (outcome != Outcome::settled) {
+    if (result.refusal) {
+        return refuseSuccession(SuccessionCode::household, problem, {},
+                                refusalMessage(*result.refusal));
+    }
+    if (result.outcome != Outcome::settled) {
         // The text names the problem itself.
         SuccessionRefusal refusal =
             refuseSuccession(SuccessionCode::noHeirs, 0, {},

@@ -8,6 +8,7 @@
 #include "harzel/KinPath.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,12 +38,26 @@ enum class KinFault : std::uint8_t {
 // The code a front end reports: "EMPTY", "UNKNOWN_LINK", ... "OVERFLOW".
 std::string_view kinFaultCode(KinFault fault);
 
-// A refused case. The message names the entry ("2. yakın: ...") when an
-// entry is at fault; like every user error it has no closing period.
+// A refused case as a value: what the checks return instead of throwing, so
+// that a batch refusing many relatives pays no unwinding.
+struct KinRefusal {
+    KinFault fault = KinFault::empty;
+    int entry = 0;      // 1-based, or 0 for the spouse and for numbers too large
+    std::string detail; // the unknown link as typed, or the heir refusal's text
+
+    std::string_view code() const { return kinFaultCode(fault); }
+};
+
+// The message names the entry ("2. yakın: ...") when an entry is at fault;
+// like every user error it has no closing period.
+void appendKinRefusalMessage(std::string& out, const KinRefusal& refusal);
+std::string kinRefusalMessage(const KinRefusal& refusal);
+
+// A refused case, thrown by the steps that throw; its message is
+// kinRefusalMessage's.
 class KinRefusedError : public CalculationError {
 public:
-    // entry: 1-based, or 0 for the spouse and for numbers too large.
-    KinRefusedError(KinFault fault, int entry, const std::string& text);
+    explicit KinRefusedError(const KinRefusal& refusal);
 
     KinFault fault() const { return fault_; }
     std::string_view code() const { return kinFaultCode(fault_); }
@@ -76,11 +91,17 @@ struct CheckedKinEntry {
     std::int32_t count = 0;
 };
 
-// Reads the text of a path; throws KinRefusedError naming entry for EMPTY,
-// UNKNOWN_LINK, TOO_DEEP, BAD_ORDER and UP_THEN_DOWN.
-KinPath readKinPath(std::string_view text, int entry);
+// Reads the text of a path into `path`; the refusal naming entry for EMPTY,
+// UNKNOWN_LINK, TOO_DEEP, BAD_ORDER and UP_THEN_DOWN, or nothing.
+std::optional<KinRefusal> readKinPathOrRefuse(std::string_view text, int entry, KinPath& path);
 
-// Checks the spouse and every entry; throws KinRefusedError at the first fault.
+// Checks the spouse and every entry into `checked` (emptied first, so that a
+// batch reuses its room); the refusal at the first fault, or nothing.
+std::optional<KinRefusal> checkKinCaseOrRefuse(KinSpouse spouse, std::span<const KinEntry> entries,
+                                               std::vector<CheckedKinEntry>& checked);
+
+// The same, throwing KinRefusedError at the first fault.
+KinPath readKinPath(std::string_view text, int entry);
 std::vector<CheckedKinEntry> checkKinCase(KinSpouse spouse, std::span<const KinEntry> entries);
 
 } // namespace harzel

@@ -10,6 +10,7 @@
 #include "harzel/KinRefusal.h"
 #include "harzel/KinTerms.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,11 +24,20 @@ struct KinCase {
     KinMethod method = KinMethod::muhammad;
 };
 
-// Checks the case (KinRefusedError at the first fault, OVERFLOW when a share
-// cannot be held exactly in 64 bits) and divides it. The division's lines are
-// the spouse's ("ZEVC", 1 or "ZEVCE", n), then one per entry in the order
-// given, each relative's per person over one denominator (1 for the
-// treasury); division.kin says how it was divided.
+// Checks the case (the spouse, the relatives and the method of a KinCase) and
+// divides it into `division`; the refusal at the first
+// fault (OVERFLOW when a share cannot be held exactly in 64 bits), or
+// nothing. The division's lines are the spouse's ("ZEVC", 1 or "ZEVCE", n),
+// then one per entry in the order given, each relative's per person over one
+// denominator (1 for the treasury); division.kin says how it was divided.
+// `checked` is the room for the checked entries, kept by a caller that
+// divides many cases.
+std::optional<KinRefusal> divideDistantKindredOrRefuse(KinSpouse spouse,
+                                                       std::span<const KinEntry> entries,
+                                                       KinMethod method, Division& division,
+                                                       std::vector<CheckedKinEntry>& checked);
+
+// The same, throwing KinRefusedError.
 Division divideDistantKindred(const KinCase& kinCase);
 
 // The spouse's line of a division among the distant kindred, or null.
