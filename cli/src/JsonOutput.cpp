@@ -5,6 +5,7 @@
 #include "ExplanationOutput.h"
 #include "JsonText.h"
 #include "KinOutput.h"
+#include "SettledJson.h"
 #include "harzel/Hundredths.h"
 #include "harzel/Report.h"
 
@@ -66,11 +67,8 @@ void appendAmountsJson(std::string& out, const CaseResult& result) {
     }
 }
 
-void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records) {
-    if (result.division.kin) {
-        appendKinJson(out, result);
-        return;
-    }
+// The same as appendSettledJson, for a division whose labels need escapes.
+static void appendSettledJsonEscaping(std::string& out, const CaseResult& result) {
     const Division& division = result.division;
     out += "{\"outcome\":\"settled\",\"denominator\":";
     appendJsonNumber(out, division.denominator);
@@ -91,6 +89,16 @@ void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* rec
     appendAmountsJson(out, result);
     out += ",\"report\":";
     appendReportJson(out, division);
+}
+
+void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records) {
+    if (result.division.kin) {
+        appendKinJson(out, result);
+        return;
+    }
+    if (!appendSettledJson(out, result)) {
+        appendSettledJsonEscaping(out, result);
+    }
     if (result.explained) {
         appendExplanationJson(out, result.explanation, records);
     }

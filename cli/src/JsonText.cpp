@@ -112,13 +112,9 @@ namespace {
 // For each of the sixteen bytes at `at` that needs an escape (or, with
 // asciiOnly, is not ASCII), its bit.
 template <bool asciiOnly> int stopMask(const char* at) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
-    const __m128i escaped =
-        _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
-                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
-    int found = _mm_movemask_epi8(escaped);
+    int found = escapeMask(at);
     if constexpr (asciiOnly) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         found |= _mm_movemask_epi8(bytes); // the high bit of each byte
     }
     return found;

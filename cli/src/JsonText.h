@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace harzel::cli {
 
 // Appends a text that the program makes itself (a label, the report),
@@ -55,6 +59,36 @@ std::size_t plainUntil(std::string_view text, std::size_t from);
 // to its closing quote, and that may be read fifteen bytes past it (the
 // parser's padding).
 std::size_t plainBefore(const char* text);
+
+#if defined(__SSE2__)
+// For each of the sixteen bytes at `at` that needs an escape, its bit.
+inline int escapeMask(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+    const __m128i escaped =
+        _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    return _mm_movemask_epi8(escaped);
+}
+#endif
+
+// Whether none of the `size` bytes at `text` needs an escape, where the
+// bytes may be read fifteen past them (a label copied into room made for the
+// JSON that follows it).
+inline bool isPlainPadded(const char* text, std::size_t size) {
+#if defined(__SSE2__)
+    for (std::size_t at = 0; at < size; at += 16) {
+        const auto found = static_cast<unsigned>(escapeMask(text + at));
+        const std::size_t left = size - at;
+        if ((left < 16 ? found & ((1U << left) - 1) : found) != 0) {
+            return false;
+        }
+    }
+    return true;
+#else
+    return plainUntil(std::string_view(text, size), 0) == size;
+#endif
+}
 
 template <typename Write> void appendEscapedBy(std::string& out, Write&& write) {
     const std::size_t from = out.size();

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text written forward into room made beforehand. A writer that knows the
+// most bytes it can write makes that room in its string once (writeWithRoom)
+// and then only copies bytes, with no check of the string's size at each
+// piece: the report and the JSON results of a batch are written so.
+#pragma once
+
+#include "harzel/DecimalText.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace harzel {
+
+// The most bytes a whole number takes: a minus sign and nineteen digits.
+inline constexpr std::size_t decimalRoom = 20;
+
+// The most bytes an amount in hundredths takes: a minus sign, seventeen
+// digits, the point and two decimals.
+inline constexpr std::size_t hundredthsRoom = 21;
+
+class TextCursor {
+public:
+    explicit TextCursor(char* at) : at_(at) {}
+
+    // Where the next byte goes.
+    char* at() const { return at_; }
+
+    void put(char c) { *at_++ = c; }
+
+    void put(std::string_view text) {
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+
+    // A whole number in decimal digits: at most decimalRoom bytes. Most
+    // counts and shares are below 100: their digits are the pair table's,
+    // the second of a pair alone for one digit (two bytes are copied all the
+    // same, into the room).
+    void putDecimal(std::int64_t value) {
+        const auto small = static_cast<std::uint64_t>(value);
+        if (small < 100) {
+            const std::size_t oneDigit = small < 10 ? 1 : 0;
+            std::memcpy(at_, decimal::digitPairs + small * 2 + oneDigit, 2);
+            at_ += 2 - oneDigit;
+        } else {
+            putLargeDecimal(value);
+        }
+    }
+
+    // value / 100 with a point and exactly two decimals, "1250.50", a minus
+    // sign when negative: at most hundredthsRoom bytes.
+    void putHundredths(std::int64_t value);
+
+private:
+    void putLargeDecimal(std::int64_t value);
+
+    char* at_;
+};
+
+// Makes room for at most `most` bytes at the end of out, lets write fill
+// them through a cursor, and keeps what it wrote.
+template <typename Write> void writeWithRoom(std::string& out, std::size_t most, Write&& write) {
+    const std::size_t from = out.size();
+    out.resize(from + most);
+    TextCursor cursor(out.data() + from);
+    write(cursor);
+    out.resize(static_cast<std::size_t>(cursor.at() - out.data()));
+}
+
+} // namespace harzel

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers written forward into room made beforehand: on both sides of the
+// one- and two-digit shortcuts, at every change in the count of digits, and
+// at the ends of 64 bits; the room keeps only what was written.
+#include "harzel/TextCursor.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace harzel {
+namespace {
+
+constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
+
+// What put writes after "x" in room of `room` bytes.
+template <typename Put> std::string written(std::size_t room, Put&& put) {
+    std::string out = "x";
+    writeWithRoom(out, room, put);
+    return out;
+}
+
+struct NumberRow {
+    const char* name;
+    std::int64_t value;
+    const char* decimal;
+    const char* hundredths;
+};
+
+const NumberRow numberRows[] = {
+    {"zero", 0, "0", "0.00"},
+    {"one", 1, "1", "0.01"},
+    {"nine", 9, "9", "0.09"},
+    {"ten", 10, "10", "0.10"},
+    {"ninetyNine", 99, "99", "0.99"},
+    {"hundred", 100, "100", "1.00"},
+    {"thousandMinusOne", 999, "999", "9.99"},
+    {"thousand", 1000, "1000", "10.00"},
+    {"oddCountOfDigits", 12345, "12345", "123.45"},
+    {"evenCountOfDigits", 907010, "907010", "9070.10"},
+    {"tenToTheEighteenMinusOne", 999999999999999999, "999999999999999999", "9999999999999999.99"},
+    {"tenToTheEighteen", 1000000000000000000, "1000000000000000000", "10000000000000000.00"},
+    {"largest", largest, "9223372036854775807", "92233720368547758.07"},
+    {"minusOne", -1, "-1", "-0.01"},
+    {"minusTen", -10, "-10", "-0.10"},
+    {"minusHundredAndOne", -101, "-101", "-1.01"},
+    {"smallest", smallest, "-9223372036854775808", "-92233720368547758.08"},
+};
+
+TEST(TextCursor, writesWholeNumbersAndHundredthsInTheirRoom) {
+    for (const NumberRow& row : numberRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(written(decimalRoom, [&](TextCursor& out) { out.putDecimal(row.value); }),
+                  std::string("x") + row.decimal);
+        EXPECT_EQ(written(hundredthsRoom, [&](TextCursor& out) { out.putHundredths(row.value); }),
+                  std::string("x") + row.hundredths);
+    }
+}
+
+TEST(TextCursor, keepsOnlyWhatWasWrittenOfTheRoom) {
+    EXPECT_EQ(written(100,
+                      [](TextCursor& out) {
+                          out.put("a/");
+                          out.putDecimal(7);
+                          out.put('|');
+                          out.putHundredths(5);
+                      }),
+              "xa/7|0.05");
+    EXPECT_EQ(written(10, [](TextCursor&) {}), "x");
+}
+
+} // namespace
+} // namespace harzel
