@@ -57,9 +57,7 @@ void appendCase(std::string& out, std::string_view line, LineWork& work, bool ex
         if (!isCase && isSuccessiveLine(line)) { // successive deaths
             appendSuccessiveLine(out, line);
         } else if (!isCase) {
-            work.refusal.assign(work.reader.refusal());
-            work.refusal += '.';
-            appendJsonError(out, work.refusal);
+            appendJsonError(out, work.reader.refusal(), ".");
         } else {
             work.refusal.clear();
             const bool explained = explainAll || work.input.explain;

@@ -105,10 +105,16 @@ void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* rec
     out += '}';
 }
 
-void appendJsonError(std::string& out, std::string_view message) {
-    out += "{\"outcome\":\"error\",\"message\":\"";
-    appendUserText(out, message);
-    out += "\"}";
+void appendJsonError(std::string& out, std::string_view message, std::string_view closing) {
+    constexpr std::string_view opening = "{\"outcome\":\"error\",\"message\":\"";
+    constexpr std::string_view end = "\"}";
+    writeWithRoom(out, opening.size() + userTextRoom(message.size()) + closing.size() + end.size(),
+                  [&](TextCursor& cursor) {
+                      cursor.put(opening);
+                      writeUserText(cursor, message);
+                      cursor.put(closing);
+                      cursor.put(end);
+                  });
 }
 
 } // namespace harzel::cli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "harzel/DecimalText.h"
+#include "harzel/TextCursor.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +50,16 @@ template <typename Write> void appendEscapedBy(std::string& out, Write&& write);
 // cannot start a sequence and one for each sequence cut short, as the JSON
 // library that wrote these messages before did.
 void appendUserText(std::string& out, std::string_view text);
+
+// The same into room made beforehand: at most userTextRoom(text.size())
+// bytes.
+void writeUserText(TextCursor& out, std::string_view text);
+
+// An escape takes at most six bytes for one, U+FFFD three for one or more;
+// and sixteen more for the last sixteen bytes copied whole.
+constexpr std::size_t userTextRoom(std::size_t size) {
+    return 6 * size + 16;
+}
 
 // Where the first byte at or after `from` that needs an escape is; the size
 // of the text when none does.
