@@ -12,12 +12,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace harzel::cli {
 
 class RecordJsonCache {
 public:
+    RecordJsonCache();
+
     // Appends the JSON of `record`: the text kept for it, or what `compose`
     // appends, which is kept while there is room. The record's texts are the
     // engine's tables (the count names and the captions), which stay where
@@ -26,14 +28,15 @@ public:
     template <typename Compose>
     void append(std::string& out, const ExplanationRecord& record, Compose&& compose) {
         const Key key = keyOf(record);
-        if (const auto kept = texts_.find(key); kept != texts_.end()) {
-            out += kept->second;
+        Slot& slot = slotOf(key);
+        if (slot.key.heirName != nullptr) {
+            out.append(texts_, slot.from, slot.size);
             return;
         }
         const std::size_t from = out.size();
         compose(out);
-        if (texts_.size() < mostRecords) {
-            texts_.emplace(key, out.substr(from));
+        if (kept_ < mostRecords) {
+            keep(slot, key, std::string_view(out).substr(from));
         }
     }
 
@@ -42,31 +45,44 @@ public:
 
 private:
     struct Key {
-        const char* heirName = nullptr;
-        std::size_t heirNameSize = 0;
+        const char* heirName = nullptr; // none in an empty slot
         const char* caption = nullptr;
-        std::size_t captionSize = 0;
+        std::uint32_t heirNameSize = 0;
+        std::uint32_t captionSize = 0;
         std::int32_t count = 0;
-        Reason reason = Reason::none;
         HeirSet by = 0;
+        Reason reason = Reason::none;
         bool operator==(const Key&) const = default;
     };
 
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+    // A kept record: its key and where its text lies in texts_.
+    struct Slot {
+        Key key;
+        std::uint32_t from = 0;
+        std::uint32_t size = 0;
     };
 
     static Key keyOf(const ExplanationRecord& record) {
         return {record.heirName.data(),
-                record.heirName.size(),
                 record.caption.data(),
-                record.caption.size(),
+                static_cast<std::uint32_t>(record.heirName.size()),
+                static_cast<std::uint32_t>(record.caption.size()),
                 record.count,
-                record.reason,
-                record.by};
+                record.by,
+                record.reason};
     }
 
-    std::unordered_map<Key, std::string, KeyHash> texts_;
+    // The slot that holds the key, or the empty one where it would go.
+    Slot& slotOf(const Key& key);
+
+    void keep(Slot& slot, const Key& key, std::string_view text);
+
+    // Twice the most records, so that a search passes few slots.
+    static constexpr std::size_t slotCount = 2 * mostRecords;
+
+    std::vector<Slot> slots_;
+    std::string texts_; // the kept records' JSON, one after another
+    std::size_t kept_ = 0;
 };
 
 } // namespace harzel::cli
