@@ -79,18 +79,20 @@ void appendKinExplanationText(std::string& out, const Division& division) {
 void appendExplanationJson(std::string& out, const Explanation& explanation,
                            RecordJsonCache* records) {
     out += ",\"explanation\":[";
-    const char* separator = "";
+    bool first = true;
     for (const ExplanationRecord& record : explanation.records()) {
-        out += separator;
+        if (!first) {
+            out += ',';
+        }
+        first = false;
         if (records) {
             records->append(out, record, [&](std::string& text) { appendRecord(text, record); });
         } else {
             appendRecord(out, record);
         }
-        separator = ",";
     }
     out += "],\"notes\":[";
-    separator = "";
+    const char* separator = "";
     for (const CaseNote& note : explanation.notes()) {
         out += separator;
         out += "{\"note\":";

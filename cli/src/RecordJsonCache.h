@@ -30,7 +30,7 @@ public:
         const Key key = keyOf(record);
         Slot& slot = slotOf(key);
         if (slot.key.heirName != nullptr) {
-            out.append(texts_, slot.from, slot.size);
+            out.append(texts_.data() + slot.from, slot.size);
             return;
         }
         const std::size_t from = out.size();
