@@ -66,7 +66,7 @@ std::size_t estateJsonRoom(const EstateSettlement& settlement) {
     return figuresRoom + (settlement.note ? estateNoteText(*settlement.note).size() : 0);
 }
 
-void writeEstateJson(TextCursor& out, const EstateSettlement& settlement) {
+TextCursor writeEstateJson(TextCursor out, const EstateSettlement& settlement) {
     const EstateFigures& entered = settlement.entered;
     const Kurus figures[] = {
         entered.gross,        entered.funeral,      settlement.funeralPaid, entered.debts,
@@ -87,11 +87,12 @@ void writeEstateJson(TextCursor& out, const EstateSettlement& settlement) {
     } else {
         out.put(noNote);
     }
+    return out;
 }
 
 void appendEstateJson(std::string& out, const EstateSettlement& settlement) {
     writeWithRoom(out, estateJsonRoom(settlement),
-                  [&](TextCursor& cursor) { writeEstateJson(cursor, settlement); });
+                  [&](TextCursor cursor) { return writeEstateJson(cursor, settlement); });
 }
 
 } // namespace harzel::cli

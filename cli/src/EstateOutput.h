@@ -27,7 +27,7 @@ void appendEstateText(std::string& out, const EstateSettlement& settlement);
 void appendEstateJson(std::string& out, const EstateSettlement& settlement);
 
 // The same into room made beforehand: at most estateJsonRoom bytes.
-void writeEstateJson(TextCursor& out, const EstateSettlement& settlement);
+TextCursor writeEstateJson(TextCursor out, const EstateSettlement& settlement);
 std::size_t estateJsonRoom(const EstateSettlement& settlement);
 
 } // namespace harzel::cli

@@ -109,11 +109,12 @@ void appendJsonError(std::string& out, std::string_view message, std::string_vie
     constexpr std::string_view opening = "{\"outcome\":\"error\",\"message\":\"";
     constexpr std::string_view end = "\"}";
     writeWithRoom(out, opening.size() + userTextRoom(message.size()) + closing.size() + end.size(),
-                  [&](TextCursor& cursor) {
+                  [&](TextCursor cursor) {
                       cursor.put(opening);
-                      writeUserText(cursor, message);
+                      cursor = writeUserText(cursor, message);
                       cursor.put(closing);
                       cursor.put(end);
+                      return cursor;
                   });
 }
 

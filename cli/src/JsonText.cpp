@@ -327,7 +327,7 @@ void putUserText(char*& at, const char*& from, const char* until, const char* en
 
 } // namespace
 
-void writeUserText(TextCursor& out, std::string_view text) {
+TextCursor writeUserText(TextCursor out, std::string_view text) {
     char* at = out.at();
     const char* from = text.data();
     const char* const end = from + text.size();
@@ -344,11 +344,12 @@ void writeUserText(TextCursor& out, std::string_view text) {
         putUserText(at, lastFrom, last + left, last + left);
     }
     out.advance(static_cast<std::size_t>(at - out.at()));
+    return out;
 }
 
 void appendUserText(std::string& out, std::string_view text) {
     writeWithRoom(out, userTextRoom(text.size()),
-                  [&](TextCursor& cursor) { writeUserText(cursor, text); });
+                  [&](TextCursor cursor) { return writeUserText(cursor, text); });
 }
 
 void appendJsonString(std::string& out, std::string_view text) {

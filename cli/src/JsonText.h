@@ -53,7 +53,7 @@ void appendUserText(std::string& out, std::string_view text);
 
 // The same into room made beforehand: at most userTextRoom(text.size())
 // bytes.
-void writeUserText(TextCursor& out, std::string_view text);
+TextCursor writeUserText(TextCursor out, std::string_view text);
 
 // An escape takes at most six bytes for one, U+FFFD three for one or more;
 // and sixteen more for the last sixteen bytes copied whole.

@@ -16,15 +16,14 @@ namespace {
 constexpr std::string_view escapedLineEnd = "\\r\\n";
 
 // The fixed parts of a line of "sharers" or "residuaries".
-constexpr std::string_view firstLabelKey = "{\"label\":\"";
-constexpr std::string_view labelKey = ",{\"label\":\"";
+constexpr std::string_view labelKey = "{\"label\":\"";
 constexpr std::string_view countKey = "\",\"count\":";
 constexpr std::string_view shareKey = ",\"share\":";
 constexpr std::string_view percentKey = ",\"percent\":\"";
 constexpr std::string_view amountKey = "\",\"amount\":\"";
 constexpr std::string_view lineEnd = "\"}";
 
-constexpr std::size_t lineRoom = labelKey.size() + countKey.size() + shareKey.size() +
+constexpr std::size_t lineRoom = 1 + labelKey.size() + countKey.size() + shareKey.size() +
                                  percentKey.size() + amountKey.size() + lineEnd.size() +
                                  2 * decimalRoom + 2 * hundredthsRoom;
 
@@ -60,17 +59,21 @@ std::size_t roomOf(const CaseResult& result) {
 
 // The lines of "sharers" or "residuaries" after the opening bracket;
 // `lines` is a part of the division's lines starting at `first`, where the
-// amounts are found. False when a label needs an escape.
-bool writeLines(TextCursor& out, const CaseResult& result, std::span<const DivisionLine> lines,
-                std::size_t first) {
+// amounts are found. plain turns false when a label needs an escape.
+TextCursor writeLines(TextCursor out, const CaseResult& result, std::span<const DivisionLine> lines,
+                      std::size_t first, bool& plain) {
     const std::int64_t denominator = result.division.denominator;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DivisionLine& line = lines[i];
-        out.put(i == 0 ? firstLabelKey : labelKey);
+        if (i > 0) {
+            out.put(',');
+        }
+        out.put(labelKey);
         const char* const label = out.at();
         out.put(line.label);
         if (!isPlainPadded(label, line.label.size())) {
-            return false;
+            plain = false;
+            return out;
         }
         out.put(countKey);
         out.putDecimal(line.count);
@@ -84,20 +87,22 @@ bool writeLines(TextCursor& out, const CaseResult& result, std::span<const Divis
         }
         out.put(lineEnd);
     }
-    return true;
+    return out;
 }
 
-bool writeSettledJson(TextCursor& out, const CaseResult& result) {
+TextCursor writeSettledJson(TextCursor out, const CaseResult& result, bool& plain) {
     const Division& division = result.division;
     out.put(opening);
     out.putDecimal(division.denominator);
     out.put(sharersKey);
-    if (!writeLines(out, result, division.sharers(), 0)) {
-        return false;
+    out = writeLines(out, result, division.sharers(), 0, plain);
+    if (!plain) {
+        return out;
     }
     out.put(residuariesKey);
-    if (!writeLines(out, result, division.residuaries(), division.sharers().size())) {
-        return false;
+    out = writeLines(out, result, division.residuaries(), division.sharers().size(), plain);
+    if (!plain) {
+        return out;
     }
     if (division.awlApplied) {
         out.put(awlBeforeKey);
@@ -114,28 +119,28 @@ bool writeSettledJson(TextCursor& out, const CaseResult& result) {
         out.putHundredths(result.amounts->remainder);
         out.put('"');
         if (result.deductionsGiven) {
-            writeEstateJson(out, *result.amounts);
+            out = writeEstateJson(out, *result.amounts);
         }
     }
     // Every label has been looked at: nothing in the report needs an
     // escape but its line ends.
     out.put(reportKey);
-    writeSettledReport(out, division, escapedLineEnd);
+    out = writeSettledReport(out, division, escapedLineEnd);
     out.put('"');
-    return true;
+    return out;
 }
 
 } // namespace
 
 bool appendSettledJson(std::string& out, const CaseResult& result) {
     const std::size_t from = out.size();
-    bool written = false;
+    bool plain = true;
     writeWithRoom(out, roomOf(result),
-                  [&](TextCursor& cursor) { written = writeSettledJson(cursor, result); });
-    if (!written) {
+                  [&](TextCursor cursor) { return writeSettledJson(cursor, result, plain); });
+    if (!plain) {
         out.resize(from);
     }
-    return written;
+    return plain;
 }
 
 } // namespace harzel::cli

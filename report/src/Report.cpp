@@ -41,8 +41,8 @@ constexpr std::size_t recordRoom =
     std::max({personRoom, awlBefore.size() + awlBetween.size() + awlAfter.size() + 2 * decimalRoom,
               raddNote.size(), residuaryHeading.size()});
 
-void writePersonLine(TextCursor& out, std::int32_t count, std::string_view label,
-                     std::int64_t share, std::int64_t denominator) {
+TextCursor writePersonLine(TextCursor out, std::int32_t count, std::string_view label,
+                           std::int64_t share, std::int64_t denominator) {
     out.putDecimal(count);
     out.put(personMiddle);
     out.put(label);
@@ -50,16 +50,17 @@ void writePersonLine(TextCursor& out, std::int32_t count, std::string_view label
     out.putDecimal(share);
     out.put('/');
     out.putDecimal(denominator);
+    return out;
 }
 
 // A record other than the distant kindred's closing, in recordRoom and the
 // person's label.
-void writeRecordText(TextCursor& out, const Division& division, ReportRecordKind kind, int line) {
+TextCursor writeRecordText(TextCursor out, const Division& division, ReportRecordKind kind,
+                           int line) {
     switch (kind) {
     case ReportRecordKind::person: {
         const DivisionLine& person = division.lines()[static_cast<std::size_t>(line)];
-        writePersonLine(out, person.count, person.label, person.share, division.denominator);
-        break;
+        return writePersonLine(out, person.count, person.label, person.share, division.denominator);
     }
     case ReportRecordKind::residuaryHeading:
         out.put(residuaryHeading);
@@ -77,14 +78,15 @@ void writeRecordText(TextCursor& out, const Division& division, ReportRecordKind
     case ReportRecordKind::kinClosing:
         break; // written by appendKinClosing
     }
+    return out;
 }
 
 } // namespace
 
 void appendPersonLine(std::string& out, std::int32_t count, std::string_view label,
                       std::int64_t share, std::int64_t denominator) {
-    writeWithRoom(out, personRoom + label.size(), [&](TextCursor& cursor) {
-        writePersonLine(cursor, count, label, share, denominator);
+    writeWithRoom(out, personRoom + label.size(), [&](TextCursor cursor) {
+        return writePersonLine(cursor, count, label, share, denominator);
     });
 }
 
@@ -101,8 +103,8 @@ void appendRecordText(std::string& out, const Division& division, const ReportRe
         record.kind == ReportRecordKind::person
             ? division.lines()[static_cast<std::size_t>(record.line)].label.size()
             : 0;
-    writeWithRoom(out, recordRoom + labelSize, [&](TextCursor& cursor) {
-        writeRecordText(cursor, division, record.kind, record.line);
+    writeWithRoom(out, recordRoom + labelSize, [&](TextCursor cursor) {
+        return writeRecordText(cursor, division, record.kind, record.line);
     });
 }
 
@@ -115,17 +117,19 @@ std::size_t settledReportRoom(const Division& division, std::size_t lineEndSize)
     return room;
 }
 
-void writeSettledReport(TextCursor& out, const Division& division, std::string_view lineEnd) {
+TextCursor writeSettledReport(TextCursor out, const Division& division, std::string_view lineEnd) {
     forEachReportRecord(division, [&](ReportRecordKind kind, int line) {
-        writeRecordText(out, division, kind, line);
+        out = writeRecordText(out, division, kind, line);
         out.put(lineEnd);
     });
+    return out;
 }
 
 void appendReport(std::string& out, const Division& division) {
     if (!division.kin) {
-        writeWithRoom(out, settledReportRoom(division, lineEnd.size()),
-                      [&](TextCursor& cursor) { writeSettledReport(cursor, division, lineEnd); });
+        writeWithRoom(out, settledReportRoom(division, lineEnd.size()), [&](TextCursor cursor) {
+            return writeSettledReport(cursor, division, lineEnd);
+        });
         return;
     }
     for (const ReportRecord& record : ReportRecords(division)) {

@@ -51,22 +51,22 @@ std::uint64_t magnitudeOf(std::int64_t value) {
 
 } // namespace
 
-void TextCursor::putLargeDecimal(std::int64_t value) {
+char* writeLargeDecimal(char* at, std::int64_t value) {
     if (value < 0) {
-        *at_++ = '-';
+        *at++ = '-';
     }
-    at_ = putDigits(at_, magnitudeOf(value));
+    return putDigits(at, magnitudeOf(value));
 }
 
-void TextCursor::putHundredths(std::int64_t value) {
+char* writeHundredths(char* at, std::int64_t value) {
     if (value < 0) {
-        *at_++ = '-';
+        *at++ = '-';
     }
     const std::uint64_t magnitude = magnitudeOf(value);
-    at_ = putDigits(at_, magnitude / 100);
-    *at_++ = '.';
-    std::memcpy(at_, decimal::digitPairs + magnitude % 100 * 2, 2);
-    at_ += 2;
+    at = putDigits(at, magnitude / 100);
+    *at++ = '.';
+    std::memcpy(at, decimal::digitPairs + magnitude % 100 * 2, 2);
+    return at + 2;
 }
 
 } // namespace harzel

@@ -18,7 +18,10 @@ constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
 // What put writes after "x" in room of `room` bytes.
 template <typename Put> std::string written(std::size_t room, Put&& put) {
     std::string out = "x";
-    writeWithRoom(out, room, put);
+    writeWithRoom(out, room, [&](TextCursor cursor) {
+        put(cursor);
+        return cursor;
+    });
     return out;
 }
 

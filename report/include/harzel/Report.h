@@ -100,7 +100,7 @@ std::size_t settledReportRoom(const Division& division, std::size_t lineEndSize)
 // settledReportRoom(division, lineEnd.size()), each record followed by
 // lineEnd: the JSON results pass the line end already escaped, as nothing
 // else in such a report but a label could need an escape.
-void writeSettledReport(TextCursor& out, const Division& division, std::string_view lineEnd);
+TextCursor writeSettledReport(TextCursor out, const Division& division, std::string_view lineEnd);
 
 // Appends the whole report, each record followed by CR LF.
 void appendReport(std::string& out, const Division& division);

@@ -22,12 +22,25 @@ inline constexpr std::size_t decimalRoom = 20;
 // digits, the point and two decimals.
 inline constexpr std::size_t hundredthsRoom = 21;
 
+// Writers of numbers at `at`, returning where they end: the cursor's own, as
+// functions of a pointer, so that a cursor held by a writer stays in a
+// register when it calls them.
+char* writeLargeDecimal(char* at, std::int64_t value);
+char* writeHundredths(char* at, std::int64_t value);
+
+// A writer takes a cursor and returns it moved past what it wrote, rather
+// than moving one it was handed by reference: every byte written through a
+// char pointer might otherwise be the cursor's own, which the compiler would
+// then read back from memory after each.
 class TextCursor {
 public:
     explicit TextCursor(char* at) : at_(at) {}
 
     // Where the next byte goes.
     char* at() const { return at_; }
+
+    // Counts `count` bytes written at at() without the cursor.
+    void advance(std::size_t count) { at_ += count; }
 
     void put(char c) { *at_++ = c; }
 
@@ -47,28 +60,26 @@ public:
             std::memcpy(at_, decimal::digitPairs + small * 2 + oneDigit, 2);
             at_ += 2 - oneDigit;
         } else {
-            putLargeDecimal(value);
+            at_ = writeLargeDecimal(at_, value);
         }
     }
 
     // value / 100 with a point and exactly two decimals, "1250.50", a minus
     // sign when negative: at most hundredthsRoom bytes.
-    void putHundredths(std::int64_t value);
+    void putHundredths(std::int64_t value) { at_ = writeHundredths(at_, value); }
 
 private:
-    void putLargeDecimal(std::int64_t value);
-
     char* at_;
 };
 
 // Makes room for at most `most` bytes at the end of out, lets write fill
-// them through a cursor, and keeps what it wrote.
+// them through a cursor (write takes a cursor and returns it moved past what
+// it wrote), and keeps what it wrote.
 template <typename Write> void writeWithRoom(std::string& out, std::size_t most, Write&& write) {
     const std::size_t from = out.size();
     out.resize(from + most);
-    TextCursor cursor(out.data() + from);
-    write(cursor);
-    out.resize(static_cast<std::size_t>(cursor.at() - out.data()));
+    const TextCursor end = write(TextCursor(out.data() + from));
+    out.resize(static_cast<std::size_t>(end.at() - out.data()));
 }
 
 } // namespace harzel
