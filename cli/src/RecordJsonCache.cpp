@@ -9,11 +9,15 @@ namespace harzel::cli {
 
 static_assert(std::has_single_bit(RecordJsonCache::mostRecords));
 
-RecordJsonCache::RecordJsonCache() : slots_(slotCount) {
-    texts_.reserve(mostRecords * 256); // a record takes a few hundred bytes
-}
+RecordJsonCache::RecordJsonCache() = default;
 
 RecordJsonCache::Slot& RecordJsonCache::slotOf(const Key& key) {
+    if (slots_.empty()) {
+        // Made at the first record, so that a batch that explains nothing
+        // takes none of this memory.
+        slots_.resize(slotCount);
+        texts_.reserve(mostRecords * 256); // a record takes a few hundred bytes
+    }
     // The keys differ mostly in the count, the reason, the class and the
     // classes named: each is mixed in by a multiply, and the high bits taken.
     const std::uint64_t fields =
