@@ -43,6 +43,12 @@ const NumberRow numberRows[] = {
     {"thousand", 1000, "1000", "10.00"},
     {"oddCountOfDigits", 12345, "12345", "123.45"},
     {"evenCountOfDigits", 907010, "907010", "9070.10"},
+    {"eightDigits", 12345678, "12345678", "123456.78"},
+    {"tenToTheEighthMinusOne", 99999999, "99999999", "999999.99"},
+    {"tenToTheEighth", 100000000, "100000000", "1000000.00"},
+    {"zerosInsideTheLastEight", 1000000007, "1000000007", "10000000.07"},
+    {"tenToTheSixteenthMinusOne", 9999999999999999, "9999999999999999", "99999999999999.99"},
+    {"tenToTheSixteenth", 10000000000000000, "10000000000000000", "100000000000000.00"},
     {"tenToTheEighteenMinusOne", 999999999999999999, "999999999999999999", "9999999999999999.99"},
     {"tenToTheEighteen", 1000000000000000000, "1000000000000000000", "10000000000000000.00"},
     {"largest", largest, "9223372036854775807", "92233720368547758.07"},
@@ -59,6 +65,20 @@ TEST(TextCursor, writesWholeNumbersAndHundredthsInTheirRoom) {
                   std::string("x") + row.decimal);
         EXPECT_EQ(written(hundredthsRoom, [&](TextCursor& out) { out.putHundredths(row.value); }),
                   std::string("x") + row.hundredths);
+    }
+}
+
+// Every count of digits, with digits of every kind in every place: as the
+// standard library writes them.
+TEST(TextCursor, writesWholeNumbersOfEveryLengthAsTheStandardLibrary) {
+    std::uint64_t seed = 0x9E3779B97F4A7C15;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005 + 1442695040888963407;
+        const auto value = static_cast<std::int64_t>(seed) >> (seed % 64);
+        SCOPED_TRACE(value);
+        std::string expected = "x";
+        expected += std::to_string(value);
+        ASSERT_EQ(written(decimalRoom, [&](TextCursor& out) { out.putDecimal(value); }), expected);
     }
 }
 
