@@ -52,6 +52,14 @@ void appendRecord(std::string& out, const ExplanationRecord& record) {
     out += '}';
 }
 
+void appendNote(std::string& out, const CaseNote& note) {
+    out += "{\"note\":";
+    appendJsonCode(out, noteCode(note.kind));
+    out += ",\"text\":";
+    appendJsonSentence(out, [&](std::string& text) { appendNoteText(text, note); });
+    out += '}';
+}
+
 } // namespace
 
 void appendExplanationText(std::string& out, const Explanation& explanation) {
@@ -95,11 +103,11 @@ void appendExplanationJson(std::string& out, const Explanation& explanation,
     const char* separator = "";
     for (const CaseNote& note : explanation.notes()) {
         out += separator;
-        out += "{\"note\":";
-        appendJsonCode(out, noteCode(note.kind));
-        out += ",\"text\":";
-        appendJsonSentence(out, [&](std::string& text) { appendNoteText(text, note); });
-        out += '}';
+        if (records) {
+            records->append(out, note, [&](std::string& text) { appendNote(text, note); });
+        } else {
+            appendNote(out, note);
+        }
         separator = ",";
     }
     out += ']';

@@ -11,6 +11,26 @@ static_assert(std::has_single_bit(RecordJsonCache::mostRecords));
 
 RecordJsonCache::RecordJsonCache() = default;
 
+namespace {
+
+// What a note's key has for a class name: no record's, which are the
+// engine's count names.
+constexpr char noteMark = 'n';
+
+} // namespace
+
+RecordJsonCache::Key RecordJsonCache::keyOf(const CaseNote& note) {
+    return {&noteMark,
+            note.caption.data(),
+            static_cast<std::uint32_t>(note.kind),
+            static_cast<std::uint32_t>(note.caption.size()),
+            note.count,
+            note.heirs,
+            Reason::none,
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(note.denominatorBefore)) << 32 |
+                static_cast<std::uint32_t>(note.denominatorAfter)};
+}
+
 RecordJsonCache::Slot& RecordJsonCache::slotOf(const Key& key) {
     if (slots_.empty()) {
         // Made at the first record, so that a batch that explains nothing
@@ -22,7 +42,7 @@ RecordJsonCache::Slot& RecordJsonCache::slotOf(const Key& key) {
     // classes named: each is mixed in by a multiply, and the high bits taken.
     const std::uint64_t fields =
         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.count)) << 32 | key.by) ^
-        static_cast<std::uint64_t>(key.reason) << 56;
+        static_cast<std::uint64_t>(key.reason) << 56 ^ key.note;
     const std::uint64_t hash =
         (reinterpret_cast<std::uintptr_t>(key.heirName) * 0x9E3779B97F4A7C15) ^
         (reinterpret_cast<std::uintptr_t>(key.caption) * 0xC2B2AE3D27D4EB4F) ^

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The JSON of explanation records that a batch has written, kept by record.
+// The JSON of explanation records and notes that a batch has written, kept
+// by record.
 // A batch meets the same class with the same count and the same reason again
 // and again; its record, sentence and all, is then composed and escaped once
 // and copied after that. The cache holds a bounded number of records, so a
@@ -27,7 +28,41 @@ public:
     // stand, not by reading them.
     template <typename Compose>
     void append(std::string& out, const ExplanationRecord& record, Compose&& compose) {
-        const Key key = keyOf(record);
+        appendKept(out, keyOf(record), compose);
+    }
+
+    // The same for a note of the case, known by all its fields (its caption
+    // is the engine's too).
+    template <typename Compose>
+    void append(std::string& out, const CaseNote& note, Compose&& compose) {
+        appendKept(out, keyOf(note), compose);
+    }
+
+    // The records and notes kept at most; each takes a few hundred bytes.
+    static constexpr std::size_t mostRecords = 4096;
+
+private:
+    struct Key {
+        const char* heirName = nullptr; // none in an empty slot
+        const char* caption = nullptr;
+        std::uint32_t heirNameSize = 0;
+        std::uint32_t captionSize = 0;
+        std::int32_t count = 0;
+        HeirSet by = 0;
+        Reason reason = Reason::none;
+        std::uint64_t note = 0; // a note's denominators before and after 'awl
+        bool operator==(const Key&) const = default;
+    };
+
+    // A kept record: its key and where its text lies in texts_.
+    struct Slot {
+        Key key;
+        std::uint32_t from = 0;
+        std::uint32_t size = 0;
+    };
+
+    template <typename Compose>
+    void appendKept(std::string& out, const Key& key, Compose& compose) {
         Slot& slot = slotOf(key);
         if (slot.key.heirName != nullptr) {
             out.append(texts_.data() + slot.from, slot.size);
@@ -40,27 +75,7 @@ public:
         }
     }
 
-    // The records kept at most; each takes a few hundred bytes.
-    static constexpr std::size_t mostRecords = 4096;
-
-private:
-    struct Key {
-        const char* heirName = nullptr; // none in an empty slot
-        const char* caption = nullptr;
-        std::uint32_t heirNameSize = 0;
-        std::uint32_t captionSize = 0;
-        std::int32_t count = 0;
-        HeirSet by = 0;
-        Reason reason = Reason::none;
-        bool operator==(const Key&) const = default;
-    };
-
-    // A kept record: its key and where its text lies in texts_.
-    struct Slot {
-        Key key;
-        std::uint32_t from = 0;
-        std::uint32_t size = 0;
-    };
+    static Key keyOf(const CaseNote& note);
 
     static Key keyOf(const ExplanationRecord& record) {
         return {record.heirName.data(),
