@@ -46,7 +46,8 @@ TextCursor writePersonLine(TextCursor out, std::int32_t count, std::string_view 
     out.putDecimal(count);
     out.put(personMiddle);
     out.put(label);
-    out.put(count == 1 ? oneFiller : eachFiller);
+    static_assert(oneFiller.size() == eachFiller.size());
+    out.put({count == 1 ? oneFiller.data() : eachFiller.data(), eachFiller.size()});
     out.putDecimal(share);
     out.put('/');
     out.putDecimal(denominator);

@@ -82,6 +82,18 @@ TEST(TextCursor, writesWholeNumbersOfEveryLengthAsTheStandardLibrary) {
     }
 }
 
+// Every size around the ways a text is copied: each byte where it belongs and
+// none written past the text.
+TEST(CopyText, copiesEveryByteAndNothingPastThem) {
+    const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    for (std::size_t size = 0; size <= 40; ++size) {
+        SCOPED_TRACE(size);
+        std::string target(48, '#');
+        copyText(target.data(), source.data() + 1, size);
+        EXPECT_EQ(target, source.substr(1, size) + std::string(48 - size, '#'));
+    }
+}
+
 TEST(TextCursor, keepsOnlyWhatWasWrittenOfTheRoom) {
     EXPECT_EQ(written(100,
                       [](TextCursor& out) {

@@ -28,6 +28,36 @@ inline constexpr std::size_t hundredthsRoom = 21;
 char* writeLargeDecimal(char* at, std::int64_t value);
 char* writeHundredths(char* at, std::int64_t value);
 
+// Copies `size` bytes as memcpy does. A text of up to 32 bytes, such as a
+// label, is copied inline as its first and its last bytes, which overlap,
+// with no call; a size known where it is inlined leaves one of the ways.
+inline void copyText(char* to, const char* from, std::size_t size) {
+    const auto copyEnds = [&](auto word) {
+        constexpr std::size_t width = sizeof word;
+        decltype(word) last;
+        std::memcpy(&word, from, width);
+        std::memcpy(&last, from + size - width, width);
+        std::memcpy(to, &word, width);
+        std::memcpy(to + size - width, &last, width);
+    };
+    struct Sixteen {
+        char bytes[16];
+    };
+    if (size > 32) {
+        std::memcpy(to, from, size);
+    } else if (size >= 16) {
+        copyEnds(Sixteen{});
+    } else if (size >= 8) {
+        copyEnds(std::uint64_t{});
+    } else if (size >= 4) {
+        copyEnds(std::uint32_t{});
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
 // A writer takes a cursor and returns it moved past what it wrote, rather
 // than moving one it was handed by reference: every byte written through a
 // char pointer might otherwise be the cursor's own, which the compiler would
@@ -45,7 +75,7 @@ public:
     void put(char c) { *at_++ = c; }
 
     void put(std::string_view text) {
-        std::memcpy(at_, text.data(), text.size());
+        copyText(at_, text.data(), text.size());
         at_ += text.size();
     }
 
