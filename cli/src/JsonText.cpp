@@ -338,8 +338,9 @@ TextCursor writeUserText(TextCursor out, std::string_view text) {
     }
     if (from < end) {
         char last[32] = {};
-        const auto left = static_cast<std::size_t>(end - from);
-        std::memcpy(last, from, left);
+        // Fewer than sixteen, as the mask tells the compiler.
+        const auto left = static_cast<std::size_t>(end - from) & 15;
+        copyText(last, from, left);
         const char* lastFrom = last;
         putUserText(at, lastFrom, last + left, last + left);
     }
