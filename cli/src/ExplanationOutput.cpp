@@ -100,15 +100,17 @@ void appendExplanationJson(std::string& out, const Explanation& explanation,
         }
     }
     out += "],\"notes\":[";
-    const char* separator = "";
+    first = true;
     for (const CaseNote& note : explanation.notes()) {
-        out += separator;
+        if (!first) {
+            out += ',';
+        }
+        first = false;
         if (records) {
             records->append(out, note, [&](std::string& text) { appendNote(text, note); });
         } else {
             appendNote(out, note);
         }
-        separator = ",";
     }
     out += ']';
 }

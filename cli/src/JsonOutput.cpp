@@ -67,8 +67,10 @@ void appendAmountsJson(std::string& out, const CaseResult& result) {
     }
 }
 
+namespace {
+
 // The same as appendSettledJson, for a division whose labels need escapes.
-static void appendSettledJsonEscaping(std::string& out, const CaseResult& result) {
+void appendSettledJsonEscaping(std::string& out, const CaseResult& result) {
     const Division& division = result.division;
     out += "{\"outcome\":\"settled\",\"denominator\":";
     appendJsonNumber(out, division.denominator);
@@ -90,6 +92,8 @@ static void appendSettledJsonEscaping(std::string& out, const CaseResult& result
     out += ",\"report\":";
     appendReportJson(out, division);
 }
+
+} // namespace
 
 void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records) {
     if (result.division.kin) {
