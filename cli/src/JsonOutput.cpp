@@ -10,31 +10,6 @@
 #include "harzel/Report.h"
 
 namespace harzel::cli {
-namespace {
-
-// The lines of "sharers" or "residuaries"; `lines` is a part of the
-// division's lines starting at `first`, where the amounts are found.
-void appendLines(std::string& out, const CaseResult& result, std::span<const DivisionLine> lines,
-                 std::size_t first) {
-    const Division& division = result.division;
-    out += '[';
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const DivisionLine& line = lines[i];
-        out += i == 0 ? std::string_view("{\"label\":\"") : ",{\"label\":\"";
-        appendEscaped(out, line.label);
-        out += "\",\"count\":";
-        appendJsonNumber(out, line.count);
-        out += ",\"share\":";
-        appendJsonNumber(out, line.share);
-        out += ",\"percent\":";
-        appendJsonAmount(out, percentHundredths(line.share, division.denominator));
-        appendLineAmountJson(out, result, first + i);
-        out += '}';
-    }
-    out += ']';
-}
-
-} // namespace
 
 void appendLineAmountJson(std::string& out, const CaseResult& result, std::size_t line) {
     if (result.amounts) {
@@ -67,42 +42,12 @@ void appendAmountsJson(std::string& out, const CaseResult& result) {
     }
 }
 
-namespace {
-
-// The same as appendSettledJson, for a division whose labels need escapes.
-void appendSettledJsonEscaping(std::string& out, const CaseResult& result) {
-    const Division& division = result.division;
-    out += "{\"outcome\":\"settled\",\"denominator\":";
-    appendJsonNumber(out, division.denominator);
-    out += ",\"sharers\":";
-    appendLines(out, result, division.sharers(), 0);
-    out += ",\"residuaries\":";
-    appendLines(out, result, division.residuaries(), division.sharers().size());
-    if (division.awlApplied) {
-        out += ",\"awl\":{\"before\":";
-        appendJsonNumber(out, division.denominatorBeforeAwl);
-        out += ",\"after\":";
-        appendJsonNumber(out, division.denominator);
-        out += '}';
-    } else {
-        out += ",\"awl\":null";
-    }
-    out += division.raddApplied ? ",\"radd\":true" : ",\"radd\":false";
-    appendAmountsJson(out, result);
-    out += ",\"report\":";
-    appendReportJson(out, division);
-}
-
-} // namespace
-
 void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records) {
     if (result.division.kin) {
         appendKinJson(out, result);
         return;
     }
-    if (!appendSettledJson(out, result)) {
-        appendSettledJsonEscaping(out, result);
-    }
+    appendSettledJson(out, result);
     if (result.explained) {
         appendExplanationJson(out, result.explanation, records);
     }

@@ -40,14 +40,22 @@ bool needsEscape(unsigned char c) {
     return escapeLetters[c] != 0;
 }
 
-void appendEscape(std::string& out, unsigned char c) {
+// Writes the escape of c at `at`, two bytes or six; returns where it ends.
+char* putEscape(char* at, unsigned char c) {
     const char letter = escapeLetters[c];
-    out += '\\';
-    out += letter;
-    if (letter == 'u') {
-        const char digits[] = {'0', '0', hexDigits[c >> 4], hexDigits[c & 0xF]};
-        out.append(digits, sizeof digits);
+    at[0] = '\\';
+    at[1] = letter;
+    if (letter != 'u') {
+        return at + 2;
     }
+    const char digits[] = {'0', '0', hexDigits[c >> 4], hexDigits[c & 0xF]};
+    std::memcpy(at + 2, digits, sizeof digits);
+    return at + 6;
+}
+
+void appendEscape(std::string& out, unsigned char c) {
+    char escape[6];
+    out.append(escape, static_cast<std::size_t>(putEscape(escape, c) - escape));
 }
 
 // For each byte of `word` that is zero, its high bit; no other bits.
@@ -207,6 +215,21 @@ std::size_t plainBefore(const char* text) {
 #endif
 }
 
+TextCursor writeEscaped(TextCursor out, std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t plainEnd = plainUntil(text, at);
+        out.put(text.substr(at, plainEnd - at));
+        if (plainEnd == text.size()) {
+            break;
+        }
+        char* const end = putEscape(out.at(), static_cast<unsigned char>(text[plainEnd]));
+        out.advance(static_cast<std::size_t>(end - out.at()));
+        at = plainEnd + 1;
+    }
+    return out;
+}
+
 void appendEscaped(std::string& out, std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
@@ -269,15 +292,7 @@ std::size_t putStop(char*& at, const char* from, const char* end) {
     const auto lead = static_cast<unsigned char>(*from);
     const int continuations = continuationCount(lead);
     if (continuations == 0) {
-        const char letter = escapeLetters[lead];
-        at[0] = '\\';
-        at[1] = letter;
-        at += 2;
-        if (letter == 'u') {
-            const char digits[] = {'0', '0', hexDigits[lead >> 4], hexDigits[lead & 0xF]};
-            std::memcpy(at, digits, sizeof digits);
-            at += sizeof digits;
-        }
+        at = putEscape(at, lead);
         return 1;
     }
     std::size_t length = 1;

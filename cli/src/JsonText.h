@@ -21,6 +21,14 @@ namespace harzel::cli {
 // escaped where needed.
 void appendEscaped(std::string& out, std::string_view text);
 
+// The same into room made beforehand: at most escapedRoom(text.size()) bytes.
+TextCursor writeEscaped(TextCursor out, std::string_view text);
+
+// An escape takes at most six bytes for one.
+constexpr std::size_t escapedRoom(std::size_t size) {
+    return 6 * size;
+}
+
 // The program's own text as a JSON string, in quotes.
 void appendJsonString(std::string& out, std::string_view text);
 

@@ -2,6 +2,7 @@
 #include "SettledJson.h"
 
 #include "EstateOutput.h"
+#include "JsonOutput.h"
 #include "JsonText.h"
 #include "harzel/Hundredths.h"
 #include "harzel/Report.h"
@@ -36,20 +37,30 @@ constexpr std::string_view noAwl = "],\"awl\":null";
 constexpr std::string_view raddTrue = ",\"radd\":true";
 constexpr std::string_view raddFalse = ",\"radd\":false";
 constexpr std::string_view remainderKey = ",\"remainder\":\"";
-constexpr std::string_view reportKey = ",\"report\":\"";
+constexpr std::string_view reportKey = ",\"report\":";
 
 // Everything but the lines, the estate's figures and the report; and the
 // sixteen bytes a label's look may read past it.
 constexpr std::size_t fixedRoom = opening.size() + decimalRoom + sharersKey.size() +
                                   residuariesKey.size() + awlBeforeKey.size() + awlAfterKey.size() +
                                   2 * decimalRoom + 1 + raddFalse.size() + remainderKey.size() +
-                                  hundredthsRoom + 1 + reportKey.size() + 1 + 16;
+                                  hundredthsRoom + 1 + reportKey.size() + 2 + 16;
 
-std::size_t roomOf(const CaseResult& result) {
+// How the labels are written: copied, and looked at where they stand (false
+// when one needs an escape), or escaped.
+enum class Labels { plain, escaped };
+
+// The room for all but the report, and the report's room when the labels are
+// plain; an escaped label takes six times its bytes at most.
+std::size_t roomOf(const CaseResult& result, Labels labels) {
     const Division& division = result.division;
-    std::size_t room = fixedRoom + settledReportRoom(division, escapedLineEnd.size());
+    std::size_t room = fixedRoom;
+    if (labels == Labels::plain) {
+        room += settledReportRoom(division, escapedLineEnd.size());
+    }
+    const std::size_t labelRoom = labels == Labels::plain ? 1 : escapedRoom(1);
     for (const DivisionLine& line : division.lines()) {
-        room += lineRoom + line.label.size();
+        room += lineRoom + labelRoom * line.label.size();
     }
     if (result.amounts && result.deductionsGiven) {
         room += estateJsonRoom(*result.amounts);
@@ -59,9 +70,9 @@ std::size_t roomOf(const CaseResult& result) {
 
 // The lines of "sharers" or "residuaries" after the opening bracket;
 // `lines` is a part of the division's lines starting at `first`, where the
-// amounts are found. plain turns false when a label needs an escape.
+// amounts are found. plain turns false when a label copied needs an escape.
 TextCursor writeLines(TextCursor out, const CaseResult& result, std::span<const DivisionLine> lines,
-                      std::size_t first, bool& plain) {
+                      std::size_t first, Labels labels, bool& plain) {
     const std::int64_t denominator = result.division.denominator;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DivisionLine& line = lines[i];
@@ -69,11 +80,15 @@ TextCursor writeLines(TextCursor out, const CaseResult& result, std::span<const 
             out.put(',');
         }
         out.put(labelKey);
-        const char* const label = out.at();
-        out.put(line.label);
-        if (!isPlainPadded(label, line.label.size())) {
-            plain = false;
-            return out;
+        if (labels == Labels::escaped) {
+            out = writeEscaped(out, line.label);
+        } else {
+            const char* const label = out.at();
+            out.put(line.label);
+            if (!isPlainPadded(label, line.label.size())) {
+                plain = false;
+                return out;
+            }
         }
         out.put(countKey);
         out.putDecimal(line.count);
@@ -90,17 +105,18 @@ TextCursor writeLines(TextCursor out, const CaseResult& result, std::span<const 
     return out;
 }
 
-TextCursor writeSettledJson(TextCursor out, const CaseResult& result, bool& plain) {
+// All but the report, through the key of the report.
+TextCursor writeAllButReport(TextCursor out, const CaseResult& result, Labels labels, bool& plain) {
     const Division& division = result.division;
     out.put(opening);
     out.putDecimal(division.denominator);
     out.put(sharersKey);
-    out = writeLines(out, result, division.sharers(), 0, plain);
+    out = writeLines(out, result, division.sharers(), 0, labels, plain);
     if (!plain) {
         return out;
     }
     out.put(residuariesKey);
-    out = writeLines(out, result, division.residuaries(), division.sharers().size(), plain);
+    out = writeLines(out, result, division.residuaries(), division.sharers().size(), labels, plain);
     if (!plain) {
         return out;
     }
@@ -122,25 +138,37 @@ TextCursor writeSettledJson(TextCursor out, const CaseResult& result, bool& plai
             out = writeEstateJson(out, *result.amounts);
         }
     }
-    // Every label has been looked at: nothing in the report needs an
-    // escape but its line ends.
     out.put(reportKey);
-    out = writeSettledReport(out, division, escapedLineEnd);
-    out.put('"');
     return out;
 }
 
 } // namespace
 
-bool appendSettledJson(std::string& out, const CaseResult& result) {
+void appendSettledJson(std::string& out, const CaseResult& result) {
     const std::size_t from = out.size();
     bool plain = true;
-    writeWithRoom(out, roomOf(result),
-                  [&](TextCursor cursor) { return writeSettledJson(cursor, result, plain); });
-    if (!plain) {
-        out.resize(from);
+    writeWithRoom(out, roomOf(result, Labels::plain), [&](TextCursor cursor) {
+        cursor = writeAllButReport(cursor, result, Labels::plain, plain);
+        if (plain) {
+            // Every label has been looked at: nothing in the report needs
+            // an escape but its line ends.
+            cursor.put('"');
+            cursor = writeSettledReport(cursor, result.division, escapedLineEnd);
+            cursor.put('"');
+        }
+        return cursor;
+    });
+    if (plain) {
+        return;
     }
-    return plain;
+    // A label needs an escape: written again with the labels escaped, and
+    // the report escaped after its text is written.
+    out.resize(from);
+    plain = true; // escaped, every label is written
+    writeWithRoom(out, roomOf(result, Labels::escaped), [&](TextCursor cursor) {
+        return writeAllButReport(cursor, result, Labels::escaped, plain);
+    });
+    appendReportJson(out, result.division);
 }
 
 } // namespace harzel::cli
