@@ -71,8 +71,9 @@ std::size_t roomOf(const CaseResult& result, Labels labels) {
 // The lines of "sharers" or "residuaries" after the opening bracket;
 // `lines` is a part of the division's lines starting at `first`, where the
 // amounts are found. plain turns false when a label copied needs an escape.
+template <Labels labels>
 TextCursor writeLines(TextCursor out, const CaseResult& result, std::span<const DivisionLine> lines,
-                      std::size_t first, Labels labels, bool& plain) {
+                      std::size_t first, bool& plain) {
     const std::int64_t denominator = result.division.denominator;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DivisionLine& line = lines[i];
@@ -80,7 +81,7 @@ TextCursor writeLines(TextCursor out, const CaseResult& result, std::span<const 
             out.put(',');
         }
         out.put(labelKey);
-        if (labels == Labels::escaped) {
+        if constexpr (labels == Labels::escaped) {
             out = writeEscaped(out, line.label);
         } else {
             const char* const label = out.at();
@@ -106,17 +107,18 @@ TextCursor writeLines(TextCursor out, const CaseResult& result, std::span<const 
 }
 
 // All but the report, through the key of the report.
-TextCursor writeAllButReport(TextCursor out, const CaseResult& result, Labels labels, bool& plain) {
+template <Labels labels>
+TextCursor writeAllButReport(TextCursor out, const CaseResult& result, bool& plain) {
     const Division& division = result.division;
     out.put(opening);
     out.putDecimal(division.denominator);
     out.put(sharersKey);
-    out = writeLines(out, result, division.sharers(), 0, labels, plain);
+    out = writeLines<labels>(out, result, division.sharers(), 0, plain);
     if (!plain) {
         return out;
     }
     out.put(residuariesKey);
-    out = writeLines(out, result, division.residuaries(), division.sharers().size(), labels, plain);
+    out = writeLines<labels>(out, result, division.residuaries(), division.sharers().size(), plain);
     if (!plain) {
         return out;
     }
@@ -148,7 +150,7 @@ void appendSettledJson(std::string& out, const CaseResult& result) {
     const std::size_t from = out.size();
     bool plain = true;
     writeWithRoom(out, roomOf(result, Labels::plain), [&](TextCursor cursor) {
-        cursor = writeAllButReport(cursor, result, Labels::plain, plain);
+        cursor = writeAllButReport<Labels::plain>(cursor, result, plain);
         if (plain) {
             // Every label has been looked at: nothing in the report needs
             // an escape but its line ends.
@@ -166,7 +168,7 @@ void appendSettledJson(std::string& out, const CaseResult& result) {
     out.resize(from);
     plain = true; // escaped, every label is written
     writeWithRoom(out, roomOf(result, Labels::escaped), [&](TextCursor cursor) {
-        return writeAllButReport(cursor, result, Labels::escaped, plain);
+        return writeAllButReport<Labels::escaped>(cursor, result, plain);
     });
     appendReportJson(out, result.division);
 }
