@@ -10,6 +10,7 @@
 
 #include "harzel/Explanation.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -88,12 +89,38 @@ private:
     }
 
     // The slot that holds the key, or the empty one where it would go.
-    Slot& slotOf(const Key& key);
+    Slot& slotOf(const Key& key) {
+        if (slots_.empty()) {
+            // Made at the first record, so that a batch that explains
+            // nothing takes none of this memory.
+            makeSlots();
+        }
+        // The keys differ mostly in the count, the reason, the class and the
+        // classes named: each is mixed in by a multiply, and the high bits
+        // taken.
+        const std::uint64_t fields =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.count)) << 32 | key.by) ^
+            static_cast<std::uint64_t>(key.reason) << 56 ^ key.note;
+        const std::uint64_t hash =
+            (reinterpret_cast<std::uintptr_t>(key.heirName) * 0x9E3779B97F4A7C15) ^
+            (reinterpret_cast<std::uintptr_t>(key.caption) * 0xC2B2AE3D27D4EB4F) ^
+            (fields * 0x165667B19E3779F9);
+        std::size_t at = static_cast<std::size_t>(hash >> (64 - slotBits));
+        // Never full: at most half the slots are taken, so an empty one ends
+        // every search.
+        while (slots_[at].key.heirName != nullptr && !(slots_[at].key == key)) {
+            at = (at + 1) & (slotCount - 1);
+        }
+        return slots_[at];
+    }
+
+    void makeSlots();
 
     void keep(Slot& slot, const Key& key, std::string_view text);
 
     // Twice the most records, so that a search passes few slots.
     static constexpr std::size_t slotCount = 2 * mostRecords;
+    static constexpr int slotBits = std::countr_zero(slotCount);
 
     std::vector<Slot> slots_;
     std::string texts_; // the kept records' JSON, one after another
