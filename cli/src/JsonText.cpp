@@ -323,21 +323,27 @@ std::size_t putStop(char*& at, const char* from, const char* end) {
 // past any place before `until`, and `at` written sixteen past where the
 // text's bytes end.
 void putUserText(char*& at, const char*& from, const char* until, const char* end) {
-    while (from < until) {
-        const std::size_t plain = firstStopOfSixteen(from);
-        std::memcpy(at, from, 16);
-        const auto left = static_cast<std::size_t>(end - from);
+    // Local copies, which stay in registers: a byte stored through a char
+    // pointer might otherwise be one of the two pointers themselves.
+    char* to = at;
+    const char* next = from;
+    while (next < until) {
+        const std::size_t plain = firstStopOfSixteen(next);
+        std::memcpy(to, next, 16);
+        const auto left = static_cast<std::size_t>(end - next);
         if (plain >= left) {
-            at += left;
-            from = end;
-            return;
+            to += left;
+            next = end;
+            break;
         }
-        at += plain;
-        from += plain;
+        to += plain;
+        next += plain;
         if (plain < 16) {
-            from += putStop(at, from, end);
+            next += putStop(to, next, end);
         }
     }
+    at = to;
+    from = next;
 }
 
 } // namespace

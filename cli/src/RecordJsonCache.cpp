@@ -3,7 +3,6 @@
 
 #include <bit>
 #include <limits>
-#include <stdexcept>
 
 namespace harzel::cli {
 
