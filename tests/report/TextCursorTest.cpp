@@ -94,6 +94,26 @@ TEST(CopyText, copiesEveryByteAndNothingPastThem) {
     }
 }
 
+// The same for amounts in hundredths: the whole part as the standard library
+// writes it, a point and two decimals.
+TEST(TextCursor, writesHundredthsOfEveryLengthAsTheStandardLibrary) {
+    std::uint64_t seed = 0xC2B2AE3D27D4EB4F;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005 + 1442695040888963407;
+        const auto value = static_cast<std::int64_t>(seed) >> (seed % 64);
+        SCOPED_TRACE(value);
+        const auto magnitude =
+            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        const std::string decimals = std::to_string(magnitude % 100);
+        std::string expected = value < 0 ? "x-" : "x";
+        expected += std::to_string(magnitude / 100);
+        expected += decimals.size() == 1 ? ".0" : ".";
+        expected += decimals;
+        ASSERT_EQ(written(hundredthsRoom, [&](TextCursor& out) { out.putHundredths(value); }),
+                  expected);
+    }
+}
+
 TEST(TextCursor, keepsOnlyWhatWasWrittenOfTheRoom) {
     EXPECT_EQ(written(100,
                       [](TextCursor& out) {
