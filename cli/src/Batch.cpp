@@ -57,9 +57,7 @@ void appendCase(std::string& out, std::string_view line, LineWork& work, bool ex
         if (!isCase && isSuccessiveLine(line)) { // successive deaths
             appendSuccessiveLine(out, line);
         } else if (!isCase) {
-            work.refusal.message.assign(work.reader.refusal());
-            work.refusal.message += '.';
-            appendJsonError(out, work.refusal.message);
+            appendJsonError(out, work.reader.refusal(), ".");
         } else {
             const bool explained = explainAll || work.input.explain;
             if (runCaseOrRefuse(work.state, work.input, explained, work.result, work.refusal)) {
@@ -75,9 +73,25 @@ void appendCase(std::string& out, std::string_view line, LineWork& work, bool ex
     out += '\n';
 }
 
+// Unties the input from its output while the batch runs: a stream tied to
+// the output (std::cin to std::cout) flushes it before every line it reads,
+// and the batch writes its results itself, before a line it would wait for.
+class Untied {
+public:
+    explicit Untied(std::istream& in) : in_(in), tied_(in.tie(nullptr)) {}
+    ~Untied() { in_.tie(tied_); }
+    Untied(const Untied&) = delete;
+    Untied& operator=(const Untied&) = delete;
+
+private:
+    std::istream& in_;
+    std::ostream* tied_;
+};
+
 } // namespace
 
 void runBatch(std::istream& in, std::ostream& out, bool explainAll) {
+    const Untied untied(in);
     // One line buffer and one line's work for the whole batch: each case
     // resets them instead of building new ones.
     BatchInput lines(in);

@@ -3,6 +3,8 @@
 
 #include "harzel/Hundredths.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace harzel::cli {
@@ -36,36 +38,61 @@ void appendEstateText(std::string& out, const EstateSettlement& settlement) {
     }
 }
 
-void appendEstateJson(std::string& out, const EstateSettlement& settlement) {
-    const EstateFigures& entered = settlement.entered;
-    // Each figure's key is written with the quote that closes the figure
-    // before it, so that a figure takes two appends.
-    const std::pair<std::string_view, Kurus> figures[] = {
-        {",\"estate\":{\"gross\":\"", entered.gross},
-        {"\",\"funeral\":\"", entered.funeral},
-        {"\",\"funeralPaid\":\"", settlement.funeralPaid},
-        {"\",\"debts\":\"", entered.debts},
-        {"\",\"debtsPaid\":\"", settlement.debtsPaid},
-        {"\",\"bequestAsked\":\"", entered.bequest},
-        {"\",\"bequestPaid\":\"", settlement.bequestPaid},
-        {"\",\"net\":\"", settlement.net},
-        {"\",\"divided\":\"", settlement.divided},
-        {"\",\"remainder\":\"", settlement.remainder},
-    };
-    for (const auto& [key, amount] : figures) {
-        out += key;
-        appendHundredths(out, amount);
+namespace {
+
+// Each figure's key is written with the quote that closes the figure before
+// it, so that a figure takes two pieces.
+constexpr std::string_view figureKeys[] = {
+    ",\"estate\":{\"gross\":\"", "\",\"funeral\":\"",   "\",\"funeralPaid\":\"",
+    "\",\"debts\":\"",           "\",\"debtsPaid\":\"", "\",\"bequestAsked\":\"",
+    "\",\"bequestPaid\":\"",     "\",\"net\":\"",       "\",\"divided\":\"",
+    "\",\"remainder\":\"",
+};
+constexpr std::string_view noteKey = "\",\"note\":\"";
+constexpr std::string_view noteEnd = ".\"}";
+constexpr std::string_view noNote = "\",\"note\":null}";
+
+constexpr std::size_t figuresRoom = [] {
+    std::size_t room = 0;
+    for (std::string_view key : figureKeys) {
+        room += key.size() + hundredthsRoom;
     }
-    out += "\",";
+    return room + std::max(noteKey.size() + noteEnd.size(), noNote.size());
+}();
+
+} // namespace
+
+std::size_t estateJsonRoom(const EstateSettlement& settlement) {
+    return figuresRoom + (settlement.note ? estateNoteText(*settlement.note).size() : 0);
+}
+
+TextCursor writeEstateJson(TextCursor out, const EstateSettlement& settlement) {
+    const EstateFigures& entered = settlement.entered;
+    const Kurus figures[] = {
+        entered.gross,        entered.funeral,      settlement.funeralPaid, entered.debts,
+        settlement.debtsPaid, entered.bequest,      settlement.bequestPaid, settlement.net,
+        settlement.divided,   settlement.remainder,
+    };
+    static_assert(std::size(figures) == std::size(figureKeys));
+    for (std::size_t i = 0; i < std::size(figures); ++i) {
+        out.put(figureKeys[i]);
+        out.putHundredths(figures[i]);
+    }
     // The notes are the engine's own sentences: nothing in them needs an
     // escape in JSON.
     if (settlement.note) {
-        out += "\"note\":\"";
-        out += estateNoteText(*settlement.note);
-        out += ".\"}";
+        out.put(noteKey);
+        out.put(estateNoteText(*settlement.note));
+        out.put(noteEnd);
     } else {
-        out += "\"note\":null}";
+        out.put(noNote);
     }
+    return out;
+}
+
+void appendEstateJson(std::string& out, const EstateSettlement& settlement) {
+    writeWithRoom(out, estateJsonRoom(settlement),
+                  [&](TextCursor cursor) { return writeEstateJson(cursor, settlement); });
 }
 
 } // namespace harzel::cli

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "harzel/EstateSettlement.h"
+#include "harzel/TextCursor.h"
 
 #include <string>
 
@@ -24,5 +25,9 @@ void appendEstateText(std::string& out, const EstateSettlement& settlement);
 
 // Appends ,"estate":{...} to an object being written.
 void appendEstateJson(std::string& out, const EstateSettlement& settlement);
+
+// The same into room made beforehand: at most estateJsonRoom bytes.
+TextCursor writeEstateJson(TextCursor out, const EstateSettlement& settlement);
+std::size_t estateJsonRoom(const EstateSettlement& settlement);
 
 } // namespace harzel::cli

@@ -52,6 +52,14 @@ void appendRecord(std::string& out, const ExplanationRecord& record) {
     out += '}';
 }
 
+void appendNote(std::string& out, const CaseNote& note) {
+    out += "{\"note\":";
+    appendJsonCode(out, noteCode(note.kind));
+    out += ",\"text\":";
+    appendJsonSentence(out, [&](std::string& text) { appendNoteText(text, note); });
+    out += '}';
+}
+
 } // namespace
 
 void appendExplanationText(std::string& out, const Explanation& explanation) {
@@ -79,26 +87,30 @@ void appendKinExplanationText(std::string& out, const Division& division) {
 void appendExplanationJson(std::string& out, const Explanation& explanation,
                            RecordJsonCache* records) {
     out += ",\"explanation\":[";
-    const char* separator = "";
+    bool first = true;
     for (const ExplanationRecord& record : explanation.records()) {
-        out += separator;
+        if (!first) {
+            out += ',';
+        }
+        first = false;
         if (records) {
             records->append(out, record, [&](std::string& text) { appendRecord(text, record); });
         } else {
             appendRecord(out, record);
         }
-        separator = ",";
     }
     out += "],\"notes\":[";
-    separator = "";
+    first = true;
     for (const CaseNote& note : explanation.notes()) {
-        out += separator;
-        out += "{\"note\":";
-        appendJsonCode(out, noteCode(note.kind));
-        out += ",\"text\":";
-        appendJsonSentence(out, [&](std::string& text) { appendNoteText(text, note); });
-        out += '}';
-        separator = ",";
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        if (records) {
+            records->append(out, note, [&](std::string& text) { appendNote(text, note); });
+        } else {
+            appendNote(out, note);
+        }
     }
     out += ']';
 }

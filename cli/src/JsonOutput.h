@@ -29,7 +29,9 @@ class RecordJsonCache;
 // (RecordJsonCache.h).
 void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* records = nullptr);
 
-void appendJsonError(std::string& out, std::string_view message);
+// {"outcome":"error","message":"<message><closing>"}: the closing is the
+// program's own (a period), which needs no escape.
+void appendJsonError(std::string& out, std::string_view message, std::string_view closing = {});
 
 // ,"amount":"A": each person's amount on the division's line at `line`,
 // when the case was given an estate.

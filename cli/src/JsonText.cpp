@@ -2,6 +2,7 @@
 #include "JsonText.h"
 
 #include "harzel/Hundredths.h"
+#include "harzel/TextCursor.h"
 
 #include <array>
 #include <bit>
@@ -39,14 +40,22 @@ bool needsEscape(unsigned char c) {
     return escapeLetters[c] != 0;
 }
 
-void appendEscape(std::string& out, unsigned char c) {
+// Writes the escape of c at `at`, two bytes or six; returns where it ends.
+char* putEscape(char* at, unsigned char c) {
     const char letter = escapeLetters[c];
-    out += '\\';
-    out += letter;
-    if (letter == 'u') {
-        const char digits[] = {'0', '0', hexDigits[c >> 4], hexDigits[c & 0xF]};
-        out.append(digits, sizeof digits);
+    at[0] = '\\';
+    at[1] = letter;
+    if (letter != 'u') {
+        return at + 2;
     }
+    const char digits[] = {'0', '0', hexDigits[c >> 4], hexDigits[c & 0xF]};
+    std::memcpy(at + 2, digits, sizeof digits);
+    return at + 6;
+}
+
+void appendEscape(std::string& out, unsigned char c) {
+    char escape[6];
+    out.append(escape, static_cast<std::size_t>(putEscape(escape, c) - escape));
 }
 
 // For each byte of `word` that is zero, its high bit; no other bits.
@@ -112,13 +121,9 @@ namespace {
 // For each of the sixteen bytes at `at` that needs an escape (or, with
 // asciiOnly, is not ASCII), its bit.
 template <bool asciiOnly> int stopMask(const char* at) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
-    const __m128i escaped =
-        _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
-                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
-    int found = _mm_movemask_epi8(escaped);
+    int found = escapeMask(at);
     if constexpr (asciiOnly) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         found |= _mm_movemask_epi8(bytes); // the high bit of each byte
     }
     return found;
@@ -210,6 +215,21 @@ std::size_t plainBefore(const char* text) {
 #endif
 }
 
+TextCursor writeEscaped(TextCursor out, std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t plainEnd = plainUntil(text, at);
+        out.put(text.substr(at, plainEnd - at));
+        if (plainEnd == text.size()) {
+            break;
+        }
+        char* const end = putEscape(out.at(), static_cast<unsigned char>(text[plainEnd]));
+        out.advance(static_cast<std::size_t>(end - out.at()));
+        at = plainEnd + 1;
+    }
+    return out;
+}
+
 void appendEscaped(std::string& out, std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
@@ -223,36 +243,62 @@ void appendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-void appendUserText(std::string& out, std::string_view text) {
-    constexpr std::string_view replacement = "\xEF\xBF\xBD";
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // Plain ASCII goes over as it is, a run at a time.
-        const std::size_t plainEnd = firstStop<true>(text, i);
-        out.append(text.data() + i, plainEnd - i);
-        i = plainEnd;
-        if (i == text.size()) {
-            break;
+namespace {
+
+// Where the first byte of the sixteen at `at` lies that needs an escape or is
+// not ASCII but for a letter of two bytes (a Turkish letter: a lead byte
+// C2..DF before a continuation byte 80..BF, which goes over as it is); 16
+// when none does. A letter whose second byte lies past the sixteen stops.
+std::size_t firstStopOfSixteen(const char* at) {
+#if defined(__SSE2__)
+    // Compared as signed, the bytes from 0x80 up are below 0x20 too.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i stopping = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                          _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    auto stops = static_cast<unsigned>(_mm_movemask_epi8(stopping));
+#else
+    unsigned stops = 0;
+    for (unsigned i = 0; i < 16; ++i) {
+        const auto c = static_cast<unsigned char>(at[i]);
+        if (needsEscape(c) || c >= 0x80) {
+            stops |= 1U << i;
         }
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int continuations = continuationCount(lead);
-        if (continuations == 0) {
-            if (needsEscape(lead)) {
-                appendEscape(out, lead);
-            } else {
-                out += static_cast<char>(lead);
-            }
-            ++i;
-            continue;
+    }
+#endif
+    while (stops != 0) {
+        const auto i = static_cast<unsigned>(std::countr_zero(stops));
+        if (i == 15) {
+            return i;
         }
-        if (continuations < 0) {
-            out += replacement;
-            ++i;
-            continue;
+        const auto lead = static_cast<unsigned char>(at[i]);
+        const auto next = static_cast<unsigned char>(at[i + 1]);
+        if (static_cast<unsigned char>(lead - 0xC2) > 0xDF - 0xC2 || (next & 0xC0) != 0x80) {
+            return i;
         }
-        std::size_t length = 1;
-        while (length <= static_cast<std::size_t>(continuations) && i + length < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + length]);
+        stops &= ~(3U << i);
+    }
+    return 16;
+}
+
+constexpr std::string_view replacement = "\xEF\xBF\xBD";
+
+// Writes at `at` the character that starts at `from`, a byte that needs an
+// escape or is not ASCII, and returns how many bytes of the text it took: a
+// UTF-8 sequence is copied whole, the escape written for an ASCII byte, and
+// U+FFFD for a byte that cannot start a sequence or for a sequence cut short,
+// whose breaking byte is then read again as a new start.
+std::size_t putStop(char*& at, const char* from, const char* end) {
+    const auto lead = static_cast<unsigned char>(*from);
+    const int continuations = continuationCount(lead);
+    if (continuations == 0) {
+        at = putEscape(at, lead);
+        return 1;
+    }
+    std::size_t length = 1;
+    if (continuations > 0) {
+        while (length <= static_cast<std::size_t>(continuations) && from + length < end) {
+            const auto next = static_cast<unsigned char>(from[length]);
             const bool fits =
                 length == 1 ? firstContinuationFits(lead, next) : next >= 0x80 && next <= 0xBF;
             if (!fits) {
@@ -261,13 +307,71 @@ void appendUserText(std::string& out, std::string_view text) {
             ++length;
         }
         if (length == static_cast<std::size_t>(continuations) + 1) {
-            out.append(text.substr(i, length));
-        } else {
-            // The byte that broke the sequence is read again as a new start.
-            out += replacement;
+            std::memcpy(at, from, length);
+            at += length;
+            return length;
         }
-        i += length;
     }
+    std::memcpy(at, replacement.data(), replacement.size());
+    at += replacement.size();
+    return length;
+}
+
+// Writes the text from `from` at `at` until `from` reaches `until` or the
+// text's end, sixteen bytes at a time: each sixteen are copied whole and kept
+// up to the first that stops the plain run. `from` may be read sixteen bytes
+// past any place before `until`, and `at` written sixteen past where the
+// text's bytes end.
+void putUserText(char*& at, const char*& from, const char* until, const char* end) {
+    // Local copies, which stay in registers: a byte stored through a char
+    // pointer might otherwise be one of the two pointers themselves.
+    char* to = at;
+    const char* next = from;
+    while (next < until) {
+        const std::size_t plain = firstStopOfSixteen(next);
+        std::memcpy(to, next, 16);
+        const auto left = static_cast<std::size_t>(end - next);
+        if (plain >= left) {
+            to += left;
+            next = end;
+            break;
+        }
+        to += plain;
+        next += plain;
+        if (plain < 16) {
+            next += putStop(to, next, end);
+        }
+    }
+    at = to;
+    from = next;
+}
+
+} // namespace
+
+TextCursor writeUserText(TextCursor out, std::string_view text) {
+    char* at = out.at();
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    // Sixteen at a time where sixteen can be read, then the last bytes from a
+    // copy with room after them.
+    if (text.size() >= 16) {
+        putUserText(at, from, end - 15, end);
+    }
+    if (from < end) {
+        char last[32] = {};
+        // Fewer than sixteen, as the mask tells the compiler.
+        const auto left = static_cast<std::size_t>(end - from) & 15;
+        copyText(last, from, left);
+        const char* lastFrom = last;
+        putUserText(at, lastFrom, last + left, last + left);
+    }
+    out.advance(static_cast<std::size_t>(at - out.at()));
+    return out;
+}
+
+void appendUserText(std::string& out, std::string_view text) {
+    writeWithRoom(out, userTextRoom(text.size()),
+                  [&](TextCursor cursor) { return writeUserText(cursor, text); });
 }
 
 void appendJsonString(std::string& out, std::string_view text) {

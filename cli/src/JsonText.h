@@ -4,17 +4,30 @@
 #pragma once
 
 #include "harzel/DecimalText.h"
+#include "harzel/TextCursor.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace harzel::cli {
 
 // Appends a text that the program makes itself (a label, the report),
 // escaped where needed.
 void appendEscaped(std::string& out, std::string_view text);
+
+// The same into room made beforehand: at most escapedRoom(text.size()) bytes.
+TextCursor writeEscaped(TextCursor out, std::string_view text);
+
+// An escape takes at most six bytes for one.
+constexpr std::size_t escapedRoom(std::size_t size) {
+    return 6 * size;
+}
 
 // The program's own text as a JSON string, in quotes.
 void appendJsonString(std::string& out, std::string_view text);
@@ -46,6 +59,16 @@ template <typename Write> void appendEscapedBy(std::string& out, Write&& write);
 // library that wrote these messages before did.
 void appendUserText(std::string& out, std::string_view text);
 
+// The same into room made beforehand: at most userTextRoom(text.size())
+// bytes.
+TextCursor writeUserText(TextCursor out, std::string_view text);
+
+// An escape takes at most six bytes for one, U+FFFD three for one or more;
+// and sixteen more for the last sixteen bytes copied whole.
+constexpr std::size_t userTextRoom(std::size_t size) {
+    return 6 * size + 16;
+}
+
 // Where the first byte at or after `from` that needs an escape is; the size
 // of the text when none does.
 std::size_t plainUntil(std::string_view text, std::size_t from);
@@ -55,6 +78,36 @@ std::size_t plainUntil(std::string_view text, std::size_t from);
 // to its closing quote, and that may be read fifteen bytes past it (the
 // parser's padding).
 std::size_t plainBefore(const char* text);
+
+#if defined(__SSE2__)
+// For each of the sixteen bytes at `at` that needs an escape, its bit.
+inline int escapeMask(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+    const __m128i escaped =
+        _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    return _mm_movemask_epi8(escaped);
+}
+#endif
+
+// Whether none of the `size` bytes at `text` needs an escape, where the
+// bytes may be read fifteen past them (a label copied into room made for the
+// JSON that follows it).
+inline bool isPlainPadded(const char* text, std::size_t size) {
+#if defined(__SSE2__)
+    for (std::size_t at = 0; at < size; at += 16) {
+        const auto found = static_cast<unsigned>(escapeMask(text + at));
+        const std::size_t left = size - at;
+        if ((left < 16 ? found & ((1U << left) - 1) : found) != 0) {
+            return false;
+        }
+    }
+    return true;
+#else
+    return plainUntil(std::string_view(text, size), 0) == size;
+#endif
+}
 
 template <typename Write> void appendEscapedBy(std::string& out, Write&& write) {
     const std::size_t from = out.size();

@@ -4,6 +4,8 @@
 #include "harzel/DecimalText.h"
 #include "harzel/KinDivision.h"
 
+#include <algorithm>
+
 namespace harzel {
 namespace {
 
@@ -21,74 +23,116 @@ void appendKinClosing(std::string& out, KinDecision decision) {
     }
 }
 
+// The report's fixed words.
+constexpr std::string_view personMiddle = "  tane  ";
+constexpr std::string_view oneFiller = "              ";
+constexpr std::string_view eachFiller = "  -  herbiri  ";
+constexpr std::string_view residuaryHeading = "ASABELER";
+constexpr std::string_view awlBefore = "Ortak payda ";
+constexpr std::string_view awlBetween = " idi, fakat avl ederek ";
+constexpr std::string_view awlAfter = " oldu.";
+constexpr std::string_view raddNote = "BU BIR REDDIYYE MESELESIDIR";
+
+// The most bytes a record other than the distant kindred's closing takes
+// besides a person's label: a person's line or the note on 'awl, the longest.
+constexpr std::size_t personRoom =
+    personMiddle.size() + eachFiller.size() + 1 + 3 * decimalRoom; // the counts, a '/'
+constexpr std::size_t recordRoom =
+    std::max({personRoom, awlBefore.size() + awlBetween.size() + awlAfter.size() + 2 * decimalRoom,
+              raddNote.size(), residuaryHeading.size()});
+
+TextCursor writePersonLine(TextCursor out, std::int32_t count, std::string_view label,
+                           std::int64_t share, std::int64_t denominator) {
+    out.putDecimal(count);
+    out.put(personMiddle);
+    out.put(label);
+    static_assert(oneFiller.size() == eachFiller.size());
+    out.put({count == 1 ? oneFiller.data() : eachFiller.data(), eachFiller.size()});
+    out.putDecimal(share);
+    out.put('/');
+    out.putDecimal(denominator);
+    return out;
+}
+
+// A record other than the distant kindred's closing, in recordRoom and the
+// person's label.
+TextCursor writeRecordText(TextCursor out, const Division& division, ReportRecordKind kind,
+                           int line) {
+    switch (kind) {
+    case ReportRecordKind::person: {
+        const DivisionLine& person = division.lines()[static_cast<std::size_t>(line)];
+        return writePersonLine(out, person.count, person.label, person.share, division.denominator);
+    }
+    case ReportRecordKind::residuaryHeading:
+        out.put(residuaryHeading);
+        break;
+    case ReportRecordKind::awlNote:
+        out.put(awlBefore);
+        out.putDecimal(division.denominatorBeforeAwl);
+        out.put(awlBetween);
+        out.putDecimal(division.denominator);
+        out.put(awlAfter);
+        break;
+    case ReportRecordKind::raddNote:
+        out.put(raddNote);
+        break;
+    case ReportRecordKind::kinClosing:
+        break; // written by appendKinClosing
+    }
+    return out;
+}
+
 } // namespace
 
 void appendPersonLine(std::string& out, std::int32_t count, std::string_view label,
                       std::int64_t share, std::int64_t denominator) {
-    appendDecimal(out, count);
-    out += "  tane  ";
-    out += label;
-    out += count == 1 ? std::string_view("              ") : "  -  herbiri  ";
-    appendDecimal(out, share);
-    out += '/';
-    appendDecimal(out, denominator);
+    writeWithRoom(out, personRoom + label.size(), [&](TextCursor cursor) {
+        return writePersonLine(cursor, count, label, share, denominator);
+    });
 }
 
 ReportRecords::ReportRecords(const Division& division) {
-    const std::span<const DivisionLine> lines = division.lines();
-    if (division.kin) {
-        // Among the distant kindred only those who take a share are listed.
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].share > 0) {
-                add(ReportRecordKind::person, static_cast<int>(i));
-            }
-        }
-        add(ReportRecordKind::kinClosing);
-        return;
-    }
-    bool headed = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].residuary && !headed) {
-            add(ReportRecordKind::residuaryHeading);
-            headed = true;
-        }
-        add(ReportRecordKind::person, static_cast<int>(i));
-    }
-    if (division.awlApplied) {
-        add(ReportRecordKind::awlNote);
-    }
-    if (division.raddApplied) {
-        add(ReportRecordKind::raddNote);
-    }
+    forEachReportRecord(division, [&](ReportRecordKind kind, int line) { add(kind, line); });
 }
 
 void appendRecordText(std::string& out, const Division& division, const ReportRecord& record) {
-    switch (record.kind) {
-    case ReportRecordKind::person: {
-        const DivisionLine& line = division.lines()[static_cast<std::size_t>(record.line)];
-        appendPersonLine(out, line.count, line.label, line.share, division.denominator);
-        break;
-    }
-    case ReportRecordKind::residuaryHeading:
-        out += "ASABELER";
-        break;
-    case ReportRecordKind::awlNote:
-        out += "Ortak payda ";
-        appendDecimal(out, division.denominatorBeforeAwl);
-        out += " idi, fakat avl ederek ";
-        appendDecimal(out, division.denominator);
-        out += " oldu.";
-        break;
-    case ReportRecordKind::raddNote:
-        out += "BU BIR REDDIYYE MESELESIDIR";
-        break;
-    case ReportRecordKind::kinClosing:
+    if (record.kind == ReportRecordKind::kinClosing) {
         appendKinClosing(out, *division.kin);
-        break;
+        return;
     }
+    const std::size_t labelSize =
+        record.kind == ReportRecordKind::person
+            ? division.lines()[static_cast<std::size_t>(record.line)].label.size()
+            : 0;
+    writeWithRoom(out, recordRoom + labelSize, [&](TextCursor cursor) {
+        return writeRecordText(cursor, division, record.kind, record.line);
+    });
+}
+
+std::size_t settledReportRoom(const Division& division, std::size_t lineEndSize) {
+    // Every line, the heading and the two notes.
+    std::size_t room = (division.lines().size() + 3) * (recordRoom + lineEndSize);
+    for (const DivisionLine& line : division.lines()) {
+        room += line.label.size();
+    }
+    return room;
+}
+
+TextCursor writeSettledReport(TextCursor out, const Division& division, std::string_view lineEnd) {
+    forEachReportRecord(division, [&](ReportRecordKind kind, int line) {
+        out = writeRecordText(out, division, kind, line);
+        out.put(lineEnd);
+    });
+    return out;
 }
 
 void appendReport(std::string& out, const Division& division) {
+    if (!division.kin) {
+        writeWithRoom(out, settledReportRoom(division, lineEnd.size()), [&](TextCursor cursor) {
+            return writeSettledReport(cursor, division, lineEnd);
+        });
+        return;
+    }
     for (const ReportRecord& record : ReportRecords(division)) {
         appendRecordText(out, division, record);
         out += lineEnd;

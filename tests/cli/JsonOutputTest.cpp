@@ -123,5 +123,28 @@ TEST(JsonResultTest, escapesLongLabelsAndHoldsSixtyFourBitFigures) {
                        R"("explanation":[],"notes":[]})");
 }
 
+// A short label that needs an escape among plain ones, each of them a
+// sharer: the object holds every label escaped, in its line and in the
+// report, and the library reads it back whole.
+TEST(JsonResultTest, escapesAShortLabelAmongPlainOnes) {
+    CaseResult result;
+    result.division.denominator = 6;
+    result.division.append({.label = "KIZ", .share = 2, .heirs = {}, .count = 2});
+    result.division.append({.label = "A\"B\\", .share = 1, .heirs = {}, .count = 1});
+    result.division.append({.label = "ANA", .share = 1, .heirs = {}, .count = 1});
+    result.explained = false;
+
+    std::string out;
+    appendJson(out, result);
+
+    const nlohmann::json read = nlohmann::json::parse(out);
+    EXPECT_EQ(read["sharers"][1]["label"], "A\"B\\");
+    EXPECT_EQ(read["sharers"][2]["label"], "ANA");
+    EXPECT_EQ(read["report"], "2  tane  KIZ  -  herbiri  2/6\r\n"
+                              "1  tane  A\"B\\              1/6\r\n"
+                              "1  tane  ANA              1/6\r\n");
+    EXPECT_NE(out.find(R"("label":"A\"B\\")"), std::string::npos);
+}
+
 } // namespace
 } // namespace harzel::cli

@@ -79,10 +79,13 @@ TEST(AppendEscaped, AgreesWithTheJsonLibraryAroundEveryStep) {
 }
 
 // A message carries what the user typed, which may be anything: letters of
-// two bytes, bytes that start nothing and sequences cut short, each put at
+// two and four bytes, bytes that start nothing, sequences cut short, overlong
+// forms, surrogates and code points past U+10FFFF, each put at
 // every place around the steps of the search for plain ASCII.
 TEST(AppendUserText, AgreesWithTheJsonLibraryAroundEveryStep) {
-    for (const char* inserted : {"\xC3\xBC", "\xFF", "\xC3", "\xE2\x82", "\"", "\x01"}) {
+    for (const char* inserted :
+         {"\xC3\xBC", "\xFF", "\xC3", "\xE2\x82", "\"", "\x01", "\xF0\x9F\x98\x80", "\xE0\x80\x80",
+          "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\xAF"}) {
         for (std::size_t place = 0; place < 34; ++place) {
             std::string text = "Kisi sayisi eksi olamaz: '-1'; bir, iki. Oğlu";
             text.insert(place, inserted);

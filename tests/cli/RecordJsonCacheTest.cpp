@@ -80,6 +80,51 @@ TEST(RecordJsonCacheTest, composesARecordThatDiffersInAnyField) {
     }
 }
 
+// A note is kept as a record is, by all its fields, and never taken for one.
+TEST(RecordJsonCacheTest, composesANoteThatDiffersInAnyFieldOnce) {
+    CaseNote awl;
+    awl.kind = NoteKind::awl;
+    awl.denominatorBefore = 6;
+    awl.denominatorAfter = 7;
+    auto with = [&](auto change) {
+        CaseNote note = awl;
+        change(note);
+        return note;
+    };
+    const struct {
+        const char* name;
+        CaseNote note;
+    } rows[] = {
+        {"awl", awl},
+        {"kind", with([](CaseNote& n) { n.kind = NoteKind::radd; })},
+        {"before", with([](CaseNote& n) { n.denominatorBefore = 8; })},
+        {"after", with([](CaseNote& n) { n.denominatorAfter = 9; })},
+        {"heirs", with([](CaseNote& n) { n.heirs = heirSet(Heir::daughters); })},
+        {"caption", with([](CaseNote& n) { n.caption = "Babası"; })},
+        {"count", with([](CaseNote& n) { n.count = 3; })},
+    };
+    RecordJsonCache cache;
+    CountingComposer composer;
+    appendVia(cache, composer, father);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int calls = 0;
+        const std::string text = std::string("note ") + row.name;
+        for (int time = 0; time < 2; ++time) {
+            std::string out = "before:";
+            cache.append(out, row.note, [&](std::string& into) {
+                ++calls;
+                into += text;
+            });
+            EXPECT_EQ(out, std::string("before:") + text);
+        }
+        EXPECT_EQ(calls, 1);
+    }
+    // The record kept before the notes is still copied, not composed.
+    appendVia(cache, composer, father);
+    EXPECT_EQ(composer.calls, 1);
+}
+
 TEST(RecordJsonCacheTest, writesEveryRecordWhenFull) {
     RecordJsonCache cache;
     CountingComposer composer;

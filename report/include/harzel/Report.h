@@ -9,6 +9,7 @@
 
 #include "harzel/Division.h"
 #include "harzel/InlineVector.h"
+#include "harzel/TextCursor.h"
 #include "harzel/Unit3.h"
 
 #include <span>
@@ -36,6 +37,36 @@ struct ReportRecord {
     bool operator==(const ReportRecord&) const = default;
 };
 
+// Calls add(kind, line) for each record of the division's report, in the
+// report's order: the records and the writers below take the order from here.
+template <typename Add> void forEachReportRecord(const Division& division, Add&& add) {
+    const std::span<const DivisionLine> lines = division.lines();
+    if (division.kin) {
+        // Among the distant kindred only those who take a share are listed.
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].share > 0) {
+                add(ReportRecordKind::person, static_cast<int>(i));
+            }
+        }
+        add(ReportRecordKind::kinClosing, -1);
+        return;
+    }
+    bool headed = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].residuary && !headed) {
+            add(ReportRecordKind::residuaryHeading, -1);
+            headed = true;
+        }
+        add(ReportRecordKind::person, static_cast<int>(i));
+    }
+    if (division.awlApplied) {
+        add(ReportRecordKind::awlNote, -1);
+    }
+    if (division.raddApplied) {
+        add(ReportRecordKind::raddNote, -1);
+    }
+}
+
 // The records of one report, in order; those of the 22 classes without
 // taking memory from the heap.
 class ReportRecords {
@@ -60,6 +91,16 @@ void appendRecordText(std::string& out, const Division& division, const ReportRe
 // the filler marks a share that each of several persons takes.
 void appendPersonLine(std::string& out, std::int32_t count, std::string_view label,
                       std::int64_t share, std::int64_t denominator);
+
+// The most bytes the report of a division outside the distant kindred takes
+// when each record is followed by a line end of lineEndSize bytes.
+std::size_t settledReportRoom(const Division& division, std::size_t lineEndSize);
+
+// Writes the report of a division outside the distant kindred into room of
+// settledReportRoom(division, lineEnd.size()), each record followed by
+// lineEnd: the JSON results pass the line end already escaped, as nothing
+// else in such a report but a label could need an escape.
+TextCursor writeSettledReport(TextCursor out, const Division& division, std::string_view lineEnd);
 
 // Appends the whole report, each record followed by CR LF.
 void appendReport(std::string& out, const Division& division);

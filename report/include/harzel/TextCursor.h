@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text written forward into room made beforehand. A writer that knows the
+// most bytes it can write makes that room in its string once (writeWithRoom)
+// and then only copies bytes, with no check of the string's size at each
+// piece: the report and the JSON results of a batch are written so.
+#pragma once
+
+#include "harzel/DecimalText.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace harzel {
+
+// The most bytes a whole number takes: a minus sign and nineteen digits.
+inline constexpr std::size_t decimalRoom = 20;
+
+// The most bytes an amount in hundredths takes: a minus sign, seventeen
+// digits, the point and two decimals.
+inline constexpr std::size_t hundredthsRoom = 21;
+
+// Writers of numbers at `at`, returning where they end: the cursor's own, as
+// functions of a pointer, so that a cursor held by a writer stays in a
+// register when it calls them.
+char* writeLargeDecimal(char* at, std::int64_t value);
+char* writeHundredths(char* at, std::int64_t value);
+
+// Copies `size` bytes as memcpy does. A text of up to 32 bytes, such as a
+// label, is copied inline as its first and its last bytes, which overlap,
+// with no call; a size known where it is inlined leaves one of the ways.
+inline void copyText(char* to, const char* from, std::size_t size) {
+    const auto copyEnds = [&](auto word) {
+        constexpr std::size_t width = sizeof word;
+        decltype(word) last;
+        std::memcpy(&word, from, width);
+        std::memcpy(&last, from + size - width, width);
+        std::memcpy(to, &word, width);
+        std::memcpy(to + size - width, &last, width);
+    };
+    struct Sixteen {
+        char bytes[16];
+    };
+    if (size > 32) {
+        std::memcpy(to, from, size);
+    } else if (size >= 16) {
+        copyEnds(Sixteen{});
+    } else if (size >= 8) {
+        copyEnds(std::uint64_t{});
+    } else if (size >= 4) {
+        copyEnds(std::uint32_t{});
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
+// A writer takes a cursor and returns it moved past what it wrote, rather
+// than moving one it was handed by reference: every byte written through a
+// char pointer might otherwise be the cursor's own, which the compiler would
+// then read back from memory after each.
+class TextCursor {
+public:
+    explicit TextCursor(char* at) : at_(at) {}
+
+    // Where the next byte goes.
+    char* at() const { return at_; }
+
+    // Counts `count` bytes written at at() without the cursor.
+    void advance(std::size_t count) { at_ += count; }
+
+    void put(char c) { *at_++ = c; }
+
+    void put(std::string_view text) {
+        copyText(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+
+    // A whole number in decimal digits: at most decimalRoom bytes. Most
+    // counts and shares are below 100: their digits are the pair table's,
+    // the second of a pair alone for one digit (two bytes are copied all the
+    // same, into the room).
+    void putDecimal(std::int64_t value) {
+        const auto small = static_cast<std::uint64_t>(value);
+        if (small < 100) {
+            const std::size_t oneDigit = small < 10 ? 1 : 0;
+            std::memcpy(at_, decimal::digitPairs + small * 2 + oneDigit, 2);
+            at_ += 2 - oneDigit;
+        } else {
+            at_ = writeLargeDecimal(at_, value);
+        }
+    }
+
+    // value / 100 with a point and exactly two decimals, "1250.50", a minus
+    // sign when negative: at most hundredthsRoom bytes.
+    void putHundredths(std::int64_t value) { at_ = writeHundredths(at_, value); }
+
+private:
+    char* at_;
+};
+
+// Makes room for at most `most` bytes at the end of out, lets write fill
+// them through a cursor (write takes a cursor and returns it moved past what
+// it wrote), and keeps what it wrote.
+template <typename Write> void writeWithRoom(std::string& out, std::size_t most, Write&& write) {
+    const std::size_t from = out.size();
+    out.resize(from + most);
+    const TextCursor end = write(TextCursor(out.data() + from));
+    out.resize(static_cast<std::size_t>(end.at() - out.data()));
+}
+
+} // namespace harzel

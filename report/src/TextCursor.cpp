@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "harzel/TextCursor.h"
+
+#include "harzel/DecimalText.h"
+
+#include <array>
+#include <bit>
+
+namespace harzel {
+namespace {
+
+// 1, 10, 100, ... 10^19.
+constexpr std::array<std::uint64_t, 20> powersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// How many decimal digits value has (1 for 0): the bit length gives the
+// count or one less, and one comparison settles which.
+int digitCount(std::uint64_t value) {
+    const int bits = 64 - std::countl_zero(value | 1);
+    const int guess = bits * 1233 >> 12; // 1233 / 4096 is just over log10(2)
+    return guess + (value >= powersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+// The eight digits of value below 10^8, leading zeros and all, as the eight
+// bytes of a word in the order they are written (the first in the lowest
+// byte, as a little-endian processor stores it). The digits are split in
+// the word's lanes at once: the two halves of four digits in two 32-bit
+// lanes, each half into two pairs in 16-bit lanes, each pair into two digits
+// in bytes; each lane is divided by a multiply and a shift, exact for the
+// lane's values (below 10000 by 100, below 100 by 10), and the bits a lane's
+// product leaves in the lane below are masked off.
+std::uint64_t eightDigits(std::uint32_t value) {
+    std::uint64_t lanes = value / 10000 | static_cast<std::uint64_t>(value % 10000) << 32;
+    const std::uint64_t hundreds = (lanes * 10486 >> 20) & 0x0000007F0000007F;
+    lanes = hundreds | (lanes - hundreds * 100) << 16;
+    const std::uint64_t tens = (lanes * 103 >> 10) & 0x000F000F000F000F;
+    lanes = tens | (lanes - tens * 10) << 8;
+    return lanes + 0x3030303030303030;
+}
+
+// The digits of value, forward from at; returns where they end. Eight bytes
+// are stored at a time, into the room: up to seven past the last digit.
+char* putDigits(char* at, std::uint64_t value) {
+    if (value < 10) {
+        *at = static_cast<char>('0' + value);
+        return at + 1;
+    }
+    if (value < 100) {
+        std::memcpy(at, decimal::digitPairs + value * 2, 2);
+        return at + 2;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t eightDigitLimit = 100000000;
+        if (value < eightDigitLimit) {
+            // The leading zeros are the word's low bytes: shifted out.
+            const int count = digitCount(value);
+            const std::uint64_t digits =
+                eightDigits(static_cast<std::uint32_t>(value)) >> (8 * (8 - count));
+            std::memcpy(at, &digits, sizeof digits);
+            return at + count;
+        }
+        at = putDigits(at, value / eightDigitLimit);
+        const std::uint64_t last = eightDigits(static_cast<std::uint32_t>(value % eightDigitLimit));
+        std::memcpy(at, &last, sizeof last);
+        return at + 8;
+    } else {
+        char* const end = at + digitCount(value);
+        decimal::writeDigitsBefore(end, value);
+        return end;
+    }
+}
+
+// The magnitude as unsigned, so that the smallest int64 has one too.
+std::uint64_t magnitudeOf(std::int64_t value) {
+    const auto bits = static_cast<std::uint64_t>(value);
+    return value < 0 ? 0 - bits : bits;
+}
+
+} // namespace
+
+char* writeLargeDecimal(char* at, std::int64_t value) {
+    if (value < 0) {
+        *at++ = '-';
+    }
+    return putDigits(at, magnitudeOf(value));
+}
+
+char* writeHundredths(char* at, std::int64_t value) {
+    if (value < 0) {
+        *at++ = '-';
+    }
+    const std::uint64_t magnitude = magnitudeOf(value);
+    at = putDigits(at, magnitude / 100);
+    *at++ = '.';
+    std::memcpy(at, decimal::digitPairs + magnitude % 100 * 2, 2);
+    return at + 2;
+}
+
+} // namespace harzel
