@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plain shape of a batch line, read in one pass without the JSON parser.
+// Nearly every line that a program writes is one object of a case's keys, each
+// given once, whose strings are plain ASCII without escapes:
+//   {"heirs":{"sons":"2","wives":1},"asabe":3,"asabeCount":"2","estate":"1000"}
+// The parser took about 3,600 instructions a line (callgrind) to read such a
+// line; this reading about 2,100. It takes only lines that the parser
+// reads without a fault, and fills the case with the very texts that the
+// parser's reading gives (a number as it is written). On anything else (an
+// escape, a byte outside ASCII, a key unknown or repeated, a value of another
+// shape, text that is not JSON) it declines, and the parser reads the line
+// and words its refusal: the parser stays the judge of every line, and this
+// is a shortcut for the lines it would take.
+#pragma once
+
+#include "CaseInput.h"
+
+#include <string_view>
+
+namespace harzel::cli::batch {
+
+// Fills `input`, cleared beforehand, from a line of the plain shape, and
+// whether the line gives "asabeCount" into asabeCountGiven. Returns false when
+// it declines the line; input is then partly filled.
+[[nodiscard]] bool readFlatLine(std::string_view line, CaseInput& input, bool& asabeCountGiven);
+
+} // namespace harzel::cli::batch
