@@ -2,9 +2,10 @@
 #include "BatchFlatLine.h"
 
 #include "CaseKeys.h"
+#include "PlainLineQuotes.h"
+#include "WordNameIndex.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"
-#include "harzel/NameIndex.h"
 #include "harzel/Unit3.h"
 
 #include <bit>
@@ -13,11 +14,20 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace harzel::cli::batch {
 namespace {
 
-constexpr NameIndex<caseKeys.size()> caseKeyIndex(caseKeys);
+constexpr WordNameIndex<caseKeys.size()> caseKeyIndex(caseKeys);
+
+constexpr WordNameIndex<heirClasses.size()> heirIndex([] {
+    std::array<std::string_view, heirClasses.size()> names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = heirClasses[i].countName;
+    }
+    return names;
+}());
 
 bool isJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -27,45 +37,15 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A byte that a plain string holds: printable ASCII other than the quote and
-// the backslash.
-bool isPlain(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-}
-
-// How many plain bytes stand from `at` on. Eight bytes are looked at together
-// where eight are left: a byte that is a quote, a backslash, a control
-// character or not ASCII sets the high bit of its place in `stops`; the
-// places above a stop may be set too, but the lowest set place is a stop.
-std::size_t plainLength(const char* const at, const char* const end) {
-    const char* next = at;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ones = 0x0101010101010101;
-        constexpr std::uint64_t highs = 0x8080808080808080;
-        const auto zeroByte = [](std::uint64_t word) { return (word - ones) & ~word & highs; };
-        while (end - next >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, next, sizeof word);
-            const std::uint64_t stops = zeroByte(word ^ (ones * '"')) |
-                                        zeroByte(word ^ (ones * '\\')) |
-                                        ((word - ones * 0x20) & ~word & highs) | (word & highs);
-            if (stops != 0) {
-                return static_cast<std::size_t>(next - at) +
-                       static_cast<std::size_t>(std::countr_zero(stops) / 8);
-            }
-            next += 8;
-        }
-    }
-    while (next != end && isPlain(*next)) {
-        ++next;
-    }
-    return static_cast<std::size_t>(next - at);
-}
-
+// Reads the line from a buffer that holds it followed by zeros, so that the
+// reading never tests for the line's end but where a zero may stand: a plain
+// line holds none. Each string ends at the next quote that `quotes` marks.
 class FlatLine {
 public:
-    explicit FlatLine(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
+    // `quotes` marks the line's quotes and its end.
+    FlatLine(std::string_view line, const std::vector<std::uint64_t>& quotes)
+        : begin_(line.data()), at_(line.data()), end_(line.data() + line.size()),
+          quotes_(quotes.data()) {}
 
     bool readCase(CaseInput& input, bool& asabeCountGiven) {
         if (!take('{')) {
@@ -78,7 +58,7 @@ public:
                 if (!string(key) || !take(':')) {
                     return false;
                 }
-                const int index = caseKeyIndex.find(key);
+                const int index = caseKeyIndex.find(key.data(), key.size());
                 if (index < 0 || (given & (std::uint32_t{1} << index)) != 0) {
                     return false;
                 }
@@ -91,8 +71,7 @@ public:
         if (!take('}')) {
             return false;
         }
-        peek(); // nothing but spaces may follow the object
-        if (at_ != end_) {
+        if (at_ != end_) { // the spaces after the object are cut
             return false;
         }
         asabeCountGiven =
@@ -101,15 +80,30 @@ public:
     }
 
 private:
+    const char* begin_;
     const char* at_;
     const char* end_;
+    const std::uint64_t* quotes_;
 
-    // The next byte that is not a space, left unread; a NUL at the line's end.
+    // The first quote at or after `from`, which stands in the line; the
+    // line's end when it has none: findPlainQuotes left no bit after it, and
+    // the reader marks one at its end.
+    const char* nextQuote(const char* from) const {
+        const auto at = static_cast<std::size_t>(from - begin_);
+        std::size_t word = at / 64;
+        std::uint64_t bits = quotes_[word] & (~std::uint64_t{0} << (at % 64));
+        while (bits == 0) {
+            bits = quotes_[++word];
+        }
+        return begin_ + 64 * word + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+
+    // The next byte that is not a space, left unread; a zero at the line's end.
     char peek() {
-        while (at_ != end_ && isJsonSpace(*at_)) {
+        while (*at_ == ' ') {
             ++at_;
         }
-        return at_ != end_ ? *at_ : '\0';
+        return *at_;
     }
 
     bool take(char c) {
@@ -124,18 +118,18 @@ private:
         if (!take('"')) {
             return false;
         }
-        const std::size_t length = plainLength(at_, end_);
-        if (at_ + length == end_ || at_[length] != '"') {
+        const char* const close = nextQuote(at_);
+        if (close == end_) {
             return false;
         }
-        text = std::string_view(at_, length);
-        at_ += length + 1;
+        text = std::string_view(at_, static_cast<std::size_t>(close - at_));
+        at_ = close + 1;
         return true;
     }
 
     std::size_t digits() {
         const char* const from = at_;
-        while (at_ != end_ && isDigit(*at_)) {
+        while (isDigit(*at_)) {
             ++at_;
         }
         return static_cast<std::size_t>(at_ - from);
@@ -146,25 +140,21 @@ private:
     bool number(std::string_view& text) {
         peek();
         const char* const from = at_;
-        if (at_ != end_ && *at_ == '-') {
-            ++at_;
-        }
+        at_ += *at_ == '-' ? 1 : 0;
         const char* const whole = at_;
         const std::size_t wholeDigits = digits();
         if (wholeDigits == 0 || (wholeDigits > 1 && *whole == '0')) {
             return false;
         }
-        if (at_ != end_ && *at_ == '.') {
+        if (*at_ == '.') {
             ++at_;
             if (digits() == 0) {
                 return false;
             }
         }
-        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
+        if (*at_ == 'e' || *at_ == 'E') {
             ++at_;
-            if (at_ != end_ && (*at_ == '+' || *at_ == '-')) {
-                ++at_;
-            }
+            at_ += *at_ == '+' || *at_ == '-' ? 1 : 0;
             if (digits() == 0) {
                 return false;
             }
@@ -176,10 +166,10 @@ private:
     // The text of an entry: a string, or a number as it is written.
     bool entry(std::string_view& text) { return peek() == '"' ? string(text) : number(text); }
 
+    // A word of four or five letters; the zeros after the line may be read.
     bool word(std::string_view expected) {
         peek();
-        if (static_cast<std::size_t>(end_ - at_) < expected.size() ||
-            std::string_view(at_, expected.size()) != expected) {
+        if (std::memcmp(at_, expected.data(), expected.size()) != 0) {
             return false;
         }
         at_ += expected.size();
@@ -267,7 +257,7 @@ private:
             if (!string(name) || !take(':')) {
                 return false;
             }
-            const int index = heirClassIndex(name);
+            const int index = heirIndex.find(name.data(), name.size());
             if (index < 0 || (named & (std::uint32_t{1} << index)) != 0 || !entry(count)) {
                 return false;
             }
@@ -362,8 +352,30 @@ private:
 
 } // namespace
 
-bool readFlatLine(std::string_view line, CaseInput& input, bool& asabeCountGiven) {
-    return FlatLine(line).readCase(input, asabeCountGiven);
+bool FlatLineReader::read(std::string_view line, CaseInput& input, bool& asabeCountGiven) {
+    // Spaces before and after the object are cut, so that those within it
+    // are spaces alone in a plain line; a line of Windows ends in one.
+    while (!line.empty() && isJsonSpace(line.front())) {
+        line.remove_prefix(1);
+    }
+    while (!line.empty() && isJsonSpace(line.back())) {
+        line.remove_suffix(1);
+    }
+    // The line and zeros after it: a name or a group of bytes that starts
+    // within the line is read whole.
+    constexpr std::size_t zeros = 32;
+    static_assert(zeros >= wordNameReach && zeros >= 16);
+    if (padded_.size() < line.size() + zeros) {
+        padded_.resize(line.size() + zeros);
+    }
+    char* const copy = padded_.data();
+    std::memcpy(copy, line.data(), line.size());
+    std::memset(copy + line.size(), 0, zeros);
+    if (!findPlainQuotes(copy, line.size(), quotes_)) {
+        return false;
+    }
+    quotes_[line.size() / 64] |= std::uint64_t{1} << (line.size() % 64); // where the search stops
+    return FlatLine(std::string_view(copy, line.size()), quotes_).readCase(input, asabeCountGiven);
 }
 
 } // namespace harzel::cli::batch

@@ -4,7 +4,7 @@
 // given once, whose strings are plain ASCII without escapes:
 //   {"heirs":{"sons":"2","wives":1},"asabe":3,"asabeCount":"2","estate":"1000"}
 // The parser took about 3,600 instructions a line (callgrind) to read such a
-// line; this reading about 2,100. It takes only lines that the parser
+// line; this reading about 1,450. It takes only lines that the parser
 // reads without a fault, and fills the case with the very texts that the
 // parser's reading gives (a number as it is written). On anything else (an
 // escape, a byte outside ASCII, a key unknown or repeated, a value of another
@@ -15,13 +15,23 @@
 
 #include "CaseInput.h"
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace harzel::cli::batch {
 
-// Fills `input`, cleared beforehand, from a line of the plain shape, and
-// whether the line gives "asabeCount" into asabeCountGiven. Returns false when
-// it declines the line; input is then partly filled.
-[[nodiscard]] bool readFlatLine(std::string_view line, CaseInput& input, bool& asabeCountGiven);
+// Reads lines of the plain shape, keeping one buffer for all of them.
+class FlatLineReader {
+public:
+    // Fills `input`, cleared beforehand, from a line of the plain shape, and
+    // whether the line gives "asabeCount" into asabeCountGiven. Returns false
+    // when it declines the line; input is then partly filled.
+    [[nodiscard]] bool read(std::string_view line, CaseInput& input, bool& asabeCountGiven);
+
+private:
+    std::vector<char> padded_;          // the line, then zeros
+    std::vector<std::uint64_t> quotes_; // where its quotes stand
+};
 
 } // namespace harzel::cli::batch

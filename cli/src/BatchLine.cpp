@@ -325,6 +325,7 @@ bool readCase(ondemand::object& line, CaseInput& input, LineRefusal& refusal) {
 } // namespace
 
 struct BatchLineReader::Parser {
+    batch::FlatLineReader flatLines; // most lines, without the parser
     ondemand::parser parser;
     // The line with the zone after it that the parser may read past its end.
     std::string padded;
@@ -345,7 +346,7 @@ bool BatchLineReader::read(std::string_view line, CaseInput& input) {
         line.remove_prefix(byteOrderMark.size());
     }
     bool asabeCountGiven = false;
-    if (batch::readFlatLine(line, input, asabeCountGiven)) {
+    if (parser_->flatLines.read(line, input, asabeCountGiven)) {
         return wholeCase(asabeCountGiven, input, parser_->refusal);
     }
     input.clear();

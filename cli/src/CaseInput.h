@@ -38,9 +38,13 @@ struct CaseInput {
 
 private:
     // Not assign("0"), which GCC 12 flags with a false -Wrestrict at -O3.
+    // Most entries of a batch line are left out, and still "0" from the line
+    // before: those are only looked at.
     static void setZero(std::string& text) {
-        text.clear();
-        text.push_back('0');
+        if (text.size() != 1 || text[0] != '0') {
+            text.clear();
+            text.push_back('0');
+        }
     }
 };
 

@@ -43,7 +43,7 @@ bool expectSameReading(std::string_view line) {
     BatchLineReader reader;
     CaseInput input;
     bool asabeCountGiven = false;
-    const bool taken = batch::readFlatLine(line, input, asabeCountGiven);
+    const bool taken = batch::FlatLineReader().read(line, input, asabeCountGiven);
     const bool isCase = reader.read(line, input);
     const Reading shortcut = readingOf(reader, isCase, input);
     const bool parsedCase = reader.readByParser(line, input);
