@@ -107,7 +107,7 @@ private:
     }
 
     bool take(char c) {
-        if (peek() != c) {
+        if (*at_ != c && peek() != c) { // most lines have no spaces between tokens
             return false;
         }
         ++at_;

@@ -4,7 +4,7 @@
 // given once, whose strings are plain ASCII without escapes:
 //   {"heirs":{"sons":"2","wives":1},"asabe":3,"asabeCount":"2","estate":"1000"}
 // The parser took about 3,600 instructions a line (callgrind) to read such a
-// line; this reading about 1,450. It takes only lines that the parser
+// line; this reading about 1,370. It takes only lines that the parser
 // reads without a fault, and fills the case with the very texts that the
 // parser's reading gives (a number as it is written). On anything else (an
 // escape, a byte outside ASCII, a key unknown or repeated, a value of another
