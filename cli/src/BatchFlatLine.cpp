@@ -367,11 +367,12 @@ bool FlatLineReader::read(std::string_view line, CaseInput& input, bool& asabeCo
     static_assert(zeros >= wordNameReach && zeros >= 16);
     if (padded_.size() < line.size() + zeros) {
         padded_.resize(line.size() + zeros);
+        quotes_.resize(line.size() / 64 + 1);
     }
     char* const copy = padded_.data();
     std::memcpy(copy, line.data(), line.size());
     std::memset(copy + line.size(), 0, zeros);
-    if (!findPlainQuotes(copy, line.size(), quotes_)) {
+    if (!findPlainQuotes(copy, line.size(), quotes_.data())) {
         return false;
     }
     quotes_[line.size() / 64] |= std::uint64_t{1} << (line.size() % 64); // where the search stops

@@ -9,12 +9,8 @@
 
 namespace harzel::cli::batch {
 
-bool findPlainQuotes(const char* const line, const std::size_t size,
-                     std::vector<std::uint64_t>& quotes) {
+bool findPlainQuotes(const char* const line, const std::size_t size, std::uint64_t* const quotes) {
     const std::size_t words = size / 64 + 1;
-    if (quotes.size() < words) {
-        quotes.resize(words);
-    }
     quotes[words - 1] = 0;
 #if defined(__SSE2__)
     // Sixteen bytes at a time, their quotes written as sixteen bits in place
@@ -24,7 +20,7 @@ bool findPlainQuotes(const char* const line, const std::size_t size,
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');
     const __m128i space = _mm_set1_epi8(' ');
-    auto* const bits = reinterpret_cast<unsigned char*>(quotes.data());
+    auto* const bits = reinterpret_cast<unsigned char*>(quotes);
     for (std::size_t at = 0; at < size; at += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + at));
         const auto unplain = static_cast<unsigned>(_mm_movemask_epi8(

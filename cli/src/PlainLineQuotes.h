@@ -8,15 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace harzel::cli::batch {
 
 // Sets bit i % 64 of quotes[i / 64] for each quote at line[i], and clears the
-// others up to quotes[size / 64]. Returns false, leaving quotes unfinished,
+// others up to quotes[size / 64], which must be there. Returns false, leaving quotes unfinished,
 // when the line holds a control character, a byte outside ASCII or a
 // backslash. The line must be followed by sixteen zeros, which are read.
-[[nodiscard]] bool findPlainQuotes(const char* line, std::size_t size,
-                                   std::vector<std::uint64_t>& quotes);
+[[nodiscard]] bool findPlainQuotes(const char* line, std::size_t size, std::uint64_t* quotes);
 
 } // namespace harzel::cli::batch

@@ -31,7 +31,7 @@ TEST(PlainLineQuotesTest, MarksEveryQuoteAndNothingElse) {
             line[size - 1] = '"';
             const std::vector<char> buffer = zeroPadded(line);
             std::vector<std::uint64_t> quotes(5, ~std::uint64_t{0});
-            ASSERT_TRUE(batch::findPlainQuotes(buffer.data(), size, quotes));
+            ASSERT_TRUE(batch::findPlainQuotes(buffer.data(), size, quotes.data()));
             for (std::size_t at = 0; at <= size; ++at) {
                 const bool marked = ((quotes[at / 64] >> (at % 64)) & 1) != 0;
                 EXPECT_EQ(marked, at < size && line[at] == '"') << "at " << at;
@@ -49,9 +49,10 @@ TEST(PlainLineQuotesTest, RefusesBytesThatAreNotPlainOnlyWithinTheLine) {
                 std::string line(size, 'x');
                 line[at] = unplain;
                 const std::vector<char> buffer = zeroPadded(line);
-                std::vector<std::uint64_t> quotes;
+                std::vector<std::uint64_t> quotes(2);
                 // DEL is printable ASCII as JSON reads it.
-                EXPECT_EQ(batch::findPlainQuotes(buffer.data(), size, quotes), unplain == '\x7F');
+                EXPECT_EQ(batch::findPlainQuotes(buffer.data(), size, quotes.data()),
+                          unplain == '\x7F');
             }
         }
     }
