@@ -262,7 +262,14 @@ private:
                 return false;
             }
             named |= std::uint32_t{1} << index;
-            entries[static_cast<std::size_t>(index)].assign(count);
+            std::string& entry = entries[static_cast<std::size_t>(index)];
+            // Most counts are one digit, written over the "0" of a cleared
+            // entry without std::string::assign's checks and copying.
+            if (count.size() == 1 && entry.size() == 1) {
+                entry[0] = count[0];
+            } else {
+                entry.assign(count);
+            }
         } while (take(','));
         return take('}');
     }
