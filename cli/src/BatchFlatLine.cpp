@@ -186,7 +186,6 @@ private:
     }
 
     bool member(CaseKey key, CaseInput& input) {
-        std::string_view text;
         switch (key) {
         case CaseKey::heirs:
             return heirs(input.entries);
