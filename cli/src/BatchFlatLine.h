@@ -3,14 +3,15 @@
 // Nearly every line that a program writes is one object of a case's keys, each
 // given once, whose strings are plain ASCII without escapes:
 //   {"heirs":{"sons":"2","wives":1},"asabe":3,"asabeCount":"2","estate":"1000"}
-// The parser took about 3,600 instructions a line (callgrind) to read such a
-// line; this reading about 1,370. It takes only lines that the parser
-// reads without a fault, and fills the case with the very texts that the
-// parser's reading gives (a number as it is written). On anything else (an
-// escape, a byte outside ASCII, a key unknown or repeated, a value of another
-// shape, text that is not JSON) it declines, and the parser reads the line
-// and words its refusal: the parser stays the judge of every line, and this
-// is a shortcut for the lines it would take.
+// Read through the parser, such a line cost about 3,500 instructions
+// (callgrind, a generated household with an estate); with this reading first,
+// about 1,550. It takes only lines that the parser reads without a fault, and
+// fills the case with the very texts that the parser's reading gives (a
+// number as it is written). On anything else (an escape, a byte outside
+// ASCII, a key unknown or repeated, a value of another shape, text that is
+// not JSON) it declines, and the parser reads the line and words its refusal:
+// the parser stays the judge of every line, and this is a shortcut for the
+// lines it would take.
 #pragma once
 
 #include "CaseInput.h"

@@ -10,7 +10,7 @@ namespace {
 
 // Room for many lines of cases at once; a longer line grows it, up to the
 // longest line read. Reading a line at a time through the stream cost about
-// 300 instructions a line (callgrind), a search for its end here about 50.
+// 350 instructions a line (callgrind), cutting it from a block here about 90.
 constexpr std::size_t firstRoom = std::size_t{1} << 16;
 
 } // namespace
