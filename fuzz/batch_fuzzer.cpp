@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A batch of arbitrary lines, as harzel-cli --batch reads them from a user's
 // file: no input may crash or hang it, every input line gets exactly one
-// result line, and every result line is a JSON object with an outcome.
+// result line, and every result line is a JSON object with an outcome. Every
+// line also reads alike with the plain-shape shortcut and with the JSON
+// parser alone: the same case, or the same refusal.
 #include "Batch.h"
+#include "BatchLine.h"
+#include "CaseInputText.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,10 +34,32 @@ std::size_t countLines(std::string_view text) {
     return lines + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
+// The line read with the shortcut and by the parser alone: whether it is a
+// case, the refusal if not, and as much of the case as was read.
+void checkReadingsAgree(harzel::cli::BatchLineReader& reader, std::string_view line) {
+    using harzel::cli::caseInputText;
+    harzel::cli::CaseInput input;
+    const bool isCase = reader.read(line, input);
+    const std::string shortcut = std::string(isCase ? "" : reader.refusal()) + caseInputText(input);
+    const bool parsedCase = reader.readByParser(line, input);
+    const std::string parsed =
+        std::string(parsedCase ? "" : reader.refusal()) + caseInputText(input);
+    if (isCase != parsedCase || shortcut != parsed) {
+        fail("the shortcut reads the line otherwise than the parser: " + shortcut + " / " + parsed,
+             line);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
+    harzel::cli::BatchLineReader reader;
+    for (std::string_view rest = input; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        checkReadingsAgree(reader, rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
     std::istringstream in(input);
     std::ostringstream out;
     harzel::cli::runBatch(in, out);

@@ -107,7 +107,7 @@ void runBatch(std::istream& in, std::ostream& out, bool explainAll) {
         }
         // Write when the buffer is full, or when no further line is waiting,
         // so that a program feeding one case at a time gets each answer.
-        if (results.size() >= flushSize || in.rdbuf()->in_avail() <= 0) {
+        if (results.size() >= flushSize || !lines.waiting()) {
             write(out, results);
         }
     }

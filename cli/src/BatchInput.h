@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lines of a batch, read one after the other into one buffer. A line may
-// be at most maxLineBytes long: a longer one is read to its end and dropped,
-// so that a batch never holds more than that of one line.
+// The lines of a batch, read from the input in blocks of as much as is
+// waiting there, and cut at their line ends. A line may be at most
+// maxLineBytes long: a longer one is read to its end and dropped, so that a
+// batch never holds much more than that of one line.
 #pragma once
 
 #include <cstddef>
@@ -23,16 +24,27 @@ public:
     explicit BatchInput(std::istream& in);
 
     // Reads the next line, without its line end. After tooLong the input
-    // stands at the start of the line after the long one.
+    // stands at the start of the line after the long one. A failure to read
+    // sets the stream's badbit and ends the lines.
     LineRead next();
 
     // The line that next() read last.
-    std::string_view line() const { return {buffer_.data(), length_}; }
+    std::string_view line() const { return line_; }
+
+    // Whether more input is at hand without waiting for it: read already, or
+    // waiting in the stream.
+    bool waiting() const;
 
 private:
+    // Reads what the stream has at hand, or waits for something when it has
+    // nothing; false at the input's end or on a failure.
+    bool fill();
+
     std::istream& in_;
-    std::vector<char> buffer_; // the line and the NUL that getline writes after it
-    std::size_t length_ = 0;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0; // what is read and not yet cut into lines
+    std::size_t end_ = 0;
+    std::string_view line_;
 };
 
 } // namespace harzel::cli

@@ -2,7 +2,9 @@
 #include "BatchLine.h"
 
 #include "BatchDeductions.h"
+#include "BatchFlatLine.h"
 #include "BatchValues.h"
+#include "CaseKeys.h"
 #include "ResiduaryCount.h"
 #include "harzel/HeirClasses.h"
 
@@ -16,6 +18,7 @@ namespace harzel::cli {
 namespace {
 
 namespace ondemand = simdjson::ondemand;
+using batch::caseKeys;
 using batch::entryText;
 using batch::keyOf;
 using batch::LineRefusal;
@@ -229,11 +232,6 @@ bool readExplain(ondemand::value& value, bool& explain, LineRefusal& refusal) {
     return true;
 }
 
-// The keys of a case, in the order of the message that lists them.
-constexpr std::array<std::string_view, 11> caseKeys = {
-    "heirs",   "asabe",        "asabeCount", "estate", "funeral", "debts",
-    "bequest", "heirsConsent", "kin",        "method", "explain"};
-
 bool readEstate(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
     const std::optional<std::string_view> text = entryText(value, estateShape, refusal);
     if (!text) {
@@ -290,6 +288,14 @@ bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
     return refusal.sayName("Unknown key ", key, unknownKeyEnd);
 }
 
+// What is checked once the whole case is read, whichever reading read it.
+bool wholeCase(bool asabeCountGiven, const CaseInput& input, LineRefusal& refusal) {
+    if (asabeCountGiven && !input.asabe && countsPersons(input.asabeCount)) {
+        return refusal.say("\"asabeCount\" needs \"asabe\", the distant class of those persons");
+    }
+    return batch::estateBesideDeductions(input.estate.has_value(), input.deductions, refusal);
+}
+
 bool readCase(ondemand::object& line, CaseInput& input, LineRefusal& refusal) {
     std::array<bool, caseKeys.size()> given{};
     for (auto member : line) {
@@ -313,17 +319,13 @@ bool readCase(ondemand::object& line, CaseInput& input, LineRefusal& refusal) {
             return false;
         }
     }
-    constexpr std::size_t asabeCountKey = 2;
-    static_assert(caseKeys[asabeCountKey] == "asabeCount");
-    if (given[asabeCountKey] && !input.asabe && countsPersons(input.asabeCount)) {
-        return refusal.say("\"asabeCount\" needs \"asabe\", the distant class of those persons");
-    }
-    return batch::estateBesideDeductions(input.estate.has_value(), input.deductions, refusal);
+    return wholeCase(given[static_cast<std::size_t>(batch::CaseKey::asabeCount)], input, refusal);
 }
 
 } // namespace
 
 struct BatchLineReader::Parser {
+    batch::FlatLineReader flatLines; // most lines, without the parser
     ondemand::parser parser;
     // The line with the zone after it that the parser may read past its end.
     std::string padded;
@@ -343,6 +345,23 @@ bool BatchLineReader::read(std::string_view line, CaseInput& input) {
     if (line.starts_with(byteOrderMark)) {
         line.remove_prefix(byteOrderMark.size());
     }
+    bool asabeCountGiven = false;
+    if (parser_->flatLines.read(line, input, asabeCountGiven)) {
+        return wholeCase(asabeCountGiven, input, parser_->refusal);
+    }
+    input.clear();
+    return readParsed(line, input);
+}
+
+bool BatchLineReader::readByParser(std::string_view line, CaseInput& input) {
+    input.clear();
+    if (line.starts_with(byteOrderMark)) {
+        line.remove_prefix(byteOrderMark.size());
+    }
+    return readParsed(line, input);
+}
+
+bool BatchLineReader::readParsed(std::string_view line, CaseInput& input) {
     std::string& padded = parser_->padded;
     padded.assign(line);
     padded.append(simdjson::SIMDJSON_PADDING, ' ');

@@ -35,12 +35,20 @@ public:
     // that is not JSON.
     [[nodiscard]] bool read(std::string_view line, CaseInput& input);
 
+    // The same as read, with the JSON parser reading every line, also those
+    // of the plain shape that read() takes without it (BatchFlatLine.h): the
+    // reading that the shortcut must agree with, for the tests.
+    [[nodiscard]] bool readByParser(std::string_view line, CaseInput& input);
+
     // Why the last line read was refused: the message without its closing
     // period.
     std::string_view refusal() const;
 
 private:
     struct Parser;
+    // The line, without its byte order mark, read by the parser into a
+    // cleared input.
+    bool readParsed(std::string_view line, CaseInput& input);
     std::unique_ptr<Parser> parser_;
 };
 

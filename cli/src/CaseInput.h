@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace harzel::cli {
 
@@ -25,9 +27,10 @@ struct CaseInput {
     // Back to a case with nobody typed, keeping the strings' storage so that a
     // batch does not allocate for every line.
     void clear() {
-        for (std::string& entry : entries) {
-            setZero(entry);
+        [this]<std::size_t... Index>(std::index_sequence<Index...>) {
+            (setZero(entries[Index]), ...); // unrolled: a batch clears every line
         }
+        (std::make_index_sequence<std::tuple_size_v<HeirEntries>>());
         asabe.reset();
         setZero(asabeCount);
         estate.reset();
@@ -38,9 +41,13 @@ struct CaseInput {
 
 private:
     // Not assign("0"), which GCC 12 flags with a false -Wrestrict at -O3.
+    // Most entries of a batch line are left out, and still "0" from the line
+    // before: those are only looked at.
     static void setZero(std::string& text) {
-        text.clear();
-        text.push_back('0');
+        if (text.size() != 1 || text[0] != '0') {
+            text.clear();
+            text.push_back('0');
+        }
     }
 };
 
