@@ -24,7 +24,7 @@ bool LineRefusal::say(std::string_view message) {
 bool LineRefusal::sayName(std::string_view before, std::string_view name, std::string_view after) {
     message_.assign(before);
     message_ += '"';
-    message_ += echoedValue(name);
+    appendEchoedValue(message_, name);
     message_ += '"';
     message_ += after;
     return false;

@@ -73,6 +73,10 @@ class EchoedValue : public ::testing::TestWithParam<EchoCase> {};
 
 TEST_P(EchoedValue, ShowsTheValueSafely) {
     EXPECT_EQ(echoedValue(GetParam().value), GetParam().shown);
+    // Appended after a message's opening, the same text follows it.
+    std::string message = "Kişi sayısı: ";
+    appendEchoedValue(message, GetParam().value);
+    EXPECT_EQ(message, "Kişi sayısı: " + GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Echo, EchoedValue, ::testing::ValuesIn(echoCases),

@@ -74,9 +74,34 @@ void appendEscaped(std::string& out, std::string_view bytes) {
     }
 }
 
+// Whether the value is shown as it is: printable ASCII short enough to need
+// no cut, as nearly every refused count or amount is.
+bool shownAsWritten(std::string_view value) {
+    if (value.size() > echoedCharacters) {
+        return false;
+    }
+    for (const char c : value) {
+        if (c < 0x20 || c > 0x7E) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
+void appendEchoedValue(std::string& out, std::string_view value) {
+    if (shownAsWritten(value)) {
+        out += value;
+    } else {
+        out += echoedValue(value);
+    }
+}
+
 std::string echoedValue(std::string_view value) {
+    if (shownAsWritten(value)) {
+        return std::string(value);
+    }
     std::string shown;
     std::size_t characters = 0;
     std::size_t fitsBesideEllipsis = 0; // bytes of shown that leave room for "…"

@@ -19,7 +19,7 @@ std::string_view inWords(std::int32_t mostPersons) {
 
 void appendQuoted(std::string& out, std::string_view text) {
     out += '\'';
-    out += echoedValue(text);
+    appendEchoedValue(out, text);
     out += '\'';
 }
 

@@ -19,4 +19,7 @@ inline constexpr std::size_t echoedCharacters = 64;
 // boundary and ended with "…".
 std::string echoedValue(std::string_view value);
 
+// The same, appended to out.
+void appendEchoedValue(std::string& out, std::string_view value);
+
 } // namespace harzel
