@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BatchValues.h"
 
-#include "InputError.h"
 #include "JsonText.h"
 #include "harzel/EchoedValue.h"
 #include "harzel/Unit3.h"
@@ -40,10 +39,6 @@ bool LineRefusal::sayNotJson(simdjson::error_code error) {
     message_.assign("The line is not valid JSON: ");
     message_ += text;
     return false;
-}
-
-void LineRefusal::raise() const {
-    throw InputError(message_);
 }
 
 namespace {

@@ -34,9 +34,6 @@ public:
 
     std::string_view message() const { return message_; }
 
-    // Throws the message as an InputError, for a reader that throws.
-    [[noreturn]] void raise() const;
-
 private:
     std::string message_;
 };
