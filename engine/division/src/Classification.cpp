@@ -32,6 +32,15 @@ void recordRulings(CalculationState& state, std::initializer_list<Heir> heirs, R
 // are read, so the first bad entry in reading order is the one named. The
 // husband is read just before the wives, so the two are checked together as
 // soon as the wives are read.
+constexpr std::size_t wivesEntry = [] {
+    std::size_t i = 0;
+    while (heirClasses[i].countName != "wives") {
+        ++i;
+    }
+    return i;
+}();
+static_assert(heirClasses[wivesEntry - 1].countName == "husband");
+
 Refused readCounts(CalculationState& state, const HeirEntries& entries) {
     for (std::size_t i = 0; i < heirClasses.size(); ++i) {
         const HeirClass& heir = heirClasses[i];
@@ -47,7 +56,7 @@ Refused readCounts(CalculationState& state, const HeirEntries& entries) {
                            heir.mostPersons, i};
         }
         state.*heir.count = *count;
-        if (state.husband != 0 && state.wives != 0) {
+        if (i == wivesEntry && state.husband != 0 && state.wives != 0) {
             return Refusal{RefusalKind::husbandAndWives, {}, {}, 0, std::nullopt};
         }
     }

@@ -43,11 +43,7 @@ std::optional<std::int32_t> readHexadecimal(std::string_view text, std::size_t p
 
 } // namespace
 
-std::optional<std::int32_t> entryValue(std::string_view text) {
-    // Most entries are a single digit.
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
-        return text[0] - '0';
-    }
+std::optional<std::int32_t> longerEntryValue(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') {
         ++pos;
