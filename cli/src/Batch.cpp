@@ -46,15 +46,17 @@ struct LineWork {
 // "family" at its top, nor "problems" anywhere (a string followed by a colon
 // is a key). So the family tree and successive deaths, which are looked for
 // by searching the line's text, are looked for only in a line that does not
-// read as a case; its refusal as a case is told when it is neither.
+// read as a case and holds some other key; its refusal as a case is told when
+// it is neither.
 void appendCase(std::string& out, std::string_view line, LineWork& work, bool explainAll) {
     const bool isCase = work.reader.read(line, work.input);
-    if (!isCase && appendFamilyLine(out, line)) {
+    const bool mayBeOther = !isCase && !work.reader.heldOnlyCaseKeys();
+    if (mayBeOther && appendFamilyLine(out, line)) {
         out += '\n';
         return;
     }
     try {
-        if (!isCase && isSuccessiveLine(line)) { // successive deaths
+        if (mayBeOther && isSuccessiveLine(line)) { // successive deaths
             appendSuccessiveLine(out, line);
         } else if (!isCase) {
             appendJsonError(out, work.reader.refusal(), ".");

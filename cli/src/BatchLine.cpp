@@ -346,7 +346,8 @@ bool BatchLineReader::read(std::string_view line, CaseInput& input) {
         line.remove_prefix(byteOrderMark.size());
     }
     bool asabeCountGiven = false;
-    if (parser_->flatLines.read(line, input, asabeCountGiven)) {
+    onlyCaseKeys_ = parser_->flatLines.read(line, input, asabeCountGiven);
+    if (onlyCaseKeys_) {
         return wholeCase(asabeCountGiven, input, parser_->refusal);
     }
     input.clear();
@@ -354,6 +355,7 @@ bool BatchLineReader::read(std::string_view line, CaseInput& input) {
 }
 
 bool BatchLineReader::readByParser(std::string_view line, CaseInput& input) {
+    onlyCaseKeys_ = false;
     input.clear();
     if (line.starts_with(byteOrderMark)) {
         line.remove_prefix(byteOrderMark.size());

@@ -44,12 +44,18 @@ public:
     // period.
     std::string_view refusal() const;
 
+    // Whether the last line read held a case's keys and nothing else, even if
+    // refused for what they say: it is then neither a family tree nor
+    // successive deaths, and need not be searched for them.
+    bool heldOnlyCaseKeys() const { return onlyCaseKeys_; }
+
 private:
     struct Parser;
     // The line, without its byte order mark, read by the parser into a
     // cleared input.
     bool readParsed(std::string_view line, CaseInput& input);
     std::unique_ptr<Parser> parser_;
+    bool onlyCaseKeys_ = false;
 };
 
 } // namespace harzel::cli

@@ -45,6 +45,17 @@ bool expectSameReading(std::string_view line) {
     bool asabeCountGiven = false;
     const bool taken = batch::FlatLineReader().read(line, input, asabeCountGiven);
     const bool isCase = reader.read(line, input);
+    // A line the shortcut takes holds only a case's keys, so the batch need
+    // not look in it for a family tree or successive deaths; any other line
+    // may hold them. The batch takes off a byte order mark before the shortcut.
+    std::string_view bare = line;
+    if (bare.starts_with("\xEF\xBB\xBF")) {
+        bare.remove_prefix(3);
+    }
+    CaseInput scratch;
+    EXPECT_EQ(reader.heldOnlyCaseKeys(),
+              batch::FlatLineReader().read(bare, scratch, asabeCountGiven))
+        << "line: " << line;
     const Reading shortcut = readingOf(reader, isCase, input);
     const bool parsedCase = reader.readByParser(line, input);
     const Reading parsed = readingOf(reader, parsedCase, input);
@@ -135,6 +146,7 @@ const LineRow lineRows[] = {
     {"empty line", "", false},
     {"spaces alone", "   ", false},
     {"a family", R"({"family":{"persons":[]}})", false},
+    {"successive deaths", R"({"problems":[{"heirs":{"sons":1}}]})", false},
 };
 
 TEST(BatchFlatLineTest, TakesPlainLinesAndReadsThemAsTheParserDoes) {
