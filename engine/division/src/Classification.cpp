@@ -42,6 +42,8 @@ constexpr std::size_t wivesEntry = [] {
 static_assert(heirClasses[wivesEntry - 1].countName == "husband");
 
 Refused readCounts(CalculationState& state, const HeirEntries& entries) {
+    // Unrolled, each class's field and limit are known where it is read.
+#pragma GCC unroll 22
     for (std::size_t i = 0; i < heirClasses.size(); ++i) {
         const HeirClass& heir = heirClasses[i];
         const std::optional<std::int32_t> count = entryValue(entries[i]);
