@@ -41,6 +41,8 @@ const NumberRow numberRows[] = {
     {"hundred", 100, "100", "1.00"},
     {"thousandMinusOne", 999, "999", "9.99"},
     {"thousand", 1000, "1000", "10.00"},
+    {"tenThousandMinusOne", 9999, "9999", "99.99"},
+    {"tenThousand", 10000, "10000", "100.00"},
     {"oddCountOfDigits", 12345, "12345", "123.45"},
     {"evenCountOfDigits", 907010, "907010", "9070.10"},
     {"eightDigits", 12345678, "12345678", "123456.78"},

@@ -43,19 +43,13 @@ std::string turkishHundredths(std::int64_t value) {
     return out;
 }
 
-std::int64_t percentHundredths(std::int64_t share, std::int64_t denominator) {
+std::int64_t widePercentHundredths(std::int64_t share, std::int64_t denominator) {
     if (denominator == 0) {
         return 0; // a settled division always has a positive denominator
     }
     // share × 10000 in 128 bits holds any 64-bit share; adding half the
     // divisor before dividing rounds half away from zero. The quotient is a
     // share of at most the whole estate, so it fits 64 bits.
-    // Most shares are small enough that share × 10000 and the sums below
-    // fit 64 bits, where the division is far cheaper.
-    constexpr std::int64_t narrowLimit = std::int64_t{1} << 40;
-    if (share >= 0 && share < narrowLimit && denominator > 0 && denominator < narrowLimit) {
-        return (2 * share * 10000 + denominator) / (2 * denominator);
-    }
     __extension__ using Wide = __int128;
     const Wide numerator = Wide{share} * 10000;
     const Wide divisor = denominator;

@@ -95,8 +95,24 @@ public:
     }
 
     // value / 100 with a point and exactly two decimals, "1250.50", a minus
-    // sign when negative: at most hundredthsRoom bytes.
-    void putHundredths(std::int64_t value) { at_ = writeHundredths(at_, value); }
+    // sign when negative: at most hundredthsRoom bytes. Every percentage and
+    // many a remainder is below 100.00: its whole part is one pair of the
+    // table (or the second of a pair, two bytes copied all the same), written
+    // here with no call.
+    void putHundredths(std::int64_t value) {
+        const auto small = static_cast<std::uint64_t>(value);
+        if (small < 10000) {
+            const std::uint64_t whole = small / 100;
+            const std::size_t oneDigit = whole < 10 ? 1 : 0;
+            std::memcpy(at_, decimal::digitPairs + whole * 2 + oneDigit, 2);
+            at_ += 2 - oneDigit;
+            *at_++ = '.';
+            std::memcpy(at_, decimal::digitPairs + (small - whole * 100) * 2, 2);
+            at_ += 2;
+        } else {
+            at_ = writeHundredths(at_, value);
+        }
+    }
 
 private:
     char* at_;
