@@ -41,18 +41,58 @@ constexpr std::size_t recordRoom =
     std::max({personRoom, awlBefore.size() + awlBetween.size() + awlAfter.size() + 2 * decimalRoom,
               raddNote.size(), residuaryHeading.size()});
 
-TextCursor writePersonLine(TextCursor out, std::int32_t count, std::string_view label,
-                           std::int64_t share, std::int64_t denominator) {
+// A person's line up to the '/' before the denominator.
+TextCursor writePersonShare(TextCursor out, std::int32_t count, std::string_view label,
+                            std::int64_t share) {
     out.putDecimal(count);
     out.put(personMiddle);
     out.put(label);
     static_assert(oneFiller.size() == eachFiller.size());
     out.put({count == 1 ? oneFiller.data() : eachFiller.data(), eachFiller.size()});
     out.putDecimal(share);
+    return out;
+}
+
+TextCursor writePersonLine(TextCursor out, std::int32_t count, std::string_view label,
+                           std::int64_t share, std::int64_t denominator) {
+    out = writePersonShare(out, count, label, share);
     out.put('/');
     out.putDecimal(denominator);
     return out;
 }
+
+// The longest line end that the end of a person's line holds with the
+// denominator; both of the program's fit.
+constexpr std::size_t personEndLineEndRoom = 8;
+
+// What ends every person's line of one report, "/denominator" and the line
+// end, written once so that each line copies it. A longer line end is copied
+// after it, apart.
+class PersonLineEnd {
+public:
+    PersonLineEnd(std::int64_t denominator, std::string_view lineEnd) {
+        TextCursor out(text_);
+        out.put('/');
+        out.putDecimal(denominator);
+        if (lineEnd.size() <= personEndLineEndRoom) {
+            out.put(lineEnd);
+        } else {
+            apart_ = lineEnd;
+        }
+        size_ = static_cast<std::size_t>(out.at() - text_);
+    }
+
+    TextCursor write(TextCursor out) const {
+        out.put({text_, size_});
+        out.put(apart_);
+        return out;
+    }
+
+private:
+    char text_[1 + decimalRoom + personEndLineEndRoom];
+    std::size_t size_ = 0;
+    std::string_view apart_;
+};
 
 // A record other than the distant kindred's closing, in recordRoom and the
 // person's label.
@@ -119,9 +159,16 @@ std::size_t settledReportRoom(const Division& division, std::size_t lineEndSize)
 }
 
 TextCursor writeSettledReport(TextCursor out, const Division& division, std::string_view lineEnd) {
+    const PersonLineEnd personEnd(division.denominator, lineEnd);
+    const std::span<const DivisionLine> lines = division.lines();
     forEachReportRecord(division, [&](ReportRecordKind kind, int line) {
-        out = writeRecordText(out, division, kind, line);
-        out.put(lineEnd);
+        if (kind == ReportRecordKind::person) {
+            const DivisionLine& person = lines[static_cast<std::size_t>(line)];
+            out = personEnd.write(writePersonShare(out, person.count, person.label, person.share));
+        } else {
+            out = writeRecordText(out, division, kind, line);
+            out.put(lineEnd);
+        }
     });
     return out;
 }

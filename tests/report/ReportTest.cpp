@@ -113,5 +113,33 @@ TEST(ReportText, HoldsLongLabelsAndSixtyFourBitFigures) {
                                         "9223372036854775807 oldu.\r\n");
 }
 
+// Any line end follows every record, the persons' as the others': the
+// longest that a person's line holds with its denominator, and one past it.
+TEST(ReportText, EndsEveryRecordWithTheLineEndGiven) {
+    Division division;
+    division.denominator = 123456789;
+    division.awlApplied = true;
+    division.denominatorBeforeAwl = 12;
+    division.append(personLine("KIZ", 2, 3, false));
+    division.append(personLine("OGUL", 1, 123456780, true));
+    const std::string crLf = reportText(division);
+    for (const std::string_view lineEnd : {"<br />\r\n", "<br />\r\n\n", "|"}) {
+        SCOPED_TRACE(lineEnd);
+        std::string expected;
+        for (const char c : crLf) {
+            if (c == '\n') {
+                expected += lineEnd;
+            } else if (c != '\r') {
+                expected += c;
+            }
+        }
+        std::string out;
+        writeWithRoom(out, settledReportRoom(division, lineEnd.size()), [&](TextCursor cursor) {
+            return writeSettledReport(cursor, division, lineEnd);
+        });
+        EXPECT_EQ(out, expected);
+    }
+}
+
 } // namespace
 } // namespace harzel::testing
