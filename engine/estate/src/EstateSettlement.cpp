@@ -56,6 +56,17 @@ void payBequest(EstateSettlement& settlement) {
     }
 }
 
+// divided × share / denominator, cut toward zero, for figures that are not
+// negative. The product takes up to 121 bits, but for the shares of most
+// divisions it fits 64, where the division is far cheaper than in 128.
+Kurus cutShare(Kurus divided, std::int64_t share, std::int64_t denominator) {
+    std::int64_t product = 0;
+    if (!__builtin_mul_overflow(divided, share, &product)) {
+        return product / denominator;
+    }
+    return static_cast<Kurus>(Wide{divided} * share / denominator);
+}
+
 } // namespace
 
 std::string_view estateNoteText(EstateNote note) {
@@ -93,8 +104,7 @@ void settleEstate(const EstateFigures& figures, std::span<const LineShare> lines
         // Cut to the kuruş; the shares never exceed the whole, so neither
         // does any amount.
         LineAmount& amount = settlement.lines[i];
-        amount.perPerson =
-            static_cast<Kurus>(Wide{settlement.divided} * lines[i].share / denominator);
+        amount.perPerson = cutShare(settlement.divided, lines[i].share, denominator);
         amount.total = static_cast<Kurus>(Wide{amount.perPerson} * lines[i].count);
         given += amount.total;
     }
