@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/EstateSettlement.h"
 
-#include "harzel/InlineVector.h"
-
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -28,12 +26,12 @@ void requireFigure(Kurus figure, const char* name) {
     }
 }
 
-void requireShares(std::span<const LineShare> lines, std::int64_t denominator) {
+template <typename Line> void requireShares(std::span<const Line> lines, std::int64_t denominator) {
     if (denominator < 1) {
         throw std::invalid_argument("settleEstate: the denominator is below 1");
     }
     Wide total = 0;
-    for (const LineShare& line : lines) {
+    for (const Line& line : lines) {
         if (line.count < 0 || line.share < 0) {
             throw std::invalid_argument("settleEstate: a count or share is negative");
         }
@@ -67,14 +65,11 @@ Kurus cutShare(Kurus divided, std::int64_t share, std::int64_t denominator) {
     return static_cast<Kurus>(Wide{divided} * share / denominator);
 }
 
-} // namespace
-
-std::string_view estateNoteText(EstateNote note) {
-    return noteTexts.at(static_cast<std::size_t>(note));
-}
-
-void settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
-                  std::int64_t denominator, EstateSettlement& settlement) {
+// settleEstate over lines of any kind with a count and a share: a division's
+// own lines are settled where they stand, without a copy of their shares.
+template <typename Line>
+void settleLines(const EstateFigures& figures, std::span<const Line> lines,
+                 std::int64_t denominator, EstateSettlement& settlement) {
     requireFigure(figures.gross, "the estate");
     requireFigure(figures.funeral, "the funeral costs");
     requireFigure(figures.debts, "the debts");
@@ -112,6 +107,17 @@ void settleEstate(const EstateFigures& figures, std::span<const LineShare> lines
     settlement.remainder = settlement.divided - given;
 }
 
+} // namespace
+
+std::string_view estateNoteText(EstateNote note) {
+    return noteTexts.at(static_cast<std::size_t>(note));
+}
+
+void settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
+                  std::int64_t denominator, EstateSettlement& settlement) {
+    settleLines(figures, lines, denominator, settlement);
+}
+
 EstateSettlement settleEstate(const EstateFigures& figures, std::span<const LineShare> lines,
                               std::int64_t denominator) {
     EstateSettlement settlement;
@@ -121,11 +127,7 @@ EstateSettlement settleEstate(const EstateFigures& figures, std::span<const Line
 
 void settleDivision(const EstateFigures& figures, const Division& division,
                     EstateSettlement& settlement) {
-    InlineVector<LineShare, divisionLineRoom> shares;
-    for (const DivisionLine& line : division.lines()) {
-        shares.push_back({line.count, line.share});
-    }
-    settleEstate(figures, shares.view(), division.denominator, settlement);
+    settleLines(figures, division.lines(), division.denominator, settlement);
     // With nobody to inherit, what the heirs would share goes to the treasury
     // whole: there is no person whose amount is cut to the kuruş.
     if (division.toTreasury()) {
