@@ -5,6 +5,7 @@
 #include "harzel/KinDivision.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace harzel {
 namespace {
@@ -61,20 +62,21 @@ TextCursor writePersonLine(TextCursor out, std::int32_t count, std::string_view 
     return out;
 }
 
-// The longest line end that the end of a person's line holds with the
-// denominator; both of the program's fit.
-constexpr std::size_t personEndLineEndRoom = 8;
+// The bytes of the end of a person's line, "/denominator" and the line end,
+// copied whole at each person: its size is a constant, so the copy is two
+// stores with no choice of a way. The report's room holds them past its end.
+constexpr std::size_t personEndRoom = 32;
 
-// What ends every person's line of one report, "/denominator" and the line
-// end, written once so that each line copies it. A longer line end is copied
-// after it, apart.
+// What ends every person's line of one report, written once so that each
+// line copies it. A line end longer than the room left beside the
+// denominator is copied after it, apart.
 class PersonLineEnd {
 public:
     PersonLineEnd(std::int64_t denominator, std::string_view lineEnd) {
         TextCursor out(text_);
         out.put('/');
         out.putDecimal(denominator);
-        if (lineEnd.size() <= personEndLineEndRoom) {
+        if (lineEnd.size() <= personEndRoom - 1 - decimalRoom) {
             out.put(lineEnd);
         } else {
             apart_ = lineEnd;
@@ -82,14 +84,18 @@ public:
         size_ = static_cast<std::size_t>(out.at() - text_);
     }
 
+    // Needs personEndRoom bytes at out, of which it keeps its own.
     TextCursor write(TextCursor out) const {
-        out.put({text_, size_});
-        out.put(apart_);
+        std::memcpy(out.at(), text_, personEndRoom);
+        out.advance(size_);
+        if (!apart_.empty()) {
+            out.put(apart_);
+        }
         return out;
     }
 
 private:
-    char text_[1 + decimalRoom + personEndLineEndRoom];
+    char text_[personEndRoom] = {};
     std::size_t size_ = 0;
     std::string_view apart_;
 };
@@ -150,8 +156,9 @@ void appendRecordText(std::string& out, const Division& division, const ReportRe
 }
 
 std::size_t settledReportRoom(const Division& division, std::size_t lineEndSize) {
-    // Every line, the heading and the two notes.
-    std::size_t room = (division.lines().size() + 3) * (recordRoom + lineEndSize);
+    // Every line, the heading and the two notes, and the end of a person's
+    // line copied whole after the last.
+    std::size_t room = (division.lines().size() + 3) * (recordRoom + lineEndSize) + personEndRoom;
     for (const DivisionLine& line : division.lines()) {
         room += line.label.size();
     }

@@ -113,6 +113,32 @@ TEST(ReportText, HoldsLongLabelsAndSixtyFourBitFigures) {
                                         "9223372036854775807 oldu.\r\n");
 }
 
+// The report stays inside the room it asks for, even where each person's line
+// copies more than it keeps: with every record, the widest figures and
+// labels of every copy's way.
+TEST(ReportText, StaysInsideItsRoom) {
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    Division division;
+    division.denominator = largest;
+    division.awlApplied = true;
+    division.raddApplied = true;
+    division.denominatorBeforeAwl = -largest;
+    const std::string labels(33, 'K');
+    for (const std::size_t size : {0, 1, 7, 15, 31, 33}) {
+        division.append(personLine(Label(labels).substr(0, size), -2147483647 - 1, -largest - 1,
+                                   size % 2 == 1));
+    }
+    for (const std::string_view lineEnd : {"", "\r\n", "\\r\\n", "<br />\r\n\r\n\n\n"}) {
+        SCOPED_TRACE(lineEnd);
+        const std::size_t room = settledReportRoom(division, lineEnd.size());
+        constexpr std::size_t guard = 64;
+        std::string buffer(room + guard, '#');
+        const TextCursor end = writeSettledReport(TextCursor(buffer.data()), division, lineEnd);
+        EXPECT_LE(static_cast<std::size_t>(end.at() - buffer.data()), room);
+        EXPECT_EQ(buffer.substr(room), std::string(guard, '#'));
+    }
+}
+
 // Any line end follows every record, the persons' as the others': the
 // longest that a person's line holds with its denominator, and one past it.
 TEST(ReportText, EndsEveryRecordWithTheLineEndGiven) {
@@ -123,7 +149,7 @@ TEST(ReportText, EndsEveryRecordWithTheLineEndGiven) {
     division.append(personLine("KIZ", 2, 3, false));
     division.append(personLine("OGUL", 1, 123456780, true));
     const std::string crLf = reportText(division);
-    for (const std::string_view lineEnd : {"<br />\r\n", "<br />\r\n\n", "|"}) {
+    for (const std::string_view lineEnd : {"<br />\r\n\r\n\n", "<br />\r\n\r\n\n\n", "|"}) {
         SCOPED_TRACE(lineEnd);
         std::string expected;
         for (const char c : crLf) {
