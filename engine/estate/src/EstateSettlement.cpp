@@ -19,10 +19,15 @@ constexpr std::array<std::string_view, 3> noteTexts = {
     "Vasiyet net terikeyi aşıyor; vârislerin icazetiyle de en çok net terike ödenir",
 };
 
-void requireFigure(Kurus figure, const char* name) {
+[[noreturn]] void throwOutside(const char* name) {
+    throw std::invalid_argument(std::string("settleEstate: ") + name +
+                                " is outside 0 to largestAmount");
+}
+
+// Checked where it is called, the message built only for a figure refused.
+inline void requireFigure(Kurus figure, const char* name) {
     if (figure < 0 || figure > largestAmount) {
-        throw std::invalid_argument(std::string("settleEstate: ") + name +
-                                    " is outside 0 to largestAmount");
+        throwOutside(name);
     }
 }
 
