@@ -56,9 +56,10 @@ std::size_t roomOf(const CaseResult& result, Labels labels) {
     const Division& division = result.division;
     std::size_t room = fixedRoom;
     if (labels == Labels::plain) {
-        room += settledReportRoom(division, escapedLineEnd.size());
+        room += settledReportRoomBesideLabels(division.lines().size(), escapedLineEnd.size());
     }
-    const std::size_t labelRoom = labels == Labels::plain ? 1 : escapedRoom(1);
+    // A plain label is written twice, in its line and in the report.
+    const std::size_t labelRoom = labels == Labels::plain ? 2 : escapedRoom(1);
     for (const DivisionLine& line : division.lines()) {
         room += lineRoom + labelRoom * line.label.size();
     }

@@ -155,10 +155,14 @@ void appendRecordText(std::string& out, const Division& division, const ReportRe
     });
 }
 
-std::size_t settledReportRoom(const Division& division, std::size_t lineEndSize) {
+std::size_t settledReportRoomBesideLabels(std::size_t lineCount, std::size_t lineEndSize) {
     // Every line, the heading and the two notes, and the end of a person's
     // line copied whole after the last.
-    std::size_t room = (division.lines().size() + 3) * (recordRoom + lineEndSize) + personEndRoom;
+    return (lineCount + 3) * (recordRoom + lineEndSize) + personEndRoom;
+}
+
+std::size_t settledReportRoom(const Division& division, std::size_t lineEndSize) {
+    std::size_t room = settledReportRoomBesideLabels(division.lines().size(), lineEndSize);
     for (const DivisionLine& line : division.lines()) {
         room += line.label.size();
     }

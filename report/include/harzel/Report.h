@@ -96,6 +96,10 @@ void appendPersonLine(std::string& out, std::int32_t count, std::string_view lab
 // when each record is followed by a line end of lineEndSize bytes.
 std::size_t settledReportRoom(const Division& division, std::size_t lineEndSize);
 
+// The same but for the labels, each written once in the report: for a writer
+// that counts the labels' bytes itself, with its own.
+std::size_t settledReportRoomBesideLabels(std::size_t lineCount, std::size_t lineEndSize);
+
 // Writes the report of a division outside the distant kindred into room of
 // settledReportRoom(division, lineEnd.size()), each record followed by
 // lineEnd: the JSON results pass the line end already escaped, as nothing
