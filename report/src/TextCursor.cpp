@@ -45,31 +45,52 @@ std::uint64_t eightDigits(std::uint32_t value) {
     return lanes + 0x3030303030303030;
 }
 
-// The digits of value, forward from at; returns where they end. Eight bytes
-// are stored at a time, into the room: up to seven past the last digit.
-char* putDigits(char* at, std::uint64_t value) {
-    if (value < 10) {
-        *at = static_cast<char>('0' + value);
-        return at + 1;
-    }
+// The digits of value from 1 to 10^8 - 1, forward from at; returns where
+// they end. One or two digits are a pair of the table (the second alone for
+// one, two bytes copied all the same); more are the eight of the word with
+// the leading zeros, its low bytes, shifted out. Eight bytes are stored at a
+// time, into the room: up to seven past the last digit.
+inline char* putFewDigits(char* at, std::uint64_t value) {
     if (value < 100) {
-        std::memcpy(at, decimal::digitPairs + value * 2, 2);
-        return at + 2;
+        const std::size_t oneDigit = value < 10 ? 1 : 0;
+        std::memcpy(at, decimal::digitPairs + value * 2 + oneDigit, 2);
+        return at + 2 - oneDigit;
     }
+    const int count = digitCount(value);
+    const std::uint64_t digits =
+        eightDigits(static_cast<std::uint32_t>(value)) >> (8 * (8 - count));
+    std::memcpy(at, &digits, sizeof digits);
+    return at + count;
+}
+
+// The eight digits of value below 10^8, leading zeros and all, at `at`.
+inline char* putEightDigits(char* at, std::uint64_t value) {
+    const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(value));
+    std::memcpy(at, &digits, sizeof digits);
+    return at + 8;
+}
+
+// The digits of value, forward from at; returns where they end: up to eight
+// first, then eight at a time, with no call.
+char* putDigits(char* at, std::uint64_t value) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t eightDigitLimit = 100000000;
         if (value < eightDigitLimit) {
-            // The leading zeros are the word's low bytes: shifted out.
-            const int count = digitCount(value);
-            const std::uint64_t digits =
-                eightDigits(static_cast<std::uint32_t>(value)) >> (8 * (8 - count));
-            std::memcpy(at, &digits, sizeof digits);
-            return at + count;
+            if (value < 10) {
+                *at = static_cast<char>('0' + value);
+                return at + 1;
+            }
+            return putFewDigits(at, value);
         }
-        at = putDigits(at, value / eightDigitLimit);
-        const std::uint64_t last = eightDigits(static_cast<std::uint32_t>(value % eightDigitLimit));
-        std::memcpy(at, &last, sizeof last);
-        return at + 8;
+        const std::uint64_t high = value / eightDigitLimit;
+        if (high < eightDigitLimit) {
+            at = putFewDigits(at, high);
+        } else {
+            // Past 10^16: at most four digits before the two eights.
+            at = putFewDigits(at, high / eightDigitLimit);
+            at = putEightDigits(at, high % eightDigitLimit);
+        }
+        return putEightDigits(at, value % eightDigitLimit);
     } else {
         char* const end = at + digitCount(value);
         decimal::writeDigitsBefore(end, value);
@@ -97,10 +118,11 @@ char* writeHundredths(char* at, std::int64_t value) {
         *at++ = '-';
     }
     const std::uint64_t magnitude = magnitudeOf(value);
-    at = putDigits(at, magnitude / 100);
-    *at++ = '.';
-    std::memcpy(at, decimal::digitPairs + magnitude % 100 * 2, 2);
-    return at + 2;
+    const std::uint64_t whole = magnitude / 100;
+    at = putDigits(at, whole);
+    *at = '.';
+    std::memcpy(at + 1, decimal::digitPairs + (magnitude - whole * 100) * 2, 2);
+    return at + 3;
 }
 
 } // namespace harzel
