@@ -28,21 +28,29 @@ int digitCount(std::uint64_t value) {
     return guess + (value >= powersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
+// The four digits of every number below 10^4, leading zeros and all: "0000"
+// to "9999", 40,000 bytes.
+constexpr std::array<char, 40000> digitQuads = [] {
+    std::array<char, 40000> quads{};
+    for (std::size_t value = 0; value < 10000; ++value) {
+        quads[value * 4] = static_cast<char>('0' + value / 1000);
+        quads[value * 4 + 1] = static_cast<char>('0' + value / 100 % 10);
+        quads[value * 4 + 2] = static_cast<char>('0' + value / 10 % 10);
+        quads[value * 4 + 3] = static_cast<char>('0' + value % 10);
+    }
+    return quads;
+}();
+
 // The eight digits of value below 10^8, leading zeros and all, as the eight
 // bytes of a word in the order they are written (the first in the lowest
-// byte, as a little-endian processor stores it). The digits are split in
-// the word's lanes at once: the two halves of four digits in two 32-bit
-// lanes, each half into two pairs in 16-bit lanes, each pair into two digits
-// in bytes; each lane is divided by a multiply and a shift, exact for the
-// lane's values (below 10000 by 100, below 100 by 10), and the bits a lane's
-// product leaves in the lane below are masked off.
+// byte, as a little-endian processor stores it): its two halves of four
+// digits, each read from the table.
 std::uint64_t eightDigits(std::uint32_t value) {
-    std::uint64_t lanes = value / 10000 | static_cast<std::uint64_t>(value % 10000) << 32;
-    const std::uint64_t hundreds = (lanes * 10486 >> 20) & 0x0000007F0000007F;
-    lanes = hundreds | (lanes - hundreds * 100) << 16;
-    const std::uint64_t tens = (lanes * 103 >> 10) & 0x000F000F000F000F;
-    lanes = tens | (lanes - tens * 10) << 8;
-    return lanes + 0x3030303030303030;
+    std::uint32_t high = 0;
+    std::uint32_t low = 0;
+    std::memcpy(&high, digitQuads.data() + value / 10000 * 4, sizeof high);
+    std::memcpy(&low, digitQuads.data() + value % 10000 * 4, sizeof low);
+    return high | static_cast<std::uint64_t>(low) << 32;
 }
 
 // The digits of value from 1 to 10^8 - 1, forward from at; returns where
