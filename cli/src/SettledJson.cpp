@@ -69,16 +69,21 @@ std::size_t roomOf(const CaseResult& result, Labels labels) {
     return room;
 }
 
-// The lines of "sharers" or "residuaries" after the opening bracket;
-// `lines` is a part of the division's lines starting at `first`, where the
-// amounts are found. plain turns false when a label copied needs an escape.
+// The lines of "sharers", the key of "residuaries" and their lines, after
+// the opening bracket of the sharers: in one pass over the division's lines,
+// where the amounts are found at the same places. plain turns false when a
+// label copied needs an escape.
 template <Labels labels>
-TextCursor writeLines(TextCursor out, const CaseResult& result, std::span<const DivisionLine> lines,
-                      std::size_t first, bool& plain) {
-    const std::int64_t denominator = result.division.denominator;
+TextCursor writeLines(TextCursor out, const CaseResult& result, bool& plain) {
+    const Division& division = result.division;
+    const std::span<const DivisionLine> lines = division.lines();
+    const std::size_t sharerCount = division.sharers().size();
+    const std::int64_t denominator = division.denominator;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DivisionLine& line = lines[i];
-        if (i > 0) {
+        if (i == sharerCount) {
+            out.put(residuariesKey);
+        } else if (i > 0) {
             out.put(',');
         }
         out.put(labelKey);
@@ -100,9 +105,12 @@ TextCursor writeLines(TextCursor out, const CaseResult& result, std::span<const 
         out.putHundredths(percentHundredths(line.share, denominator));
         if (result.amounts) {
             out.put(amountKey);
-            out.putHundredths(result.amounts->lines[first + i].perPerson);
+            out.putHundredths(result.amounts->lines[i].perPerson);
         }
         out.put(lineEnd);
+    }
+    if (sharerCount == lines.size()) {
+        out.put(residuariesKey);
     }
     return out;
 }
@@ -114,12 +122,7 @@ TextCursor writeAllButReport(TextCursor out, const CaseResult& result, bool& pla
     out.put(opening);
     out.putDecimal(division.denominator);
     out.put(sharersKey);
-    out = writeLines<labels>(out, result, division.sharers(), 0, plain);
-    if (!plain) {
-        return out;
-    }
-    out.put(residuariesKey);
-    out = writeLines<labels>(out, result, division.residuaries(), division.sharers().size(), plain);
+    out = writeLines<labels>(out, result, plain);
     if (!plain) {
         return out;
     }
