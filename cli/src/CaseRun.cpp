@@ -36,9 +36,12 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
     if (result.outcome == Outcome::settled) {
         // Relatives given to a case that never reaches the distant kindred are
         // checked all the same: a mistyped one is refused, never passed over.
-        if (const std::optional<KinRefusal> kinRefusal =
-                checkKinCaseOrRefuse(KinSpouse{}, input.kin.entries, result.checkedKin)) {
-            return refuseKin(*kinRefusal, refusal);
+        // With none given there is nothing to check.
+        if (!input.kin.entries.empty()) {
+            if (const std::optional<KinRefusal> kinRefusal =
+                    checkKinCaseOrRefuse(KinSpouse{}, input.kin.entries, result.checkedKin)) {
+                return refuseKin(*kinRefusal, refusal);
+            }
         }
         fillDivision(state, result.division);
         if (explained) {
