@@ -47,10 +47,12 @@ void appendJson(std::string& out, const CaseResult& result, RecordJsonCache* rec
         appendKinJson(out, result);
         return;
     }
-    appendSettledJson(out, result);
-    if (result.explained) {
-        appendExplanationJson(out, result.explanation, records);
+    if (!result.explained) {
+        appendSettledJson(out, result, true);
+        return;
     }
+    appendSettledJson(out, result, false);
+    appendExplanationJson(out, result.explanation, records);
     out += '}';
 }
 

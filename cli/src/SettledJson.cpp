@@ -39,12 +39,13 @@ constexpr std::string_view raddFalse = ",\"radd\":false";
 constexpr std::string_view remainderKey = ",\"remainder\":\"";
 constexpr std::string_view reportKey = ",\"report\":";
 
-// Everything but the lines, the estate's figures and the report; and the
-// sixteen bytes a label's look may read past it.
+// Everything but the lines, the estate's figures and the report (its two
+// quotes and the closing brace); and the sixteen bytes a label's look may
+// read past it.
 constexpr std::size_t fixedRoom = opening.size() + decimalRoom + sharersKey.size() +
                                   residuariesKey.size() + awlBeforeKey.size() + awlAfterKey.size() +
                                   2 * decimalRoom + 1 + raddFalse.size() + remainderKey.size() +
-                                  hundredthsRoom + 1 + reportKey.size() + 2 + 16;
+                                  hundredthsRoom + 1 + reportKey.size() + 2 + 1 + 16;
 
 // How the labels are written: copied, and looked at where they stand (false
 // when one needs an escape), or escaped.
@@ -150,7 +151,7 @@ TextCursor writeAllButReport(TextCursor out, const CaseResult& result, bool& pla
 
 } // namespace
 
-void appendSettledJson(std::string& out, const CaseResult& result) {
+void appendSettledJson(std::string& out, const CaseResult& result, bool closed) {
     const std::size_t from = out.size();
     bool plain = true;
     writeWithRoom(out, roomOf(result, Labels::plain), [&](TextCursor cursor) {
@@ -161,6 +162,9 @@ void appendSettledJson(std::string& out, const CaseResult& result) {
             cursor.put('"');
             cursor = writeSettledReport(cursor, result.division, escapedLineEnd);
             cursor.put('"');
+            if (closed) {
+                cursor.put('}');
+            }
         }
         return cursor;
     });
@@ -175,6 +179,9 @@ void appendSettledJson(std::string& out, const CaseResult& result) {
         return writeAllButReport<Labels::escaped>(cursor, result, plain);
     });
     appendReportJson(out, result.division);
+    if (closed) {
+        out += '}';
+    }
 }
 
 } // namespace harzel::cli

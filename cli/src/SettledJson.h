@@ -13,8 +13,8 @@
 
 namespace harzel::cli {
 
-// Appends {"outcome":"settled",...,"report":"..." without the explanation or
-// the closing brace.
-void appendSettledJson(std::string& out, const CaseResult& result);
+// Appends {"outcome":"settled",...,"report":"..." without the explanation,
+// and the closing brace when `closed` (nothing follows the report).
+void appendSettledJson(std::string& out, const CaseResult& result, bool closed);
 
 } // namespace harzel::cli
