@@ -2,13 +2,12 @@
 #include "BatchFlatLine.h"
 
 #include "CaseKeys.h"
-#include "PlainLineQuotes.h"
+#include "PlainStringEnd.h"
 #include "WordNameIndex.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"
 #include "harzel/Unit3.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -39,13 +38,10 @@ bool isDigit(char c) {
 
 // Reads the line from a buffer that holds it followed by zeros, so that the
 // reading never tests for the line's end but where a zero may stand: a plain
-// line holds none. Each string ends at the next quote that `quotes` marks.
+// line holds none.
 class FlatLine {
 public:
-    // `quotes` marks the line's quotes and its end.
-    FlatLine(std::string_view line, const std::vector<std::uint64_t>& quotes)
-        : begin_(line.data()), at_(line.data()), end_(line.data() + line.size()),
-          quotes_(quotes.data()) {}
+    explicit FlatLine(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
 
     bool readCase(CaseInput& input, bool& asabeCountGiven) {
         if (!take('{')) {
@@ -80,23 +76,8 @@ public:
     }
 
 private:
-    const char* begin_;
     const char* at_;
     const char* end_;
-    const std::uint64_t* quotes_;
-
-    // The first quote at or after `from`, which stands in the line; the
-    // line's end when it has none: findPlainQuotes left no bit after it, and
-    // the reader marks one at its end.
-    const char* nextQuote(const char* from) const {
-        const auto at = static_cast<std::size_t>(from - begin_);
-        std::size_t word = at / 64;
-        std::uint64_t bits = quotes_[word] & (~std::uint64_t{0} << (at % 64));
-        while (bits == 0) {
-            bits = quotes_[++word];
-        }
-        return begin_ + 64 * word + static_cast<std::size_t>(std::countr_zero(bits));
-    }
 
     // The next byte that is not a space, left unread; a zero at the line's end.
     char peek() {
@@ -118,8 +99,8 @@ private:
         if (!take('"')) {
             return false;
         }
-        const char* const close = nextQuote(at_);
-        if (close == end_) {
+        const char* const close = plainStringEnd(at_);
+        if (close == nullptr) {
             return false;
         }
         text = std::string_view(at_, static_cast<std::size_t>(close - at_));
@@ -373,16 +354,11 @@ bool FlatLineReader::read(std::string_view line, CaseInput& input, bool& asabeCo
     static_assert(zeros >= wordNameReach && zeros >= 16);
     if (padded_.size() < line.size() + zeros) {
         padded_.resize(line.size() + zeros);
-        quotes_.resize(line.size() / 64 + 1);
     }
     char* const copy = padded_.data();
     std::memcpy(copy, line.data(), line.size());
     std::memset(copy + line.size(), 0, zeros);
-    if (!findPlainQuotes(copy, line.size(), quotes_.data())) {
-        return false;
-    }
-    quotes_[line.size() / 64] |= std::uint64_t{1} << (line.size() % 64); // where the search stops
-    return FlatLine(std::string_view(copy, line.size()), quotes_).readCase(input, asabeCountGiven);
+    return FlatLine(std::string_view(copy, line.size())).readCase(input, asabeCountGiven);
 }
 
 } // namespace harzel::cli::batch

@@ -16,7 +16,6 @@
 
 #include "CaseInput.h"
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +30,7 @@ public:
     [[nodiscard]] bool read(std::string_view line, CaseInput& input, bool& asabeCountGiven);
 
 private:
-    std::vector<char> padded_;          // the line, then zeros
-    std::vector<std::uint64_t> quotes_; // where its quotes stand
+    std::vector<char> padded_; // the line, then zeros
 };
 
 } // namespace harzel::cli::batch
