@@ -118,13 +118,11 @@ private:
     static constexpr std::uint64_t multiplierStep = 2; // multipliers stay odd
     static constexpr std::uint64_t triedMultipliers = 1000;
 
-    // The slot of a name, from all its words (several names of a size start
-    // with the same eight bytes) and its size.
+    // The slot of a name, from its first two words (several names of a size
+    // start with the same eight bytes; none shares sixteen) and its size.
+    // Names that only their third word told apart would find no multiplier.
     constexpr std::size_t slotOf(const Words& words, std::size_t size) const {
-        std::uint64_t folded = size;
-        for (std::size_t i = 0; i < words.word.size(); ++i) {
-            folded ^= std::rotl(words.word[i], static_cast<int>(21 * i));
-        }
+        const std::uint64_t folded = words.word[0] ^ std::rotl(words.word[1], 21) ^ size;
         return static_cast<std::size_t>((folded * multiplier_) >> 40) & mask;
     }
 
