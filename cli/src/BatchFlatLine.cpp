@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BatchFlatLine.h"
 
+#include "BatchInput.h"
 #include "CaseKeys.h"
 #include "PlainStringEnd.h"
 #include "WordNameIndex.h"
@@ -36,9 +37,11 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads the line from a buffer that holds it followed by zeros, so that the
-// reading never tests for the line's end but where a zero may stand: a plain
-// line holds none.
+// Reads the line from a buffer that holds it followed by a byte that ends
+// every token and every plain string (a zero, or a line end) and more bytes
+// that may be read, so that the reading never tests for the line's end but
+// where such a byte may stand: a plain line holds none but spaces, and those
+// after it are cut.
 class FlatLine {
 public:
     explicit FlatLine(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
@@ -337,28 +340,40 @@ private:
     }
 };
 
-} // namespace
-
-bool FlatLineReader::read(std::string_view line, CaseInput& input, bool& asabeCountGiven) {
-    // Spaces before and after the object are cut, so that those within it
-    // are spaces alone in a plain line; a line of Windows ends in one.
+// Spaces before and after the object are cut, so that those within it are
+// spaces alone in a plain line; a line of Windows ends in one. After the cut
+// line, only spaces stand before the byte that ends the reading: none of them
+// can be taken for the rest of an object.
+std::string_view withoutOuterSpaces(std::string_view line) {
     while (!line.empty() && isJsonSpace(line.front())) {
         line.remove_prefix(1);
     }
     while (!line.empty() && isJsonSpace(line.back())) {
         line.remove_suffix(1);
     }
-    // The line and zeros after it: a name or a group of bytes that starts
-    // within the line is read whole.
-    constexpr std::size_t zeros = 32;
-    static_assert(zeros >= wordNameReach && zeros >= 16);
-    if (padded_.size() < line.size() + zeros) {
-        padded_.resize(line.size() + zeros);
+    return line;
+}
+
+} // namespace
+
+bool FlatLineReader::read(std::string_view line, CaseInput& input, bool& asabeCountGiven,
+                          bool whereItStands) {
+    line = withoutOuterSpaces(line);
+    static_assert(lineReadReach >= wordNameReach && lineReadReach >= 16);
+    if (!whereItStands) {
+        // The line and zeros after it: a name or a group of bytes that starts
+        // within the line is read whole.
+        constexpr std::size_t zeros = 32;
+        static_assert(zeros >= wordNameReach && zeros >= 16);
+        if (padded_.size() < line.size() + zeros) {
+            padded_.resize(line.size() + zeros);
+        }
+        char* const copy = padded_.data();
+        std::memcpy(copy, line.data(), line.size());
+        std::memset(copy + line.size(), 0, zeros);
+        line = std::string_view(copy, line.size());
     }
-    char* const copy = padded_.data();
-    std::memcpy(copy, line.data(), line.size());
-    std::memset(copy + line.size(), 0, zeros);
-    return FlatLine(std::string_view(copy, line.size())).readCase(input, asabeCountGiven);
+    return FlatLine(line).readCase(input, asabeCountGiven);
 }
 
 } // namespace harzel::cli::batch

@@ -26,8 +26,12 @@ class FlatLineReader {
 public:
     // Fills `input`, cleared beforehand, from a line of the plain shape, and
     // whether the line gives "asabeCount" into asabeCountGiven. Returns false
-    // when it declines the line; input is then partly filled.
-    [[nodiscard]] bool read(std::string_view line, CaseInput& input, bool& asabeCountGiven);
+    // when it declines the line; input is then partly filled. A line that is
+    // followed where it stands by a line end and lineReadReach bytes more
+    // (BatchInput.h) is read there, without a copy, when `whereItStands`
+    // says so: the line end stops the reading as the zeros after a copy do.
+    [[nodiscard]] bool read(std::string_view line, CaseInput& input, bool& asabeCountGiven,
+                            bool whereItStands = false);
 
 private:
     std::vector<char> padded_; // the line, then zeros

@@ -5,6 +5,7 @@
 // many more are drawn, and drawn lines are then damaged byte by byte.
 #include "BatchFlatLine.h"
 
+#include "BatchInput.h"
 #include "BatchLine.h"
 #include "CaseInputText.h"
 #include "harzel/HeirClasses.h"
@@ -60,6 +61,14 @@ bool expectSameReading(std::string_view line) {
     const bool parsedCase = reader.readByParser(line, input);
     const Reading parsed = readingOf(reader, parsedCase, input);
     EXPECT_EQ(shortcut, parsed) << "line: " << line;
+    // Read where it stands, as a line of the batch's input: its line end, not
+    // what follows that, ends it.
+    std::string standing(line);
+    standing += "\n,\"sons\":1}}]true\"";
+    standing.append(lineReadReach, '}');
+    const bool standingCase =
+        reader.readWhereItStands(std::string_view(standing.data(), line.size()), input);
+    EXPECT_EQ(readingOf(reader, standingCase, input), parsed) << "line where it stands: " << line;
     return taken;
 }
 
