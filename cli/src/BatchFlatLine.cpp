@@ -302,7 +302,7 @@ private:
             return true;
         }
         do {
-            if (!relative(kin.entries.emplace_back())) {
+            if (!relative(kin.addEntry())) {
                 return false;
             }
         } while (take(','));

@@ -274,5 +274,25 @@ TEST(BatchFlatLineTest, DrawnLinesAndTheirDamageReadAsTheParserReadsThem) {
     EXPECT_EQ(taken, 2000);
 }
 
+// The relatives of a line are read into the texts of the line before's,
+// which must keep nothing of them: a path or a count left out is empty or 1.
+TEST(BatchFlatLineTest, ARelativeKeepsNothingOfTheLineBefore) {
+    BatchLineReader reader;
+    CaseInput input;
+    ASSERT_TRUE(reader.read(R"({"kin":[{"path":"fullSister.daughter","count":3},)"
+                            R"({"path":"maternalBrother.son","count":"2"}]})",
+                            input));
+    ASSERT_TRUE(reader.read(R"({"kin":[{"count":2},{},{"path":"daughter.son"}]})", input));
+    ASSERT_EQ(input.kin.entries.size(), 3u);
+    EXPECT_EQ(input.kin.entries[0].path, "");
+    EXPECT_EQ(input.kin.entries[0].count, "2");
+    EXPECT_EQ(input.kin.entries[1].path, "");
+    EXPECT_EQ(input.kin.entries[1].count, "1");
+    EXPECT_EQ(input.kin.entries[2].path, "daughter.son");
+    EXPECT_EQ(input.kin.entries[2].count, "1");
+    ASSERT_TRUE(reader.read(R"({"heirs":{"sons":1}})", input));
+    EXPECT_TRUE(input.kin.entries.empty());
+}
+
 } // namespace
 } // namespace harzel::cli::test
