@@ -49,7 +49,7 @@ struct LineWork {
 // read as a case and holds some other key; its refusal as a case is told when
 // it is neither.
 void appendCase(std::string& out, std::string_view line, LineWork& work, bool explainAll) {
-    const bool isCase = work.reader.read(line, work.input);
+    const bool isCase = work.reader.readWhereItStands(line, work.input); // a line of BatchInput
     const bool mayBeOther = !isCase && !work.reader.heldOnlyCaseKeys();
     if (mayBeOther && appendFamilyLine(out, line)) {
         out += '\n';

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BatchFlatLine.h"
 
+#include "BatchInput.h"
 #include "CaseKeys.h"
-#include "PlainLineQuotes.h"
+#include "PlainStringEnd.h"
 #include "WordNameIndex.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"
 #include "harzel/Unit3.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -37,15 +37,14 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads the line from a buffer that holds it followed by zeros, so that the
-// reading never tests for the line's end but where a zero may stand: a plain
-// line holds none. Each string ends at the next quote that `quotes` marks.
+// Reads the line from a buffer that holds it followed by a byte that ends
+// every token and every plain string (a zero, or a line end) and more bytes
+// that may be read, so that the reading never tests for the line's end but
+// where such a byte may stand: a plain line holds none but spaces, and those
+// after it are cut.
 class FlatLine {
 public:
-    // `quotes` marks the line's quotes and its end.
-    FlatLine(std::string_view line, const std::vector<std::uint64_t>& quotes)
-        : begin_(line.data()), at_(line.data()), end_(line.data() + line.size()),
-          quotes_(quotes.data()) {}
+    explicit FlatLine(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
 
     bool readCase(CaseInput& input, bool& asabeCountGiven) {
         if (!take('{')) {
@@ -80,23 +79,8 @@ public:
     }
 
 private:
-    const char* begin_;
     const char* at_;
     const char* end_;
-    const std::uint64_t* quotes_;
-
-    // The first quote at or after `from`, which stands in the line; the
-    // line's end when it has none: findPlainQuotes left no bit after it, and
-    // the reader marks one at its end.
-    const char* nextQuote(const char* from) const {
-        const auto at = static_cast<std::size_t>(from - begin_);
-        std::size_t word = at / 64;
-        std::uint64_t bits = quotes_[word] & (~std::uint64_t{0} << (at % 64));
-        while (bits == 0) {
-            bits = quotes_[++word];
-        }
-        return begin_ + 64 * word + static_cast<std::size_t>(std::countr_zero(bits));
-    }
 
     // The next byte that is not a space, left unread; a zero at the line's end.
     char peek() {
@@ -118,8 +102,8 @@ private:
         if (!take('"')) {
             return false;
         }
-        const char* const close = nextQuote(at_);
-        if (close == end_) {
+        const char* const close = plainStringEnd(at_);
+        if (close == nullptr) {
             return false;
         }
         text = std::string_view(at_, static_cast<std::size_t>(close - at_));
@@ -318,7 +302,7 @@ private:
             return true;
         }
         do {
-            if (!relative(kin.entries.emplace_back())) {
+            if (!relative(kin.addEntry())) {
                 return false;
             }
         } while (take(','));
@@ -356,33 +340,40 @@ private:
     }
 };
 
-} // namespace
-
-bool FlatLineReader::read(std::string_view line, CaseInput& input, bool& asabeCountGiven) {
-    // Spaces before and after the object are cut, so that those within it
-    // are spaces alone in a plain line; a line of Windows ends in one.
+// Spaces before and after the object are cut, so that those within it are
+// spaces alone in a plain line; a line of Windows ends in one. After the cut
+// line, only spaces stand before the byte that ends the reading: none of them
+// can be taken for the rest of an object.
+std::string_view withoutOuterSpaces(std::string_view line) {
     while (!line.empty() && isJsonSpace(line.front())) {
         line.remove_prefix(1);
     }
     while (!line.empty() && isJsonSpace(line.back())) {
         line.remove_suffix(1);
     }
-    // The line and zeros after it: a name or a group of bytes that starts
-    // within the line is read whole.
-    constexpr std::size_t zeros = 32;
-    static_assert(zeros >= wordNameReach && zeros >= 16);
-    if (padded_.size() < line.size() + zeros) {
-        padded_.resize(line.size() + zeros);
-        quotes_.resize(line.size() / 64 + 1);
+    return line;
+}
+
+} // namespace
+
+bool FlatLineReader::read(std::string_view line, CaseInput& input, bool& asabeCountGiven,
+                          bool whereItStands) {
+    line = withoutOuterSpaces(line);
+    static_assert(lineReadReach >= wordNameReach && lineReadReach >= 16);
+    if (!whereItStands) {
+        // The line and zeros after it: a name or a group of bytes that starts
+        // within the line is read whole.
+        constexpr std::size_t zeros = 32;
+        static_assert(zeros >= wordNameReach && zeros >= 16);
+        if (padded_.size() < line.size() + zeros) {
+            padded_.resize(line.size() + zeros);
+        }
+        char* const copy = padded_.data();
+        std::memcpy(copy, line.data(), line.size());
+        std::memset(copy + line.size(), 0, zeros);
+        line = std::string_view(copy, line.size());
     }
-    char* const copy = padded_.data();
-    std::memcpy(copy, line.data(), line.size());
-    std::memset(copy + line.size(), 0, zeros);
-    if (!findPlainQuotes(copy, line.size(), quotes_.data())) {
-        return false;
-    }
-    quotes_[line.size() / 64] |= std::uint64_t{1} << (line.size() % 64); // where the search stops
-    return FlatLine(std::string_view(copy, line.size()), quotes_).readCase(input, asabeCountGiven);
+    return FlatLine(line).readCase(input, asabeCountGiven);
 }
 
 } // namespace harzel::cli::batch

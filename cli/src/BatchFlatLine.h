@@ -16,7 +16,6 @@
 
 #include "CaseInput.h"
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -27,12 +26,15 @@ class FlatLineReader {
 public:
     // Fills `input`, cleared beforehand, from a line of the plain shape, and
     // whether the line gives "asabeCount" into asabeCountGiven. Returns false
-    // when it declines the line; input is then partly filled.
-    [[nodiscard]] bool read(std::string_view line, CaseInput& input, bool& asabeCountGiven);
+    // when it declines the line; input is then partly filled. A line that is
+    // followed where it stands by a line end and lineReadReach bytes more
+    // (BatchInput.h) is read there, without a copy, when `whereItStands`
+    // says so: the line end stops the reading as the zeros after a copy do.
+    [[nodiscard]] bool read(std::string_view line, CaseInput& input, bool& asabeCountGiven,
+                            bool whereItStands = false);
 
 private:
-    std::vector<char> padded_;          // the line, then zeros
-    std::vector<std::uint64_t> quotes_; // where its quotes stand
+    std::vector<char> padded_; // the line, then zeros
 };
 
 } // namespace harzel::cli::batch

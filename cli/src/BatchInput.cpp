@@ -15,7 +15,7 @@ constexpr std::size_t firstRoom = std::size_t{1} << 16;
 
 } // namespace
 
-BatchInput::BatchInput(std::istream& in) : in_(in), buffer_(firstRoom) {}
+BatchInput::BatchInput(std::istream& in) : in_(in), buffer_(firstRoom + 1 + lineReadReach) {}
 
 bool BatchInput::waiting() const {
     return begin_ < end_ || in_.rdbuf()->in_avail() > 0;
@@ -28,8 +28,8 @@ bool BatchInput::fill() {
         end_ -= begin_;
         begin_ = 0;
     }
-    if (end_ == buffer_.size()) {
-        buffer_.resize(std::min(2 * buffer_.size(), maxLineBytes + firstRoom));
+    if (end_ == room()) {
+        buffer_.resize(std::min(2 * room(), maxLineBytes + firstRoom) + 1 + lineReadReach);
     }
     std::streambuf& input = *in_.rdbuf();
     try {
@@ -43,8 +43,8 @@ bool BatchInput::fill() {
             }
             atHand = std::max<std::streamsize>(input.in_avail(), 1);
         }
-        const auto room = static_cast<std::streamsize>(buffer_.size() - end_);
-        const std::streamsize taken = input.sgetn(buffer_.data() + end_, std::min(atHand, room));
+        const auto space = static_cast<std::streamsize>(room() - end_);
+        const std::streamsize taken = input.sgetn(buffer_.data() + end_, std::min(atHand, space));
         end_ += static_cast<std::size_t>(taken);
         return taken > 0;
     } catch (...) { // the stream's own failure to read, as istream::getline takes it
@@ -76,8 +76,10 @@ LineRead BatchInput::next() {
             if (in_.bad() || (begin_ == end_ && !dropping)) {
                 return LineRead::end;
             }
-            // The last line, without a line end.
+            // The last line, without a line end: it is given one, in the
+            // byte kept for it after the room.
             line_ = std::string_view(buffer_.data() + begin_, end_ - begin_);
+            buffer_[end_] = '\n';
             begin_ = end_;
             return dropping ? LineRead::tooLong : LineRead::line;
         }

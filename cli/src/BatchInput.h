@@ -19,6 +19,11 @@ inline constexpr std::string_view lineTooLong = "The line is longer than 1 MiB (
 
 enum class LineRead { line, tooLong, end };
 
+// How many bytes after a line's end ('\n') may be read where the line stands:
+// enough for the plain reading of a line (BatchFlatLine.h), which then needs
+// no copy of it.
+inline constexpr std::size_t lineReadReach = 32;
+
 class BatchInput {
 public:
     explicit BatchInput(std::istream& in);
@@ -28,7 +33,9 @@ public:
     // sets the stream's badbit and ends the lines.
     LineRead next();
 
-    // The line that next() read last.
+    // The line that next() read last. Where it stands, it is followed by a
+    // line end ('\n', also after the last line) and lineReadReach bytes more
+    // that may be read, whatever they hold.
     std::string_view line() const { return line_; }
 
     // Whether more input is at hand without waiting for it: read already, or
@@ -39,6 +46,10 @@ private:
     // Reads what the stream has at hand, or waits for something when it has
     // nothing; false at the input's end or on a failure.
     bool fill();
+
+    // The bytes of the buffer that the input fills; after them stand the
+    // last line's end and the bytes that may be read past it.
+    std::size_t room() const { return buffer_.size() - 1 - lineReadReach; }
 
     std::istream& in_;
     std::vector<char> buffer_;

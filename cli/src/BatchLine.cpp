@@ -341,12 +341,20 @@ std::string_view BatchLineReader::refusal() const {
 }
 
 bool BatchLineReader::read(std::string_view line, CaseInput& input) {
+    return readLine(line, input, false);
+}
+
+bool BatchLineReader::readWhereItStands(std::string_view line, CaseInput& input) {
+    return readLine(line, input, true);
+}
+
+bool BatchLineReader::readLine(std::string_view line, CaseInput& input, bool whereItStands) {
     input.clear();
     if (line.starts_with(byteOrderMark)) {
         line.remove_prefix(byteOrderMark.size());
     }
     bool asabeCountGiven = false;
-    onlyCaseKeys_ = parser_->flatLines.read(line, input, asabeCountGiven);
+    onlyCaseKeys_ = parser_->flatLines.read(line, input, asabeCountGiven, whereItStands);
     if (onlyCaseKeys_) {
         return wholeCase(asabeCountGiven, input, parser_->refusal);
     }

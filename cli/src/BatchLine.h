@@ -35,6 +35,11 @@ public:
     // that is not JSON.
     [[nodiscard]] bool read(std::string_view line, CaseInput& input);
 
+    // The same as read, for a line that is followed where it stands by a line
+    // end and lineReadReach bytes more, as those of BatchInput are: a plain
+    // line is then read there, without a copy.
+    [[nodiscard]] bool readWhereItStands(std::string_view line, CaseInput& input);
+
     // The same as read, with the JSON parser reading every line, also those
     // of the plain shape that read() takes without it (BatchFlatLine.h): the
     // reading that the shortcut must agree with, for the tests.
@@ -54,6 +59,8 @@ private:
     // The line, without its byte order mark, read by the parser into a
     // cleared input.
     bool readParsed(std::string_view line, CaseInput& input);
+    // read() and readWhereItStands(), the line copied or not.
+    bool readLine(std::string_view line, CaseInput& input, bool whereItStands);
     std::unique_ptr<Parser> parser_;
     bool onlyCaseKeys_ = false;
 };

@@ -1,7 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KinInput.h"
 
+#include <utility>
+
 namespace harzel::cli {
+
+void KinInput::keepAside() {
+    for (KinEntry& entry : entries) {
+        spare_.push_back(std::move(entry));
+    }
+    entries.clear();
+}
 
 std::optional<KinEntry> kinEntryFromOption(std::string_view text) {
     const std::size_t equals = text.rfind('=');

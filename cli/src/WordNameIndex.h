@@ -25,45 +25,44 @@ public:
     static constexpr std::size_t longest = wordNameReach;
 
     // Throws std::invalid_argument (a compile error in a constant) for a name
-    // given twice or longer than the longest.
+    // given twice, longer than the longest, or when no multiplier tried
+    // gives each name a slot of its own.
     consteval explicit WordNameIndex(const std::array<std::string_view, N>& names) {
+        std::array<Words, N> words;
         for (std::size_t i = 0; i < N; ++i) {
             if (names[i].size() > longest) {
                 throw std::invalid_argument("a name too long");
             }
-            const Words words = wordsOf(names[i]);
-            std::size_t slot = hash(words, names[i].size());
-            while (slots_[slot].index != free) {
-                if (slots_[slot].size == names[i].size() && slots_[slot].words == words) {
+            words[i] = wordsOf(names[i]);
+            for (std::size_t j = 0; j < i; ++j) {
+                if (names[j] == names[i]) {
                     throw std::invalid_argument("a name given twice");
                 }
-                slot = (slot + 1) & mask;
             }
-            slots_[slot] = {words, static_cast<std::uint8_t>(names[i].size()),
-                            static_cast<std::uint8_t>(i)};
+        }
+        multiplier_ = firstMultiplier;
+        while (!placeAll(names, words)) {
+            multiplier_ += multiplierStep;
+            if (multiplier_ == firstMultiplier + triedMultipliers * multiplierStep) {
+                throw std::invalid_argument("no multiplier gives each name a slot of its own");
+            }
         }
     }
 
     // The position among the names of the `size` bytes at `text`, or -1. The
-    // wordNameReach bytes from text on are read.
+    // wordNameReach bytes from text on are read. Each name has a slot of its
+    // own, so a text is compared with one name at most.
     int find(const char* text, std::size_t size) const {
         if (size > longest) {
             return -1;
         }
         const Words words = wordsAt(text, size);
-        for (std::size_t slot = hash(words, size);; slot = (slot + 1) & mask) {
-            const Slot& entry = slots_[slot];
-            if (entry.index == free) {
-                return -1;
-            }
-            if (entry.size == size && entry.words == words) {
-                return entry.index;
-            }
-        }
+        const Slot& entry = slots_[slotOf(words, size)];
+        return entry.size == size && entry.words == words ? entry.index : -1;
     }
 
 private:
-    static_assert(N < 255, "slots hold a name's position in one byte");
+    static_assert(longest < 0xFF, "a free slot's size is longer than any text looked up");
     static constexpr std::size_t slotCount = std::bit_ceil(4 * N);
     static constexpr std::size_t mask = slotCount - 1;
     static constexpr std::uint8_t free = 0xFF;
@@ -77,8 +76,8 @@ private:
 
     struct Slot {
         Words words;
-        std::uint8_t size = 0;
-        std::uint8_t index = free;
+        std::uint8_t size = free; // no text is as long: a free slot matches none
+        int index = -1;
     };
 
     static constexpr Words wordsOf(std::string_view name) {
@@ -115,13 +114,35 @@ private:
         return masks;
     }();
 
-    // The first word and the size; a name that starts as another of its
-    // size does takes the next free slot.
-    static constexpr std::size_t hash(const Words& words, std::size_t size) {
-        const std::uint64_t h = (words.word[0] ^ size) * 0x9E3779B97F4A7C15u;
-        return static_cast<std::size_t>(h >> 40) & mask;
+    static constexpr std::uint64_t firstMultiplier = 0x9E3779B97F4A7C15u;
+    static constexpr std::uint64_t multiplierStep = 2; // multipliers stay odd
+    static constexpr std::uint64_t triedMultipliers = 1000;
+
+    // The slot of a name, from its first two words (several names of a size
+    // start with the same eight bytes; none shares sixteen) and its size.
+    // Names that only their third word told apart would find no multiplier.
+    constexpr std::size_t slotOf(const Words& words, std::size_t size) const {
+        const std::uint64_t folded = words.word[0] ^ std::rotl(words.word[1], 21) ^ size;
+        return static_cast<std::size_t>((folded * multiplier_) >> 40) & mask;
     }
 
+    // Puts each name in its slot; false, leaving the slots empty, when two
+    // names would share one.
+    constexpr bool placeAll(const std::array<std::string_view, N>& names,
+                            const std::array<Words, N>& words) {
+        slots_ = {};
+        for (std::size_t i = 0; i < N; ++i) {
+            Slot& slot = slots_[slotOf(words[i], names[i].size())];
+            if (slot.index >= 0) {
+                slots_ = {};
+                return false;
+            }
+            slot = {words[i], static_cast<std::uint8_t>(names[i].size()), static_cast<int>(i)};
+        }
+        return true;
+    }
+
+    std::uint64_t multiplier_ = firstMultiplier;
     std::array<Slot, slotCount> slots_{};
 };
 

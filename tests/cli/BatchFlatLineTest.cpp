@@ -5,6 +5,7 @@
 // many more are drawn, and drawn lines are then damaged byte by byte.
 #include "BatchFlatLine.h"
 
+#include "BatchInput.h"
 #include "BatchLine.h"
 #include "CaseInputText.h"
 #include "harzel/HeirClasses.h"
@@ -60,6 +61,14 @@ bool expectSameReading(std::string_view line) {
     const bool parsedCase = reader.readByParser(line, input);
     const Reading parsed = readingOf(reader, parsedCase, input);
     EXPECT_EQ(shortcut, parsed) << "line: " << line;
+    // Read where it stands, as a line of the batch's input: its line end, not
+    // what follows that, ends it.
+    std::string standing(line);
+    standing += "\n,\"sons\":1}}]true\"";
+    standing.append(lineReadReach, '}');
+    const bool standingCase =
+        reader.readWhereItStands(std::string_view(standing.data(), line.size()), input);
+    EXPECT_EQ(readingOf(reader, standingCase, input), parsed) << "line where it stands: " << line;
     return taken;
 }
 
@@ -263,6 +272,26 @@ TEST(BatchFlatLineTest, DrawnLinesAndTheirDamageReadAsTheParserReadsThem) {
     }
     // Every drawn line has the plain shape.
     EXPECT_EQ(taken, 2000);
+}
+
+// The relatives of a line are read into the texts of the line before's,
+// which must keep nothing of them: a path or a count left out is empty or 1.
+TEST(BatchFlatLineTest, ARelativeKeepsNothingOfTheLineBefore) {
+    BatchLineReader reader;
+    CaseInput input;
+    ASSERT_TRUE(reader.read(R"({"kin":[{"path":"fullSister.daughter","count":3},)"
+                            R"({"path":"maternalBrother.son","count":"2"}]})",
+                            input));
+    ASSERT_TRUE(reader.read(R"({"kin":[{"count":2},{},{"path":"daughter.son"}]})", input));
+    ASSERT_EQ(input.kin.entries.size(), 3u);
+    EXPECT_EQ(input.kin.entries[0].path, "");
+    EXPECT_EQ(input.kin.entries[0].count, "2");
+    EXPECT_EQ(input.kin.entries[1].path, "");
+    EXPECT_EQ(input.kin.entries[1].count, "1");
+    EXPECT_EQ(input.kin.entries[2].path, "daughter.son");
+    EXPECT_EQ(input.kin.entries[2].count, "1");
+    ASSERT_TRUE(reader.read(R"({"heirs":{"sons":1}})", input));
+    EXPECT_TRUE(input.kin.entries.empty());
 }
 
 } // namespace

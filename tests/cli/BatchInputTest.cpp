@@ -56,6 +56,10 @@ std::vector<std::string> linesOf(const std::string& text, std::size_t piece, boo
     std::vector<std::string> lines;
     for (LineRead read = input.next(); read != LineRead::end; read = input.next()) {
         lines.push_back(read == LineRead::tooLong ? "(too long)" : std::string(input.line()));
+        // Where it stands, a line is followed by a line end, the last one too.
+        if (read == LineRead::line) {
+            EXPECT_EQ(input.line().data()[input.line().size()], '\n') << lines.back();
+        }
     }
     if (bad != nullptr) {
         *bad = in.bad();

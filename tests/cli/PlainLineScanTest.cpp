@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two pieces under the plain-shape reading of a batch line: the quotes of
-// a line found at once (at every place of the sixteen- and sixty-four-byte
-// groups they are found in, and no byte taken from beyond the line), and
-// names looked up by whole words where they stand in the line.
+// The two pieces under the plain-shape reading of a batch line: where a
+// string ends (at every place of the sixteen-byte groups it is looked through
+// in, and no byte judged beyond its closing quote), and names looked up by
+// whole words where they stand in the line.
 #include "CaseKeys.h"
-#include "PlainLineQuotes.h"
+#include "PlainStringEnd.h"
 #include "WordNameIndex.h"
 #include "harzel/HeirClasses.h"
 
@@ -15,46 +15,44 @@
 namespace harzel::cli::test {
 namespace {
 
-// The line in a buffer followed by the zeros that findPlainQuotes reads.
+// The line in a buffer followed by the zeros that the plain reading reads.
 std::vector<char> zeroPadded(const std::string& line) {
     std::vector<char> buffer(line.begin(), line.end());
     buffer.resize(line.size() + 32, '\0');
     return buffer;
 }
 
-TEST(PlainLineQuotesTest, MarksEveryQuoteAndNothingElse) {
-    for (const std::size_t size : {0, 1, 15, 16, 17, 63, 64, 65, 130}) {
-        for (std::size_t quoteAt = 0; quoteAt < size; quoteAt += 7) {
-            SCOPED_TRACE("size " + std::to_string(size) + ", quote at " + std::to_string(quoteAt));
-            std::string line(size, 'a');
-            line[quoteAt] = '"';
-            line[size - 1] = '"';
-            const std::vector<char> buffer = zeroPadded(line);
-            std::vector<std::uint64_t> quotes(5, ~std::uint64_t{0});
-            ASSERT_TRUE(batch::findPlainQuotes(buffer.data(), size, quotes.data()));
-            for (std::size_t at = 0; at <= size; ++at) {
-                const bool marked = ((quotes[at / 64] >> (at % 64)) & 1) != 0;
-                EXPECT_EQ(marked, at < size && line[at] == '"') << "at " << at;
+TEST(PlainStringEndTest, FindsTheClosingQuoteWhereverItStands) {
+    for (std::size_t size = 0; size <= 40; ++size) {
+        SCOPED_TRACE("a string of " + std::to_string(size) + " bytes");
+        // Bytes that are not plain after the quote are not the string's own.
+        const std::vector<char> buffer = zeroPadded(std::string(size, 'a') + "\"\\\t\x80\"");
+        EXPECT_EQ(batch::plainStringEnd(buffer.data()), buffer.data() + size);
+    }
+}
+
+TEST(PlainStringEndTest, RefusesAByteThatIsNotPlainBeforeTheQuote) {
+    for (const char unplain : {'\\', '\t', '\n', '\0', '\x1F', '\x7F', '\x80', '\xFF'}) {
+        for (const std::size_t size : {1, 16, 20, 40}) {
+            for (const std::size_t at : {std::size_t{0}, size / 2, size - 1}) {
+                SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(unplain)) +
+                             " at " + std::to_string(at) + " of " + std::to_string(size));
+                std::string text(size, 'x');
+                text[at] = unplain;
+                const std::vector<char> buffer = zeroPadded(text + "\"");
+                // DEL is printable ASCII as JSON reads it.
+                EXPECT_EQ(batch::plainStringEnd(buffer.data()),
+                          unplain == '\x7F' ? buffer.data() + size : nullptr);
             }
         }
     }
 }
 
-TEST(PlainLineQuotesTest, RefusesBytesThatAreNotPlainOnlyWithinTheLine) {
-    for (const char unplain : {'\\', '\t', '\n', '\0', '\x1F', '\x7F', '\x80', '\xFF'}) {
-        for (const std::size_t size : {1, 16, 20, 64, 70}) {
-            for (const std::size_t at : {std::size_t{0}, size / 2, size - 1}) {
-                SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(unplain)) +
-                             " at " + std::to_string(at) + " of " + std::to_string(size));
-                std::string line(size, 'x');
-                line[at] = unplain;
-                const std::vector<char> buffer = zeroPadded(line);
-                std::vector<std::uint64_t> quotes(2);
-                // DEL is printable ASCII as JSON reads it.
-                EXPECT_EQ(batch::findPlainQuotes(buffer.data(), size, quotes.data()),
-                          unplain == '\x7F');
-            }
-        }
+TEST(PlainStringEndTest, RefusesAStringThatTheLineLeavesOpen) {
+    for (const std::size_t size : {0, 15, 16, 17, 40}) {
+        SCOPED_TRACE(size);
+        const std::vector<char> buffer = zeroPadded(std::string(size, 'x'));
+        EXPECT_EQ(batch::plainStringEnd(buffer.data()), nullptr);
     }
 }
 
