@@ -76,6 +76,23 @@ const FamilyRow families[] = {
       {"F", "4/27", "0", "0", "4/27", 958'024, 0},
       {"M", "4/27", "0", "0", "4/27", 958'024, 0}},
      "3/8"},
+    // The father takes his sixth beside the daughter and the residue as an
+    // agnate: both lines are his.
+    {"FatherTakesTheSixthAndTheResidue",
+     R"({"sex": "male", "father": {"id": "F", "alive": true},
+        "children": [{"id": "D", "alive": true, "sex": "female"}]})",
+     EstateFigures{120'000, 0, 0, 0, false},
+     {{"D", "1/2", "1", "1/2", "-1/2", 60'000, 120'000}, {"F", "1/2", "0", "0", "1/2", 60'000, 0}},
+     "1/2"},
+    {"PaternalGrandfatherTakesTheSixthAndTheResidue",
+     R"({"sex": "female", "grandparents": {"paternalGrandfather": {"id": "G", "alive": true}},
+        "children": [{"id": "D1", "alive": true, "sex": "female"},
+                     {"id": "D2", "alive": true, "sex": "female"}]})",
+     EstateFigures{90'000, 0, 0, 0, false},
+     {{"D1", "1/3", "1/2", "1/4", "-1/6", 30'000, 45'000},
+      {"D2", "1/3", "1/2", "1/4", "-1/6", 30'000, 45'000},
+      {"G", "1/3", "0", "0", "1/3", 30'000, 0}},
+     "1/2"},
 };
 
 class FamilyComparisonRows : public testing::TestWithParam<FamilyRow> {};
@@ -85,6 +102,12 @@ TEST_P(FamilyComparisonRows, GivesEachPersonBothLawsShares) {
     const Refusable<FamilyComparison> comparison = compareFamily(treeOf(row.tree), row.figures);
     ASSERT_TRUE(comparison) << comparison.refusal().message;
     ASSERT_EQ(comparison->persons.size(), row.persons.size());
+    // Every person's Hanafi share, each counted once, adds up to the whole.
+    statute::Fraction hanafiTotal;
+    for (const ComparedPerson& person : comparison->persons) {
+        hanafiTotal += person.hanafi;
+    }
+    EXPECT_EQ(hanafiTotal.text(), "1");
     for (std::size_t i = 0; i < row.persons.size(); ++i) {
         const PersonRow& expected = row.persons[i];
         const ComparedPerson& person = comparison->persons[i];

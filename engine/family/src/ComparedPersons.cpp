@@ -117,7 +117,7 @@ std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
             person.hanafi = share.share;
             person.hanafiReason = placeReason(*place, share, hanafi.division, hanafi.explanation);
             if (hanafi.amounts) {
-                person.hanafiAmount = share.line ? hanafi.amounts->lines[*share.line].perPerson : 0;
+                person.hanafiAmount = placeAmount(share, *hanafi.amounts);
             }
         } else if (hanafi.amounts) {
             person.hanafiAmount = 0;

@@ -27,12 +27,29 @@ PlaceShare placeShare(const statute::HanafiPlace& place, const Division& divisio
         return {};
     }
     const std::span<const DivisionLine> lines = division.lines();
+    PlaceShare found;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (onLine(place, lines[i].heirs)) {
-            return {statute::Fraction(lines[i].share, division.denominator), i};
+        if (!onLine(place, lines[i].heirs)) {
+            continue;
+        }
+        found.share += statute::Fraction(lines[i].share, division.denominator);
+        if (!found.line) {
+            found.line = i;
+        } else {
+            found.residuaryLine = i;
         }
     }
-    return {};
+    return found;
+}
+
+Kurus placeAmount(const PlaceShare& share, const EstateSettlement& amounts) {
+    Kurus amount = 0;
+    for (const std::optional<std::size_t>& line : {share.line, share.residuaryLine}) {
+        if (line) {
+            amount += amounts.lines[*line].perPerson;
+        }
+    }
+    return amount;
 }
 
 std::string placeReason(const statute::HanafiPlace& place, const PlaceShare& share,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "harzel/Division.h"
+#include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
 #include "harzel/FamilyToHanafi.h"
 #include "harzel/StatuteFraction.h"
@@ -14,9 +15,13 @@
 
 namespace harzel::family {
 
+// A person may stand on two lines of one division: the father or the
+// paternal grandfather beside a daughter takes his sixth as a sharer and the
+// residue as an agnate. His share is the sum of both, and so is his amount.
 struct PlaceShare {
     statute::Fraction share;
-    std::optional<std::size_t> line; // index into division.lines()
+    std::optional<std::size_t> line;          // the first of his lines, index into division.lines()
+    std::optional<std::size_t> residuaryLine; // his second line, as a residuary heir
 };
 
 // Nothing when the estate goes to the treasury or his line is not in the
@@ -28,5 +33,8 @@ PlaceShare placeShare(const statute::HanafiPlace& place, const Division& divisio
 // stands on no line.
 std::string placeReason(const statute::HanafiPlace& place, const PlaceShare& share,
                         const Division& division, const Explanation& explanation);
+
+// His amount with an estate: what each of his lines gives one person of it.
+Kurus placeAmount(const PlaceShare& share, const EstateSettlement& amounts);
 
 } // namespace harzel::family
