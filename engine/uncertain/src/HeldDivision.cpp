@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "harzel/HeldDivision.h"
+
+#include "harzel/Errors.h"
+#include "harzel/KinDivision.h"
+#include "harzel/Refusal.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <numeric>
+#include <span>
+#include <utility>
+
+namespace harzel {
+namespace {
+
+constexpr int noClass = -1;
+
+struct ClassPair {
+    int male = noClass;
+    int female = noClass;
+};
+
+ClassPair classesOf(UncertainPlace place) {
+    const auto index = [](std::string_view name) { return heirClassIndex(name); };
+    switch (place) {
+    case UncertainPlace::child:
+        return {index("sons"), index("daughters")};
+    case UncertainPlace::sonsChild:
+        return {index("sonsSons"), index("sonsDaughters")};
+    case UncertainPlace::sonsSonsChild:
+        return {index("sonsSonsSons"), index("sonsSonsDaughters")};
+    case UncertainPlace::fullSibling:
+        return {index("fullBrothers"), index("fullSisters")};
+    case UncertainPlace::paternalSibling:
+        return {index("paternalBrothers"), index("paternalSisters")};
+    case UncertainPlace::maternalSibling:
+        return {index("maternalSiblings"), index("maternalSiblings")};
+    }
+    return {};
+}
+
+HeldResult refused(std::string code, std::string message) {
+    return {std::nullopt, {std::move(code), std::move(message)}};
+}
+
+// One outcome's household: the entries with the heir not yet known added
+// to (or, for the missing person who died, taken from) his class.
+struct OutcomeHousehold {
+    OutcomeKind kind;
+    int uncertainClass = noClass; // the class he stands in; none when he does not inherit
+    HeirEntries entries;
+};
+
+struct Counted {
+    std::array<std::int32_t, heirClassCount> counts{};
+};
+
+std::int32_t countOf(const CalculationState& state, std::size_t heirClass) {
+    return state.*heirClasses[heirClass].count;
+}
+
+// The entries with `delta` persons more in `heirClass`.
+HeirEntries changed(const HeirEntries& entries, const Counted& counted, int heirClass, int delta) {
+    HeirEntries out = entries;
+    if (heirClass != noClass) {
+        const auto at = static_cast<std::size_t>(heirClass);
+        out[at] = std::to_string(counted.counts[at] + delta);
+    }
+    return out;
+}
+
+// The households of every outcome, in the order the result shows them.
+std::vector<OutcomeHousehold> householdsOf(const UncertainCase& c, const Counted& counted) {
+    const UncertainHeir& heir = c.heir;
+    if (heir.kind == UncertainKind::missing) {
+        return {{OutcomeKind::alive, heir.missingClass, c.entries},
+                {OutcomeKind::dead, noClass, changed(c.entries, counted, heir.missingClass, -1)}};
+    }
+    const ClassPair pair = classesOf(heir.place);
+    const OutcomeKind male =
+        heir.kind == UncertainKind::unborn ? OutcomeKind::bornSon : OutcomeKind::asMale;
+    const OutcomeKind female =
+        heir.kind == UncertainKind::unborn ? OutcomeKind::bornDaughter : OutcomeKind::asFemale;
+    std::vector<OutcomeHousehold> households = {
+        {male, pair.male, changed(c.entries, counted, pair.male, +1)},
+        {female, pair.female, changed(c.entries, counted, pair.female, +1)}};
+    if (heir.kind == UncertainKind::unborn) {
+        households.push_back({OutcomeKind::stillborn, noClass, c.entries});
+    }
+    return households;
+}
+
+// Divides one household as a single death is divided: settled, or among the
+// distant kindred when nobody but a spouse inherits.
+std::optional<HeldRefusal> divideHousehold(const UncertainCase& c, const HeirEntries& entries,
+                                           HeldOutcome& outcome) {
+    CalculationState state;
+    const CalculationResult result = calculateOrRefuse(state, entries, c.residuary);
+    if (result.refusal) {
+        return HeldRefusal{"ENTRY", refusalMessage(*result.refusal)};
+    }
+    if (result.outcome == Outcome::settled) {
+        outcome.division = divisionOf(state);
+        outcome.explanation = explain(state);
+        return std::nullopt;
+    }
+    std::vector<CheckedKinEntry> checked;
+    if (const std::optional<KinRefusal> refusal = divideDistantKindredOrRefuse(
+            {state.husband, state.wives}, c.kin, c.method, outcome.division, checked)) {
+        return HeldRefusal{std::string(refusal->code()), kinRefusalMessage(*refusal)};
+    }
+    return std::nullopt;
+}
+
+std::int64_t checkedMultiply(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) {
+        throw CountsTooLargeError();
+    }
+    return product;
+}
+
+std::int64_t checkedAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        throw CountsTooLargeError();
+    }
+    return sum;
+}
+
+// What one person of a share group takes in a division, per person over the
+// division's own denominator: the sum of every line he stands on (the father
+// beside a daughter takes a sixth and the residue).
+std::int64_t perPerson(const HeldShare& share, int uncertainClass, const Division& division) {
+    if (division.toTreasury()) {
+        return 0;
+    }
+    const int heirClass = share.uncertain ? uncertainClass : share.entryClass;
+    if (share.uncertain && heirClass == noClass) {
+        return 0;
+    }
+    std::int64_t total = 0;
+    for (const DivisionLine& line : division.lines()) {
+        const bool on =
+            heirClass != noClass
+                ? line.heirs.contains(heirClass)
+                : (share.distantClass > 0 && line.heirs.distantClass == share.distantClass) ||
+                      (!share.kinPath.empty() && !line.heirs.kin.empty() &&
+                       kinPathKey(line.heirs.kin) == share.kinPath);
+        if (on) {
+            total = checkedAdd(total, line.share);
+        }
+    }
+    return total;
+}
+
+// The groups of persons, in the order of the classes: every entered class
+// with somebody in it (the missing person's without him), the distant
+// residuary class, each relative of the kindred, then the heir not yet known.
+std::vector<HeldShare> groupsOf(const UncertainCase& c, const Counted& counted) {
+    std::vector<HeldShare> groups;
+    for (std::size_t i = 0; i < heirClassCount; ++i) {
+        std::int32_t count = counted.counts[i];
+        if (c.heir.kind == UncertainKind::missing && static_cast<int>(i) == c.heir.missingClass) {
+            --count;
+        }
+        if (count > 0) {
+            HeldShare group;
+            group.entryClass = static_cast<int>(i);
+            group.count = count;
+            groups.push_back(std::move(group));
+        }
+    }
+    if (c.residuary.selectedClass) {
+        HeldShare group;
+        group.distantClass = *c.residuary.selectedClass;
+        std::int32_t count = 0;
+        const std::string_view text = c.residuary.countText;
+        std::from_chars(text.data(), text.data() + text.size(), count);
+        group.count = count;
+        groups.push_back(std::move(group));
+    }
+    for (const KinEntry& entry : c.kin) {
+        KinPath path;
+        if (!readKinPathOrRefuse(entry.path, 1, path)) {
+            HeldShare group;
+            group.kinPath = kinPathKey(path);
+            group.count = 1;
+            groups.push_back(std::move(group));
+        }
+    }
+    HeldShare unknown;
+    unknown.uncertain = true;
+    unknown.count = 1;
+    groups.push_back(std::move(unknown));
+    return groups;
+}
+
+// The persons of the distant residuary class and of each relative: their
+// count as each outcome's lines give it (the same in every outcome that
+// calls them).
+void countFromLines(std::vector<HeldShare>& groups, const std::vector<HeldOutcome>& outcomes) {
+    for (HeldShare& group : groups) {
+        if (group.entryClass != noClass || group.uncertain) {
+            continue;
+        }
+        for (const HeldOutcome& outcome : outcomes) {
+            for (const DivisionLine& line : outcome.division.lines()) {
+                if ((group.distantClass > 0 && line.heirs.distantClass == group.distantClass) ||
+                    (!group.kinPath.empty() && !line.heirs.kin.empty() &&
+                     kinPathKey(line.heirs.kin) == group.kinPath)) {
+                    group.count = line.count;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+HeldResult divideWithUncertainHeir(const UncertainCase& c) {
+    const UncertainHeir& heir = c.heir;
+    Counted counted;
+    {
+        CalculationState state;
+        const CalculationResult base = calculateOrRefuse(state, c.entries, c.residuary);
+        if (base.refusal) {
+            return refused("ENTRY", refusalMessage(*base.refusal));
+        }
+        for (std::size_t i = 0; i < heirClassCount; ++i) {
+            counted.counts[i] = countOf(state, i);
+        }
+    }
+    if (heir.kind == UncertainKind::missing) {
+        if (heir.missingClass < 0 || heir.missingClass >= static_cast<int>(heirClassCount) ||
+            counted.counts[static_cast<std::size_t>(heir.missingClass)] < 1) {
+            return refused("UNCERTAIN_CLASS",
+                           "Mefkûd kişi, sayısı en az bir olan bir sınıftan olmalıdır");
+        }
+    } else {
+        const ClassPair pair = classesOf(heir.place);
+        for (const int heirClass : {pair.male, pair.female}) {
+            const auto at = static_cast<std::size_t>(heirClass);
+            if (counted.counts[at] >= heirClasses[at].mostPersons) {
+                return refused("UNCERTAIN_PLACE", std::string(heirClasses[at].turkishName) +
+                                                      " sınıfına bir kişi daha eklenemez");
+            }
+        }
+    }
+
+    HeldDivision held;
+    held.heir = heir;
+    const std::vector<OutcomeHousehold> households = householdsOf(c, counted);
+    try {
+        for (const OutcomeHousehold& household : households) {
+            HeldOutcome outcome;
+            outcome.kind = household.kind;
+            if (std::optional<HeldRefusal> refusal =
+                    divideHousehold(c, household.entries, outcome)) {
+                return {std::nullopt, std::move(*refusal)};
+            }
+            held.outcomes.push_back(std::move(outcome));
+        }
+        std::int64_t denominator = 1;
+        for (const HeldOutcome& outcome : held.outcomes) {
+            const std::int64_t d = outcome.division.denominator;
+            denominator = checkedMultiply(denominator / std::gcd(denominator, d), d);
+        }
+        const bool halves =
+            heir.kind == UncertainKind::hermaphrodite && heir.view == HermaphroditeView::companions;
+        if (halves) {
+            denominator = checkedMultiply(denominator, 2);
+        }
+        held.denominator = denominator;
+        for (HeldOutcome& outcome : held.outcomes) {
+            outcome.scale = denominator / outcome.division.denominator / (halves ? 2 : 1);
+        }
+
+        held.shares = groupsOf(c, counted);
+        countFromLines(held.shares, held.outcomes);
+        for (HeldShare& share : held.shares) {
+            for (std::size_t o = 0; o < held.outcomes.size(); ++o) {
+                const HeldOutcome& outcome = held.outcomes[o];
+                share.byOutcome.push_back(checkedMultiply(
+                    perPerson(share, households[o].uncertainClass, outcome.division),
+                    outcome.scale * (halves ? 2 : 1)));
+            }
+        }
+
+        if (heir.kind == UncertainKind::hermaphrodite && !halves) {
+            // He inherits by the worse of his two states, and everyone is
+            // paid by that division in full. Where both states give him the
+            // same, he is counted a male, as the classes name him first.
+            const HeldShare& unknown = held.shares.back();
+            held.paidBy = unknown.byOutcome[1] < unknown.byOutcome[0] ? 1 : 0;
+            for (HeldShare& share : held.shares) {
+                share.now = share.byOutcome[*held.paidBy];
+            }
+        } else if (halves) {
+            // Half of what each state gives him, over twice the denominator.
+            for (HeldShare& share : held.shares) {
+                share.now = checkedAdd(share.byOutcome[0], share.byOutcome[1]) / 2;
+            }
+        } else {
+            // Each heir is paid the least of every outcome; the heir not yet
+            // known is paid nothing until the fact is known.
+            for (HeldShare& share : held.shares) {
+                share.now = share.uncertain
+                                ? 0
+                                : *std::min_element(share.byOutcome.begin(), share.byOutcome.end());
+            }
+        }
+        std::int64_t paid = 0;
+        for (const HeldShare& share : held.shares) {
+            paid = checkedAdd(paid, checkedMultiply(share.now, share.count));
+        }
+        const bool treasury =
+            std::all_of(held.outcomes.begin(), held.outcomes.end(),
+                        [](const HeldOutcome& o) { return o.division.toTreasury(); });
+        held.reserve = treasury ? 0 : denominator - paid;
+    } catch (const CalculationError& error) { // counts whose products pass 64 bits
+        return refused("OVERFLOW", error.what());
+    }
+    return {std::move(held), {}};
+}
+
+} // namespace harzel
