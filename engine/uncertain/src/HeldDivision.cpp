@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/HeldDivision.h"
 
+#include "HeldLines.h"
 #include "harzel/Errors.h"
 #include "harzel/KinDivision.h"
 #include "harzel/Refusal.h"
@@ -143,13 +144,7 @@ std::int64_t perPerson(const HeldShare& share, int uncertainClass, const Divisio
     }
     std::int64_t total = 0;
     for (const DivisionLine& line : division.lines()) {
-        const bool on =
-            heirClass != noClass
-                ? line.heirs.contains(heirClass)
-                : (share.distantClass > 0 && line.heirs.distantClass == share.distantClass) ||
-                      (!share.kinPath.empty() && !line.heirs.kin.empty() &&
-                       kinPathKey(line.heirs.kin) == share.kinPath);
-        if (on) {
+        if (standsOn(share, heirClass, line)) {
             total = checkedAdd(total, line.share);
         }
     }
@@ -208,9 +203,7 @@ void countFromLines(std::vector<HeldShare>& groups, const std::vector<HeldOutcom
         }
         for (const HeldOutcome& outcome : outcomes) {
             for (const DivisionLine& line : outcome.division.lines()) {
-                if ((group.distantClass > 0 && line.heirs.distantClass == group.distantClass) ||
-                    (!group.kinPath.empty() && !line.heirs.kin.empty() &&
-                     kinPathKey(line.heirs.kin) == group.kinPath)) {
+                if (standsOn(group, noClass, line)) {
                     group.count = line.count;
                 }
             }

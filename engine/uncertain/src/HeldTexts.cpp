@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words of a division that waits on an heir not yet known, with the
 // source of each rule.
+#include "HeldLines.h"
 #include "harzel/HeldDivision.h"
 
 #include <array>
@@ -111,6 +112,26 @@ std::string_view uncertainLabel(UncertainKind kind) {
         return "HUNSA";
     }
     return {};
+}
+
+std::string heldShareLabel(const HeldDivision& division, const HeldShare& share) {
+    if (share.uncertain) {
+        return std::string(uncertainLabel(division.heir.kind));
+    }
+    for (const HeldOutcome& outcome : division.outcomes) {
+        for (const DivisionLine& line : outcome.division.lines()) {
+            if (standsOn(share, share.entryClass, line)) {
+                return std::string(line.label);
+            }
+        }
+    }
+    if (share.entryClass >= 0) {
+        return std::string(heirClasses[static_cast<std::size_t>(share.entryClass)].turkishName);
+    }
+    if (share.distantClass > 0) {
+        return std::string(asabeNames[static_cast<std::size_t>(share.distantClass)]);
+    }
+    return share.kinPath;
 }
 
 std::optional<UncertainPlace> uncertainPlaceOf(std::string_view key) {

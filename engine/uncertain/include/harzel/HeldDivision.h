@@ -127,6 +127,11 @@ std::string_view outcomeKey(OutcomeKind kind);
 std::string_view uncertainKindKey(UncertainKind kind);
 // The report's label of the heir not yet known: "HAML", "MEFKUD", "HUNSA".
 std::string_view uncertainLabel(UncertainKind kind);
+// How the report names a group: the label of the first line it stands on in
+// any outcome ("ZEVCE", "KIZI"), the heir not yet known's own, or for one
+// who takes nothing in every outcome his class's name.
+std::string heldShareLabel(const HeldDivision& division, const HeldShare& share);
+
 // The places by their keys: "child", "sonsChild", ..., for the front ends.
 std::optional<UncertainPlace> uncertainPlaceOf(std::string_view key);
 std::string_view uncertainPlaceKey(UncertainPlace place);
