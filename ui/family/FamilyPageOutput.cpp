@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FamilyPageOutput.h"
 
-#include "DivisionDocument.h"
 #include "FamilyPage.h"
+#include "PagePainting.h"
 
 #include <QCoreApplication>
 #include <QDate>

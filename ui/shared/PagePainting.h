@@ -1,30 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page of a division, one document for the printer and for a PDF file:
-// the title, the date, the entered heirs, the deductions, the table, the
-// explanations and the notes, on A4 pages numbered at their foot.
+// Pages painted on a printer or into a PDF file, as every window that prints
+// lays them out: A4, the document's font embedded, numbered at their foot.
 #pragma once
 
 #include "SavedFile.h"
 
 #include <QString>
-#include <memory>
 #include <optional>
 
-class QDate;
+class QFont;
 class QPagedPaintDevice;
-class QPrinter;
 class QTextDocument;
 class QWidget;
-class TaksimTableModel;
-struct TaksimPage;
 
-inline constexpr const char* taksimTitle = "Harzel Hesâbı — Taksim";
 // What the user reads when the printer refuses the pages.
 inline constexpr const char* printerProblemText = "Yazıcıya gönderilemedi.";
 
-// The page as a rich-text document, dated `date`.
-std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const TaksimTableModel& table,
-                                              const QDate& date);
+// The font a printed document is written in.
+QFont documentFont();
 
 // A4 with margins of two centimetres, as every page of a division is laid out.
 void useTaksimPageLayout(QPagedPaintDevice& device);
@@ -34,12 +27,8 @@ void useTaksimPageLayout(QPagedPaintDevice& device);
 // on.
 bool paintPages(const QTextDocument& document, QPagedPaintDevice& device);
 
-// Writes the document as a PDF file with its fonts embedded, whole or not at
-// all (saveFile). Returns the message to show when the file cannot be
-// written, or an empty string.
-QString writePdf(const QTextDocument& document, const QString& path);
-
-// The same with the PDF's own title, returning why it was not saved.
+// Writes the document as a PDF file with its fonts embedded and its title,
+// whole or not at all (saveFile). Returns why it was not saved.
 std::optional<SaveProblem> savePdf(const QTextDocument& document, const QString& path,
                                    const QString& title);
 // The message shown when a PDF file was not saved, without its closing period.
