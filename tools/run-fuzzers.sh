@@ -21,8 +21,9 @@ declare -A options=(
     [calculation]="-timeout=1"
     [batch]="-timeout=2 -max_len=2048"
     [gedcom]="-timeout=2 -max_len=8192"
+    [family_document]="-timeout=2 -max_len=4096"
 )
-for name in conversion amount calculation batch gedcom; do
+for name in conversion amount calculation batch gedcom family_document; do
     # New inputs go to a corpus of this run only; the seeds stay as shipped.
     corpus="build-fuzz/corpus-$name"
     mkdir -p "$corpus"

@@ -7,6 +7,7 @@
 #include "JsonOutput.h"
 #include "Money.h"
 #include "StreamError.h"
+#include "harzel/People.h"
 
 #include <cerrno>
 #include <fstream>
@@ -64,6 +65,23 @@ int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostr
         std::string json;
         appendFamilyRefusalJson(json, tree.refusal());
         return refuse(out, json, familyRefusalMessage(tree.refusal()), commandLine.json);
+    }
+    // A document of persons may carry its estate; the command line's wins.
+    if (!figures && statute::isPeopleDocument(*tree)) {
+        const statute::Refusable<statute::PeopleDocument> document =
+            statute::readPeopleDocument(*tree);
+        if (document && document->estate) {
+            try {
+                figures =
+                    readFigures(*document->estate, {document->funeral, document->debts,
+                                                    document->bequest, document->heirsConsent});
+            } catch (const CalculationError& error) {
+                const std::string message = std::string(error.what()) + ".";
+                std::string json;
+                appendJsonError(json, message);
+                return refuse(out, json, message, commandLine.json);
+            }
+        }
     }
     const FamilyResult result =
         divideFamily(*tree, commandLine.family.law, figures, !commandLine.json);

@@ -5,7 +5,7 @@
 #include "FamilyOutput.h"
 #include "LaterDeathOutput.h"
 #include "harzel/FamilyComparison.h"
-#include "harzel/FamilyReading.h"
+#include "harzel/People.h"
 #include "harzel/StatutoryAmounts.h"
 #include "harzel/StatutoryTransmission.h"
 
@@ -24,7 +24,7 @@ FamilyResult refused(const statute::FamilyRefusal& refusal) {
 
 FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
                           const std::optional<EstateFigures>& figures, bool withText) {
-    const statute::Refusable<statute::FamilyTree> tree = statute::readFamilyTree(value);
+    const statute::Refusable<statute::FamilyTree> tree = statute::readFamilyInput(value);
     if (!tree) {
         return refused(tree.refusal());
     }

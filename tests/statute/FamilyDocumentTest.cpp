@@ -207,12 +207,12 @@ const DocumentRefusal refusals[] = {
     {"VersionAsText", R"({"harzel": "1", "family": {}})",
      "Geçersiz giriş: harzel, dosyanın biçim numarası, pozitif bir tam sayı olmalıdır"},
     // Newer before unknown: the newer program may have added the field.
-    {"Newer", R"({"will": {}, "harzel": 2, "family": {}})",
-     "Bu dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim 2); bu sürüm en çok 1. "
+    {"Newer", R"({"will": {}, "harzel": 3, "family": {}})",
+     "Bu dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim 3); bu sürüm en çok 2. "
      "biçimi açabilir"},
     {"MuchNewer", R"({"harzel": 12345678901234})",
      "Bu dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim "
-     "12345678901234); bu sürüm en çok 1. biçimi açabilir"},
+     "12345678901234); bu sürüm en çok 2. biçimi açabilir"},
     {"UnknownField", R"({"harzel": 1, "family": {}, "will": "x"})", "'will' tanınmayan bir alan"},
     {"NoFamily", R"({"harzel": 1})", "Geçersiz giriş: family, aile ağacı, eksik"},
     {"AmountNotText", R"({"harzel": 1, "family": {}, "debts": true})",

@@ -218,5 +218,25 @@ TEST(StatutoryDivision, NotesNameTheArticles) {
     EXPECT_EQ(division->notes, expected);
 }
 
+// A spouse whose key a relative also carries is one heir: the key the
+// ledger files him under is its own, not a view of a key made for the call.
+TEST(StatutoryDivision, ASpousesKeyGivenTwiceIsOneHeir) {
+    for (const char* spouse : {R"({"id": "K-the-spouse-with-a-long-key", "name": "Kerem"})",
+                               R"({"id": "K", "name": "Kerem"})"}) {
+        SCOPED_TRACE(spouse);
+        const nlohmann::json spouseJson = nlohmann::json::parse(spouse);
+        const std::string key = spouseJson["id"];
+        const std::string tree = std::string(R"({"sex": "female", "spouse": )") + spouse +
+                                 R"(, "children": [{"id": ")" + key +
+                                 R"(", "alive": true}, {"id": "C", "alive": true}]})";
+        const Refusable<StatutoryDivision> division = divisionOf(tree);
+        ASSERT_TRUE(division) << division.refusal().message;
+        ASSERT_EQ(division->heirs.size(), 2u);
+        EXPECT_EQ(division->heirs[0].key, key);
+        EXPECT_EQ(division->heirs[0].share.text(), "5/8");
+        EXPECT_EQ(division->heirs[1].share.text(), "3/8");
+    }
+}
+
 } // namespace
 } // namespace harzel::statute::test

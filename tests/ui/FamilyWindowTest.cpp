@@ -284,9 +284,9 @@ private slots:
                                << QStringLiteral("'x.harzel' açılamadı: dosya bozuk, 1. baytta "
                                                  "JSON olarak okunamıyor");
         QTest::newRow("newer version")
-            << QByteArray(R"({"harzel": 2, "family": {}, "will": {}})")
+            << QByteArray(R"({"harzel": 3, "family": {}, "will": {}})")
             << QStringLiteral("'x.harzel' açılamadı: Bu dosya programın daha yeni bir sürümüyle "
-                              "kaydedilmiş (biçim 2); bu sürüm en çok 1. biçimi açabilir");
+                              "kaydedilmiş (biçim 3); bu sürüm en çok 2. biçimi açabilir");
         QTest::newRow("a tree the engine refuses")
             << QByteArray(R"({"harzel": 1, "family": {"children": [{"name": "Ali"}]}})")
             << QStringLiteral("'x.harzel' açılamadı: Ali (children[0]): Her kişinin ölüm anında "

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace harzel::family {
 namespace {
@@ -15,13 +16,14 @@ public:
 
     void add(const std::string& key, const std::string& name, const std::string& path,
              const std::vector<statute::FamilyTree>& laterDeath) {
-        if (namedPerson(persons, key) == nullptr) {
+        // Found by key through an index: a family of many persons is
+        // collected in one pass.
+        const auto [at, added] = byKey_.try_emplace(key, persons.size());
+        if (added) {
             persons.push_back({key, name, path, nullptr});
         }
         if (!laterDeath.empty()) {
-            const auto known = std::find_if(persons.begin(), persons.end(),
-                                            [&](const NamedPerson& p) { return p.key == key; });
-            known->laterDeath = &laterDeath.front();
+            persons[at->second].laterDeath = &laterDeath.front();
         }
     }
     void person(const Person& p) {
@@ -38,6 +40,9 @@ public:
             person(*p);
         }
     }
+
+private:
+    std::unordered_map<std::string, std::size_t> byKey_;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // newer before any of its fields could be called unknown.
 #include "harzel/FamilyDocument.h"
 #include "harzel/FamilyReading.h"
+#include "harzel/People.h"
 
 #include <algorithm>
 #include <array>
@@ -46,7 +47,7 @@ std::optional<FamilyRefusal> versionRefusal(const TreeValue* version) {
     if (!digits || version->text == "0") {
         return badInput("harzel, dosyanın biçim numarası, pozitif bir tam sayı olmalıdır");
     }
-    const std::string ours = std::to_string(familyDocumentVersion);
+    const std::string ours = std::to_string(peopleDocumentVersion);
     const std::string& theirs = version->text;
     if (theirs.size() > ours.size() || (theirs.size() == ours.size() && theirs > ours)) {
         return FamilyRefusal{FamilyFault::badInput,
@@ -71,6 +72,33 @@ std::optional<FamilyRefusal> fieldRefusal(const TreeValue& object) {
     return std::nullopt;
 }
 
+// A document of persons, opened as the tree around its deceased.
+Refusable<FamilyDocument> documentOfPersons(const TreeValue& value) {
+    Refusable<PeopleDocument> people = readPeopleDocument(value);
+    if (!people) {
+        return people.refusal();
+    }
+    Refusable<FamilyTree> tree =
+        deceasedTree(people->people, people->deceased, divisionDate(*people));
+    if (!tree) {
+        return tree.refusal();
+    }
+    FamilyDocument document;
+    document.tree = std::move(tree.value());
+    for (const PersonRecord& p : people->people.persons) {
+        if (p.id == people->deceased && !p.name.empty()) {
+            document.deceasedName = p.name;
+        }
+    }
+    document.estate = people->estate;
+    document.funeral = people->funeral;
+    document.debts = people->debts;
+    document.bequest = people->bequest;
+    document.heirsConsent = people->heirsConsent;
+    document.people = std::move(people.value());
+    return document;
+}
+
 } // namespace
 
 Refusable<FamilyDocument> readFamilyDocument(const TreeValue& value) {
@@ -79,6 +107,9 @@ Refusable<FamilyDocument> readFamilyDocument(const TreeValue& value) {
     }
     if (auto refusal = versionRefusal(member(value, "harzel"))) {
         return std::move(*refusal);
+    }
+    if (member(value, "harzel")->text != "1") {
+        return documentOfPersons(value);
     }
     if (auto refusal = fieldRefusal(value)) {
         return std::move(*refusal);

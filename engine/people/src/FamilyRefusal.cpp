@@ -13,7 +13,7 @@ struct FaultText {
     std::string_view message;
 };
 
-constexpr std::array<FaultText, 16> faultTexts = {{
+constexpr std::array<FaultText, 23> faultTexts = {{
     {FamilyFault::badInput, "BAD_INPUT", "Geçersiz giriş: %s"},
     {FamilyFault::unknownField, "UNKNOWN_FIELD", "'%s' tanınmayan bir alan"},
     {FamilyFault::badDate, "BAD_DATE", "Ölüm tarihi YYYY-AA-GG biçiminde girilmelidir"},
@@ -40,6 +40,15 @@ constexpr std::array<FaultText, 16> faultTexts = {{
     {FamilyFault::sexMissing, "SEX_MISSING", "%s için cinsiyet (erkek/kadın) girilmelidir"},
     {FamilyFault::sexConflict, "SEX_CONFLICT", "%s bu yerde bu cinsiyette olamaz"},
     {FamilyFault::notHeir, "NOT_HEIR", "%s ilk terekede mirasçı değil"},
+    {FamilyFault::idTwice, "ID_TWICE", "Aynı kimlik iki ayrı kişiye verilmiş: %s"},
+    {FamilyFault::unknownPerson, "UNKNOWN_PERSON", "%s kişiler arasında yok"},
+    {FamilyFault::partnerTwice, "PARTNER_TWICE", "%s bir evlilikte iki kez eş olarak girilmiş"},
+    {FamilyFault::ownChild, "OWN_CHILD", "%s kendi evliliğinin çocuğu olarak girilmiş"},
+    {FamilyFault::twoParents, "TWO_PARENTS", "%s iki ayrı ana-babanın öz çocuğu olarak girilmiş"},
+    {FamilyFault::twoHusbands, "TWO_HUSBANDS",
+     "%s: Bir kadının sağ iki eşi olamaz; önceki evlilik sürerken yapılan evlilik batıldır "
+     "(TMK 130, 145/1)"},
+    {FamilyFault::uncertainDate, "UNCERTAIN_DATE", "%s"},
 }};
 
 const FaultText& textOf(FamilyFault fault) {

@@ -21,11 +21,11 @@ Fraction HeirLedger::reserveOf(StatuteRole role) const {
     }
 }
 
-HeirLedger::Entry& HeirLedger::entryOf(std::string_view key, const std::string& name, int order) {
+HeirLedger::Entry& HeirLedger::entryOf(const std::string& key, const std::string& name, int order) {
     const auto [at, added] = byKey_.try_emplace(key, heirs_.size());
     if (added) {
         Entry& entry = heirs_.emplace_back();
-        entry.heir.key = std::string(key);
+        entry.heir.key = key;
         entry.order = order;
     }
     Entry& entry = heirs_[at->second];

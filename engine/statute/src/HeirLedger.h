@@ -5,7 +5,7 @@
 
 #include "harzel/StatutoryDivision.h"
 
-#include <string_view>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +33,7 @@ private:
         int order = 0;
     };
     Fraction reserveOf(StatuteRole role) const;
-    Entry& entryOf(std::string_view key, const std::string& name, int order);
+    Entry& entryOf(const std::string& key, const std::string& name, int order);
     void add(Entry& entry, const std::string& path, StatuteRole role, Fraction part);
 
     // Room for a large family without growing on the way.
@@ -42,7 +42,8 @@ private:
     bool siblingsReserved_;
     bool spouseWholeReserve_;
     std::vector<Entry> heirs_;
-    std::unordered_map<std::string_view, std::size_t> byKey_;
+    // Owned keys: a spouse's key is made for the call that credits him.
+    std::unordered_map<std::string, std::size_t> byKey_;
 };
 
 } // namespace harzel::statute

@@ -12,6 +12,7 @@
 
 #include "harzel/FamilyRefusal.h"
 #include "harzel/FamilyTree.h"
+#include "harzel/People.h"
 #include "harzel/TreeValue.h"
 
 #include <optional>
@@ -19,7 +20,8 @@
 
 namespace harzel::statute {
 
-// The version this program writes and the greatest it reads.
+// The version a tree is written in; a document of persons is written in
+// peopleDocumentVersion, the greatest this program reads.
 inline constexpr int familyDocumentVersion = 1;
 
 struct FamilyDocument {
@@ -30,6 +32,9 @@ struct FamilyDocument {
     std::optional<std::string> debts;
     std::optional<std::string> bequest;
     bool heirsConsent = false; // icazet to a bequest above a third
+    // A document of persons (format 2): the persons it was read from; the
+    // tree is the one around its deceased.
+    std::optional<PeopleDocument> people;
 };
 
 // The document as JSON text, every field of every person written, a later
@@ -41,7 +46,8 @@ std::string familyDocumentJson(const FamilyDocument& document);
 std::string familyTreeJson(const FamilyTree& tree);
 
 // Reads a document: the version first (a greater one is refused as newer),
-// then its fields, then the tree as readFamilyTree reads it.
+// then its fields, then the tree as readFamilyTree reads it; a document of
+// persons as readPeopleDocument reads it, into the tree around its deceased.
 Refusable<FamilyDocument> readFamilyDocument(const TreeValue& value);
 
 } // namespace harzel::statute

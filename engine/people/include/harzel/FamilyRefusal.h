@@ -30,6 +30,14 @@ enum class FamilyFault {
     sexConflict,
     // A later death (TMK 580/2) of someone who takes nothing of the estate.
     notHeir,
+    // A family of persons and unions that cannot be.
+    idTwice,
+    unknownPerson,
+    partnerTwice,
+    ownChild,
+    twoParents,
+    twoHusbands,
+    uncertainDate,
 };
 
 struct FamilyRefusal {

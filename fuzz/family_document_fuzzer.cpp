@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Arbitrary bytes as a family: a document of persons and unions or a tree of
+// the first format. No input may crash the reader. A family read is written
+// back and read again into the same family; it is then divided by both
+// laws, and every division that is made gives out the estate once (the
+// Civil Code's shares and the state's part add up to one, the Hanafi parts
+// to one or, when nobody takes, to nothing), each person under one key.
+#include "harzel/FamilyComparison.h"
+#include "harzel/FamilyDocument.h"
+#include "harzel/FamilyReading.h"
+#include "harzel/People.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace harzel::statute;
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void fail(std::string_view what, std::string_view detail = {}) {
+    std::cerr << what << ": " << detail << '\n';
+    std::abort();
+}
+
+TreeValue valueOf(const Json& json) {
+    TreeValue value;
+    using Kind = TreeValue::Kind;
+    if (json.is_object()) {
+        value.kind = Kind::object;
+        for (const auto& [key, item] : json.items()) {
+            value.members.push_back({key, valueOf(item)});
+        }
+    } else if (json.is_array()) {
+        value.kind = Kind::array;
+        for (const auto& item : json) {
+            value.items.push_back(valueOf(item));
+        }
+    } else if (json.is_boolean()) {
+        value.kind = Kind::boolean;
+        value.boolean = json.get<bool>();
+    } else if (json.is_string()) {
+        value.kind = Kind::string;
+        value.text = json.get<std::string>();
+    } else if (json.is_number()) {
+        value.kind = Kind::number;
+        value.text = json.dump();
+    }
+    return value;
+}
+
+TreeValue reread(const std::string& written) {
+    const Json json = Json::parse(written, nullptr, false);
+    if (json.is_discarded()) {
+        fail("written text is no JSON", written);
+    }
+    return valueOf(json);
+}
+
+void divide(const FamilyTree& tree) {
+    const auto compared = harzel::family::compareFamily(tree, std::nullopt);
+    if (!compared) {
+        if (compared.refusal().message.empty()) {
+            fail("a refusal without a message");
+        }
+        return;
+    }
+    Fraction statutory = compared->statutory.state;
+    for (const StatutoryHeir& heir : compared->statutory.heirs) {
+        statutory += heir.share;
+    }
+    if (statutory.fits() && !(statutory == Fraction::whole(1))) {
+        fail("the Civil Code's shares add up to", statutory.text());
+    }
+    Fraction hanafi;
+    std::set<std::string> keys;
+    for (const harzel::family::ComparedPerson& person : compared->persons) {
+        hanafi += person.hanafi;
+        if (!keys.insert(person.key).second) {
+            fail("one key twice among the persons", person.key);
+        }
+    }
+    if (hanafi.fits() && !(hanafi == Fraction::whole(1)) && !hanafi.isZero()) {
+        fail("the Hanafi parts add up to", hanafi.text());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Json json =
+        Json::parse(std::string_view(reinterpret_cast<const char*>(data), size), nullptr, false);
+    if (json.is_discarded()) {
+        return 0;
+    }
+    const TreeValue value = valueOf(json);
+    if (isPeopleDocument(value)) {
+        const Refusable<PeopleDocument> document = readPeopleDocument(value);
+        if (!document) {
+            return 0;
+        }
+        const std::string written = peopleDocumentJson(*document);
+        const Refusable<PeopleDocument> again = readPeopleDocument(reread(written));
+        if (!again) {
+            fail("a written document is refused", again.refusal().message);
+        }
+        if (!(*again == *document) || peopleDocumentJson(*again) != written) {
+            fail("a written document reads back otherwise", written);
+        }
+        const Refusable<FamilyTree> tree =
+            deceasedTree(document->people, document->deceased, divisionDate(*document));
+        if (tree) {
+            divide(*tree);
+        }
+        return 0;
+    }
+    const Refusable<FamilyTree> tree = readFamilyTree(value);
+    if (!tree) {
+        return 0;
+    }
+    const std::string written = familyTreeJson(*tree);
+    const Refusable<FamilyTree> again = readFamilyTree(reread(written));
+    if (!again) {
+        fail("a written tree is refused", again.refusal().message);
+    }
+    if (familyTreeJson(*again) != written) {
+        fail("a written tree reads back otherwise", written);
+    }
+    divide(*tree);
+    return 0;
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// harzel-cli --family with a family entered as persons and unions: Ahmet
+// dies, then his son Ali before the division; Ali's own heirs come from the
+// same persons. Both laws' figures per person, with the document's estate,
+// run as the real program.
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace harzel::cli::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const std::string ahmetsFamily =
+    R"({"harzel": 2, "deceased": "P1", "divided": "2025-06-01",
+        "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+                    {"id": "P2", "name": "Ayşe", "sex": "female"},
+                    {"id": "P3", "name": "Mehmet", "sex": "male"},
+                    {"id": "P4", "name": "Ali", "sex": "male", "died": "2024-09-01"},
+                    {"id": "P5", "name": "Zehra", "sex": "female"},
+                    {"id": "P6", "name": "Can", "sex": "male"}],
+        "unions": [{"partners": ["P1", "P2"], "children": ["P3", "P4"]},
+                   {"partners": ["P4", "P5"], "children": ["P6"]}],
+        "estate": "384000", "heirsConsent": false})";
+
+TEST(FamilyPersons, DividesEveryDeathFromTheSamePersons) {
+    const ProgramRun run = runCli({"--family", "-", "--law", "both", "--json"}, ahmetsFamily);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    // Hanafi: Ayşe 1/8 and 1/6 of Ali's 7/16; Zehra 1/8 of it, Can the
+    // rest. The Code: Ali's 3/8 to Zehra (a quarter) and Can.
+    EXPECT_EQ(result["compare"], Json::parse(R"([
+        {"key":"P2","hanafi":"19/96","statutory":"1/4","difference":"-5/96",
+         "hanafiAmount":"76000.00","statutoryAmount":"96000.00"},
+        {"key":"P3","hanafi":"7/16","statutory":"3/8","difference":"1/16",
+         "hanafiAmount":"168000.00","statutoryAmount":"144000.00"},
+        {"key":"P5","hanafi":"7/128","statutory":"3/32","difference":"-5/128",
+         "hanafiAmount":"21000.00","statutoryAmount":"36000.00"},
+        {"key":"P6","hanafi":"119/384","statutory":"9/32","difference":"11/384",
+         "hanafiAmount":"119000.00","statutoryAmount":"108000.00"}])"));
+}
+
+TEST(FamilyPersons, RefusesAFamilyThatCannotBeWithTheNames) {
+    const ProgramRun run = runCli({"--family", "-"}, R"({"harzel": 2, "deceased": "A",
+        "persons": [{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"}],
+        "unions": [{"partners": ["A", "A"]}]})");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "Ahmet (A) bir evlilikte iki kez eş olarak girilmiş.\n");
+}
+
+} // namespace
+} // namespace harzel::cli::test

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A family entered once, as persons and unions: the example family by both
+// laws (Ali dies after his father, before the division), the document read,
+// written and read again, a tree of the old format still opening, and each
+// family that cannot be refused with the persons' names.
+#include "harzel/People.h"
+
+#include "TreeJson.h"
+#include "harzel/FamilyComparison.h"
+#include "harzel/FamilyDocument.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace harzel::statute {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using test::treeValueOf;
+
+Json exampleFamily() {
+    return Json::parse(R"({"harzel": 2, "deceased": "P1", "divided": "2025-06-01",
+      "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+                  {"id": "P2", "name": "Ayşe", "sex": "female"},
+                  {"id": "P3", "name": "Mehmet", "sex": "male"},
+                  {"id": "P4", "name": "Ali", "sex": "male", "died": "2024-09-01"},
+                  {"id": "P5", "name": "Zehra", "sex": "female"},
+                  {"id": "P6", "name": "Can", "sex": "male", "born": "~2010"}],
+      "unions": [{"partners": ["P1", "P2"], "children": ["P3", "P4"]},
+                 {"partners": ["P4", "P5"], "children": ["P6"], "married": "2008"}],
+      "estate": "1250000", "funeral": "20000", "heirsConsent": false})");
+}
+
+std::map<std::string, std::pair<std::string, std::string>>
+figuresOf(const family::FamilyComparison& comparison) {
+    std::map<std::string, std::pair<std::string, std::string>> figures;
+    for (const family::ComparedPerson& person : comparison.persons) {
+        figures[person.name] = {person.hanafi.text(), person.statutory.text()};
+    }
+    return figures;
+}
+
+TEST(People, EveryDeathOfTheExampleIsDividedFromTheSamePersons) {
+    const Refusable<FamilyTree> tree = readFamilyInput(treeValueOf(exampleFamily()));
+    ASSERT_FALSE(tree.refused()) << tree.refusal().message;
+    // Ali's own tree is derived at his death: his mother, his brother, his
+    // wife and his son are the persons of the first tree, under their ids.
+    ASSERT_EQ(tree->children.size(), 2u);
+    ASSERT_EQ(tree->children[1].laterDeath.size(), 1u);
+    const FamilyTree& ali = tree->children[1].laterDeath.front();
+    EXPECT_EQ(ali.deathDate, (DeathDate{2024, 9, 1}));
+    ASSERT_TRUE(ali.mother.has_value());
+    EXPECT_EQ(ali.mother->id, "P2");
+    EXPECT_TRUE(ali.mother->alive);
+    ASSERT_TRUE(ali.father.has_value());
+    EXPECT_FALSE(ali.father->alive);
+    ASSERT_EQ(ali.siblings.size(), 1u);
+    EXPECT_EQ(ali.siblings[0].id, "P3");
+
+    const family::Refusable<family::FamilyComparison> comparison =
+        family::compareFamily(*tree, std::nullopt);
+    ASSERT_FALSE(comparison.refused()) << comparison.refusal().message;
+    // Hanafi: Ayşe 1/8 + 1/6 of Ali's 7/16 = 19/96; Zehra 1/8 of it; Can
+    // the rest; Mehmet nothing of Ali's beside a son. The Code: Ali's 3/8 to
+    // Zehra (a quarter) and Can; Ayşe nothing of it beside his descendant.
+    const std::map<std::string, std::pair<std::string, std::string>> expected = {
+        {"Ayşe", {"19/96", "1/4"}},
+        {"Mehmet", {"7/16", "3/8"}},
+        {"Zehra", {"7/128", "3/32"}},
+        {"Can", {"119/384", "9/32"}}};
+    EXPECT_EQ(figuresOf(*comparison), expected);
+}
+
+TEST(People, ADocumentReadsBackAsWritten) {
+    const Refusable<PeopleDocument> document = readPeopleDocument(treeValueOf(exampleFamily()));
+    ASSERT_FALSE(document.refused()) << document.refusal().message;
+    const std::string written = peopleDocumentJson(*document);
+    const Refusable<PeopleDocument> again = readPeopleDocument(treeValueOf(Json::parse(written)));
+    ASSERT_FALSE(again.refused()) << again.refusal().message;
+    EXPECT_EQ(*again, *document);
+    EXPECT_EQ(peopleDocumentJson(*again), written);
+    EXPECT_EQ(document->people.unions[1].married->text, "2008");
+    EXPECT_TRUE(document->people.persons[5].born->approximate);
+}
+
+TEST(People, TheWindowsDocumentOpensAFamilyOfPersonsAsItsTree) {
+    const Refusable<FamilyDocument> document = readFamilyDocument(treeValueOf(exampleFamily()));
+    ASSERT_FALSE(document.refused()) << document.refusal().message;
+    EXPECT_EQ(document->deceasedName, "Ahmet");
+    EXPECT_EQ(document->estate, "1250000");
+    EXPECT_EQ(document->funeral, "20000");
+    ASSERT_TRUE(document->people.has_value());
+    EXPECT_EQ(document->tree.spouses.at(0).id, "P2");
+}
+
+TEST(People, ATreeOfTheOldFormatStillOpens) {
+    const Json tree = Json::parse(R"({"sex": "male", "spouse": true,
+        "children": [{"alive": true, "sex": "male"}]})");
+    const Refusable<FamilyTree> read = readFamilyInput(treeValueOf(tree));
+    ASSERT_FALSE(read.refused()) << read.refusal().message;
+    EXPECT_EQ(read->children.at(0).path, "children[0]");
+    const Refusable<FamilyDocument> document =
+        readFamilyDocument(treeValueOf(Json{{"harzel", 1}, {"family", tree}, {"estate", "1000"}}));
+    ASSERT_FALSE(document.refused()) << document.refusal().message;
+    EXPECT_FALSE(document->people.has_value());
+}
+
+TEST(People, AGreaterFormatIsRefusedAsNewer) {
+    Json family = exampleFamily();
+    family["harzel"] = 3;
+    const Refusable<FamilyDocument> document = readFamilyDocument(treeValueOf(family));
+    ASSERT_TRUE(document.refused());
+    EXPECT_EQ(document.refusal().message,
+              "Bu dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim 3); bu sürüm en "
+              "çok 2. biçimi açabilir");
+}
+
+struct ImpossibleFamily {
+    const char* what;
+    const char* persons;
+    const char* unions;
+    const char* code;
+    const char* message;
+};
+
+TEST(People, AFamilyThatCannotBeIsRefusedWithTheNames) {
+    const ImpossibleFamily cases[] = {
+        {"own ancestor",
+         R"([{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"},
+             {"id": "B", "name": "Bekir", "sex": "male"}])",
+         R"([{"partners": ["A"], "children": ["B"]}, {"partners": ["B"], "children": ["A"]}])",
+         "OWN_ANCESTOR", "Ahmet (A) kendi altsoyu olarak girilmiş"},
+        {"child of his own union",
+         R"([{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"},
+             {"id": "B", "name": "Berna", "sex": "female"}])",
+         R"([{"partners": ["A", "B"], "children": ["B"]}])", "OWN_CHILD",
+         "Berna (B) kendi evliliğinin çocuğu olarak girilmiş"},
+        {"two living husbands",
+         R"([{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"},
+             {"id": "W", "name": "Ayşe", "sex": "female"},
+             {"id": "H1", "name": "Hasan", "sex": "male"},
+             {"id": "H2", "name": "Hüseyin", "sex": "male"}])",
+         R"([{"partners": ["H1", "W"], "children": ["A"]}, {"partners": ["W", "H2"]}])",
+         "TWO_HUSBANDS",
+         "Ayşe (W), Hasan (H1), Hüseyin (H2): Bir kadının sağ iki eşi olamaz; önceki evlilik "
+         "sürerken yapılan evlilik batıldır (TMK 130, 145/1)"},
+        {"one partner twice",
+         R"([{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"}])",
+         R"([{"partners": ["A", "A"]}])", "PARTNER_TWICE",
+         "Ahmet (A) bir evlilikte iki kez eş olarak girilmiş"},
+        {"one id, two names",
+         R"([{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"},
+             {"id": "A", "name": "Mehmet", "sex": "male"}])",
+         "[]", "ID_TWICE", "Aynı kimlik iki ayrı kişiye verilmiş: A (Ahmet, Mehmet)"},
+        {"a child of two natural unions",
+         R"([{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"},
+             {"id": "F", "name": "Fuat", "sex": "male", "died": true},
+             {"id": "G", "name": "Gazi", "sex": "male", "died": true}])",
+         R"([{"partners": ["F"], "children": ["A"]}, {"partners": ["G"], "children": ["A"]}])",
+         "TWO_PARENTS", "Ahmet (A) iki ayrı ana-babanın öz çocuğu olarak girilmiş"},
+        {"a person nobody entered",
+         R"([{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"}])",
+         R"([{"partners": ["A", "X"]}])", "UNKNOWN_PERSON", "X kişiler arasında yok"},
+        {"a birth the death does not order",
+         R"([{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"},
+             {"id": "C", "name": "Cem", "sex": "male", "born": "2024"}])",
+         R"([{"partners": ["A"], "children": ["C"]}])", "UNCERTAIN_DATE",
+         "Cem (C): doğum tarihi, Ahmet (A) ölümünden (2024-01-01) önce mi sonra mı belli değil"},
+    };
+    for (const ImpossibleFamily& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json family = {{"harzel", 2}, {"deceased", "A"}, {"divided", "2025-01-01"}};
+        family["persons"] = Json::parse(c.persons);
+        family["unions"] = Json::parse(c.unions);
+        const Refusable<FamilyTree> tree = readFamilyInput(treeValueOf(family));
+        ASSERT_TRUE(tree.refused());
+        EXPECT_EQ(tree.refusal().code(), c.code);
+        EXPECT_EQ(tree.refusal().message, c.message);
+    }
+}
+
+TEST(People, WhoIsAliveFollowsFromTheDates) {
+    // A son dead before his father, his daughter in his place; a daughter
+    // born after the death; a wife divorced before it; the son's son dies
+    // the same day as his grandfather and so does not outlive him.
+    const Json family = Json::parse(R"({"harzel": 2, "deceased": "A", "divided": "2025-01-01",
+      "persons": [{"id": "A", "sex": "male", "died": "2024-01-01"},
+                  {"id": "X", "sex": "female"}, {"id": "W", "sex": "female"},
+                  {"id": "S", "sex": "male", "died": "2020-05-05"},
+                  {"id": "G", "sex": "female"}, {"id": "T", "sex": "male", "died": "2024-01-01"},
+                  {"id": "L", "sex": "female", "born": "2024-06-01"}],
+      "unions": [{"partners": ["A", "X"], "children": ["S"], "divorced": "2010-02-02"},
+                 {"partners": ["A", "W"], "children": ["L"]},
+                 {"partners": ["S"], "children": ["G", "T"]}]})");
+    const Refusable<FamilyTree> tree = readFamilyInput(treeValueOf(family));
+    ASSERT_FALSE(tree.refused()) << tree.refusal().message;
+    ASSERT_EQ(tree->spouses.size(), 1u);
+    EXPECT_EQ(tree->spouses[0].id, "W");
+    ASSERT_EQ(tree->children.size(), 1u); // L was not born at his death
+    const Person& son = tree->children[0];
+    EXPECT_FALSE(son.alive);
+    ASSERT_EQ(son.children.size(), 2u);
+    EXPECT_TRUE(son.children[0].alive);
+    EXPECT_FALSE(son.children[1].alive);
+    EXPECT_TRUE(son.laterDeath.empty());
+}
+
+} // namespace
+} // namespace harzel::statute
