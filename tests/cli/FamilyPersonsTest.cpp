@@ -42,6 +42,27 @@ TEST(FamilyPersons, DividesEveryDeathFromTheSamePersons) {
          "hanafiAmount":"119000.00","statutoryAmount":"108000.00"}])"));
 }
 
+// Bekir, Ahmet's brother, dies after him and before the division; beside
+// Ahmet's sons he takes nothing by either law, so his death changes nothing,
+// and the Code alone (the default law) says so rather than refusing.
+TEST(FamilyPersons, ABrotherWhoTakesNothingDiesLaterWithANote) {
+    const ProgramRun run = runCli({"--family", "-", "--json"}, R"({"harzel": 2, "deceased": "A",
+        "divided": "2025-01-01",
+        "persons": [{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+                    {"id": "M", "name": "Mehmet", "sex": "male"},
+                    {"id": "F", "name": "Fuat", "sex": "male", "died": true},
+                    {"id": "B", "name": "Bekir", "sex": "male", "died": "2024-05-01"}],
+        "unions": [{"partners": ["A"], "children": ["M"]},
+                   {"partners": ["F"], "children": ["A", "B"]}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    ASSERT_EQ(result["heirs"].size(), 1u);
+    EXPECT_EQ(result["heirs"][0]["key"], "M");
+    EXPECT_EQ(result["heirs"][0]["share"], "1");
+    EXPECT_EQ(result["notes"].back(), "Bekir (siblings[0]) Medeni Kanun'a göre terekeden pay "
+                                      "almadığından ölümü bu paylaşımı değiştirmez.");
+}
+
 TEST(FamilyPersons, RefusesAFamilyThatCannotBeWithTheNames) {
     const ProgramRun run = runCli({"--family", "-"}, R"({"harzel": 2, "deceased": "A",
         "persons": [{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-01"}],

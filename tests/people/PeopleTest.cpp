@@ -9,9 +9,11 @@
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace harzel::statute {
 namespace {
@@ -114,6 +116,89 @@ TEST(People, AGreaterFormatIsRefusedAsNewer) {
     EXPECT_EQ(document.refusal().message,
               "Bu dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim 3); bu sürüm en "
               "çok 2. biçimi açabilir");
+}
+
+struct LaterDeathCase {
+    const char* what;
+    const char* persons; // beside Ahmet (A), Ayşe (W) and their sons Mehmet (M) and Ali (L)
+    const char* unions;  // beside Ahmet's and Ayşe's union
+    int diesLater;       // which of the four dies on 2024-09-01, or -1
+    std::map<std::string, std::pair<std::string, std::string>> expected; // Hanafi, the Code
+    std::vector<std::string> notes;                                      // among the notes
+};
+
+// Each person whose death falls between Ahmet's and the division is a later
+// death by the dates alone; one who takes nothing of the estate by either
+// law is left out with both laws' notes, not refused, and so is a later
+// death within his.
+TEST(People, ALaterDeathPassesOnlyWhatItTakes) {
+    const LaterDeathCase cases[] = {
+        {"a brother beside sons, his wife after him",
+         // Bekir and his wife take nothing beside Ahmet's sons by either law.
+         R"([{"id": "F", "name": "Fuat", "sex": "male", "died": true},
+             {"id": "N", "name": "Nuriye", "sex": "female", "died": true},
+             {"id": "B", "name": "Bekir", "sex": "male", "died": "2024-05-01"},
+             {"id": "K", "name": "Kevser", "sex": "female", "died": "2024-07-01"}])",
+         R"([{"partners": ["F", "N"], "children": ["A", "B"]},
+             {"partners": ["B", "K"]}])",
+         -1,
+         {{"Ayşe", {"1/8", "1/4"}}, {"Mehmet", {"7/16", "3/8"}}, {"Ali", {"7/16", "3/8"}}},
+         {"Bekir (siblings[0]) Medeni Kanun'a göre terekeden pay almadığından ölümü bu "
+          "paylaşımı değiştirmez.",
+          "Bekir (siblings[0]) ilk terekeden pay almıyor; ölümü münâsahaya girmez.",
+          "Kevser (siblings[0].laterDeath.spouse) ilk terekeden pay almıyor; ölümü münâsahaya "
+          "girmez."}},
+        {"a son with his own heirs",
+         // Ali's 7/16 by Hanafi law: his mother 1/6, his wife 1/8, his
+         // daughter 1/2, his brother the rest (5/24). By the Code his 3/8:
+         // his wife a quarter, his daughter the rest, his mother and brother
+         // nothing beside his descendant.
+         R"([{"id": "Z", "name": "Zehra", "sex": "female"},
+             {"id": "D", "name": "Derya", "sex": "female"}])",
+         R"([{"partners": ["L", "Z"], "children": ["D"]}])",
+         3,
+         {{"Ayşe", {"19/96", "1/4"}},
+          {"Mehmet", {"203/384", "3/8"}},
+          {"Zehra", {"7/128", "3/32"}},
+          {"Derya", {"7/32", "9/32"}}},
+         {}},
+        {"a wife",
+         // Ayşe's 1/8 (the Code: 1/4) to her two sons alike.
+         R"([])",
+         R"([])",
+         1,
+         {{"Mehmet", {"1/2", "1/2"}}, {"Ali", {"1/2", "1/2"}}},
+         {}},
+    };
+    for (const LaterDeathCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json family = Json::parse(R"({"harzel": 2, "deceased": "A", "divided": "2025-01-01",
+          "persons": [{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+                      {"id": "W", "name": "Ayşe", "sex": "female"},
+                      {"id": "M", "name": "Mehmet", "sex": "male"},
+                      {"id": "L", "name": "Ali", "sex": "male"}],
+          "unions": [{"partners": ["A", "W"], "children": ["M", "L"]}]})");
+        for (const Json& person : Json::parse(c.persons)) {
+            family["persons"].push_back(person);
+        }
+        for (const Json& un : Json::parse(c.unions)) {
+            family["unions"].push_back(un);
+        }
+        if (c.diesLater >= 0) {
+            family["persons"][c.diesLater]["died"] = "2024-09-01";
+        }
+        const Refusable<FamilyTree> tree = readFamilyInput(treeValueOf(family));
+        ASSERT_FALSE(tree.refused()) << tree.refusal().message;
+        const family::Refusable<family::FamilyComparison> comparison =
+            family::compareFamily(*tree, std::nullopt);
+        ASSERT_FALSE(comparison.refused()) << comparison.refusal().message;
+        EXPECT_EQ(figuresOf(*comparison), c.expected);
+        for (const std::string& note : c.notes) {
+            EXPECT_NE(std::find(comparison->notes.begin(), comparison->notes.end(), note),
+                      comparison->notes.end())
+                << note;
+        }
+    }
 }
 
 struct ImpossibleFamily {

@@ -46,12 +46,17 @@ void settleTable(HanafiSide& hanafi, const std::optional<EstateFigures>& figures
     }
 }
 
-// The first later death that neither law lets pass anything on: he takes
-// nothing of the estate under either.
+// The first later death entered in the tree that neither law lets pass
+// anything on: he takes nothing of the estate under either. One the dates
+// of a family of persons imply is no claim of the user's: both laws have
+// left him out with their notes, as if he had died after the division.
 std::optional<statute::LaterDeath> noHeirUnderEither(const std::vector<statute::LaterDeath>& deaths,
                                                      const statute::Transmission& transmission,
                                                      const HanafiSuccession& succession) {
     for (const statute::LaterDeath& death : deaths) {
+        if (death.family->derived) {
+            continue;
+        }
         const auto statuteLeft =
             std::find_if(transmission.leftOut.begin(), transmission.leftOut.end(),
                          [&](const statute::LaterDeath& left) { return left.key == death.key; });
@@ -66,7 +71,7 @@ std::optional<statute::LaterDeath> noHeirUnderEither(const std::vector<statute::
 
 // The later deaths passed on by both laws onto the first divisions. One who
 // takes nothing under one law stays out of that law's passing with a note;
-// one who takes nothing under either is refused (NOT_HEIR).
+// one entered who takes nothing under either is refused (NOT_HEIR).
 Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
                                             FamilyComparison comparison,
                                             const std::optional<EstateFigures>& figures) {

@@ -333,6 +333,7 @@ std::optional<FamilyTree> Deriver::tree(std::size_t d, std::string path) {
     FamilyTree tree;
     tree.deathDate = death_;
     tree.sex = record(d).sex;
+    tree.derived = true;
     spouses(tree);
     childrenOf(d, -1, prefix_ + "children", tree.children);
     if (!parents(d, prefix_ + "father", prefix_ + "mother", tree.father, tree.mother)) {

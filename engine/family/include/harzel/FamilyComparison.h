@@ -161,7 +161,9 @@ bool hasLaterDeaths(const statute::FamilyTree& tree);
 // of someone who takes nothing of the first estate under either law
 // (NOT_HEIR). One who takes nothing under one law only is no refusal: he
 // stays out of that law's passing with a note (the Code's notes, or
-// successiveNotes).
+// successiveNotes); nor is one who takes nothing under either in a tree
+// derived from persons (FamilyTree::derived), whose dates alone make him a
+// later death: both notes say he is left out.
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
                                           const std::optional<EstateFigures>& figures);
 
