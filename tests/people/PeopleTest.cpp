@@ -193,6 +193,27 @@ TEST(People, ALaterDeathPassesOnlyWhatItTakes) {
             family::compareFamily(*tree, std::nullopt);
         ASSERT_FALSE(comparison.refused()) << comparison.refusal().message;
         EXPECT_EQ(figuresOf(*comparison), c.expected);
+        // Every person of the family once, the living with what each estate
+        // gives them adding up to their totals by each law.
+        std::map<std::string, int> seen;
+        for (const family::PersonRow& row : comparison->rows) {
+            SCOPED_TRACE(row.key);
+            EXPECT_EQ(++seen[row.key], 1);
+            Fraction hanafi;
+            Fraction statutory;
+            for (const family::EstatePart& part : row.estates) {
+                hanafi += part.hanafi;
+                statutory += part.statutory;
+            }
+            if (!row.diedBeforeDivision) {
+                EXPECT_EQ(hanafi, row.hanafi);
+                EXPECT_EQ(statutory, row.statutory);
+            } else {
+                EXPECT_TRUE(row.hanafi.isZero() && row.statutory.isZero());
+            }
+        }
+        EXPECT_EQ(seen.count("A"), 0u);
+        EXPECT_EQ(seen.count("W") + seen.count("M") + seen.count("L"), 3u);
         for (const std::string& note : c.notes) {
             EXPECT_NE(std::find(comparison->notes.begin(), comparison->notes.end(), note),
                       comparison->notes.end())

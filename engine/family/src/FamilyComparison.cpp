@@ -5,6 +5,7 @@
 #include "ComparisonRefusals.h"
 #include "HanafiCalculation.h"
 #include "HanafiSuccession.h"
+#include "PersonRows.h"
 #include "TreePersons.h"
 #include "harzel/StatutoryTransmission.h"
 
@@ -109,8 +110,10 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
         hanafi.successive = succession->result;
         settleTable(hanafi, figures);
     }
-    comparison.persons = comparedAfterLaterDeaths(comparison, *transmission, *succession,
-                                                  namedPersons(tree, *deaths));
+    const std::vector<NamedPerson> named = namedPersons(tree, *deaths);
+    comparison.persons = comparedAfterLaterDeaths(comparison, *transmission, *succession, named);
+    comparison.rows =
+        personRows(comparison, tree, named, *deaths, &transmission.value(), &succession.value());
     comparison.notes = comparison.statutory.notes;
     addNotes(comparison.notes, hanafi.family.notes);
     addNotes(comparison.notes, succession->notes);
@@ -165,7 +168,9 @@ Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
     if (hasLaterDeaths(tree)) {
         return passLaterDeaths(tree, std::move(comparison), figures);
     }
-    comparison.persons = comparedPersons(comparison, treePersons(tree));
+    const std::vector<NamedPerson> named = treePersons(tree);
+    comparison.persons = comparedPersons(comparison, named);
+    comparison.rows = personRows(comparison, tree, named, {}, nullptr, nullptr);
     comparison.notes = comparison.statutory.notes;
     addNotes(comparison.notes, hanafi.family.notes);
     return comparison;

@@ -334,6 +334,8 @@ std::optional<FamilyTree> Deriver::tree(std::size_t d, std::string path) {
     tree.deathDate = death_;
     tree.sex = record(d).sex;
     tree.derived = true;
+    tree.id = record(d).id;
+    tree.name = record(d).name;
     spouses(tree);
     childrenOf(d, -1, prefix_ + "children", tree.children);
     if (!parents(d, prefix_ + "father", prefix_ + "mother", tree.father, tree.mother)) {

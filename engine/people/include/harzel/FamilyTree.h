@@ -72,6 +72,8 @@ struct DeathDate {
 };
 
 struct FamilyTree {
+    std::string id;                     // the deceased's, when the tree names it
+    std::string name;                   // the deceased's, as entered
     std::optional<DeathDate> deathDate; // none: a death under the current law
     Sex sex = Sex::unknown;             // the deceased's
     std::vector<Spouse> spouses;        // at most one alive
