@@ -222,6 +222,62 @@ TEST(People, ALaterDeathPassesOnlyWhatItTakes) {
     }
 }
 
+// Three deaths, each divided from the same persons at its own date: Ahmet
+// (2024-01-10) leaves his wife Ayşe, his son Mehmet and his daughter Fatma;
+// Mehmet (2024-03-01) leaves his wife Zehra, his mother and his sister;
+// Ayşe (2024-06-01) leaves Fatma alone.
+//
+// The Code (TMK 495, 496, 499, 580/2): Ahmet's estate: Ayşe 1/4, each child
+// 3/8. Mehmet's 3/8: Zehra a half beside the second parentela (3/16); the
+// other half to his parents, his father's quarter to his father's
+// descendant Fatma (3/32), his mother's to Ayşe (3/32). Ayşe holds
+// 1/4 + 3/32 = 11/32, all to Fatma. Fatma 3/8 + 3/32 + 11/32 = 13/16,
+// Zehra 3/16.
+//
+// Hanafi law: Ahmet's estate over 24: Ayşe 3, Mehmet 14, Fatma 7. Mehmet's
+// 14/24: wife 1/4, mother 1/3 (one sister), sister 1/2, raised ('awl) to
+// 13: Zehra 3/13 of it (7/52), Ayşe 4/13 (7/39), Fatma 6/13 (7/26). Ayşe
+// holds 1/8 + 7/39 = 95/312, all to her daughter (a half and the rest by
+// radd). Fatma 7/24 + 7/26 + 95/312 = 45/52, Zehra 7/52.
+TEST(People, AChainOfThreeDeathsPassesEachShareOnByBothLaws) {
+    const Json family = Json::parse(R"({"harzel": 2, "deceased": "A", "divided": "2025-01-01",
+      "persons": [{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-10"},
+                  {"id": "W", "name": "Ayşe", "sex": "female", "died": "2024-06-01"},
+                  {"id": "M", "name": "Mehmet", "sex": "male", "died": "2024-03-01"},
+                  {"id": "F", "name": "Fatma", "sex": "female"},
+                  {"id": "Z", "name": "Zehra", "sex": "female"}],
+      "unions": [{"partners": ["A", "W"], "children": ["M", "F"]},
+                 {"partners": ["M", "Z"]}]})");
+    const Refusable<FamilyTree> tree = readFamilyInput(treeValueOf(family));
+    ASSERT_FALSE(tree.refused()) << tree.refusal().message;
+    const family::Refusable<family::FamilyComparison> comparison =
+        family::compareFamily(*tree, std::nullopt);
+    ASSERT_FALSE(comparison.refused()) << comparison.refusal().message;
+    const std::map<std::string, std::pair<std::string, std::string>> expected = {
+        {"Fatma", {"45/52", "13/16"}}, {"Zehra", {"7/52", "3/16"}}};
+    EXPECT_EQ(figuresOf(*comparison), expected);
+    ASSERT_EQ(comparison->laterDeaths.size(), 2u);
+    EXPECT_EQ(comparison->laterDeaths[0].key, "M");
+    EXPECT_EQ(comparison->laterDeaths[0].passed.text(), "3/8");
+    EXPECT_EQ(comparison->laterDeaths[1].key, "W");
+    EXPECT_EQ(comparison->laterDeaths[1].passed.text(), "11/32");
+
+    // Each estate's parts on the person's one row: from, Hanafi, the Code.
+    std::map<std::string, std::vector<std::string>> estates;
+    for (const family::PersonRow& row : comparison->rows) {
+        for (const family::EstatePart& part : row.estates) {
+            estates[row.key].push_back(part.from + " " + part.hanafi.text() + " " +
+                                       part.statutory.text());
+        }
+    }
+    const std::map<std::string, std::vector<std::string>> expectedEstates = {
+        {"W", {"A 1/8 1/4", "M 7/39 3/32"}},
+        {"M", {"A 7/12 3/8"}},
+        {"F", {"A 7/24 3/8", "M 7/26 3/32", "W 95/312 11/32"}},
+        {"Z", {"M 7/52 3/16"}}};
+    EXPECT_EQ(estates, expectedEstates);
+}
+
 struct ImpossibleFamily {
     const char* what;
     const char* persons;
