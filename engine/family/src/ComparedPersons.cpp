@@ -5,17 +5,43 @@
 #include "StatutoryBasis.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace harzel::family {
 namespace {
 
-const statute::HanafiPlace* placeOf(const statute::HanafiFamily& family, const std::string& key) {
-    for (const statute::HanafiPlace& place : family.places) {
-        if (place.key == key) {
-            return &place;
+// Items found by their key through an index, not a search: a family of many
+// heirs is compared in one pass.
+template <typename T> class ByKey {
+public:
+    template <typename KeyOf> ByKey(const std::vector<T>& items, KeyOf keyOf) {
+        index_.reserve(items.size());
+        for (const T& item : items) {
+            index_.try_emplace(keyOf(item), &item);
         }
     }
-    return nullptr;
+    const T* find(std::string_view key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, const T*> index_;
+};
+
+ByKey<statute::HanafiPlace> placesOf(const statute::HanafiFamily& family) {
+    return {family.places,
+            [](const statute::HanafiPlace& place) -> std::string_view { return place.key; }};
+}
+
+ByKey<statute::StatutoryHeir> heirsOf(const statute::StatutoryDivision& division) {
+    return {division.heirs,
+            [](const statute::StatutoryHeir& heir) -> std::string_view { return heir.key; }};
+}
+
+ByKey<NamedPerson> namedByKey(const std::vector<NamedPerson>& named) {
+    return {named, [](const NamedPerson& person) -> std::string_view { return person.key; }};
 }
 
 // A row with the Civil Code's side filled from the heir.
@@ -35,10 +61,10 @@ ComparedPerson statutoryRow(const FamilyComparison& comparison, std::size_t heir
 
 // A row for one who takes under Hanafi law alone.
 ComparedPerson hanafiOnlyRow(const FamilyComparison& comparison, const std::string& key,
-                             const std::vector<NamedPerson>& named) {
+                             const ByKey<NamedPerson>& named) {
     ComparedPerson person;
     person.key = key;
-    if (const NamedPerson* found = namedPerson(named, key)) {
+    if (const NamedPerson* found = named.find(key)) {
         person.name = found->name;
         person.path = found->path;
     }
@@ -48,30 +74,51 @@ ComparedPerson hanafiOnlyRow(const FamilyComparison& comparison, const std::stri
     return person;
 }
 
-// "Ali (children[0]) mirasından (TMK 580/2): sağ kalan eş (TMK 499)".
-std::string passedBasis(const statute::Transmission& transmission, const std::string& key) {
+// "Ali (children[0]) mirasından (TMK 580/2): sağ kalan eş (TMK 499)": each
+// part passed to him, in the order passed.
+std::string passedBasis(const statute::Transmission& transmission,
+                        const std::vector<const statute::PassedPart*>& parts) {
     std::string basis;
-    for (const statute::PassedPart& part : transmission.parts) {
-        if (part.heir != key) {
-            continue;
-        }
-        const statute::LaterDeath& death = transmission.estates[part.estate].death;
+    for (const statute::PassedPart* part : parts) {
+        const statute::LaterDeath& death = transmission.estates[part->estate].death;
         basis += basis.empty() ? "" : "; ";
         basis += statute::personLabel(death.name, death.path) +
-                 " mirasından (TMK 580/2): " + rolesBasis(part.roles);
+                 " mirasından (TMK 580/2): " + rolesBasis(part->roles);
     }
     return basis;
 }
 
-// His roles in the first estate, then each part passed to him.
-std::string basisAfterTransmission(const FamilyComparison& comparison,
-                                   const statute::Transmission& transmission,
-                                   const std::string& key) {
-    const statute::StatutoryHeir* first = statute::heirOf(comparison.first, key);
-    const std::string own = first ? rolesBasis(first->roles) : std::string();
-    const std::string passed = passedBasis(transmission, key);
-    return own.empty() || passed.empty() ? own + passed : own + "; " + passed;
+// The parts passed to each heir, by his key.
+std::unordered_map<std::string_view, std::vector<const statute::PassedPart*>>
+partsByHeir(const statute::Transmission& transmission) {
+    std::unordered_map<std::string_view, std::vector<const statute::PassedPart*>> parts;
+    for (const statute::PassedPart& part : transmission.parts) {
+        parts[part.heir].push_back(&part);
+    }
+    return parts;
 }
+
+// His roles in the first estate, then each part passed to him.
+class TransmissionBasis {
+public:
+    TransmissionBasis(const FamilyComparison& comparison, const statute::Transmission& transmission)
+        : transmission_(transmission), first_(heirsOf(comparison.first)),
+          parts_(partsByHeir(transmission)) {}
+
+    std::string of(const std::string& key) const {
+        const statute::StatutoryHeir* first = first_.find(key);
+        const std::string own = first ? rolesBasis(first->roles) : std::string();
+        const auto found = parts_.find(key);
+        const std::string passed =
+            found == parts_.end() ? std::string() : passedBasis(transmission_, found->second);
+        return own.empty() || passed.empty() ? own + passed : own + "; " + passed;
+    }
+
+private:
+    const statute::Transmission& transmission_;
+    ByKey<statute::StatutoryHeir> first_;
+    std::unordered_map<std::string_view, std::vector<const statute::PassedPart*>> parts_;
+};
 
 // Why the composed table gives him his part: his line in each problem where
 // he has sihām, a later death's named.
@@ -86,7 +133,11 @@ std::string successionReason(const HanafiSuccession& succession, int person) {
             continue;
         }
         const TreeProblem& tree = succession.problems[k];
-        const statute::HanafiPlace* place = placeOf(tree.family, keyOf(tree, *entry));
+        const std::string& key = keyOf(tree, *entry);
+        const auto found =
+            std::find_if(tree.family.places.begin(), tree.family.places.end(),
+                         [&](const statute::HanafiPlace& p) { return p.key == key; });
+        const statute::HanafiPlace* place = found == tree.family.places.end() ? nullptr : &*found;
         if (place == nullptr) {
             continue;
         }
@@ -124,15 +175,18 @@ std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
         }
         persons.push_back(std::move(person));
     };
+    const ByKey<statute::HanafiPlace> places = placesOf(hanafi.family);
     for (std::size_t i = 0; i < division.heirs.size(); ++i) {
         ComparedPerson person = statutoryRow(comparison, i);
         person.statutoryBasis = rolesBasis(division.heirs[i].roles);
-        add(std::move(person), placeOf(hanafi.family, division.heirs[i].key));
+        add(std::move(person), places.find(division.heirs[i].key));
     }
+    const ByKey<statute::StatutoryHeir> heirs = heirsOf(division);
+    const ByKey<NamedPerson> byKey = namedByKey(named);
     for (const statute::HanafiPlace& place : hanafi.family.places) {
-        if (statute::heirOf(division, place.key) == nullptr &&
+        if (heirs.find(place.key) == nullptr &&
             !placeShare(place, hanafi.division).share.isZero()) {
-            add(hanafiOnlyRow(comparison, place.key, named), &place);
+            add(hanafiOnlyRow(comparison, place.key, byKey), &place);
         }
     }
     return persons;
@@ -145,8 +199,9 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
     if (!succession.result) {
         // No later death entered the Hanafi table: the first division stands.
         std::vector<ComparedPerson> persons = comparedPersons(comparison, named);
+        const TransmissionBasis basis(comparison, transmission);
         for (ComparedPerson& person : persons) {
-            person.statutoryBasis = basisAfterTransmission(comparison, transmission, person.key);
+            person.statutoryBasis = basis.of(person.key);
         }
         return persons;
     }
@@ -155,30 +210,37 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
     const auto tableKey = [&](int p) -> const std::string& {
         return keyOf(succession.problems, table.persons[static_cast<std::size_t>(p)]);
     };
+    // Each heir of the table by his key: his place among successiveHeirs.
+    std::unordered_map<std::string_view, std::size_t> tableHeirs;
+    for (std::size_t i = 0; i < hanafi.successiveHeirs.size(); ++i) {
+        tableHeirs.try_emplace(tableKey(hanafi.successiveHeirs[i]), i);
+    }
     std::vector<ComparedPerson> persons;
     const auto add = [&](ComparedPerson person) {
-        const std::vector<int>& heirs = hanafi.successiveHeirs;
-        const auto found = std::find_if(heirs.begin(), heirs.end(),
-                                        [&](int p) { return tableKey(p) == person.key; });
-        const auto heir = static_cast<std::size_t>(found - heirs.begin());
-        if (found != heirs.end()) {
-            person.hanafi = Fraction(table.reducedAmount(*found), table.reducedBase());
-            person.hanafiReason = successionReason(succession, *found);
+        const auto found = tableHeirs.find(person.key);
+        if (found != tableHeirs.end()) {
+            const int p = hanafi.successiveHeirs[found->second];
+            person.hanafi = Fraction(table.reducedAmount(p), table.reducedBase());
+            person.hanafiReason = successionReason(succession, p);
         }
         if (hanafi.successiveAmounts) {
-            person.hanafiAmount =
-                found == heirs.end() ? 0 : hanafi.successiveAmounts->lines[heir].perPerson;
+            person.hanafiAmount = found == tableHeirs.end()
+                                      ? 0
+                                      : hanafi.successiveAmounts->lines[found->second].perPerson;
         }
         persons.push_back(std::move(person));
     };
+    const TransmissionBasis basis(comparison, transmission);
     for (std::size_t i = 0; i < comparison.statutory.heirs.size(); ++i) {
         ComparedPerson person = statutoryRow(comparison, i);
-        person.statutoryBasis = basisAfterTransmission(comparison, transmission, person.key);
+        person.statutoryBasis = basis.of(person.key);
         add(std::move(person));
     }
+    const ByKey<statute::StatutoryHeir> heirs = heirsOf(comparison.statutory);
+    const ByKey<NamedPerson> byKey = namedByKey(named);
     for (const int p : hanafi.successiveHeirs) {
-        if (statute::heirOf(comparison.statutory, tableKey(p)) == nullptr) {
-            add(hanafiOnlyRow(comparison, tableKey(p), named));
+        if (heirs.find(tableKey(p)) == nullptr) {
+            add(hanafiOnlyRow(comparison, tableKey(p), byKey));
         }
     }
     return persons;

@@ -10,6 +10,7 @@
 #include "harzel/StatutoryTransmission.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace harzel::family {
 namespace {
@@ -22,9 +23,13 @@ void addNotes(std::vector<std::string>& to, const std::vector<std::string>& note
 std::vector<NamedPerson> namedPersons(const statute::FamilyTree& tree,
                                       const std::vector<statute::LaterDeath>& deaths) {
     std::vector<NamedPerson> named = treePersons(tree);
+    std::unordered_set<std::string> keys;
+    for (const NamedPerson& person : named) {
+        keys.insert(person.key);
+    }
     for (const statute::LaterDeath& death : deaths) {
         for (NamedPerson& person : treePersons(*death.family)) {
-            if (namedPerson(named, person.key) == nullptr) {
+            if (keys.insert(person.key).second) {
                 named.push_back(std::move(person));
             }
         }

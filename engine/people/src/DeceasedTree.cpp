@@ -28,7 +28,8 @@ class Deriver {
 public:
     Deriver(const People& people, DeathDate divided)
         : people_(people), divided_(divided), unionsOf_(people.persons.size()),
-          parentUnion_(people.persons.size(), -1), attached_(people.persons.size(), false) {
+          parentUnion_(people.persons.size(), -1), attached_(people.persons.size(), false),
+          listedIn_(people.persons.size(), 0) {
         index_.reserve(people.persons.size());
         for (std::size_t p = 0; p < people.persons.size(); ++p) {
             index_.emplace(people.persons[p].id, p);
@@ -62,6 +63,10 @@ private:
     std::vector<std::vector<std::size_t>> unionsOf_;
     std::vector<int> parentUnion_; // the union he was born of
     std::vector<bool> attached_;   // his later death carried somewhere already
+    // The list of children he was last put in, so that a child of two of
+    // one person's unions is listed once without a search of the list.
+    std::vector<std::size_t> listedIn_;
+    std::size_t listings_ = 0;
 
     // While one tree is derived.
     std::size_t deceased_ = 0;
@@ -153,6 +158,7 @@ Person Deriver::person(std::size_t p, std::string path, bool adopted, int except
 
 void Deriver::childrenOf(std::size_t p, int exceptUnion, const std::string& path,
                          std::vector<Person>& out, std::size_t except) {
+    const std::size_t listing = ++listings_;
     for (const std::size_t u : unionsOf_[p]) {
         if (static_cast<int>(u) == exceptUnion) {
             continue;
@@ -163,10 +169,10 @@ void Deriver::childrenOf(std::size_t p, int exceptUnion, const std::string& path
                 continue;
             }
             // A child of two of his unions' partners is one child.
-            if (std::any_of(out.begin(), out.end(),
-                            [&](const Person& known) { return known.id == child.id; })) {
+            if (listedIn_[c] == listing) {
                 continue;
             }
+            listedIn_[c] = listing;
             out.push_back(
                 person(c, path + "[" + std::to_string(out.size()) + "]", child.adopted, -1));
         }
