@@ -116,6 +116,18 @@ TEST(TreePeople, TheSpouseAtHisDeathIsTheOtherParentOfHisChildren) {
     // His parents are not entered: their union has no partner and still
     // makes B his brother.
     EXPECT_EQ(unions, (std::vector<std::string>{"deceased+X+:", "deceased+W+: S", ": deceased B"}));
+
+    // The living spouse before the dead one keeps his place in the list.
+    const Refusable<FamilyTree> first = readFamilyTree(
+        treeValueOf(Json::parse(R"({"spouse": [{"alive": true}, {"id": "X", "alive": false}]})")));
+    ASSERT_TRUE(first) << first.refusal().message;
+    const Refusable<FamilyTree> derived = deceasedTree(*treeToPeople(*first));
+    ASSERT_TRUE(derived) << derived.refusal().message;
+    ASSERT_EQ(derived->spouses.size(), 2u);
+    EXPECT_EQ(derived->spouses[0].path, "spouse[0]");
+    EXPECT_EQ(derived->spouses[0].key(), "spouse");
+    EXPECT_TRUE(derived->spouses[0].alive);
+    EXPECT_EQ(derived->spouses[1].path, "spouse[1]");
 }
 
 TEST(TreePeople, ATreeTheUnionsCannotHoldStaysAsRead) {

@@ -111,8 +111,9 @@ std::optional<TreePeople> treeToPeople(const FamilyTree& tree) {
     c.out.died = tree.deathDate;
     c.add(c.out.deceased, std::string(), tree.name, tree.sex, true, HeirStatus::none);
     // The spouse alive at his death is the other parent of his children;
-    // his other spouses had none by him.
-    std::optional<std::string> parentOfChildren;
+    // his other spouses had none by him. Each union in the order of the
+    // list, so that each spouse keeps his place in it.
+    std::optional<std::size_t> parentsOfChildren;
     for (const Spouse& spouse : tree.spouses) {
         if (!spouse.laterDeath.empty()) {
             c.failed = true;
@@ -121,15 +122,24 @@ std::optional<TreePeople> treeToPeople(const FamilyTree& tree) {
         const std::string place = spouse.alive ? std::string("spouse") : spouse.path;
         const std::string id =
             c.add(spouse.id, place, spouse.name, spouse.sex, spouse.alive, spouse.status);
-        if (spouse.alive && !parentOfChildren) {
-            parentOfChildren = id;
-        } else {
-            c.out.people.unions.push_back({{c.out.deceased, id}, {}, {}, {}});
+        if (spouse.alive && !parentsOfChildren) {
+            parentsOfChildren = c.out.people.unions.size();
         }
+        c.out.people.unions.push_back({{c.out.deceased, id}, {}, {}, {}});
     }
-    FamilyUnion own{Converter::partners(c.out.deceased, parentOfChildren), {}, {}, {}};
-    c.children(own, tree.children);
-    c.out.people.unions.push_back(std::move(own));
+    // A list of one spouse names him "spouse[0]"; his union alone, "spouse".
+    if (tree.spouses.size() == 1 && tree.spouses.front().path != "spouse") {
+        c.failed = true;
+    }
+    if (!parentsOfChildren) {
+        parentsOfChildren = c.out.people.unions.size();
+        c.out.people.unions.push_back({{c.out.deceased}, {}, {}, {}});
+    }
+    {
+        FamilyUnion own = std::move(c.out.people.unions[*parentsOfChildren]);
+        c.children(own, tree.children);
+        c.out.people.unions[*parentsOfChildren] = std::move(own);
+    }
 
     // Grandparents are reached through a parent: one not entered beside
     // them is dead, with no children of another partner.
