@@ -8,6 +8,7 @@
 // hundred long; nine later deaths in a family of cousins.
 #include "harzel/FamilyComparison.h"
 #include "harzel/People.h"
+#include "harzel/StatutoryTransmission.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -260,5 +261,40 @@ void LaterDeathChainByBothLaws(benchmark::State& state) {
     byBothLaws(state, laterDeathChain(static_cast<int>(state.range(0))));
 }
 BENCHMARK(LaterDeathChainByBothLaws)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// P0's son dies after him, before the division, leaving `persons` children:
+// by the Code alone (the composed Hanafi table takes at most 99 persons on a
+// line), his share passes to each of them.
+People sonWithManyChildren(int persons) {
+    FamilyBuilder b;
+    b.add(Sex::male, dateOf("2024-03-10", {2024, 3, 10}));
+    const std::string son = b.add(Sex::male, dateOf("2024-09-01", {2024, 9, 1}));
+    b.join({"P0"}).children.push_back({son, false});
+    FamilyUnion his{{son}, {}, {}, {}};
+    while (static_cast<int>(b.people.persons.size()) < persons) {
+        his.children.push_back({b.add(Sex::female), false});
+    }
+    b.people.unions.push_back(std::move(his));
+    return std::move(b.people);
+}
+
+void LaterDeathByTheCode(benchmark::State& state) {
+    const People people = sonWithManyChildren(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Refusable<FamilyTree> tree = deceasedTree(people, "P0", {2025, 6, 1});
+        if (!tree) {
+            throw std::runtime_error(tree.refusal().message);
+        }
+        Refusable<StatutoryDivision> first = divideByStatute(*tree);
+        Refusable<Transmission> passed =
+            transmitLaterDeaths(*tree, std::move(first.value()), NoShare::leaveOut);
+        if (!passed) {
+            throw std::runtime_error(passed.refusal().message);
+        }
+        benchmark::DoNotOptimize(passed);
+    }
+    state.counters["persons"] = static_cast<double>(people.persons.size());
+}
+BENCHMARK(LaterDeathByTheCode)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
