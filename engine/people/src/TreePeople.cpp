@@ -51,6 +51,8 @@ public:
         const std::string id =
             add(p.id, p.path, p.name, p.sex == Sex::unknown ? implied : p.sex, p.alive, p.status);
         if (!p.children.empty()) {
+            // The tree names no other parent of them: a union of his
+            // alone (a parent's: his children by another partner).
             FamilyUnion own{{id}, {}, {}, {}};
             children(own, p.children);
             out.people.unions.push_back(std::move(own));
@@ -64,8 +66,7 @@ public:
         }
     }
 
-    // A parent's place: his own children of another partner are his union
-    // of one; none entered, the place stays empty (no partner).
+    // A parent's place, his sex that of the place; none entered, nothing.
     std::optional<std::string> parent(const std::optional<Person>& p, Sex sex) {
         if (!p) {
             return std::nullopt;
@@ -75,15 +76,7 @@ public:
         if (p->sex != Sex::unknown && p->sex != sex) {
             failed = true;
         }
-        Person alone = *p;
-        alone.children.clear();
-        const std::string id = person(alone, sex);
-        if (!p->children.empty()) {
-            FamilyUnion own{{id}, {}, {}, {}};
-            children(own, p->children);
-            out.people.unions.push_back(std::move(own));
-        }
-        return id;
+        return person(*p, sex);
     }
 
     static std::vector<std::string> partners(const std::optional<std::string>& a,
