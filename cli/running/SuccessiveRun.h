@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "SuccessiveInput.h"
+#include "SuccessiveResult.h"
 #include "harzel/EstateSettlement.h"
 #include "harzel/Succession.h"
 
@@ -15,15 +16,6 @@
 #include <vector>
 
 namespace harzel::cli {
-
-struct SuccessiveResult {
-    SuccessionOutcome outcome;
-    // The living persons with a part of the first estate, in table order.
-    std::vector<int> heirs;
-    // Each heir's amount in the order of `heirs`, when an estate is given.
-    std::optional<EstateSettlement> amounts;
-    bool deductionsGiven = false;
-};
 
 // Composes the table and settles the estate over its reduced result. An
 // estate or a deduction that cannot be read (input.refusal included) gives

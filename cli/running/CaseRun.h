@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CaseInput.h"
+#include "CaseResult.h"
 #include "Money.h"
 #include "harzel/Calculation.h"
 #include "harzel/Division.h"
@@ -16,23 +17,6 @@
 #include <vector>
 
 namespace harzel::cli {
-
-struct CaseResult {
-    Outcome outcome = Outcome::settled;
-    // The settled division, or the distant kindred's (division.kin).
-    Division division;
-    // The explanation was asked for: the sentences of a settled case in
-    // explanation, those of the distant kindred composed from the division.
-    bool explained = true;
-    Explanation explanation;                 // settled and explained cases only
-    std::optional<EstateSettlement> amounts; // cases with an estate only
-    bool deductionsGiven = false; // the settlement's figures are shown beside the amounts
-    // The amounts' storage, kept while a case of the batch has no estate so
-    // that the next one with an estate needs no heap.
-    EstateSettlement keptAmounts;
-    // The room for the relatives' checks, kept from case to case.
-    std::vector<CheckedKinEntry> checkedKin;
-};
 
 // Why a case is refused: the message without its closing period, and the
 // distant kindred's code ("DUPLICATE") when they refuse it. A batch keeps one

@@ -14,7 +14,7 @@ void FamilyOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                      "Divide the family tree in FILE (JSON; '-' reads standard input) instead "
                      "of the heir counts")
                   ->option_text("FILE")
-                  ->group("Family tree");
+                  ->group(optionSection::family);
     const std::map<std::string, FamilyLaw> laws = {
         {"medeni", FamilyLaw::medeni}, {"hanafi", FamilyLaw::hanafi}, {"both", FamilyLaw::both}};
     app.add_option("--law", request_.law,
@@ -23,7 +23,7 @@ void FamilyOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
         ->transform(CLI::CheckedTransformer(laws))
         ->option_text("medeni|hanafi|both")
         ->needs(family_)
-        ->group("Family tree");
+        ->group(optionSection::family);
     caseOptions.push_back(family_);
 }
 

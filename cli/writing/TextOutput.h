@@ -7,7 +7,7 @@
 // last line.
 #pragma once
 
-#include "CaseRun.h"
+#include "CaseResult.h"
 
 #include <string>
 

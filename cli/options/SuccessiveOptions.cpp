@@ -14,7 +14,7 @@ void SuccessiveOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOption
                "Heirs who died before the division (münâsaha): read the deaths as JSON from "
                "FILE (- for standard input) and print the combined table")
             ->option_text("FILE")
-            ->group("Successive deaths");
+            ->group(optionSection::successive);
     caseOptions.push_back(successive_);
 }
 

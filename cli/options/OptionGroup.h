@@ -15,6 +15,19 @@ namespace harzel::cli {
 
 struct CommandLine;
 
+// The sections of --help, each a concern's options, named here once for the
+// options that go in them and for the checks that ask where an option
+// belongs. The options of no section (the estate, its deductions, the output
+// and the batch) are listed first, under the options library's "Options".
+namespace optionSection {
+inline constexpr const char* heirs = "Heirs";
+inline constexpr const char* residuary = "Residuary selection";
+inline constexpr const char* kin = "Distant kindred";
+inline constexpr const char* family = "Family tree";
+inline constexpr const char* successive = "Successive deaths";
+inline constexpr const char* gedcom = "GEDCOM import";
+} // namespace optionSection
+
 class OptionGroup {
 public:
     OptionGroup() = default;

@@ -19,7 +19,7 @@
 // kindred refuse it, and {"outcome":"error","message":...} otherwise.
 #pragma once
 
-#include "CaseRun.h"
+#include "CaseResult.h"
 #include "JsonOutput.h"
 #include "harzel/Errors.h"
 

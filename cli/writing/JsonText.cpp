@@ -223,7 +223,8 @@ TextCursor writeEscaped(TextCursor out, std::string_view text) {
         if (plainEnd == text.size()) {
             break;
         }
-        char* const end = putEscape(out.at(), static_cast<unsigned char>(text[plainEnd]));
+        char* const end =
+            putEscape(out.room(escapedRoom(1)), static_cast<unsigned char>(text[plainEnd]));
         out.advance(static_cast<std::size_t>(end - out.at()));
         at = plainEnd + 1;
     }
@@ -349,7 +350,7 @@ void putUserText(char*& at, const char*& from, const char* until, const char* en
 } // namespace
 
 TextCursor writeUserText(TextCursor out, std::string_view text) {
-    char* at = out.at();
+    char* at = out.room(userTextRoom(text.size()));
     const char* from = text.data();
     const char* const end = from + text.size();
     // Sixteen at a time where sixteen can be read, then the last bytes from a

@@ -7,7 +7,7 @@
 // with the labels and the report escaped.
 #pragma once
 
-#include "CaseRun.h"
+#include "CaseResult.h"
 
 #include <string>
 

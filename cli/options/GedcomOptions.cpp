@@ -13,7 +13,7 @@ void GedcomOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                              "genealogy programs export it, and list its persons, the dead "
                              "first, to pick the deceased from")
                   ->option_text("FILE")
-                  ->group("GEDCOM import");
+                  ->group(optionSection::gedcom);
     deceased_ = app.add_option_function<std::string>(
                        "--deceased", [this](const std::string& xref) { request_.deceased = xref; },
                        "Print the family tree around the person XREF of the GEDCOM file (like "
@@ -21,7 +21,7 @@ void GedcomOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                        "standard error")
                     ->option_text("XREF")
                     ->needs(gedcom_)
-                    ->group("GEDCOM import");
+                    ->group(optionSection::gedcom);
     caseOptions.push_back(gedcom_);
 }
 

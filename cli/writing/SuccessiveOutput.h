@@ -17,7 +17,7 @@
 // with "problem" and "entry" null when the whole input is at fault.
 #pragma once
 
-#include "SuccessiveRun.h"
+#include "SuccessiveResult.h"
 
 #include <string>
 

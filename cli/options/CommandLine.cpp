@@ -85,7 +85,8 @@ void replaceEvery(std::string& text, const QuotedArgument& argument) {
 // the distant kindred.
 bool describesHousehold(const CLI::Option& option) {
     const std::string& group = option.get_group();
-    return group == "Heirs" || group == "Residuary selection" || group == "Distant kindred";
+    return group == optionSection::heirs || group == optionSection::residuary ||
+           group == optionSection::kin;
 }
 
 // A family tree and the file of successive deaths each describe the whole
@@ -170,7 +171,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         caseOptions.push_back(app.add_option(optionName(heirClasses[i].countName), input.entries[i],
                                              std::string(heirClasses[i].turkishName))
                                   ->option_text("TEXT")
-                                  ->group("Heirs"));
+                                  ->group(optionSection::heirs));
     }
     int asabe = 0;
     caseOptions.push_back(
@@ -178,11 +179,11 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
                        "If no residuary heir is found: the distant class (list below)")
             ->check(CLI::Range(1, asabeClasses))
             ->option_text("1..20")
-            ->group("Residuary selection"));
+            ->group(optionSection::residuary));
     caseOptions.push_back(app.add_option("--asabe-count", input.asabeCount,
                                          "How many persons of that class (default 0: none)")
                               ->option_text("TEXT")
-                              ->group("Residuary selection"));
+                              ->group(optionSection::residuary));
     std::string estate;
     CLI::Option* estateOption =
         app.add_option("--estate", estate,

@@ -16,7 +16,7 @@
 // "estate" (EstateOutput.h) only when deductions are given beside it.
 #pragma once
 
-#include "CaseRun.h"
+#include "CaseResult.h"
 
 #include <string>
 #include <string_view>

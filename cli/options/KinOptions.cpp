@@ -34,13 +34,13 @@ void KinOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                            "), then '=' and how many persons; repeat for each relative")
             ->check(pathAndCount)
             ->option_text("PATH=COUNT")
-            ->group("Distant kindred"));
+            ->group(optionSection::kin));
     caseOptions.push_back(app.add_option("--method", method_,
                                          "How the distant kindred share: muhammad (Imam "
                                          "Muhammad's method, the fatwa; default) or abu-yusuf")
                               ->check(CLI::IsMember({"muhammad", "abu-yusuf"}))
                               ->option_text("muhammad|abu-yusuf")
-                              ->group("Distant kindred"));
+                              ->group(optionSection::kin));
 }
 
 void KinOptions::applyTo(CommandLine& commandLine) const {
