@@ -5,6 +5,8 @@
 // is given, the whole estate is divided, and shown as it always was.
 #pragma once
 
+#include "harzel/DeductionsNeedEstate.h"
+
 #include <optional>
 #include <string>
 
@@ -19,6 +21,12 @@ struct EstateDeductions {
     bool given() const {
         return funeral.has_value() || debts.has_value() || bequest.has_value() ||
                heirsConsent.has_value();
+    }
+
+    // Which were given, for the rule that they need an estate.
+    DeductionsGiven givenOnes() const {
+        return {funeral.has_value(), debts.has_value(), bequest.has_value(),
+                heirsConsent.has_value()};
     }
 
     void clear() {

@@ -11,8 +11,6 @@ namespace harzel::cli::batch {
 namespace {
 
 constexpr std::string_view consentShape = "\"heirsConsent\" must be true or false";
-constexpr std::string_view deductionsAlone =
-    "\"funeral\", \"debts\", \"bequest\" and \"heirsConsent\" need an \"estate\"";
 
 // The keys of the amounts taken out of the estate, with the message for a
 // value that is not an amount.
@@ -61,7 +59,9 @@ DeductionRead readDeduction(std::string_view key, ondemand::value& value,
 
 bool estateBesideDeductions(bool estateGiven, const EstateDeductions& deductions,
                             LineRefusal& refusal) {
-    return estateGiven || !deductions.given() || refusal.say(deductionsAlone);
+    const std::optional<std::string_view> refused =
+        deductionsRefusal(estateGiven, deductions.givenOnes());
+    return !refused || refusal.say(*refused);
 }
 
 } // namespace harzel::cli::batch

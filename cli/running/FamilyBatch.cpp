@@ -88,8 +88,9 @@ bool appendFamilyLine(std::string& out, std::string_view line) {
             return true;
         }
     }
-    if (!estate && deductions.given()) {
-        appendBadLine(out, "tereke (estate) olmadan kesinti girilemez");
+    if (const std::optional<std::string_view> refused =
+            deductionsRefusal(estate.has_value(), deductions.givenOnes())) {
+        appendBadLine(out, *refused);
         return true;
     }
     std::optional<EstateFigures> figures;

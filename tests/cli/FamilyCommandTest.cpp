@@ -227,5 +227,21 @@ TEST(FamilyCommand, BatchLineGivesTheSameJson) {
               "\n");
 }
 
+TEST(FamilyCommand, BatchLinesRefuseDeductionsWithoutAnEstateInOneMessage) {
+    const ProgramRun batch =
+        runCli({"--batch"}, R"({"family": {"children": [{"alive": true}]}, "debts": "5"})"
+                            "\n"
+                            R"({"heirs": {"sons": 1}, "heirsConsent": false})"
+                            "\n");
+    ASSERT_EQ(batch.exitCode, 0);
+    EXPECT_EQ(batch.out, R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: )"
+                         R"(Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet ancak terike )"
+                         R"(ile birlikte girilebilir."})"
+                         "\n"
+                         R"({"outcome":"error","message":"Teçhiz ve tekfin masrafları, borçlar, )"
+                         R"(vasiyet ve icazet ancak terike ile birlikte girilebilir."})"
+                         "\n");
+}
+
 } // namespace
 } // namespace harzel::cli::test

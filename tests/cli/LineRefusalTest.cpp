@@ -37,8 +37,8 @@ const RefusedLine refusedLines[] = {
      R"({"outcome":"error","message":"\"debts\" must be a string or a number."})"},
     {"successiveDeductionWithoutEstate",
      R"({"problems": [{"heirs": {"sons": 1}}], "funeral": "10"})",
-     R"({"outcome":"error","message":"\"funeral\", \"debts\", \"bequest\" and \"heirsConsent\" )"
-     R"(need an \"estate\"."})"},
+     R"({"outcome":"error","message":"Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet )"
+     R"(ancak terike ile birlikte girilebilir."})"},
     {"successiveEstateNotAnAmount", R"({"problems": [{"heirs": {"sons": 1}}], "estate": "abc"})",
      R"({"outcome":"error","message":"'abc' is not a valid amount; write the estate like 1250000 )"
      R"(or 1250000.50."})"},

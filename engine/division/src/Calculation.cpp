@@ -14,7 +14,7 @@ namespace {
 
 // Why the residuary-selection window refuses the answer, if it does.
 Refused answerRefusal(std::string_view countText, std::optional<int> selectedClass) {
-    const std::optional<std::int32_t> count = entryValue(countText);
+    const EntryValue count = entryValue(countText);
     if (!count) {
         return Refusal{RefusalKind::notInteger, countText, {}, 0, std::nullopt};
     }
