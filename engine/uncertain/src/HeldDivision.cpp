@@ -2,6 +2,7 @@
 #include "harzel/HeldDivision.h"
 
 #include "HeldLines.h"
+#include "harzel/CheckedArithmetic.h"
 #include "harzel/Errors.h"
 #include "harzel/KinDivision.h"
 #include "harzel/Refusal.h"
@@ -115,20 +116,19 @@ std::optional<HeldRefusal> divideHousehold(const UncertainCase& c, const HeirEnt
     return std::nullopt;
 }
 
+// A figure past 64 bits cannot be shown over the common denominator.
 std::int64_t checkedMultiply(std::int64_t a, std::int64_t b) {
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) {
-        throw CountsTooLargeError();
+    if (const std::optional<std::int64_t> product = numbers::product(a, b)) {
+        return *product;
     }
-    return product;
+    throw CountsTooLargeError();
 }
 
 std::int64_t checkedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        throw CountsTooLargeError();
+    if (const std::optional<std::int64_t> sum = numbers::sum(a, b)) {
+        return *sum;
     }
-    return sum;
+    throw CountsTooLargeError();
 }
 
 // What one person of a share group takes in a division, per person over the
