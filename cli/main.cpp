@@ -7,6 +7,8 @@
 #include "ExplanationOutput.h"
 #include "FamilyCommand.h"
 #include "GedcomCommand.h"
+#include "HeldOutput.h"
+#include "HeldRun.h"
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "StreamError.h"
@@ -46,8 +48,31 @@ int refuse(harzel::cli::CaseRefusal& refusal, bool json) {
     return refusedExitCode;
 }
 
+// A case with an heir not yet known: what is paid now, what is kept back and
+// every outcome.
+int runHeldCase(const harzel::cli::CommandLine& commandLine) {
+    using namespace harzel::cli;
+    HeldCaseResult result;
+    CaseRefusal refusal;
+    if (!runHeldCaseOrRefuse(commandLine.input, result, refusal)) {
+        return refuse(refusal, commandLine.json);
+    }
+    std::string out;
+    if (commandLine.json) {
+        appendHeldJson(out, result.division, result.amounts, result.deductionsGiven);
+        out += '\n';
+    } else {
+        appendHeldText(out, result.division, result.amounts, result.deductionsGiven);
+    }
+    std::cout << out;
+    return 0;
+}
+
 int runOneCase(const harzel::cli::CommandLine& commandLine) {
     using namespace harzel::cli;
+    if (commandLine.input.uncertain) {
+        return runHeldCase(commandLine);
+    }
     harzel::CalculationState state;
     try {
         CaseResult result;

@@ -7,6 +7,7 @@
 #include "KinOptions.h"
 #include "ResiduaryCount.h"
 #include "SuccessiveOptions.h"
+#include "UncertainOptions.h"
 #include "harzel/EchoedValue.h"
 
 #include <CLI/CLI.hpp>
@@ -86,7 +87,7 @@ void replaceEvery(std::string& text, const QuotedArgument& argument) {
 bool describesHousehold(const CLI::Option& option) {
     const std::string& group = option.get_group();
     return group == optionSection::heirs || group == optionSection::residuary ||
-           group == optionSection::kin;
+           group == optionSection::kin || group == optionSection::uncertain;
 }
 
 // A family tree and the file of successive deaths each describe the whole
@@ -197,8 +198,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     FamilyOptions familyOptions;
     SuccessiveOptions successiveOptions;
     GedcomOptions gedcomOptions;
-    const std::array<OptionGroup*, 5> optionGroups = {
-        &deductionOptions, &kinOptions, &familyOptions, &successiveOptions, &gedcomOptions};
+    UncertainOptions uncertainOptions;
+    const std::array<OptionGroup*, 6> optionGroups = {&deductionOptions,  &kinOptions,
+                                                      &uncertainOptions,  &familyOptions,
+                                                      &successiveOptions, &gedcomOptions};
     for (OptionGroup* group : optionGroups) {
         group->add(app, caseOptions);
     }
