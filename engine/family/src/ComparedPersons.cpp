@@ -9,13 +9,34 @@
 namespace harzel::family {
 namespace {
 
-const statute::HanafiPlace* placeOf(const statute::HanafiFamily& family, const std::string& key) {
+// A person related by two ties has a place for each.
+std::vector<const statute::HanafiPlace*> placesOf(const statute::HanafiFamily& family,
+                                                  const std::string& key) {
+    std::vector<const statute::HanafiPlace*> places;
     for (const statute::HanafiPlace& place : family.places) {
         if (place.key == key) {
+            places.push_back(&place);
+        }
+    }
+    return places;
+}
+
+// His place on the line of a problem the composition names.
+const statute::HanafiPlace* placeOnLine(const TreeProblem& problem, const std::string& key,
+                                        int line) {
+    for (const statute::HanafiPlace& place : problem.family.places) {
+        if (place.key == key && successionLineOf(place, problem.family) == line) {
             return &place;
         }
     }
     return nullptr;
+}
+
+void addSentence(std::string& text, const std::string& sentence) {
+    if (!sentence.empty()) {
+        text += text.empty() ? "" : " ";
+        text += sentence;
+    }
 }
 
 // A row with the Civil Code's side filled from the heir.
@@ -86,7 +107,7 @@ std::string successionReason(const HanafiSuccession& succession, int person) {
             continue;
         }
         const TreeProblem& tree = succession.problems[k];
-        const statute::HanafiPlace* place = placeOf(tree.family, keyOf(tree, *entry));
+        const statute::HanafiPlace* place = placeOnLine(tree, keyOf(tree, *entry), entry->line);
         if (place == nullptr) {
             continue;
         }
@@ -111,28 +132,33 @@ std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
     const statute::StatutoryDivision& division = comparison.statutory;
     const HanafiSide& hanafi = comparison.hanafi;
     std::vector<ComparedPerson> persons;
-    const auto add = [&](ComparedPerson person, const statute::HanafiPlace* place) {
-        if (place != nullptr) {
-            const PlaceShare share = placeShare(*place, hanafi.division);
-            person.hanafi = share.share;
-            person.hanafiReason = placeReason(*place, share, hanafi.division, hanafi.explanation);
-            if (hanafi.amounts) {
-                person.hanafiAmount = placeAmount(share, *hanafi.amounts);
-            }
-        } else if (hanafi.amounts) {
+    // Each of his ties adds its share, its amount and its reason.
+    const auto add = [&](ComparedPerson person) {
+        if (hanafi.amounts) {
             person.hanafiAmount = 0;
+        }
+        for (const statute::HanafiPlace* place : placesOf(hanafi.family, person.key)) {
+            const PlaceShare share = placeShare(*place, hanafi.division);
+            person.hanafi += share.share;
+            addSentence(person.hanafiReason,
+                        placeReason(*place, share, hanafi.division, hanafi.explanation));
+            if (hanafi.amounts) {
+                *person.hanafiAmount += placeAmount(share, *hanafi.amounts);
+            }
         }
         persons.push_back(std::move(person));
     };
     for (std::size_t i = 0; i < division.heirs.size(); ++i) {
         ComparedPerson person = statutoryRow(comparison, i);
         person.statutoryBasis = rolesBasis(division.heirs[i].roles);
-        add(std::move(person), placeOf(hanafi.family, division.heirs[i].key));
+        add(std::move(person));
     }
     for (const statute::HanafiPlace& place : hanafi.family.places) {
-        if (statute::heirOf(division, place.key) == nullptr &&
-            !placeShare(place, hanafi.division).share.isZero()) {
-            add(hanafiOnlyRow(comparison, place.key, named), &place);
+        const bool listed =
+            std::any_of(persons.begin(), persons.end(),
+                        [&](const ComparedPerson& p) { return p.key == place.key; });
+        if (!listed && !placeShare(place, hanafi.division).share.isZero()) {
+            add(hanafiOnlyRow(comparison, place.key, named));
         }
     }
     return persons;
@@ -156,18 +182,22 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
         return keyOf(succession.problems, table.persons[static_cast<std::size_t>(p)]);
     };
     std::vector<ComparedPerson> persons;
+    // A person related by two ties in one problem is two persons of the
+    // table: his part is theirs together.
     const auto add = [&](ComparedPerson person) {
         const std::vector<int>& heirs = hanafi.successiveHeirs;
-        const auto found = std::find_if(heirs.begin(), heirs.end(),
-                                        [&](int p) { return tableKey(p) == person.key; });
-        const auto heir = static_cast<std::size_t>(found - heirs.begin());
-        if (found != heirs.end()) {
-            person.hanafi = Fraction(table.reducedAmount(*found), table.reducedBase());
-            person.hanafiReason = successionReason(succession, *found);
-        }
         if (hanafi.successiveAmounts) {
-            person.hanafiAmount =
-                found == heirs.end() ? 0 : hanafi.successiveAmounts->lines[heir].perPerson;
+            person.hanafiAmount = 0;
+        }
+        for (std::size_t heir = 0; heir < heirs.size(); ++heir) {
+            if (tableKey(heirs[heir]) != person.key) {
+                continue;
+            }
+            person.hanafi += Fraction(table.reducedAmount(heirs[heir]), table.reducedBase());
+            addSentence(person.hanafiReason, successionReason(succession, heirs[heir]));
+            if (hanafi.successiveAmounts) {
+                *person.hanafiAmount += hanafi.successiveAmounts->lines[heir].perPerson;
+            }
         }
         persons.push_back(std::move(person));
     };
@@ -177,7 +207,10 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
         add(std::move(person));
     }
     for (const int p : hanafi.successiveHeirs) {
-        if (statute::heirOf(comparison.statutory, tableKey(p)) == nullptr) {
+        const bool listed =
+            std::any_of(persons.begin(), persons.end(),
+                        [&](const ComparedPerson& row) { return row.key == tableKey(p); });
+        if (!listed) {
             add(hanafiOnlyRow(comparison, tableKey(p), named));
         }
     }

@@ -4,6 +4,9 @@
 #include "ComparisonRefusals.h"
 #include "harzel/SuccessionRefusal.h"
 
+#include <span>
+#include <string_view>
+
 namespace harzel::family {
 namespace {
 
@@ -11,6 +14,23 @@ namespace {
 // at the problem that names him.
 bool leftOut(const SuccessionRefusal& refusal, std::size_t problems) {
     return refusal.code == SuccessionCode::notHeir && refusal.problem == static_cast<int>(problems);
+}
+
+// A person related to the first deceased by two ties is two persons of the
+// table; a death can name only one of them.
+constexpr std::string_view twoTiesDeath =
+    " iki yakınlıkla vâris olduğundan Hanefî münâsaha tablosunda iki kişi olarak durur; sonradan "
+    "ölümü tabloda tek kişi olarak gösterilemez, bu meseleyi elle hesaplayın";
+
+bool holdsAnotherTie(std::span<const TreeProblem> problems, const SuccessionResult& table,
+                     const std::string& key) {
+    for (std::size_t p = 0; p < table.persons.size(); ++p) {
+        if (table.persons[p].diedIn == 0 && table.amount(static_cast<int>(p)) > 0 &&
+            keyOf(problems, table.persons[p]) == key) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -42,6 +62,9 @@ Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculat
         }
         if (!outcome->ok()) {
             return successionRefusal(outcome->refusal());
+        }
+        if (holdsAnotherTie(succession.problems, outcome->result(), death.key)) {
+            return hanafiRefusal(label + std::string(twoTiesDeath));
         }
         HanafiCalculationResult calculated = calculateHanafi(succession.problems.back().family);
         if (!calculated.calculation) {
