@@ -189,6 +189,51 @@ TEST(LaterDeathComparison, RefusesOneWhoTakesNothingUnderEitherLaw) {
     EXPECT_EQ(comparison.refusal().message, "siblings[0] ilk terekede mirasçı değil");
 }
 
+// The husband is also her uncle's son, and so two persons of the table: his
+// parts add up, and the cousin's, who dies leaving him as his brother and a
+// widow, come to them.
+constexpr const char* husbandAndCousin =
+    R"({"sex": "female", "spouse": {"id": "H", "sex": "male"%s}, "grandparents": {
+        "paternalChildren": [{"alive": false, "sex": "male", "children": [
+        {"id": "H", "alive": true, "sex": "male"}, {"id": "K", "alive": true, "sex": "male"%s}]}]}})";
+
+std::string husbandAndCousinWith(const std::string& husbandsDeath,
+                                 const std::string& cousinsDeath) {
+    std::string tree = husbandAndCousin;
+    tree.replace(tree.find("%s"), 2, husbandsDeath);
+    tree.replace(tree.find("%s"), 2, cousinsDeath);
+    return tree;
+}
+
+TEST(LaterDeathComparison, AddsThePartsOfOneOfTwoTies) {
+    const Refusable<FamilyComparison> comparison =
+        compareFamily(treeOf(husbandAndCousinWith("", R"(, "laterDeath": {"deathDate": "2024-01-01",
+            "spouse": {"id": "KW"}, "siblings": [{"id": "H", "alive": true, "sex": "male"}]})")),
+                      std::nullopt);
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    // H: a half as husband and a quarter as cousin, and three quarters of K's
+    // quarter as his brother; K's widow a quarter of it.
+    ASSERT_EQ(comparison->persons.size(), 2u);
+    EXPECT_EQ(comparison->persons[0].key, "H");
+    EXPECT_EQ(comparison->persons[0].hanafi.text(), "15/16");
+    EXPECT_EQ(comparison->persons[1].key, "KW");
+    EXPECT_EQ(comparison->persons[1].hanafi.text(), "1/16");
+}
+
+TEST(LaterDeathComparison, RefusesTheLaterDeathOfOneOfTwoTies) {
+    const Refusable<FamilyComparison> comparison =
+        compareFamily(treeOf(husbandAndCousinWith(R"(, "laterDeath": {"deathDate": "2024-01-01",
+            "children": [{"alive": true, "sex": "male"}]})",
+                                                  "")),
+                      std::nullopt);
+    ASSERT_FALSE(comparison);
+    EXPECT_EQ(comparison.refusal().source, ComparisonRefusal::Source::hanafi);
+    EXPECT_EQ(comparison.refusal().message,
+              "spouse iki yakınlıkla vâris olduğundan Hanefî münâsaha tablosunda iki kişi olarak "
+              "durur; sonradan ölümü tabloda tek kişi olarak gösterilemez, bu meseleyi elle "
+              "hesaplayın");
+}
+
 TEST(LaterDeathComparison, PassesOnTheCompositionsRefusal) {
     // The later deceased's family is of the distant kindred only.
     const Refusable<FamilyComparison> comparison = compareFamily(
