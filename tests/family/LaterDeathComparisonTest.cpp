@@ -234,12 +234,86 @@ TEST(LaterDeathComparison, RefusesTheLaterDeathOfOneOfTwoTies) {
               "hesaplayın");
 }
 
+// A later deceased whom nobody inherits but a spouse or the distant kindred
+// is divided as a single death, and what he holds passes by that division.
+struct ApartRow {
+    const char* name;
+    const char* tree;
+    const char* hanafi; // "KEY share ..." in the comparison's order
+};
+
+void PrintTo(const ApartRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const ApartRow apartRows[] = {
+    // The son's widow takes her quarter and the return: all he held.
+    {"SonLeavesOnlyHisWidow",
+     R"({"sex": "male", "spouse": {"id": "W"}, "children": [{"id": "S", "alive": true,
+        "sex": "male", "laterDeath": {"deathDate": "2024-01-01", "spouse": {"id": "SW"}}}]})",
+     "W 1/8 SW 7/8"},
+    {"SonLeavesHisSistersSon",
+     R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
+        "laterDeath": {"deathDate": "2024-01-01", "siblings": [{"alive": false, "sex": "female",
+        "children": [{"id": "N", "alive": true, "sex": "male"}]}]}},
+        {"id": "D", "alive": true, "sex": "female"}]})",
+     "D 1/3 N 2/3"},
+    // His widow a quarter, his daughter's son and daughter the rest, two to one;
+    // then the son's son dies leaving his brother: the table holds that death.
+    {"BesideADeathTheTableHolds",
+     R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
+        "laterDeath": {"deathDate": "2024-01-01", "spouse": {"id": "SW"}, "children": [
+        {"alive": false, "sex": "female", "children": [{"id": "DS", "alive": true, "sex": "male"},
+        {"id": "DD", "alive": true, "sex": "female"}]}]}},
+        {"id": "T", "alive": true, "sex": "male", "laterDeath": {"deathDate": "2024-02-01",
+        "siblings": [{"id": "U", "alive": true, "sex": "male"}]}},
+        {"id": "U", "alive": true, "sex": "male"}]})",
+     "U 2/3 SW 1/12 DS 1/6 DD 1/12"},
+};
+
+class LaterDeathApart : public testing::TestWithParam<ApartRow> {};
+
+TEST_P(LaterDeathApart, PassesWhatHeHoldsByHisOwnDivision) {
+    const ApartRow& row = GetParam();
+    const Refusable<FamilyComparison> comparison =
+        compareFamily(treeOf(row.tree), EstateFigures{1'200'000, 0, 0, 0, false});
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    std::string shares;
+    Fraction total;
+    Kurus amounts = 0;
+    for (const ComparedPerson& person : comparison->persons) {
+        if (!person.hanafi.isZero()) {
+            shares += (shares.empty() ? "" : " ") + person.key + " " + person.hanafi.text();
+        }
+        total += person.hanafi;
+        amounts += person.hanafiAmount.value_or(-1);
+    }
+    EXPECT_EQ(shares, row.hanafi);
+    EXPECT_EQ(total.text(), "1");
+    EXPECT_EQ(amounts, 1'200'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, LaterDeathApart, testing::ValuesIn(apartRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LaterDeathComparison, RefusesTheLaterDeathOfAnHeirOfOneDividedApart) {
+    const Refusable<FamilyComparison> comparison = compareFamily(
+        treeOf(R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
+        "laterDeath": {"deathDate": "2024-01-01", "spouse": {"id": "SW", "laterDeath": {
+            "deathDate": "2024-02-01", "children": [{"alive": true, "sex": "male"}]}}}}]})"),
+        std::nullopt);
+    ASSERT_FALSE(comparison);
+    EXPECT_EQ(comparison.refusal().message,
+              "children[0].laterDeath.spouse, children[0] mirasından pay aldığından sonradan "
+              "ölümü Hanefî münâsaha tablosunda gösterilemez; bu meseleyi elle hesaplayın");
+}
+
 TEST(LaterDeathComparison, PassesOnTheCompositionsRefusal) {
-    // The later deceased's family is of the distant kindred only.
+    // Nobody survives the later deceased: the treasury would take his part.
     const Refusable<FamilyComparison> comparison = compareFamily(
         treeOf(R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
         "laterDeath": {"deathDate": "2024-01-01", "sex": "male", "siblings": [
-            {"alive": false, "sex": "female", "children": [{"alive": true, "sex": "male"}]}]}},
+            {"alive": false, "sex": "female"}]}},
         {"id": "D", "alive": true, "sex": "female"}]})"),
         std::nullopt);
     ASSERT_FALSE(comparison);

@@ -125,6 +125,41 @@ std::string successionReason(const HanafiSuccession& succession, int person) {
     return reason;
 }
 
+// Each later deceased divided apart, in order of death: what he holds
+// passes to his heirs by his own division, and his row keeps only what the
+// Code gives him.
+void passApart(std::vector<ComparedPerson>& persons, const FamilyComparison& comparison,
+               const HanafiSuccession& succession, const std::vector<NamedPerson>& named) {
+    const auto rowOf = [&](const std::string& key) -> ComparedPerson& {
+        const auto found = std::find_if(persons.begin(), persons.end(),
+                                        [&](const ComparedPerson& p) { return p.key == key; });
+        if (found != persons.end()) {
+            return *found;
+        }
+        return persons.emplace_back(hanafiOnlyRow(comparison, key, named));
+    };
+    for (const DividedApart& death : succession.apart) {
+        ComparedPerson& deceased = rowOf(death.key);
+        const Fraction held = deceased.hanafi;
+        deceased.hanafi = Fraction();
+        deceased.hanafiReason.clear();
+        const HanafiCalculation& own = death.calculation;
+        for (const statute::HanafiPlace& place : death.family.places) {
+            const PlaceShare share = placeShare(place, own.division);
+            if (share.share.isZero()) {
+                continue;
+            }
+            ComparedPerson& heir = rowOf(place.key);
+            heir.hanafi += held * share.share;
+            addSentence(heir.hanafiReason,
+                        "Sonradan ölen " + death.label + " mirasından: " +
+                            placeReason(place, share, own.division, own.explanation));
+        }
+    }
+    std::erase_if(
+        persons, [](const ComparedPerson& p) { return p.hanafi.isZero() && p.statutory.isZero(); });
+}
+
 } // namespace
 
 std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
@@ -174,6 +209,7 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
         for (ComparedPerson& person : persons) {
             person.statutoryBasis = basisAfterTransmission(comparison, transmission, person.key);
         }
+        passApart(persons, comparison, succession, named);
         return persons;
     }
     const SuccessionResult& table = *succession.result;
@@ -214,6 +250,7 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
             add(hanafiOnlyRow(comparison, tableKey(p), named));
         }
     }
+    passApart(persons, comparison, succession, named);
     return persons;
 }
 
