@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // harzel-cli --family --law both: the Hanafi shares and amounts of trees whose
 // persons stand beyond the 22 classes as they are named (a brother's son's
-// son, a great-great-grandchild) or are related by two ties, run as the real
-// program.
+// son, a great-great-grandchild) or are related by two ties, and a later
+// deceased whom only the distant kindred inherit, run as the real program.
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +85,27 @@ TEST_P(FamilyHanafiTreeRun, ComparesTheBooksShares) {
 
 INSTANTIATE_TEST_SUITE_P(Trees, FamilyHanafiTreeRun, testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The son dies leaving only his sister's son, of the distant kindred: his
+// death is divided as a single one, and both laws' sides are given.
+TEST(FamilyHanafiTree, DividesALaterDeceasedOfTheDistantKindredApart) {
+    const ProgramRun run = runCli({"--family", "-", "--law", "both", "--json", "--estate", "1200"},
+                                  R"({"sex": "male", "children": [{"id": "S", "alive": true,
+        "sex": "male", "laterDeath": {"deathDate": "2024-01-01", "siblings": [{"alive": false,
+        "sex": "female", "children": [{"id": "N", "alive": true, "sex": "male"}]}]}},
+        {"id": "D", "alive": true, "sex": "female"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    EXPECT_EQ(result["compare"], Json::parse(R"([
+        {"key":"D","hanafi":"1/3","statutory":"1/2","difference":"-1/6",
+         "hanafiAmount":"400.00","statutoryAmount":"600.00"},
+        {"key":"N","hanafi":"2/3","statutory":"1/2","difference":"1/6",
+         "hanafiAmount":"800.00","statutoryAmount":"600.00"}])"));
+    EXPECT_EQ(result["hanafi"]["familyNotes"].back(),
+              "children[0] sonradan öldü; ondan yalnız eşi veya zevi'l-erhâm mirasçı olduğundan, "
+              "münâsaha tablosunun satırlarında yer almadıkları için ölümü tabloya girmedi: tek "
+              "ölüm gibi taksim edildi ve tablodaki payı bu taksime göre geçti: N 1.");
+}
 
 } // namespace
 } // namespace harzel::cli::test
