@@ -413,16 +413,19 @@ void Counter::keepStrongerTies() {
         related[place.key] = related[place.key] || inherits(place) || !place.kinPath.empty();
     }
     std::vector<HanafiPlace> kept;
+    std::set<std::tuple<std::string, int, int>> classes; // each key's classes kept
     std::unordered_map<std::string, int> ties;
     std::set<std::string> kinDropped;
     for (HanafiPlace& place : family_.places) {
         const std::string& key = place.key;
-        const bool known = std::any_of(kept.begin(), kept.end(), [&](const HanafiPlace& k) {
-            return k.key == key &&
-                   (!related[key] || (inherits(place) && k.entryClass == place.entryClass &&
-                                      k.distantClass == place.distantClass));
-        });
-        if (known || (related[key] && !inherits(place) && place.kinPath.empty())) {
+        if (!related[key]) {
+            // Nothing but places where he takes nothing: one of them stays.
+            if (ties[key]++ == 0) {
+                kept.push_back(std::move(place));
+            }
+            continue;
+        }
+        if (!inherits(place) && place.kinPath.empty()) {
             continue;
         }
         if (strong[key] && !inherits(place)) {
@@ -431,7 +434,10 @@ void Counter::keepStrongerTies() {
             }
             continue;
         }
-        if (related[key] && ++ties[key] == 2) {
+        if (inherits(place) && !classes.emplace(key, place.entryClass, place.distantClass).second) {
+            continue;
+        }
+        if (++ties[key] == 2) {
             family_.notes.push_back(labels_[key] + std::string(twoTiesNote));
         }
         kept.push_back(std::move(place));
