@@ -306,8 +306,10 @@ bool Counter::ancestor(const std::optional<Person>& person, Sex sex, std::string
 }
 
 // The descendants of the male line in the three generations of classes.
-// The nearest generation present stands where the sons and daughters stand,
-// the next below it; the nearest male's generation and every sonless one
+// Within three generations each stands in its own. Below them the
+// generations present are counted from the nearest, an empty one skipped:
+// the nearest stands where the sons and daughters stand, the next present
+// one below it; the nearest male's generation and every sonless one
 // between the second and his stand in the third: beside two sharing
 // generations such daughters take only as residuaries with him (teşbîb), and
 // that is what the third generation's daughters do beside its sons. Those
