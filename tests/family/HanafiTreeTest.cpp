@@ -306,5 +306,67 @@ TEST(HanafiTreeProperties, ComparisonAgreesWithTheDivisionInAnyOrder) {
     EXPECT_GT(joined, 100);
 }
 
+Json* nodeWithId(Json& node, const std::string& id) {
+    if (node.is_object() && node.value("id", std::string()) == id) {
+        return &node;
+    }
+    if (node.is_structured()) {
+        for (auto& value : node) {
+            if (Json* found = nodeWithId(value, id)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Over random trees where an heir dies leaving only a widow or husband, or
+// only a sister's children: what he held passes by his own division, and the
+// living persons' shares still add up to one and their amounts to the estate.
+TEST(HanafiTreeProperties, ALaterDeceasedDividedApartPassesAllHeHeld) {
+    TreeMaker maker(1923, true);
+    const EstateFigures figures{1'000'000, 0, 0, 0, false};
+    int divided = 0;
+    for (int round = 0; round < 300; ++round) {
+        Json tree = maker.tree();
+        nameEveryone(tree, "p");
+        const Refusable<FamilyComparison> first = compareFamily(treeOf(tree.dump()), figures);
+        ASSERT_TRUE(first) << first.refusal().message;
+        std::vector<std::string> heirs;
+        for (const ComparedPerson& person : first->persons) {
+            if (!person.hanafi.isZero() && person.key != "p.spouse") {
+                heirs.push_back(person.key);
+            }
+        }
+        if (heirs.empty()) {
+            continue;
+        }
+        Json* heir = nodeWithId(tree, heirs[static_cast<std::size_t>(round) % heirs.size()]);
+        ASSERT_NE(heir, nullptr);
+        Json family = round % 2 == 0
+                          ? Json::parse(R"({"spouse": {"id": "LS"}})")
+                          : Json::parse(R"({"siblings": [{"alive": false, "sex": "female",
+                                "children": [{"id": "LN", "alive": true, "sex": "male"},
+                                {"id": "LD", "alive": true, "sex": "female"}]}]})");
+        family["deathDate"] = "2025-01-01";
+        (*heir)["laterDeath"] = family;
+        SCOPED_TRACE(tree.dump());
+        const Refusable<FamilyComparison> comparison = compareFamily(treeOf(tree.dump()), figures);
+        ASSERT_TRUE(comparison) << comparison.refusal().message;
+        Fraction total;
+        Kurus amounts = 0;
+        for (const ComparedPerson& person : comparison->persons) {
+            EXPECT_NE(person.key, (*heir)["id"]);
+            total += person.hanafi;
+            amounts += person.hanafiAmount.value_or(0);
+        }
+        EXPECT_EQ(total.text(), "1");
+        EXPECT_LE(amounts, figures.gross);
+        EXPECT_GE(amounts, figures.gross - static_cast<Kurus>(comparison->persons.size()));
+        ++divided;
+    }
+    EXPECT_GT(divided, 150);
+}
+
 } // namespace
 } // namespace harzel::family

@@ -220,18 +220,20 @@ TEST(LaterDeathComparison, AddsThePartsOfOneOfTwoTies) {
     EXPECT_EQ(comparison->persons[1].hanafi.text(), "1/16");
 }
 
-TEST(LaterDeathComparison, RefusesTheLaterDeathOfOneOfTwoTies) {
+TEST(LaterDeathComparison, PassesBothTiesOfOneWhoDiesLater) {
+    // The husband dies leaving a son: his half as husband and his quarter as
+    // the cousin pass to the son together.
     const Refusable<FamilyComparison> comparison =
         compareFamily(treeOf(husbandAndCousinWith(R"(, "laterDeath": {"deathDate": "2024-01-01",
-            "children": [{"alive": true, "sex": "male"}]})",
+            "children": [{"id": "HS", "alive": true, "sex": "male"}]})",
                                                   "")),
                       std::nullopt);
-    ASSERT_FALSE(comparison);
-    EXPECT_EQ(comparison.refusal().source, ComparisonRefusal::Source::hanafi);
-    EXPECT_EQ(comparison.refusal().message,
-              "spouse iki yakınlıkla vâris olduğundan Hanefî münâsaha tablosunda iki kişi olarak "
-              "durur; sonradan ölümü tabloda tek kişi olarak gösterilemez, bu meseleyi elle "
-              "hesaplayın");
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    ASSERT_EQ(comparison->persons.size(), 2u);
+    EXPECT_EQ(comparison->persons[0].key, "HS");
+    EXPECT_EQ(comparison->persons[0].hanafi.text(), "3/4");
+    EXPECT_EQ(comparison->persons[1].key, "K");
+    EXPECT_EQ(comparison->persons[1].hanafi.text(), "1/4");
 }
 
 // A later deceased whom nobody inherits but a spouse or the distant kindred
@@ -269,6 +271,21 @@ const ApartRow apartRows[] = {
         "siblings": [{"id": "U", "alive": true, "sex": "male"}]}},
         {"id": "U", "alive": true, "sex": "male"}]})",
      "U 2/3 SW 1/12 DS 1/6 DD 1/12"},
+    // The son's widow, who took all he held, dies leaving a son.
+    {"HisWidowDiesToo",
+     R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
+        "laterDeath": {"deathDate": "2024-01-01", "spouse": {"id": "SW", "laterDeath": {
+            "deathDate": "2024-02-01", "children": [{"id": "X", "alive": true,
+            "sex": "male"}]}}}}]})",
+     "X 1"},
+    // The first estate goes to the husband and her sister's son; the nephew
+    // dies leaving a son, who takes his half.
+    {"OneOfTheDistantKindredOfTheFirstEstate",
+     R"({"sex": "female", "spouse": {"id": "H"}, "siblings": [{"alive": false, "sex": "female",
+        "children": [{"id": "N", "alive": true, "sex": "male", "laterDeath": {
+            "deathDate": "2024-01-01", "children": [{"id": "NS", "alive": true,
+            "sex": "male"}]}}]}]})",
+     "H 1/2 NS 1/2"},
 };
 
 class LaterDeathApart : public testing::TestWithParam<ApartRow> {};
@@ -295,18 +312,6 @@ TEST_P(LaterDeathApart, PassesWhatHeHoldsByHisOwnDivision) {
 
 INSTANTIATE_TEST_SUITE_P(Deaths, LaterDeathApart, testing::ValuesIn(apartRows),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(LaterDeathComparison, RefusesTheLaterDeathOfAnHeirOfOneDividedApart) {
-    const Refusable<FamilyComparison> comparison = compareFamily(
-        treeOf(R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
-        "laterDeath": {"deathDate": "2024-01-01", "spouse": {"id": "SW", "laterDeath": {
-            "deathDate": "2024-02-01", "children": [{"alive": true, "sex": "male"}]}}}}]})"),
-        std::nullopt);
-    ASSERT_FALSE(comparison);
-    EXPECT_EQ(comparison.refusal().message,
-              "children[0].laterDeath.spouse, children[0] mirasından pay aldığından sonradan "
-              "ölümü Hanefî münâsaha tablosunda gösterilemez; bu meseleyi elle hesaplayın");
-}
 
 TEST(LaterDeathComparison, PassesOnTheCompositionsRefusal) {
     // Nobody survives the later deceased: the treasury would take his part.

@@ -16,10 +16,10 @@
 namespace harzel::family {
 
 // A later deceased whom the table cannot hold: nobody inherits from him but a
-// spouse or the distant kindred, who stand on no line of the table. He is
-// divided as a single death: the spouse's share with the return to her, or
-// the distant kindred by Imam Muhammad's method; what he holds in the table
-// passes to them by that division.
+// spouse or the distant kindred, who stand on no line of the table, or what
+// he holds came to him off its lines. He is divided as a single death: the
+// spouse's share with the return to her, or the distant kindred by Imam
+// Muhammad's method; all he holds passes by that division.
 struct DividedApart {
     std::string key;
     std::string label;
@@ -48,7 +48,9 @@ struct HanafiSuccession {
 // nothing of the first estate under Hanafi law is left out with a note (the Code may still give him
 // a share). Refuses a later family the counting refuses (its code) and what the composition refuses
 // (its code and message). A later deceased whose heirs the table cannot hold
-// is divided apart; a later death of one of his heirs is then refused.
+// (a spouse alone, the distant kindred), or who holds a part the table does
+// not (as one of the distant kindred of the first estate, or an heir of one
+// divided apart), is divided apart.
 Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculation firstDivision,
                                                const std::vector<statute::LaterDeath>& deaths);
 
