@@ -130,10 +130,10 @@ const RefusalRow refusals[] = {
      R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
         "laterDeath": {"deathDate": "2024-01-01", "children": [{"alive": true}]}}]})",
      R"({"outcome":"error","code":"SEX_MISSING","message":"children[0].laterDeath.children[0] için cinsiyet (erkek/kadın) girilmelidir."})"},
-    {"HisFamilyOnlyDistantKindred", "hanafi",
+    {"NobodyInHisFamily", "hanafi",
      R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
         "laterDeath": {"deathDate": "2024-01-01", "siblings": [
-            {"alive": false, "sex": "female", "children": [{"alive": true, "sex": "male"}]}]}},
+            {"alive": false, "sex": "female"}]}},
         {"id": "D", "alive": true, "sex": "female"}]})",
      R"({"outcome":"error","code":"no_heirs","problem":2,"entry":null,"message":"2. ölünün mirasçısı yok; bu sürümde münâsaha yapılamaz."})"},
 };

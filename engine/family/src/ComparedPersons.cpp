@@ -9,13 +9,34 @@
 namespace harzel::family {
 namespace {
 
-const statute::HanafiPlace* placeOf(const statute::HanafiFamily& family, const std::string& key) {
+// A person related by two ties has a place for each.
+std::vector<const statute::HanafiPlace*> placesOf(const statute::HanafiFamily& family,
+                                                  const std::string& key) {
+    std::vector<const statute::HanafiPlace*> places;
     for (const statute::HanafiPlace& place : family.places) {
         if (place.key == key) {
+            places.push_back(&place);
+        }
+    }
+    return places;
+}
+
+// His place on the line of a problem the composition names.
+const statute::HanafiPlace* placeOnLine(const TreeProblem& problem, const std::string& key,
+                                        int line) {
+    for (const statute::HanafiPlace& place : problem.family.places) {
+        if (place.key == key && successionLineOf(place, problem.family) == line) {
             return &place;
         }
     }
     return nullptr;
+}
+
+void addSentence(std::string& text, const std::string& sentence) {
+    if (!sentence.empty()) {
+        text += text.empty() ? "" : " ";
+        text += sentence;
+    }
 }
 
 // A row with the Civil Code's side filled from the heir.
@@ -86,7 +107,7 @@ std::string successionReason(const HanafiSuccession& succession, int person) {
             continue;
         }
         const TreeProblem& tree = succession.problems[k];
-        const statute::HanafiPlace* place = placeOf(tree.family, keyOf(tree, *entry));
+        const statute::HanafiPlace* place = placeOnLine(tree, keyOf(tree, *entry), entry->line);
         if (place == nullptr) {
             continue;
         }
@@ -104,6 +125,41 @@ std::string successionReason(const HanafiSuccession& succession, int person) {
     return reason;
 }
 
+// Each later deceased divided apart, in order of death: what he holds
+// passes to his heirs by his own division, and his row keeps only what the
+// Code gives him.
+void passApart(std::vector<ComparedPerson>& persons, const FamilyComparison& comparison,
+               const HanafiSuccession& succession, const std::vector<NamedPerson>& named) {
+    const auto rowOf = [&](const std::string& key) -> ComparedPerson& {
+        const auto found = std::find_if(persons.begin(), persons.end(),
+                                        [&](const ComparedPerson& p) { return p.key == key; });
+        if (found != persons.end()) {
+            return *found;
+        }
+        return persons.emplace_back(hanafiOnlyRow(comparison, key, named));
+    };
+    for (const DividedApart& death : succession.apart) {
+        ComparedPerson& deceased = rowOf(death.key);
+        const Fraction held = deceased.hanafi;
+        deceased.hanafi = Fraction();
+        deceased.hanafiReason.clear();
+        const HanafiCalculation& own = death.calculation;
+        for (const statute::HanafiPlace& place : death.family.places) {
+            const PlaceShare share = placeShare(place, own.division);
+            if (share.share.isZero()) {
+                continue;
+            }
+            ComparedPerson& heir = rowOf(place.key);
+            heir.hanafi += held * share.share;
+            addSentence(heir.hanafiReason,
+                        "Sonradan ölen " + death.label + " mirasından: " +
+                            placeReason(place, share, own.division, own.explanation));
+        }
+    }
+    std::erase_if(
+        persons, [](const ComparedPerson& p) { return p.hanafi.isZero() && p.statutory.isZero(); });
+}
+
 } // namespace
 
 std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
@@ -111,28 +167,33 @@ std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
     const statute::StatutoryDivision& division = comparison.statutory;
     const HanafiSide& hanafi = comparison.hanafi;
     std::vector<ComparedPerson> persons;
-    const auto add = [&](ComparedPerson person, const statute::HanafiPlace* place) {
-        if (place != nullptr) {
-            const PlaceShare share = placeShare(*place, hanafi.division);
-            person.hanafi = share.share;
-            person.hanafiReason = placeReason(*place, share, hanafi.division, hanafi.explanation);
-            if (hanafi.amounts) {
-                person.hanafiAmount = placeAmount(share, *hanafi.amounts);
-            }
-        } else if (hanafi.amounts) {
+    // Each of his ties adds its share, its amount and its reason.
+    const auto add = [&](ComparedPerson person) {
+        if (hanafi.amounts) {
             person.hanafiAmount = 0;
+        }
+        for (const statute::HanafiPlace* place : placesOf(hanafi.family, person.key)) {
+            const PlaceShare share = placeShare(*place, hanafi.division);
+            person.hanafi += share.share;
+            addSentence(person.hanafiReason,
+                        placeReason(*place, share, hanafi.division, hanafi.explanation));
+            if (hanafi.amounts) {
+                *person.hanafiAmount += placeAmount(share, *hanafi.amounts);
+            }
         }
         persons.push_back(std::move(person));
     };
     for (std::size_t i = 0; i < division.heirs.size(); ++i) {
         ComparedPerson person = statutoryRow(comparison, i);
         person.statutoryBasis = rolesBasis(division.heirs[i].roles);
-        add(std::move(person), placeOf(hanafi.family, division.heirs[i].key));
+        add(std::move(person));
     }
     for (const statute::HanafiPlace& place : hanafi.family.places) {
-        if (statute::heirOf(division, place.key) == nullptr &&
-            !placeShare(place, hanafi.division).share.isZero()) {
-            add(hanafiOnlyRow(comparison, place.key, named), &place);
+        const bool listed =
+            std::any_of(persons.begin(), persons.end(),
+                        [&](const ComparedPerson& p) { return p.key == place.key; });
+        if (!listed && !placeShare(place, hanafi.division).share.isZero()) {
+            add(hanafiOnlyRow(comparison, place.key, named));
         }
     }
     return persons;
@@ -148,6 +209,7 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
         for (ComparedPerson& person : persons) {
             person.statutoryBasis = basisAfterTransmission(comparison, transmission, person.key);
         }
+        passApart(persons, comparison, succession, named);
         return persons;
     }
     const SuccessionResult& table = *succession.result;
@@ -156,18 +218,22 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
         return keyOf(succession.problems, table.persons[static_cast<std::size_t>(p)]);
     };
     std::vector<ComparedPerson> persons;
+    // A person related by two ties in one problem is two persons of the
+    // table: his part is theirs together.
     const auto add = [&](ComparedPerson person) {
         const std::vector<int>& heirs = hanafi.successiveHeirs;
-        const auto found = std::find_if(heirs.begin(), heirs.end(),
-                                        [&](int p) { return tableKey(p) == person.key; });
-        const auto heir = static_cast<std::size_t>(found - heirs.begin());
-        if (found != heirs.end()) {
-            person.hanafi = Fraction(table.reducedAmount(*found), table.reducedBase());
-            person.hanafiReason = successionReason(succession, *found);
-        }
         if (hanafi.successiveAmounts) {
-            person.hanafiAmount =
-                found == heirs.end() ? 0 : hanafi.successiveAmounts->lines[heir].perPerson;
+            person.hanafiAmount = 0;
+        }
+        for (std::size_t heir = 0; heir < heirs.size(); ++heir) {
+            if (tableKey(heirs[heir]) != person.key) {
+                continue;
+            }
+            person.hanafi += Fraction(table.reducedAmount(heirs[heir]), table.reducedBase());
+            addSentence(person.hanafiReason, successionReason(succession, heirs[heir]));
+            if (hanafi.successiveAmounts) {
+                *person.hanafiAmount += hanafi.successiveAmounts->lines[heir].perPerson;
+            }
         }
         persons.push_back(std::move(person));
     };
@@ -177,10 +243,14 @@ std::vector<ComparedPerson> comparedAfterLaterDeaths(const FamilyComparison& com
         add(std::move(person));
     }
     for (const int p : hanafi.successiveHeirs) {
-        if (statute::heirOf(comparison.statutory, tableKey(p)) == nullptr) {
+        const bool listed =
+            std::any_of(persons.begin(), persons.end(),
+                        [&](const ComparedPerson& row) { return row.key == tableKey(p); });
+        if (!listed) {
             add(hanafiOnlyRow(comparison, tableKey(p), named));
         }
     }
+    passApart(persons, comparison, succession, named);
     return persons;
 }
 
