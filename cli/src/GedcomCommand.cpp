@@ -32,12 +32,38 @@ int refuse(std::ostream& out, std::ostream& err, const GedcomFault& fault, bool 
     return refusedExitCode;
 }
 
+// A text of the file as written, for a reader, not a JSON parser: the
+// reader gives UTF-8 whatever the file's set, so only a control character,
+// which would move the terminal's cursor, is replaced.
+void appendPlain(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out += c;
+        }
+    }
+}
+
 // "@I1@ Ayşe Yılmaz", the xref alone when the file names nobody.
 void appendWho(std::string& out, std::string_view xref, std::string_view name) {
-    appendUserText(out, xref);
+    appendPlain(out, xref);
     if (!name.empty()) {
         out += ' ';
-        appendUserText(out, name);
+        appendPlain(out, name);
+    }
+}
+
+// What the reader read against the standard, on standard error.
+void appendWarnings(std::string& out, const Gedcom& gedcom) {
+    if (gedcom.warnings.empty()) {
+        return;
+    }
+    out += "GEDCOM dosyası okunurken:\n";
+    for (const GedcomWarning& warning : gedcom.warnings) {
+        out += "  ";
+        appendPlain(out, warning.message);
+        out += ".\n";
     }
 }
 
@@ -46,11 +72,11 @@ void appendCandidatesText(std::string& out, const std::vector<DeceasedCandidate>
         appendWho(out, candidate.xref, candidate.name);
         if (!candidate.birth.empty()) {
             out += "  doğum: ";
-            appendUserText(out, candidate.birth);
+            appendPlain(out, candidate.birth);
         }
         if (candidate.dead) {
             out += "  ölüm: ";
-            appendUserText(out, candidate.death.empty() ? "tarihsiz" : candidate.death);
+            appendPlain(out, candidate.death.empty() ? "tarihsiz" : candidate.death);
         }
         out += '\n';
     }
@@ -102,10 +128,13 @@ void appendReport(std::string& out, const PlacedFamily& family) {
 int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, std::ostream& out,
                      std::ostream& err) {
     const GedcomResult<Gedcom> gedcom =
-        readGedcom(readInputText(request.file, in, "the GEDCOM file"));
+        readGedcom(readInputText(request.file, in, "the GEDCOM file"), {request.turkish});
     if (!gedcom) {
         return refuse(out, err, gedcom.fault(), json);
     }
+    std::string warnings;
+    appendWarnings(warnings, *gedcom);
+    err << warnings;
     std::string text;
     if (!request.deceased) {
         const std::vector<DeceasedCandidate> candidates = deceasedCandidates(*gedcom);

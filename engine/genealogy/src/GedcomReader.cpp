@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/GedcomReader.h"
 
+#include "GedcomCharset.h"
 #include "GedcomFaults.h"
 #include "GedcomLines.h"
 #include "GedcomLinks.h"
 #include "GedcomText.h"
+
+#include <algorithm>
 
 namespace harzel::genealogy {
 namespace {
@@ -30,12 +33,6 @@ std::string personName(std::string_view value) {
         name += c;
     }
     return name;
-}
-
-// The character sets read as UTF-8: UTF-8 itself and ASCII, its first half.
-bool readsAsUtf8(std::string_view charset) {
-    const std::string name = upper(trimmed(charset));
-    return name == "UTF-8" || name == "UTF8" || name == "ASCII";
 }
 
 statute::Sex sexOf(std::string_view value) {
@@ -68,35 +65,22 @@ Pedigree pedigreeOf(std::string_view value) {
 
 class RecordReader {
 public:
-    explicit RecordReader(const GedcomLines& lines) : lines_(lines) {}
+    RecordReader(const GedcomRecord& record, std::vector<GedcomWarning>& warnings)
+        : lines_(record), warnings_(warnings) {}
 
+    // The record into raw, if it is a person or a family.
     std::optional<GedcomFault> read(RawGedcom& raw) {
-        for (const std::size_t index : lines_.records) {
-            const GedcomLine& record = lines_.at(index);
-            if (record.tag == "HEAD") {
-                if (const GedcomLine* charset = lines_.child(record, "CHAR");
-                    charset && !readsAsUtf8(charset->value)) {
-                    return gedcomFault(GedcomFaultKind::charset, charset->number,
-                                       trimmed(charset->value));
-                }
-            }
+        const GedcomLine& record = lines_.root();
+        if (record.tag != "INDI" && record.tag != "FAM") {
+            return std::nullopt; // sources, notes, media and the like say nothing of kinship
         }
-        if (lines_.firstNotUtf8 != 0) {
-            return gedcomFault(GedcomFaultKind::notUtf8, lines_.firstNotUtf8);
+        if (record.xref.empty()) {
+            return gedcomFault(GedcomFaultKind::noXref, record.number, record.tag);
         }
-        for (const std::size_t index : lines_.records) {
-            const GedcomLine& record = lines_.at(index);
-            if (record.tag != "INDI" && record.tag != "FAM") {
-                continue; // sources, notes, media and the like say nothing of kinship
-            }
-            if (record.xref.empty()) {
-                return gedcomFault(GedcomFaultKind::noXref, record.number, record.tag);
-            }
-            if (record.tag == "INDI") {
-                raw.persons.push_back(person(record));
-            } else {
-                raw.families.push_back(family(record));
-            }
+        if (record.tag == "INDI") {
+            raw.persons.push_back(person(record));
+        } else {
+            raw.families.push_back(family(record));
         }
         return std::nullopt;
     }
@@ -106,6 +90,11 @@ private:
         GedcomEvent result;
         if (const GedcomLine* date = lines_.child(line, "DATE")) {
             result.date = parseGedcomDate(trimmed(date->value));
+            if (result.date->numeric) {
+                warnings_.push_back(gedcomWarning(
+                    date->number, "tarih '" + result.date->text +
+                                      "' GEDCOM'un yazdığı gibi değil; gün.ay.yıl olarak okundu"));
+            }
         }
         return result;
     }
@@ -202,12 +191,17 @@ private:
                 result.children.push_back(std::move(child));
             } else if (line.tag == "DIV" && upper(value) != "N") {
                 result.family.divorced = true;
+            } else if (line.tag == "MARR") {
+                // Married again after the divorce the record lists first:
+                // the last of its marriages and divorces says what they are.
+                result.family.divorced = false;
             }
         }
         return result;
     }
 
-    const GedcomLines& lines_;
+    const GedcomRecord& lines_;
+    std::vector<GedcomWarning>& warnings_;
 };
 
 } // namespace
@@ -222,16 +216,39 @@ const GedcomFamily* Gedcom::family(std::string_view xref) const {
     return found == familyIndex.end() ? nullptr : &families[found->second];
 }
 
-GedcomResult<Gedcom> readGedcom(std::string_view bytes) {
-    const GedcomResult<GedcomLines> lines = splitGedcomLines(bytes);
-    if (lines.refused()) {
-        return lines.fault();
+GedcomResult<Gedcom> readGedcom(std::string_view bytes, const GedcomReadOptions& options) {
+    std::vector<GedcomWarning> warnings;
+    const GedcomResult<DecodedGedcom> decoded = decodeGedcom(bytes, options.turkish, warnings);
+    if (decoded.refused()) {
+        return decoded.fault();
     }
+    GedcomLineReader reader(decoded->text(), warnings);
+    GedcomRecord record;
     RawGedcom raw;
-    if (auto fault = RecordReader(*lines).read(raw)) {
-        return *fault;
+    while (true) {
+        const GedcomResult<bool> read = reader.next(record);
+        if (read.refused()) {
+            return read.fault();
+        }
+        if (!*read) {
+            break;
+        }
+        if (auto fault = RecordReader(record, warnings).read(raw)) {
+            return *fault;
+        }
     }
-    return linkGedcom(std::move(raw));
+    reader.finish();
+    GedcomResult<Gedcom> linked = linkGedcom(std::move(raw));
+    if (linked.refused()) {
+        return linked;
+    }
+    Gedcom& gedcom = linked.value();
+    std::stable_sort(
+        warnings.begin(), warnings.end(),
+        [](const GedcomWarning& a, const GedcomWarning& b) { return a.line < b.line; });
+    gedcom.warnings = std::move(warnings);
+    gedcom.charset = decoded->charset();
+    return linked;
 }
 
 } // namespace harzel::genealogy

@@ -54,9 +54,18 @@ struct GedcomFamily {
     std::size_t line = 0;
 };
 
+// What the reader read although the file breaks the standard, or could
+// not read as written, with its line: the user is shown every one.
+struct GedcomWarning {
+    std::size_t line = 0; // 1-based; 0 when not on one line
+    std::string message;  // "GEDCOM dosyasının 12. satırı: ..."
+};
+
 struct Gedcom {
     std::vector<GedcomPerson> persons; // in the file's order
     std::vector<GedcomFamily> families;
+    std::vector<GedcomWarning> warnings; // in the order of their lines
+    std::string charset;                 // the set the file was read in: "ANSEL", "Windows-1252"...
 
     const GedcomPerson* person(std::string_view xref) const;
     const GedcomFamily* family(std::string_view xref) const;
