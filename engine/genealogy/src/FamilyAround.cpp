@@ -29,6 +29,10 @@ constexpr std::size_t repeatBudget = 20000;
 constexpr int longestPregnancy = 300;
 // Generations below one person, deep enough for any family a court divides.
 constexpr int deepestGeneration = 64;
+// Genealogy programs' "probably alive" rule: nobody lives past 110, and no
+// child is born to a parent born 150 years before.
+constexpr int longestLife = 110;
+constexpr int longestLifeOfAChild = 150;
 
 std::string shownName(const GedcomPerson& person) {
     return person.name.empty() ? person.xref : person.name;
@@ -113,7 +117,7 @@ private:
     // before (TMK 28: the heir must be shown to have survived).
     bool aliveAtDeath(const GedcomPerson& person) {
         if (!person.death) {
-            return true;
+            return !probablyDead(person);
         }
         if (!person.death->date) {
             note(person, texts::deathUndated);
@@ -128,6 +132,31 @@ private:
             return false;
         }
         note(person, filled(texts::orderUnknown, died.text));
+        return false;
+    }
+
+    // A person the file records no death of, who cannot have lived to the
+    // deceased's death: born more than 110 years before it, or his father
+    // or mother more than 150. Counted as dead before him, with a note, as
+    // genealogy programs count him.
+    bool probablyDead(const GedcomPerson& person) {
+        if (!deathDate_) {
+            return false;
+        }
+        if (person.birth && person.birth->date &&
+            surelyYearsBefore(*person.birth->date, *deathDate_, longestLife)) {
+            note(person, filled(texts::probablyDead, person.birth->date->text));
+            return true;
+        }
+        for (const Role role : {Role::father, Role::mother}) {
+            const GedcomPerson* parent = birthParent(gedcom_, person, role).person;
+            if (parent != nullptr && parent->birth && parent->birth->date &&
+                surelyYearsBefore(*parent->birth->date, *deathDate_, longestLifeOfAChild)) {
+                note(person, filled(texts::probablyDeadByParent,
+                                    shownName(*parent) + " (" + parent->birth->date->text + ")"));
+                return true;
+            }
+        }
         return false;
     }
 
@@ -179,9 +208,14 @@ private:
         entry.name = person.name;
         entry.sex = person.sex;
         entry.adopted = pedigree == Pedigree::adopted;
-        if (deathDate_ && person.birth && person.birth->date &&
-            surelyAfter(*person.birth->date, *deathDate_)) {
-            note(person, filled(texts::bornSoonAfter, person.birth->date->text));
+        if (deathDate_ && person.birth && person.birth->date) {
+            const GedcomDate& born = *person.birth->date;
+            if (surelyAfter(born, *deathDate_)) {
+                note(person, filled(texts::bornSoonAfter, born.text));
+            } else if ((born.earliest || born.latest) &&
+                       !surelyWithin(born, *deathDate_, longestPregnancy)) {
+                note(person, filled(texts::birthUnknown, born.text));
+            }
         }
         placed_.insert(person.xref);
         entry.children = descendants(person, line, depth + 1);

@@ -294,6 +294,11 @@ bool surelyNotAfter(const GedcomDate& later, const GedcomDate& earlier) {
     return later.latest && earlier.earliest && *later.latest <= *earlier.earliest;
 }
 
+bool surelyWithin(const GedcomDate& later, const GedcomDate& earlier, int days) {
+    return later.latest && earlier.earliest &&
+           dayNumber(*later.latest) - dayNumber(*earlier.earliest) <= days;
+}
+
 bool surelyYearsBefore(const GedcomDate& birth, const GedcomDate& date, int years) {
     return birth.latest && date.earliest && yearsFrom(*birth.latest, years) < *date.earliest;
 }

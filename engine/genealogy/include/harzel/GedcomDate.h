@@ -55,6 +55,11 @@ bool surelyAfter(const GedcomDate& later, const GedcomDate& earlier, int days = 
 // (TMK 29/2: then he did not survive).
 bool surelyNotAfter(const GedcomDate& later, const GedcomDate& earlier);
 
+// Whether the second date surely came no more than `days` days after the
+// first: every day the one can stand for at most that many days after every
+// day of the other (or before it).
+bool surelyWithin(const GedcomDate& later, const GedcomDate& earlier, int days);
+
 // Whether the person born on `birth` was surely born more than `years`
 // years before every day `date` can stand for.
 bool surelyYearsBefore(const GedcomDate& birth, const GedcomDate& date, int years);
