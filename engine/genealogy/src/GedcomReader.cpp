@@ -63,6 +63,20 @@ Pedigree pedigreeOf(std::string_view value) {
     return Pedigree::birth;
 }
 
+// The level-0 lines of the text, at most: those at the start of a line.
+std::size_t recordsIn(std::string_view text) {
+    std::size_t count = 1;
+    for (std::size_t at = text.find("\n0 "); at != std::string_view::npos;
+         at = text.find("\n0 ", at + 3)) {
+        ++count;
+    }
+    for (std::size_t at = text.find("\r0 "); at != std::string_view::npos;
+         at = text.find("\r0 ", at + 3)) {
+        ++count;
+    }
+    return count;
+}
+
 class RecordReader {
 public:
     RecordReader(const GedcomRecord& record, std::vector<GedcomWarning>& warnings)
@@ -181,14 +195,15 @@ private:
             } else if (line.tag == "WIFE" && result.family.wife.empty()) {
                 result.family.wife = value;
             } else if (line.tag == "CHIL" && !value.empty()) {
-                RawChild child{std::string(value), Pedigree::birth, Pedigree::birth};
-                if (const GedcomLine* father = lines_.child(line, "_FREL")) {
-                    child.father = pedigreeOf(father->value);
+                const GedcomLine* father = lines_.child(line, "_FREL");
+                const GedcomLine* mother = lines_.child(line, "_MREL");
+                if (father != nullptr || mother != nullptr) {
+                    result.pedigrees.push_back(
+                        {result.family.children.size(),
+                         father != nullptr ? pedigreeOf(father->value) : Pedigree::birth,
+                         mother != nullptr ? pedigreeOf(mother->value) : Pedigree::birth});
                 }
-                if (const GedcomLine* mother = lines_.child(line, "_MREL")) {
-                    child.mother = pedigreeOf(mother->value);
-                }
-                result.children.push_back(std::move(child));
+                result.family.children.emplace_back(value);
             } else if (line.tag == "DIV" && upper(value) != "N") {
                 result.family.divorced = true;
             } else if (line.tag == "MARR") {
@@ -207,13 +222,13 @@ private:
 } // namespace
 
 const GedcomPerson* Gedcom::person(std::string_view xref) const {
-    const auto found = personIndex.find(xref);
-    return found == personIndex.end() ? nullptr : &persons[found->second];
+    const std::size_t at = positionOf(persons, personOrder, xref);
+    return at == std::string_view::npos ? nullptr : &persons[at];
 }
 
 const GedcomFamily* Gedcom::family(std::string_view xref) const {
-    const auto found = familyIndex.find(xref);
-    return found == familyIndex.end() ? nullptr : &families[found->second];
+    const std::size_t at = positionOf(families, familyOrder, xref);
+    return at == std::string_view::npos ? nullptr : &families[at];
 }
 
 GedcomResult<Gedcom> readGedcom(std::string_view bytes, const GedcomReadOptions& options) {
@@ -225,6 +240,12 @@ GedcomResult<Gedcom> readGedcom(std::string_view bytes, const GedcomReadOptions&
     GedcomLineReader reader(decoded->text(), warnings);
     GedcomRecord record;
     RawGedcom raw;
+    // Room for every record at once, so that the persons are never moved
+    // to a vector twice their size: what of it no record takes is never
+    // touched, and so takes no memory.
+    const std::size_t records = recordsIn(decoded->text());
+    raw.persons.reserve(records);
+    raw.families.reserve(records);
     while (true) {
         const GedcomResult<bool> read = reader.next(record);
         if (read.refused()) {

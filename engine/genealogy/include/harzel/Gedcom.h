@@ -9,7 +9,7 @@
 #include "harzel/GedcomDate.h"
 
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,9 +70,11 @@ struct Gedcom {
     const GedcomPerson* person(std::string_view xref) const;
     const GedcomFamily* family(std::string_view xref) const;
 
-    // Filled by the reader; an xref to its index.
-    std::map<std::string, std::size_t, std::less<>> personIndex;
-    std::map<std::string, std::size_t, std::less<>> familyIndex;
+    // Filled by the reader: the positions of the persons and of the
+    // families in the order of their xrefs, searched by halves. Four bytes a
+    // record, where a map of xrefs would take twenty times that.
+    std::vector<std::uint32_t> personOrder;
+    std::vector<std::uint32_t> familyOrder;
 };
 
 } // namespace harzel::genealogy
