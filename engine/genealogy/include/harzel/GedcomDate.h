@@ -48,7 +48,7 @@ GedcomDate parseGedcomDate(std::string_view text);
 // Whether the second date surely came more than `days` days after the
 // first: every day the one can stand for after every day of the other.
 // "APR 2020" is after "5 MAR 2020"; "2020" is not known to be, nor is
-// anything after "ABT 2020".
+// "ABT 2020" (2015-2025).
 bool surelyAfter(const GedcomDate& later, const GedcomDate& earlier, int days = 0);
 
 // Whether the first death surely came before the second or on the same day
