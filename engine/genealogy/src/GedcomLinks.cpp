@@ -75,10 +75,7 @@ void tell(Pedigree& link, Pedigree said) {
 GedcomResult<Gedcom> linkGedcom(RawGedcom raw) {
     Gedcom gedcom;
     gedcom.persons = std::move(raw.persons);
-    gedcom.families.reserve(raw.families.size());
-    for (RawFamily& family : raw.families) {
-        gedcom.families.push_back(std::move(family.family));
-    }
+    gedcom.families = std::move(raw.families);
     gedcom.personOrder = orderOf(gedcom.persons);
     gedcom.familyOrder = orderOf(gedcom.families);
     // The first record, in the file's order, whose xref an earlier one took.
@@ -108,16 +105,17 @@ GedcomResult<Gedcom> linkGedcom(RawGedcom raw) {
         const std::size_t at = positionOf(gedcom.families, gedcom.familyOrder, xref);
         return at == std::string_view::npos ? nullptr : &gedcom.families[at];
     };
-    for (std::size_t i = 0; i < raw.families.size(); ++i) {
+    std::size_t said = 0; // the next family's pedigrees
+    for (std::size_t i = 0; i < gedcom.families.size(); ++i) {
         GedcomFamily& family = gedcom.families[i];
-        for (const RawPedigree& said : raw.families[i].pedigrees) {
-            if (GedcomPerson* person = personAt(family.children[said.child])) {
+        for (; said < raw.pedigrees.size() && raw.pedigrees[said].family == i; ++said) {
+            const RawPedigree& pedigree = raw.pedigrees[said];
+            if (GedcomPerson* person = personAt(family.children[pedigree.child])) {
                 ChildLink& link = linkTo(person->childOf, family.xref);
-                tell(link.father, said.father);
-                tell(link.mother, said.mother);
+                tell(link.father, pedigree.father);
+                tell(link.mother, pedigree.mother);
             }
         }
-        raw.families[i].pedigrees = {};
         // Each child once, and only one the file holds.
         std::size_t kept = 0;
         for (std::size_t at = 0; at < family.children.size(); ++at) {

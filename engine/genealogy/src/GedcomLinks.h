@@ -18,19 +18,18 @@ namespace harzel::genealogy {
 // What a CHIL line says of the child's tie to each partner, where it says
 // anything (Gramps' _FREL and _MREL): most say nothing, and take no room.
 struct RawPedigree {
-    std::size_t child = 0; // its place among the family's CHIL lines
+    std::size_t family = 0; // its place among the families
+    std::size_t child = 0;  // its place among the family's CHIL lines
     Pedigree father = Pedigree::birth;
     Pedigree mother = Pedigree::birth;
 };
 
-struct RawFamily {
-    GedcomFamily family; // children: every CHIL line, each as written
-    std::vector<RawPedigree> pedigrees;
-};
-
+// The families as read, their children every CHIL line as written: they
+// become the file's families where they stand, without a copy.
 struct RawGedcom {
     std::vector<GedcomPerson> persons;
-    std::vector<RawFamily> families;
+    std::vector<GedcomFamily> families;
+    std::vector<RawPedigree> pedigrees; // in the file's order
 };
 
 // The position of the record with the xref among `records`, by their

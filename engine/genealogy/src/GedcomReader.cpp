@@ -94,7 +94,7 @@ public:
         if (record.tag == "INDI") {
             raw.persons.push_back(person(record));
         } else {
-            raw.families.push_back(family(record));
+            raw.families.push_back(family(record, raw.families.size(), raw.pedigrees));
         }
         return std::nullopt;
     }
@@ -183,33 +183,34 @@ private:
         return personName(parts);
     }
 
-    RawFamily family(const GedcomLine& record) const {
-        RawFamily result;
-        result.family.xref = record.xref;
-        result.family.line = record.number;
+    GedcomFamily family(const GedcomLine& record, std::size_t position,
+                        std::vector<RawPedigree>& pedigrees) const {
+        GedcomFamily result;
+        result.xref = record.xref;
+        result.line = record.number;
         for (const std::size_t index : record.children) {
             const GedcomLine& line = lines_.at(index);
             const std::string_view value = trimmed(line.value);
-            if (line.tag == "HUSB" && result.family.husband.empty()) {
-                result.family.husband = value;
-            } else if (line.tag == "WIFE" && result.family.wife.empty()) {
-                result.family.wife = value;
+            if (line.tag == "HUSB" && result.husband.empty()) {
+                result.husband = value;
+            } else if (line.tag == "WIFE" && result.wife.empty()) {
+                result.wife = value;
             } else if (line.tag == "CHIL" && !value.empty()) {
                 const GedcomLine* father = lines_.child(line, "_FREL");
                 const GedcomLine* mother = lines_.child(line, "_MREL");
                 if (father != nullptr || mother != nullptr) {
-                    result.pedigrees.push_back(
-                        {result.family.children.size(),
+                    pedigrees.push_back(
+                        {position, result.children.size(),
                          father != nullptr ? pedigreeOf(father->value) : Pedigree::birth,
                          mother != nullptr ? pedigreeOf(mother->value) : Pedigree::birth});
                 }
-                result.family.children.emplace_back(value);
+                result.children.emplace_back(value);
             } else if (line.tag == "DIV" && upper(value) != "N") {
-                result.family.divorced = true;
+                result.divorced = true;
             } else if (line.tag == "MARR") {
                 // Married again after the divorce the record lists first:
                 // the last of its marriages and divorces says what they are.
-                result.family.divorced = false;
+                result.divorced = false;
             }
         }
         return result;
