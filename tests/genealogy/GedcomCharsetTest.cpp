@@ -161,6 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "B",
                  {"GEDCOM dosyasının 4. satırı: ANSEL karakter kümesinde olmayan bir bayt; "
                   "yerine � yazıldı"}},
+        Decoding{"HeaderAfterBlankLines",
+                 "\r\n\r\n" + person("ANSI", "\xC7"
+                                             "elik"),
+                 "Çelik",
+                 {}},
         Decoding{"AsciiWhateverItDeclares", person("EBCDIC", "Ahmet"), "Ahmet", {}},
         Decoding{"AsciiDeclaredAnsel", person("ANSEL", "Ahmet"), "Ahmet", {}},
         Decoding{"StrayLatin1ByteInUtf8",

@@ -93,6 +93,7 @@ struct Header {
 Header headerOf(std::string_view text) {
     Header header;
     std::size_t number = 0;
+    bool inHeader = false;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find_first_of("\r\n", at);
@@ -101,13 +102,16 @@ Header headerOf(std::string_view text) {
         }
         const std::string_view line = trimmed(text.substr(at, end - at));
         at = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+        ++number;
         if (line.empty()) {
-            ++number;
             continue;
         }
-        ++number;
-        if (number > 1 && line.front() == '0') {
-            break; // the header ends with the next record
+        if (line.front() == '0') {
+            if (inHeader) {
+                break; // the header ends with the next record
+            }
+            inHeader = true;
+            continue;
         }
         if (!startsWith(line, "1 ")) {
             continue;
