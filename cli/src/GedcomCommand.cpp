@@ -67,39 +67,57 @@ void appendWarnings(std::string& out, const Gedcom& gedcom) {
     }
 }
 
-void appendCandidatesText(std::string& out, const std::vector<DeceasedCandidate>& candidates) {
-    for (const DeceasedCandidate& candidate : candidates) {
-        appendWho(out, candidate.xref, candidate.name);
-        if (!candidate.birth.empty()) {
-            out += "  doğum: ";
-            appendPlain(out, candidate.birth);
-        }
-        if (candidate.dead) {
-            out += "  ölüm: ";
-            appendPlain(out, candidate.death.empty() ? "tarihsiz" : candidate.death);
-        }
-        out += '\n';
+void appendCandidateText(std::string& out, const DeceasedCandidate& candidate) {
+    appendWho(out, candidate.xref, candidate.name);
+    if (!candidate.birth.empty()) {
+        out += "  doğum: ";
+        appendPlain(out, candidate.birth);
     }
+    if (candidate.dead) {
+        out += "  ölüm: ";
+        appendPlain(out, candidate.death.empty() ? "tarihsiz" : candidate.death);
+    }
+    out += '\n';
 }
 
-void appendCandidatesJson(std::string& out, const std::vector<DeceasedCandidate>& candidates) {
-    out += "{\"candidates\":[";
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const DeceasedCandidate& candidate = candidates[i];
-        out += i > 0 ? ",{" : "{";
-        for (const auto& [key, text] :
-             {std::pair<std::string_view, std::string_view>{"xref", candidate.xref},
-              {"name", candidate.name},
-              {"birth", candidate.birth},
-              {"death", candidate.death}}) {
-            appendJsonCode(out, key);
-            out += ":\"";
-            appendUserText(out, text);
-            out += "\",";
-        }
-        out += candidate.dead ? "\"dead\":true}" : "\"dead\":false}";
+void appendCandidateJson(std::string& out, const DeceasedCandidate& candidate, bool first) {
+    out += first ? "{" : ",{";
+    for (const auto& [key, text] :
+         {std::pair<std::string_view, std::string_view>{"xref", candidate.xref},
+          {"name", candidate.name},
+          {"birth", candidate.birth},
+          {"death", candidate.death}}) {
+        appendJsonCode(out, key);
+        out += ":\"";
+        appendUserText(out, text);
+        out += "\",";
     }
-    out += "]}\n";
+    out += candidate.dead ? "\"dead\":true}" : "\"dead\":false}";
+}
+
+// The persons to pick the deceased from, written a few thousand at a time,
+// so that a file of a million persons is listed without a second copy of
+// them.
+void writeCandidates(std::ostream& out, const Gedcom& gedcom, bool json) {
+    std::string text = json ? "{\"candidates\":[" : "";
+    bool first = true;
+    for (const std::size_t at : deceasedOrder(gedcom)) {
+        const DeceasedCandidate candidate = deceasedCandidate(gedcom.persons[at]);
+        if (json) {
+            appendCandidateJson(text, candidate, first);
+        } else {
+            appendCandidateText(text, candidate);
+        }
+        first = false;
+        if (text.size() > 1 << 16) {
+            out << text;
+            text.clear();
+        }
+    }
+    if (json) {
+        text += "]}\n";
+    }
+    out << text;
 }
 
 // On standard error, for the user who pipes the tree on: who is left out
@@ -137,13 +155,7 @@ int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, 
     err << warnings;
     std::string text;
     if (!request.deceased) {
-        const std::vector<DeceasedCandidate> candidates = deceasedCandidates(*gedcom);
-        if (json) {
-            appendCandidatesJson(text, candidates);
-        } else {
-            appendCandidatesText(text, candidates);
-        }
-        out << text;
+        writeCandidates(out, *gedcom, json);
         return 0;
     }
     const GedcomResult<PlacedFamily> family = familyAround(*gedcom, *request.deceased);
