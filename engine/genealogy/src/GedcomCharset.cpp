@@ -200,7 +200,10 @@ public:
         stuck = false;
         while (left > 0) {
             const std::size_t written = out.size();
-            const std::size_t room = left * 2 + 16;
+            // UTF-16 takes two bytes where UTF-8 takes one for ASCII, and no
+            // set here takes more than three for one byte: the rest of the
+            // room comes as it is needed.
+            const std::size_t room = left / 2 + 64;
             out.resize(written + room);
             char* to = out.data() + written;
             std::size_t free = room;
