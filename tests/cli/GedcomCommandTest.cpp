@@ -140,6 +140,23 @@ TEST(GedcomCommand, WritesATreeTheDivisionReads) {
               Json::parse(R"({"key":"@C2@","hanafi":"0","statutory":"3/8","difference":"-3/8"})"));
 }
 
+// A child the file gives no sex, who died before the deceased and left
+// nobody, does not keep the family from being divided.
+TEST(GedcomCommand, DividesBesideAChildWithNoSexWhoCannotInherit) {
+    const std::string file = "0 HEAD\n0 @D@ INDI\n1 SEX M\n1 DEAT\n2 DATE 5 MAR 2020\n"
+                             "1 FAMS @F@\n0 @S@ INDI\n1 SEX M\n0 @X@ INDI\n1 DEAT\n2 DATE 1990\n"
+                             "0 @F@ FAM\n1 HUSB @D@\n1 CHIL @S@\n1 CHIL @X@\n";
+    const ProgramRun tree = runCli({"--gedcom", "-", "--deceased", "@D@"}, file);
+    ASSERT_EQ(tree.exitCode, 0) << tree.err;
+    EXPECT_NE(tree.err.find("  @X@: Cinsiyeti dosyada yok, ama mirasbırakandan önce ve altsoy "
+                            "bırakmadan öldüğünden iki hukukta da pay almaz, pay geçirmez.\n"),
+              std::string::npos)
+        << tree.err;
+    const ProgramRun divided = runCli({"--family", "-", "--law", "both", "--json"}, tree.out);
+    ASSERT_EQ(divided.exitCode, 0) << divided.err;
+    EXPECT_EQ(Json::parse(divided.out)["outcome"], "both");
+}
+
 TEST(GedcomCommand, RefusesAsJsonToo) {
     const ProgramRun run = runCli({"--gedcom", "-", "--json"}, "0 HEAD\nCHAR UTF-8\n");
     EXPECT_EQ(run.out, "{\"outcome\":\"error\",\"message\":\"GEDCOM dosyasının 2. satırı: satır "

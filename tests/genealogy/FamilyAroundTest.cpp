@@ -93,11 +93,13 @@ TEST(FamilyAround, LeavesOutAnAdoptiveParentAndSortsHalfSiblings) {
 TEST(FamilyAround, PlacesAChildBornAfterTheDeathOnlyWhenHeMayHaveBeenConceived) {
     const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
 0 @D@ INDI
+1 SEX M
 1 DEAT
 2 DATE 5 MAR 2020
 1 FAMS @F1@
 1 FAMC @F0@
 0 @EARLY@ INDI
+1 SEX F
 1 BIRT
 2 DATE MAR 2020
 0 @SOON@ INDI
@@ -446,16 +448,20 @@ const std::string missingParent =
 TEST(FamilyAround, PlacesDeathsByTheirRanges) {
     const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
 0 @D@ INDI
+1 SEX M
 1 DEAT
 2 DATE 5 MAR 2020
 1 FAMS @F1@
 0 @W@ INDI
+1 SEX F
 1 DEAT
 2 DATE AFT 5 MAR 2020
 0 @C@ INDI
+1 SEX M
 1 DEAT
 2 DATE ABT 1990
 0 @E@ INDI
+1 SEX F
 1 DEAT
 2 DATE @#DJULIAN@ 22 FEB 2020
 0 @F1@ FAM
@@ -477,6 +483,55 @@ TEST(FamilyAround, PlacesDeathsByTheirRanges) {
                                   "@E@: Ölüm tarihi mirasbırakandan sonra: paylaşımdan önce "
                                   "öldüyse kendi ailesini girin",
                                   "@D@: Babası " + missingParent, "@D@: Annesi " + missingParent}));
+}
+
+// A relative whose sex the file leaves out matters only where he can take
+// or pass on a share: a child who died before the deceased and left nobody
+// is left out with why, one who lived or left a child is named to enter.
+TEST(FamilyAround, AsksForASexOnlyWhereItMatters) {
+    const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
+0 @D@ INDI
+1 SEX F
+1 DEAT
+2 DATE 5 MAR 2020
+1 FAMS @F1@
+0 @STILL@ INDI
+1 DEAT
+2 DATE 1 JAN 1990
+0 @ALIVE@ INDI
+0 @PARENT@ INDI
+1 DEAT Y
+1 FAMS @F2@
+0 @KNOWN@ INDI
+1 SEX M
+1 DEAT Y
+0 @GRAND@ INDI
+1 SEX M
+0 @F1@ FAM
+1 WIFE @D@
+1 CHIL @STILL@
+1 CHIL @ALIVE@
+1 CHIL @PARENT@
+1 CHIL @KNOWN@
+0 @F2@ FAM
+1 HUSB @PARENT@
+1 CHIL @GRAND@
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(outline(placed->tree.children), "@ALIVE@+,@PARENT@-{@GRAND@+},@KNOWN@-");
+    EXPECT_EQ(unplacedRows(*placed).front(),
+              "@STILL@: Cinsiyeti dosyada yok, ama mirasbırakandan önce ve altsoy bırakmadan "
+              "öldüğünden iki hukukta da pay almaz, pay geçirmez");
+    std::vector<std::string> sexes;
+    for (const std::string& note : noteRows(*placed)) {
+        if (note.find("Cinsiyeti") != std::string::npos) {
+            sexes.push_back(note);
+        }
+    }
+    const std::string enter = ": Cinsiyeti dosyada yok (SEX): paylaşımı etkilediğinden girilmeli";
+    EXPECT_EQ(sexes, (std::vector<std::string>{"@ALIVE@" + enter, "@PARENT@" + enter}));
 }
 
 } // namespace

@@ -53,6 +53,9 @@ public:
     GedcomResult<PlacedFamily> place() {
         FamilyTree& tree = result_.tree;
         tree.sex = deceased_.sex;
+        if (tree.sex == statute::Sex::unknown) {
+            note(deceased_, texts::sexUnknown);
+        }
         readDeathDate();
         placed_.insert(deceased_.xref);
         implied_.insert(deceased_.xref);
@@ -254,12 +257,33 @@ private:
                 } else if (depth >= deepestGeneration) {
                     remember(childXref, texts::tooDeep);
                 } else if (spend(childXref)) {
-                    children.push_back(relative(*child, pedigree, line, depth));
+                    Person entry = relative(*child, pedigree, line, depth);
+                    if (kept(entry, *child)) {
+                        children.push_back(std::move(entry));
+                    }
                 }
             }
         }
         line.pop_back();
         return children;
+    }
+
+    // A relative whose sex the file does not give matters only where he
+    // can take or pass on a share: one who died before the deceased and
+    // left no descendant does neither under either law, and is left out
+    // rather than block the division; one who matters is named, to be
+    // entered.
+    bool kept(const Person& entry, const GedcomPerson& person) {
+        if (entry.sex != statute::Sex::unknown) {
+            return true;
+        }
+        if (!entry.alive && entry.children.empty()) {
+            placed_.erase(person.xref);
+            remember(person.xref, texts::sexlessWithoutShare);
+            return false;
+        }
+        note(person, texts::sexUnknown);
+        return true;
     }
 
     // Born too long after the death to have been conceived before it: no
@@ -390,7 +414,10 @@ private:
                 continue;
             }
             std::vector<std::string> line;
-            list->push_back(relative(*child, pedigree, line, 0));
+            Person entry = relative(*child, pedigree, line, 0);
+            if (kept(entry, *child)) {
+                list->push_back(std::move(entry));
+            }
         }
     }
 

@@ -28,6 +28,9 @@ inline constexpr std::string_view greatGrandparent =
     "Büyük ana ya da babanın ana-babası; ağaç büyük ana-babalarda biter";
 inline constexpr std::string_view inLaw =
     "Ağaçtaki %s kişisinin eşi; evlilik yoluyla hısımlık mirasçılık doğurmaz";
+inline constexpr std::string_view sexlessWithoutShare =
+    "Cinsiyeti dosyada yok, ama mirasbırakandan önce ve altsoy bırakmadan öldüğünden iki "
+    "hukukta da pay almaz, pay geçirmez";
 inline constexpr std::string_view distant =
     "Ağaçta yeri olan bir hısım değil (uzak hısım ya da bir hısımın hısımı)";
 inline constexpr std::string_view unconnected =
@@ -48,6 +51,8 @@ inline constexpr std::string_view probablyDead =
 inline constexpr std::string_view probablyDeadByParent =
     "Dosyada ölüm kaydı yok, ama %s mirasbırakanın ölümünden 150 yıldan çok önce doğmuş; "
     "genealoji programlarının kuralıyla ondan önce öldüğü sayıldı: sağ idiyse kendiniz girin";
+inline constexpr std::string_view sexUnknown =
+    "Cinsiyeti dosyada yok (SEX): paylaşımı etkilediğinden girilmeli";
 inline constexpr std::string_view orderUnknown =
     "Ölüm tarihi (%s) mirasbırakanınkiyle karşılaştırılamıyor; ondan önce öldüğü sayıldı";
 inline constexpr std::string_view deathUndated =
