@@ -487,7 +487,8 @@ TEST(FamilyAround, PlacesDeathsByTheirRanges) {
 
 // A relative whose sex the file leaves out matters only where he can take
 // or pass on a share: a child who died before the deceased and left nobody
-// is left out with why, one who lived or left a child is named to enter.
+// is left out with why, as is a child born dead after the death; one who
+// lived or left a child is named to enter.
 TEST(FamilyAround, AsksForASexOnlyWhereItMatters) {
     const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
 0 @D@ INDI
@@ -507,8 +508,15 @@ TEST(FamilyAround, AsksForASexOnlyWhereItMatters) {
 1 DEAT Y
 0 @GRAND@ INDI
 1 SEX M
+0 @BORNDEAD@ INDI
+1 BIRT
+2 DATE 1 MAY 2020
+1 DEAT
+2 DATE 1 MAY 2020
+2 AGE stillborn
 0 @F1@ FAM
 1 WIFE @D@
+1 CHIL @BORNDEAD@
 1 CHIL @STILL@
 1 CHIL @ALIVE@
 1 CHIL @PARENT@
@@ -521,9 +529,11 @@ TEST(FamilyAround, AsksForASexOnlyWhereItMatters) {
     const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
     ASSERT_FALSE(placed.refused());
     EXPECT_EQ(outline(placed->tree.children), "@ALIVE@+,@PARENT@-{@GRAND@+},@KNOWN@-");
-    EXPECT_EQ(unplacedRows(*placed).front(),
-              "@STILL@: Cinsiyeti dosyada yok, ama mirasbırakandan önce ve altsoy bırakmadan "
-              "öldüğünden iki hukukta da pay almaz, pay geçirmez");
+    EXPECT_EQ(unplacedRows(*placed),
+              (std::vector<std::string>{
+                  "@STILL@: Cinsiyeti dosyada yok, ama mirasbırakandan önce ve altsoy bırakmadan "
+                  "öldüğünden iki hukukta da pay almaz, pay geçirmez",
+                  "@BORNDEAD@: Ölü doğmuş (AGE STILLBORN); sağ doğmayan mirasçı olamaz (TMK 28)"}));
     std::vector<std::string> sexes;
     for (const std::string& note : noteRows(*placed)) {
         if (note.find("Cinsiyeti") != std::string::npos) {

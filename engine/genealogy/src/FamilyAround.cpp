@@ -286,9 +286,13 @@ private:
         return true;
     }
 
-    // Born too long after the death to have been conceived before it: no
-    // heir, nor are his descendants; listed with why.
+    // Born too long after the death to have been conceived before it, or
+    // born dead: no heir, nor are his descendants; listed with why.
     bool bornTooLate(const GedcomPerson& person) {
+        if (person.stillborn) {
+            remember(person.xref, texts::stillborn);
+            return true;
+        }
         if (!deathDate_ || !person.birth || !person.birth->date ||
             !surelyAfter(*person.birth->date, *deathDate_, longestPregnancy)) {
             return false;

@@ -131,6 +131,8 @@ private:
                 result.birth = event(line);
             } else if (line.tag == "DEAT" && !result.death) {
                 result.death = event(line);
+                const GedcomLine* age = lines_.child(line, "AGE");
+                result.stillborn = age != nullptr && upper(trimmed(age->value)) == "STILLBORN";
             } else if (line.tag == "FAMC" && !value.empty()) {
                 ChildLink& link = linkTo(result.childOf, value);
                 for (const std::size_t detail : line.children) {

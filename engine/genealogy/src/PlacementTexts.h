@@ -28,6 +28,8 @@ inline constexpr std::string_view greatGrandparent =
     "Büyük ana ya da babanın ana-babası; ağaç büyük ana-babalarda biter";
 inline constexpr std::string_view inLaw =
     "Ağaçtaki %s kişisinin eşi; evlilik yoluyla hısımlık mirasçılık doğurmaz";
+inline constexpr std::string_view stillborn =
+    "Ölü doğmuş (AGE STILLBORN); sağ doğmayan mirasçı olamaz (TMK 28)";
 inline constexpr std::string_view sexlessWithoutShare =
     "Cinsiyeti dosyada yok, ama mirasbırakandan önce ve altsoy bırakmadan öldüğünden iki "
     "hukukta da pay almaz, pay geçirmez";

@@ -40,6 +40,7 @@ struct GedcomPerson {
     statute::Sex sex = statute::Sex::unknown;
     std::optional<GedcomEvent> birth;
     std::optional<GedcomEvent> death;  // "1 DEAT Y" or a DEAT without date: dead, date unknown
+    bool stillborn = false;            // DEAT with "AGE STILLBORN": born dead
     std::vector<ChildLink> childOf;    // FAMC, in the file's order
     std::vector<std::string> spouseIn; // FAMS, in the file's order
     std::size_t line = 0;
