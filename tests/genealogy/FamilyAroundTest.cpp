@@ -544,5 +544,33 @@ TEST(FamilyAround, AsksForASexOnlyWhereItMatters) {
     EXPECT_EQ(sexes, (std::vector<std::string>{"@ALIVE@" + enter, "@PARENT@" + enter}));
 }
 
+// A spouse who is also the deceased's child in the file (a file made to
+// break the tree) stays his spouse though, as a child with no sex who died
+// childless, he is not placed again; he is never listed as left out.
+TEST(FamilyAround, KeepsASexlessSpouseWhoIsAlsoAChild) {
+    const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
+0 @D@ INDI
+1 SEX M
+1 DEAT
+2 DATE 5 MAR 2020
+1 FAMS @F1@
+0 @S@ INDI
+1 DEAT
+2 DATE 1990
+1 FAMS @F1@
+1 FAMC @F1@
+0 @F1@ FAM
+1 HUSB @D@
+1 WIFE @S@
+1 CHIL @S@
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(outline(placed->tree.spouses), "@S@-");
+    EXPECT_EQ(outline(placed->tree.children), "");
+    EXPECT_TRUE(unplacedRows(*placed).empty());
+}
+
 } // namespace
 } // namespace harzel::genealogy::test

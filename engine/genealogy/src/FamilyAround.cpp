@@ -257,8 +257,9 @@ private:
                 } else if (depth >= deepestGeneration) {
                     remember(childXref, texts::tooDeep);
                 } else if (spend(childXref)) {
+                    const bool placedBefore = placed_.contains(childXref);
                     Person entry = relative(*child, pedigree, line, depth);
-                    if (kept(entry, *child)) {
+                    if (kept(entry, *child, placedBefore)) {
                         children.push_back(std::move(entry));
                     }
                 }
@@ -273,13 +274,17 @@ private:
     // left no descendant does neither under either law, and is left out
     // rather than block the division; one who matters is named, to be
     // entered.
-    bool kept(const Person& entry, const GedcomPerson& person) {
+    // `placedBefore`: he stands in the tree elsewhere already (a spouse
+    // who is also a child), and stays there.
+    bool kept(const Person& entry, const GedcomPerson& person, bool placedBefore) {
         if (entry.sex != statute::Sex::unknown) {
             return true;
         }
         if (!entry.alive && entry.children.empty()) {
-            placed_.erase(person.xref);
-            remember(person.xref, texts::sexlessWithoutShare);
+            if (!placedBefore) {
+                placed_.erase(person.xref);
+                remember(person.xref, texts::sexlessWithoutShare);
+            }
             return false;
         }
         note(person, texts::sexUnknown);
@@ -418,8 +423,9 @@ private:
                 continue;
             }
             std::vector<std::string> line;
+            const bool placedBefore = placed_.contains(xref);
             Person entry = relative(*child, pedigree, line, 0);
-            if (kept(entry, *child)) {
+            if (kept(entry, *child, placedBefore)) {
                 list->push_back(std::move(entry));
             }
         }
