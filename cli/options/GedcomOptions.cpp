@@ -22,6 +22,11 @@ void GedcomOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                     ->option_text("XREF")
                     ->needs(gedcom_)
                     ->group(optionSection::gedcom);
+    app.add_flag("--gedcom-turkish", request_.turkish,
+                 "Read the GEDCOM file's ANSI text as Windows-1254 and its IBMPC text as code "
+                 "page 857, the Turkish ones, even where its header does not say 1 LANG Turkish")
+        ->needs(gedcom_)
+        ->group(optionSection::gedcom);
     caseOptions.push_back(gedcom_);
 }
 

@@ -14,6 +14,7 @@ namespace harzel::cli {
 struct GedcomRequest {
     std::string file;
     std::optional<std::string> deceased; // none: list the candidates
+    bool turkish = false;                // ANSI and IBMPC read as Turkish
 };
 
 class GedcomOptions final : public OptionGroup {

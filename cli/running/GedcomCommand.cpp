@@ -32,48 +32,92 @@ int refuse(std::ostream& out, std::ostream& err, const GedcomFault& fault, bool 
     return refusedExitCode;
 }
 
+// A text of the file as written, for a reader, not a JSON parser: the
+// reader gives UTF-8 whatever the file's set, so only a control character,
+// which would move the terminal's cursor, is replaced.
+void appendPlain(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out += c;
+        }
+    }
+}
+
 // "@I1@ Ayşe Yılmaz", the xref alone when the file names nobody.
 void appendWho(std::string& out, std::string_view xref, std::string_view name) {
-    appendUserText(out, xref);
+    appendPlain(out, xref);
     if (!name.empty()) {
         out += ' ';
-        appendUserText(out, name);
+        appendPlain(out, name);
     }
 }
 
-void appendCandidatesText(std::string& out, const std::vector<DeceasedCandidate>& candidates) {
-    for (const DeceasedCandidate& candidate : candidates) {
-        appendWho(out, candidate.xref, candidate.name);
-        if (!candidate.birth.empty()) {
-            out += "  doğum: ";
-            appendUserText(out, candidate.birth);
-        }
-        if (candidate.dead) {
-            out += "  ölüm: ";
-            appendUserText(out, candidate.death.empty() ? "tarihsiz" : candidate.death);
-        }
-        out += '\n';
+// What the reader read against the standard, on standard error.
+void appendWarnings(std::string& out, const Gedcom& gedcom) {
+    if (gedcom.warnings.empty()) {
+        return;
+    }
+    out += "GEDCOM dosyası okunurken:\n";
+    for (const GedcomWarning& warning : gedcom.warnings) {
+        out += "  ";
+        appendPlain(out, warning.message);
+        out += ".\n";
     }
 }
 
-void appendCandidatesJson(std::string& out, const std::vector<DeceasedCandidate>& candidates) {
-    out += "{\"candidates\":[";
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const DeceasedCandidate& candidate = candidates[i];
-        out += i > 0 ? ",{" : "{";
-        for (const auto& [key, text] :
-             {std::pair<std::string_view, std::string_view>{"xref", candidate.xref},
-              {"name", candidate.name},
-              {"birth", candidate.birth},
-              {"death", candidate.death}}) {
-            appendJsonCode(out, key);
-            out += ":\"";
-            appendUserText(out, text);
-            out += "\",";
-        }
-        out += candidate.dead ? "\"dead\":true}" : "\"dead\":false}";
+void appendCandidateText(std::string& out, const DeceasedCandidate& candidate) {
+    appendWho(out, candidate.xref, candidate.name);
+    if (!candidate.birth.empty()) {
+        out += "  doğum: ";
+        appendPlain(out, candidate.birth);
     }
-    out += "]}\n";
+    if (candidate.dead) {
+        out += "  ölüm: ";
+        appendPlain(out, candidate.death.empty() ? "tarihsiz" : candidate.death);
+    }
+    out += '\n';
+}
+
+void appendCandidateJson(std::string& out, const DeceasedCandidate& candidate, bool first) {
+    out += first ? "{" : ",{";
+    for (const auto& [key, text] :
+         {std::pair<std::string_view, std::string_view>{"xref", candidate.xref},
+          {"name", candidate.name},
+          {"birth", candidate.birth},
+          {"death", candidate.death}}) {
+        appendJsonCode(out, key);
+        out += ":\"";
+        appendUserText(out, text);
+        out += "\",";
+    }
+    out += candidate.dead ? "\"dead\":true}" : "\"dead\":false}";
+}
+
+// The persons to pick the deceased from, written a few thousand at a time,
+// so that a file of a million persons is listed without a second copy of
+// them.
+void writeCandidates(std::ostream& out, const Gedcom& gedcom, bool json) {
+    std::string text = json ? "{\"candidates\":[" : "";
+    bool first = true;
+    for (const std::size_t at : deceasedOrder(gedcom)) {
+        const DeceasedCandidate candidate = deceasedCandidate(gedcom.persons[at]);
+        if (json) {
+            appendCandidateJson(text, candidate, first);
+        } else {
+            appendCandidateText(text, candidate);
+        }
+        first = false;
+        if (text.size() > 1 << 16) {
+            out << text;
+            text.clear();
+        }
+    }
+    if (json) {
+        text += "]}\n";
+    }
+    out << text;
 }
 
 // On standard error, for the user who pipes the tree on: who is left out
@@ -102,19 +146,16 @@ void appendReport(std::string& out, const PlacedFamily& family) {
 int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, std::ostream& out,
                      std::ostream& err) {
     const GedcomResult<Gedcom> gedcom =
-        readGedcom(readInputText(request.file, in, "the GEDCOM file"));
+        readGedcom(readInputText(request.file, in, "the GEDCOM file"), {request.turkish});
     if (!gedcom) {
         return refuse(out, err, gedcom.fault(), json);
     }
+    std::string warnings;
+    appendWarnings(warnings, *gedcom);
+    err << warnings;
     std::string text;
     if (!request.deceased) {
-        const std::vector<DeceasedCandidate> candidates = deceasedCandidates(*gedcom);
-        if (json) {
-            appendCandidatesJson(text, candidates);
-        } else {
-            appendCandidatesText(text, candidates);
-        }
-        out << text;
+        writeCandidates(out, *gedcom, json);
         return 0;
     }
     const GedcomResult<PlacedFamily> family = familyAround(*gedcom, *request.deceased);

@@ -452,6 +452,15 @@ private slots:
                                               "sonra: paylaşımdan önce öldüyse kendi ailesini "
                                               "girin"));
         QCOMPARE(form.filePath(), QString());
+
+        // What the file breaks is read, and listed first.
+        QByteArray jumped = bytes;
+        jumped.replace("0 @D@ INDI\n1 NAME", "0 @D@ INDI\n3 NAME");
+        QCOMPARE(form.takeGedcom(jumped, QStringLiteral("@D@"), &report), QString());
+        QCOMPARE(report.size(), 12);
+        QVERIFY2(report.at(0).endsWith(QStringLiteral(". satırı: düzey 0 iken 3 geliyor; satır bir "
+                                                      "üstündeki satırın altında okundu")),
+                 qPrintable(report.at(0)));
     }
 
     void aGedcomFileRefused_data() {

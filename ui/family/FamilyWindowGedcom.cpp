@@ -56,6 +56,9 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
     filePath_.clear();
     showTitle();
     report->clear();
+    for (const auto& warning : gedcom->warnings) { // what the file broke, read all the same
+        *report << textOf(warning.message);
+    }
     for (const auto& person : placed->unplaced) {
         *report << textOf(person.name) + QStringLiteral(" (") + textOf(person.xref) +
                        QStringLiteral("): ") + textOf(person.why);
@@ -118,8 +121,8 @@ void TAileForm::gedcomClick() {
     }
     if (!report.isEmpty()) {
         showMessage(this, QMessageBox::Information,
-                    QStringLiteral("Ağaca yerleştirilemeyen ya da gözden geçirilmesi gereken "
-                                   "kişiler:\n\n• ") +
+                    QStringLiteral("Dosyanın okunurken düzeltilenleri, ağaca yerleştirilemeyen "
+                                   "ya da gözden geçirilmesi gereken kişiler:\n\n• ") +
                         report.join(QStringLiteral(".\n• ")) + QLatin1Char('.'));
     }
 }
