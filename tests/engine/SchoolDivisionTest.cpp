@@ -6,6 +6,7 @@
 #include "harzel/SchoolDivision.h"
 
 #include "HeirFixtures.h"
+#include "harzel/Explanation.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -348,6 +349,8 @@ TEST(SchoolDivision, EveryDivisionOfEverySchoolGivesOutTheWholeEstate) {
                 }
                 SCOPED_TRACE(std::string(schoolCode(school)) + describe(entries));
                 ASSERT_EQ(totalOf(result), result.division.denominator);
+                // Every entered class keeps a decision that can be explained.
+                ASSERT_NO_THROW(explain(state));
                 for (const DivisionLine& line : result.division.lines()) {
                     ASSERT_GE(line.share, 0);
                     ASSERT_FALSE(line.heirs.empty()) << line.label;
