@@ -7,6 +7,7 @@
 #include "EstateDeductions.h"
 #include "KinInput.h"
 #include "harzel/HeirClasses.h"
+#include "harzel/School.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct CaseInput {
     KinInput kin;                      // read when the case goes to the distant kindred
     EstateDeductions deductions;       // only beside an estate
     bool explain = false;              // a batch line asks for its explanation
+    SchoolChoice school;               // the school that divides the case
+    bool allSchools = false;           // the four schools side by side
 
     // Back to a case with nobody typed, keeping the strings' storage so that a
     // batch does not allocate for every line.
@@ -37,6 +40,8 @@ struct CaseInput {
         kin.clear();
         deductions.clear();
         explain = false;
+        school = {};
+        allSchools = false;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "GedcomOptions.h"
 #include "KinOptions.h"
 #include "ResiduaryCount.h"
+#include "SchoolOptions.h"
 #include "SuccessiveOptions.h"
 #include "harzel/EchoedValue.h"
 
@@ -85,7 +86,8 @@ void replaceEvery(std::string& text, const QuotedArgument& argument) {
 // the distant kindred.
 bool describesHousehold(const CLI::Option& option) {
     const std::string& group = option.get_group();
-    return group == "Heirs" || group == "Residuary selection" || group == "Distant kindred";
+    return group == "Heirs" || group == "Residuary selection" || group == "Distant kindred" ||
+           group == "School";
 }
 
 // A family tree and the file of successive deaths each describe the whole
@@ -196,8 +198,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     FamilyOptions familyOptions;
     SuccessiveOptions successiveOptions;
     GedcomOptions gedcomOptions;
-    const std::array<OptionGroup*, 5> optionGroups = {
-        &deductionOptions, &kinOptions, &familyOptions, &successiveOptions, &gedcomOptions};
+    SchoolOptions schoolOptions;
+    const std::array<OptionGroup*, 6> optionGroups = {&deductionOptions, &kinOptions,
+                                                      &familyOptions,    &successiveOptions,
+                                                      &gedcomOptions,    &schoolOptions};
     for (OptionGroup* group : optionGroups) {
         group->add(app, caseOptions);
     }

@@ -1,0 +1,455 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SchoolOutput.h"
+
+#include "JsonText.h"
+#include "harzel/HeirClasses.h"
+#include "harzel/Report.h"
+#include "harzel/SchoolExplanation.h"
+
+#include <algorithm>
+#include <array>
+
+namespace harzel::cli {
+namespace {
+
+constexpr std::string_view tenzilSource =
+    "İbn Kudâme, el-Muğnî; Nevevî, Ravdatü't-Tâlibîn (esah görüş); Mevâhibü'l-Celîl";
+
+void appendSchoolHeading(std::string& out, SchoolChoice choice) {
+    out += "Mezhep: ";
+    out += schoolCaption(choice.school);
+    if (treasuryView(choice)) {
+        out += " (klasik görüş)";
+    }
+    out += '\n';
+}
+
+void appendTreasuryLine(std::string& out, const SchoolDivision& school) {
+    if (school.treasuryShare != 0) {
+        out += "BEYTULMAL  ";
+        out += reducedShareText(school.treasuryShare, school.division.denominator);
+        out += '\n';
+    }
+}
+
+// The report of the kindred by tenzîl: the spouse and every relative, then
+// how they were divided.
+void appendKinReport(std::string& out, const SchoolDivision& school) {
+    const Division& division = school.division;
+    for (const DivisionLine& line : division.lines()) {
+        appendPersonLine(out, line.count, line.label, line.share, division.denominator);
+        out += '\n';
+    }
+    if (division.kin->outcome == KinOutcome::division) {
+        out += "ZEVI'L-ERHAM TENZIL ILE TAKSIM EDILDI\n";
+    } else if (division.kin->outcome == KinOutcome::raddToSpouse) {
+        out += "KALAN ESE REDDEDILDI\n";
+    }
+}
+
+// Why a relative takes what he takes by tenzîl.
+void appendKinSentence(std::string& out, const SchoolDivision& school, const DivisionLine& line) {
+    const SchoolChoice choice = school.choice;
+    if (line.heirs.kin.empty()) {
+        out += line.label == "ZEVC" ? "Zevc" : "Zevce";
+        out += ": zevi'l-erhâm eşin payını düşürmediği için tam payını alır";
+        out += school.division.kin->outcome == KinOutcome::raddToSpouse
+                   ? "; başka vâris bulunmadığından kalan da ona reddedilir (sonraki görüş)."
+                   : ".";
+        out += " (Nisâ 4/12)";
+        return;
+    }
+    if (treasuryView(choice)) {
+        out += kinPhrase(line.heirs.kin);
+        out += ": ";
+        out += schoolCaption(choice.school);
+        out += " mezhebine göre (klasik görüş) zevi'l-erhâm mirasçı olmaz; kalan beytülmâle "
+               "kalır. (";
+        out += schoolRuleSource(SchoolPoint::treasury, choice.school);
+        out += ')';
+        return;
+    }
+    if (line.share == 0) {
+        out += kinReasonSentence(line.heirs.kin, line.kinReason);
+        return;
+    }
+    out += kinPhrase(line.heirs.kin);
+    out += ": ";
+    out += schoolCaption(choice.school);
+    out += " mezhebine göre tenzîl ile aracı olduğu vârisin yerine konur ve onun payından ";
+    out += reducedShareText(line.share, school.division.denominator);
+    out += " alır. (";
+    out += tenzilSource;
+    out += ')';
+}
+
+void appendSentences(std::string& out, const CaseResult& result) {
+    out += '\n';
+    if (result.division.kin) {
+        for (const DivisionLine& line : result.division.lines()) {
+            appendKinSentence(out, result.school, line);
+            out += '\n';
+        }
+    } else {
+        for (const ExplanationRecord& record : result.explanation.records()) {
+            appendSchoolExplanationText(out, record, result.school);
+            out += '\n';
+        }
+        for (const CaseNote& note : result.explanation.notes()) {
+            appendNoteText(out, note);
+            out += '\n';
+        }
+    }
+    if (const std::string treasury = treasuryNoteText(result.school); !treasury.empty()) {
+        out += treasury;
+        out += '\n';
+    }
+}
+
+void appendLinesJson(std::string& out, const Division& division, bool residuary) {
+    out += '[';
+    const char* separator = "";
+    for (const DivisionLine& line : division.lines()) {
+        if (line.residuary != residuary) {
+            continue;
+        }
+        out += separator;
+        out += "{\"label\":";
+        appendJsonString(out, line.label);
+        if (!line.heirs.kin.empty()) {
+            out += ",\"path\":";
+            appendJsonString(out, kinPathKey(line.heirs.kin));
+        }
+        out += ",\"count\":";
+        appendJsonNumber(out, line.count);
+        out += ",\"share\":";
+        appendJsonNumber(out, line.share);
+        out += '}';
+        separator = ",";
+    }
+    out += ']';
+}
+
+template <typename Compose> void appendJsonSentence(std::string& out, Compose&& compose) {
+    std::string text;
+    compose(text);
+    appendJsonString(out, text);
+}
+
+void appendExplanationJson(std::string& out, const CaseResult& result) {
+    out += ",\"explanation\":[";
+    const char* separator = "";
+    if (result.division.kin) {
+        for (const DivisionLine& line : result.division.lines()) {
+            out += separator;
+            out += "{\"label\":";
+            appendJsonString(out, line.label);
+            out += ",\"text\":";
+            appendJsonSentence(
+                out, [&](std::string& text) { appendKinSentence(text, result.school, line); });
+            out += '}';
+            separator = ",";
+        }
+    } else {
+        for (const ExplanationRecord& record : result.explanation.records()) {
+            const SchoolNote* note = schoolNoteOf(record, result.school);
+            out += separator;
+            out += "{\"class\":";
+            appendJsonCode(out, record.heirName);
+            out += ",\"count\":";
+            appendJsonNumber(out, record.count);
+            out += ",\"rule\":";
+            appendJsonCodeOrNull(out, note ? schoolPointCode(note->point) : std::string_view{});
+            out += ",\"text\":";
+            appendJsonSentence(out, [&](std::string& text) {
+                appendSchoolExplanationText(text, record, result.school);
+            });
+            out += '}';
+            separator = ",";
+        }
+    }
+    out += "],\"notes\":[";
+    separator = "";
+    if (!result.division.kin) {
+        for (const CaseNote& note : result.explanation.notes()) {
+            out += separator;
+            out += "{\"note\":";
+            appendJsonCode(out, noteCode(note.kind));
+            out += ",\"text\":";
+            appendJsonSentence(out, [&](std::string& text) { appendNoteText(text, note); });
+            out += '}';
+            separator = ",";
+        }
+    }
+    if (const std::string treasury = treasuryNoteText(result.school); !treasury.empty()) {
+        out += separator;
+        out += "{\"note\":\"treasury\",\"text\":";
+        appendJsonString(out, treasury);
+        out += '}';
+    }
+    out += ']';
+}
+
+// The per-person share of each entered class, and of the distant residuary
+// class, reduced: the Hanafi division's "1/2".
+struct Row {
+    std::string name;    // the class's count name, "asabe", or the relative's path
+    std::string caption; // as the entry window shows it
+    std::int32_t count = 0;
+    std::array<std::string, 4> shares;
+    std::array<std::string_view, 4> rules; // the school's rule, if it changes the row
+};
+
+std::string shareOf(const SchoolDivision& school, const HeirIdentity& heirs) {
+    std::int64_t share = 0;
+    for (const DivisionLine& line : school.division.lines()) {
+        const bool mine = heirs.entryClasses != 0
+                              ? (line.heirs.entryClasses & heirs.entryClasses) != 0
+                          : heirs.distantClass != 0 ? line.heirs.distantClass == heirs.distantClass
+                                                    : line.heirs.kin == heirs.kin;
+        share += mine ? line.share : 0;
+    }
+    return reducedShareText(share, school.division.denominator);
+}
+
+} // namespace
+
+void appendSchoolText(std::string& out, const CaseResult& result, bool explain) {
+    appendSchoolHeading(out, result.school.choice);
+    if (result.division.kin) {
+        out += distantKindredGreeting;
+        out += '\n';
+        appendKinReport(out, result.school);
+    } else {
+        for (const ReportRecord& record : ReportRecords(result.division)) {
+            appendRecordText(out, result.division, record);
+            out += '\n';
+        }
+    }
+    appendTreasuryLine(out, result.school);
+    if (explain) {
+        appendSentences(out, result);
+    }
+}
+
+void appendSchoolJson(std::string& out, const CaseResult& result) {
+    const Division& division = result.division;
+    out += "{\"outcome\":";
+    out += division.kin ? "\"distantKindred\"" : "\"settled\"";
+    out += ",\"school\":";
+    appendJsonCode(out, schoolCode(result.school.choice.school));
+    out += ",\"classical\":";
+    out += treasuryView(result.school.choice) ? "true" : "false";
+    out += ",\"denominator\":";
+    appendJsonNumber(out, division.denominator);
+    if (division.kin) {
+        out += ",\"kin\":";
+        appendLinesJson(out, division, false);
+    } else {
+        out += ",\"sharers\":";
+        appendLinesJson(out, division, false);
+        out += ",\"residuaries\":";
+        appendLinesJson(out, division, true);
+        out += ",\"awl\":";
+        if (division.awlApplied) {
+            out += "{\"before\":";
+            appendJsonNumber(out, division.denominatorBeforeAwl);
+            out += ",\"after\":";
+            appendJsonNumber(out, division.denominator);
+            out += '}';
+        } else {
+            out += "null";
+        }
+        out += ",\"radd\":";
+        out += division.raddApplied ? "true" : "false";
+    }
+    out += ",\"treasury\":";
+    appendJsonNumber(out, result.school.treasuryShare);
+    if (result.explained) {
+        appendExplanationJson(out, result);
+    }
+    out += '}';
+}
+
+bool appendSchoolsSideBySide(std::string& out, const CaseInput& input, bool json, bool explain,
+                             CaseRefusal& refusal) {
+    std::array<CaseResult, 4> results;
+    for (std::size_t s = 0; s < allSchools.size(); ++s) {
+        CaseInput one = input;
+        one.allSchools = false;
+        one.school = {allSchools[s], input.school.classical};
+        CalculationState state;
+        if (!runCaseOrRefuse(state, one, true, results[s], refusal)) {
+            return false;
+        }
+        if (!results[s].bySchool) {
+            // The Hanafi column read as a school's division, with no note.
+            results[s].school.choice = one.school;
+            results[s].school.division = results[s].division;
+            results[s].school.treasuryShare =
+                results[s].division.toTreasury() ? results[s].division.denominator : 0;
+            results[s].school.notes.clear();
+        }
+    }
+    std::vector<Row> rows;
+    const auto addRow = [&](std::string name, std::string caption, std::int32_t count,
+                            const HeirIdentity& heirs) {
+        Row row{std::move(name), std::move(caption), count, {}, {}};
+        for (std::size_t s = 0; s < allSchools.size(); ++s) {
+            row.shares[s] = shareOf(results[s].school, heirs);
+            if (const SchoolNote* note = results[s].school.noteFor(heirs)) {
+                row.rules[s] = schoolPointCode(note->point);
+            }
+        }
+        rows.push_back(std::move(row));
+    };
+    if (results[0].division.kin) {
+        const Division& hanafi = results[0].division;
+        for (const DivisionLine& line : hanafi.lines()) {
+            addRow(line.heirs.kin.empty() ? std::string(line.label == "ZEVC" ? "husband" : "wives")
+                                          : kinPathKey(line.heirs.kin),
+                   line.heirs.kin.empty() ? std::string(line.label) : kinPhrase(line.heirs.kin),
+                   line.count, line.heirs);
+        }
+    } else {
+        for (std::size_t i = 0; i < heirClasses.size(); ++i) {
+            const std::string& text = input.entries[i];
+            if (text != "0" && !text.empty()) {
+                const HeirIdentity heirs{.entryClasses = std::uint32_t{1} << i};
+                addRow(std::string(heirClasses[i].countName),
+                       std::string(heirClasses[i].turkishName), std::stoi(text), heirs);
+            }
+        }
+        for (const DivisionLine& line : results[0].division.lines()) {
+            if (line.heirs.distantClass != 0) {
+                addRow("asabe", std::string(line.label), line.count, line.heirs);
+            }
+        }
+    }
+    std::array<std::string, 4> treasury;
+    bool anyTreasury = false;
+    for (std::size_t s = 0; s < allSchools.size(); ++s) {
+        treasury[s] = reducedShareText(results[s].school.treasuryShare,
+                                       results[s].school.division.denominator);
+        anyTreasury = anyTreasury || results[s].school.treasuryShare != 0;
+    }
+    const auto differs = [](const std::array<std::string, 4>& shares) {
+        return shares[1] != shares[0] || shares[2] != shares[0] || shares[3] != shares[0];
+    };
+    if (json) {
+        out += "{\"outcome\":";
+        out += results[0].division.kin ? "\"distantKindred\"" : "\"settled\"";
+        out += ",\"classical\":";
+        out += input.school.classical ? "true" : "false";
+        out += ",\"schools\":[";
+        for (std::size_t s = 0; s < allSchools.size(); ++s) {
+            out += s == 0 ? "" : ",";
+            appendJsonCode(out, schoolCode(allSchools[s]));
+        }
+        out += "],\"heirs\":[";
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const Row& row = rows[r];
+            out += r == 0 ? "{\"class\":" : ",{\"class\":";
+            appendJsonString(out, row.name);
+            out += ",\"caption\":";
+            appendJsonString(out, row.caption);
+            out += ",\"count\":";
+            appendJsonNumber(out, row.count);
+            out += ",\"shares\":{";
+            for (std::size_t s = 0; s < allSchools.size(); ++s) {
+                out += s == 0 ? "" : ",";
+                appendJsonCode(out, schoolCode(allSchools[s]));
+                out += ':';
+                appendJsonCode(out, row.shares[s]);
+            }
+            out += "},\"rules\":{";
+            const char* separator = "";
+            for (std::size_t s = 0; s < allSchools.size(); ++s) {
+                if (!row.rules[s].empty()) {
+                    out += separator;
+                    appendJsonCode(out, schoolCode(allSchools[s]));
+                    out += ':';
+                    appendJsonCode(out, row.rules[s]);
+                    separator = ",";
+                }
+            }
+            out += "},\"differs\":";
+            out += differs(row.shares) ? "true" : "false";
+            out += '}';
+        }
+        out += "],\"treasury\":{";
+        for (std::size_t s = 0; s < allSchools.size(); ++s) {
+            out += s == 0 ? "" : ",";
+            appendJsonCode(out, schoolCode(allSchools[s]));
+            out += ':';
+            appendJsonCode(out, treasury[s]);
+        }
+        out += "}}\n";
+        return true;
+    }
+    // The text: a column per school, a row per heir, "*" where they differ.
+    std::size_t width = 6;
+    for (const Row& row : rows) {
+        width = std::max(width, row.caption.size() + std::to_string(row.count).size() + 4);
+    }
+    // Padded by the letters shown, not the bytes: "â" takes two.
+    const auto pad = [&out](std::string_view text, std::size_t to) {
+        out += text;
+        std::size_t shown = 0;
+        for (const char c : text) {
+            shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        }
+        for (; shown < to; ++shown) {
+            out += ' ';
+        }
+    };
+    pad("Vâris", width);
+    for (const School school : allSchools) {
+        pad(schoolCaption(school), 12);
+    }
+    out += '\n';
+    const auto line = [&](std::string_view caption, const std::array<std::string, 4>& shares) {
+        pad(caption, width);
+        for (const std::string& share : shares) {
+            pad(share, 12);
+        }
+        out += differs(shares) ? "*\n" : "\n";
+    };
+    for (const Row& row : rows) {
+        line(row.caption + " (" + std::to_string(row.count) + ")", row.shares);
+    }
+    if (anyTreasury) {
+        line("Beytülmâl", treasury);
+    }
+    out += "Her pay bir kişinin terikeden payıdır; * mezheplerin ayrıldığı satır.\n";
+    if (explain) {
+        for (std::size_t s = 1; s < allSchools.size(); ++s) {
+            const CaseResult& result = results[s];
+            if (result.school.notes.empty()) {
+                continue;
+            }
+            out += '\n';
+            appendSchoolHeading(out, result.school.choice);
+            if (result.division.kin) {
+                for (const DivisionLine& kinLine : result.division.lines()) {
+                    appendKinSentence(out, result.school, kinLine);
+                    out += '\n';
+                }
+                continue;
+            }
+            for (const ExplanationRecord& record : result.explanation.records()) {
+                if (schoolNoteOf(record, result.school) != nullptr) {
+                    appendSchoolExplanationText(out, record, result.school);
+                    out += '\n';
+                }
+            }
+            if (const std::string note = treasuryNoteText(result.school); !note.empty()) {
+                out += note;
+                out += '\n';
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace harzel::cli
