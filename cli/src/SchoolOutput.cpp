@@ -4,6 +4,7 @@
 #include "JsonText.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/Report.h"
+#include "harzel/SchoolComparison.h"
 #include "harzel/SchoolExplanation.h"
 
 #include <algorithm>
@@ -198,19 +199,8 @@ struct Row {
     std::int32_t count = 0;
     std::array<std::string, 4> shares;
     std::array<std::string_view, 4> rules; // the school's rule, if it changes the row
+    bool differs = false;
 };
-
-std::string shareOf(const SchoolDivision& school, const HeirIdentity& heirs) {
-    std::int64_t share = 0;
-    for (const DivisionLine& line : school.division.lines()) {
-        const bool mine = heirs.entryClasses != 0
-                              ? (line.heirs.entryClasses & heirs.entryClasses) != 0
-                          : heirs.distantClass != 0 ? line.heirs.distantClass == heirs.distantClass
-                                                    : line.heirs.kin == heirs.kin;
-        share += mine ? line.share : 0;
-    }
-    return reducedShareText(share, school.division.denominator);
-}
 
 } // namespace
 
@@ -292,50 +282,62 @@ bool appendSchoolsSideBySide(std::string& out, const CaseInput& input, bool json
         }
     }
     std::vector<Row> rows;
-    const auto addRow = [&](std::string name, std::string caption, std::int32_t count,
-                            const HeirIdentity& heirs) {
-        Row row{std::move(name), std::move(caption), count, {}, {}};
-        for (std::size_t s = 0; s < allSchools.size(); ++s) {
-            row.shares[s] = shareOf(results[s].school, heirs);
-            if (const SchoolNote* note = results[s].school.noteFor(heirs)) {
-                row.rules[s] = schoolPointCode(note->point);
-            }
-        }
-        rows.push_back(std::move(row));
+    std::vector<ComparedHeir> heirs;
+    const auto addRow = [&](std::string name, std::string_view caption, std::int32_t count,
+                            const HeirIdentity& identity) {
+        rows.push_back({std::move(name), std::string(caption), count, {}, {}});
+        heirs.push_back({identity, count});
     };
     if (results[0].division.kin) {
-        const Division& hanafi = results[0].division;
-        for (const DivisionLine& line : hanafi.lines()) {
-            addRow(line.heirs.kin.empty() ? std::string(line.label == "ZEVC" ? "husband" : "wives")
-                                          : kinPathKey(line.heirs.kin),
-                   line.heirs.kin.empty() ? std::string(line.label) : kinPhrase(line.heirs.kin),
-                   line.count, line.heirs);
+        for (const DivisionLine& line : results[0].division.lines()) {
+            if (line.heirs.kin.empty()) {
+                const int index = line.heirs.contains(heirClassIndex("husband"))
+                                      ? heirClassIndex("husband")
+                                      : heirClassIndex("wives");
+                const HeirClass& spouse = heirClasses[static_cast<std::size_t>(index)];
+                addRow(std::string(spouse.countName), spouse.turkishName, line.count, line.heirs);
+            } else {
+                addRow(kinPathKey(line.heirs.kin), kinPhrase(line.heirs.kin), line.count,
+                       line.heirs);
+            }
         }
     } else {
         for (std::size_t i = 0; i < heirClasses.size(); ++i) {
             const std::string& text = input.entries[i];
             if (text != "0" && !text.empty()) {
-                const HeirIdentity heirs{.entryClasses = std::uint32_t{1} << i};
-                addRow(std::string(heirClasses[i].countName),
-                       std::string(heirClasses[i].turkishName), std::stoi(text), heirs);
+                addRow(std::string(heirClasses[i].countName), heirClasses[i].turkishName,
+                       std::stoi(text), {.entryClasses = std::uint32_t{1} << i});
             }
         }
         for (const DivisionLine& line : results[0].division.lines()) {
             if (line.heirs.distantClass != 0) {
-                addRow("asabe", std::string(line.label), line.count, line.heirs);
+                addRow("asabe", line.label, line.count, line.heirs);
             }
         }
     }
-    std::array<std::string, 4> treasury;
-    bool anyTreasury = false;
-    for (std::size_t s = 0; s < allSchools.size(); ++s) {
-        treasury[s] = reducedShareText(results[s].school.treasuryShare,
-                                       results[s].school.division.denominator);
-        anyTreasury = anyTreasury || results[s].school.treasuryShare != 0;
+    std::array<SchoolDivision, schoolCount> divisions;
+    for (std::size_t s = 0; s < schoolCount; ++s) {
+        divisions[s] = results[s].school;
     }
-    const auto differs = [](const std::array<std::string, 4>& shares) {
-        return shares[1] != shares[0] || shares[2] != shares[0] || shares[3] != shares[0];
+    const SchoolComparison comparison = compareSchools(divisions, heirs);
+    const auto sharesOf = [](const SchoolRow& row) {
+        std::array<std::string, schoolCount> shares;
+        for (std::size_t s = 0; s < schoolCount; ++s) {
+            shares[s] = reducedShareText(row.shares[s].share, row.shares[s].denominator);
+        }
+        return shares;
     };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const SchoolRow& row = comparison.rows[r];
+        rows[r].shares = sharesOf(row);
+        for (std::size_t s = 0; s < schoolCount; ++s) {
+            rows[r].rules[s] = row.rules[s] ? schoolPointCode(*row.rules[s]) : std::string_view{};
+        }
+        rows[r].differs = row.differs;
+    }
+    const std::array<std::string, schoolCount> treasury = sharesOf(comparison.treasury);
+    const bool anyTreasury = std::ranges::any_of(
+        comparison.treasury.shares, [](const SchoolShare& share) { return share.share != 0; });
     if (json) {
         out += "{\"outcome\":";
         out += results[0].division.kin ? "\"distantKindred\"" : "\"settled\"";
@@ -374,7 +376,7 @@ bool appendSchoolsSideBySide(std::string& out, const CaseInput& input, bool json
                 }
             }
             out += "},\"differs\":";
-            out += differs(row.shares) ? "true" : "false";
+            out += row.differs ? "true" : "false";
             out += '}';
         }
         out += "],\"treasury\":{";
@@ -408,18 +410,19 @@ bool appendSchoolsSideBySide(std::string& out, const CaseInput& input, bool json
         pad(schoolCaption(school), 12);
     }
     out += '\n';
-    const auto line = [&](std::string_view caption, const std::array<std::string, 4>& shares) {
+    const auto line = [&](std::string_view caption, const std::array<std::string, 4>& shares,
+                          bool differs) {
         pad(caption, width);
         for (const std::string& share : shares) {
             pad(share, 12);
         }
-        out += differs(shares) ? "*\n" : "\n";
+        out += differs ? "*\n" : "\n";
     };
     for (const Row& row : rows) {
-        line(row.caption + " (" + std::to_string(row.count) + ")", row.shares);
+        line(row.caption + " (" + std::to_string(row.count) + ")", row.shares, row.differs);
     }
     if (anyTreasury) {
-        line("Beytülmâl", treasury);
+        line("Beytülmâl", treasury, comparison.treasury.differs);
     }
     out += "Her pay bir kişinin terikeden payıdır; * mezheplerin ayrıldığı satır.\n";
     if (explain) {

@@ -7,6 +7,7 @@
 
 #include "HeirFixtures.h"
 #include "harzel/Explanation.h"
+#include "harzel/SchoolComparison.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -287,6 +288,33 @@ std::string describe(const HeirEntries& entries) {
         }
     }
     return all;
+}
+
+TEST(SchoolDivision, SideBySideMarksTheRowsWhereTheSchoolsPartWithTheRule) {
+    const Heirs heirs = {
+        {"husband", "1"}, {"mother", "1"}, {"maternalSiblings", "2"}, {"fullBrothers", "1"}};
+    std::array<SchoolDivision, schoolCount> divisions;
+    for (std::size_t s = 0; s < schoolCount; ++s) {
+        divisions[s] = divide(heirs, {allSchools[s]});
+    }
+    std::vector<ComparedHeir> compared;
+    for (const auto& [name, count] : heirs) {
+        compared.push_back({{.entryClasses = 1u << heirClassIndex(name)}, std::stoi(count)});
+    }
+    const SchoolComparison comparison = compareSchools(divisions, compared);
+    ASSERT_EQ(comparison.rows.size(), 4u);
+    std::vector<bool> differs;
+    for (const SchoolRow& row : comparison.rows) {
+        differs.push_back(row.differs);
+    }
+    EXPECT_EQ(differs, (std::vector<bool>{false, false, true, true}));
+    const SchoolRow& brother = comparison.rows[3];
+    EXPECT_EQ(brother.shares[0].share, 0);
+    EXPECT_EQ(reducedShareText(brother.shares[1].share, brother.shares[1].denominator), "1/9");
+    EXPECT_EQ(brother.rules[1], SchoolPoint::mushtaraka);
+    EXPECT_EQ(brother.rules[2], SchoolPoint::mushtaraka);
+    EXPECT_EQ(brother.rules[3], std::nullopt);
+    EXPECT_FALSE(comparison.treasury.differs);
 }
 
 // No grandfather beside full or consanguine siblings, no mushtaraka, no
