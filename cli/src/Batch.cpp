@@ -9,6 +9,7 @@
 #include "KinOutput.h"
 #include "RecordJsonCache.h"
 #include "SchoolOutput.h"
+#include "SchoolsSideBySide.h"
 #include "StreamError.h"
 #include "SuccessiveInput.h"
 #include "SuccessiveRun.h"

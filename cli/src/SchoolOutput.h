@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A case divided by another school than the Hanafi (--school, "school"): its
-// report with the treasury's part, the school's explanation of every line it
-// changes; and the four schools side by side (--school all), a row per heir
-// with the rows that differ marked.
+// report with the treasury's part, and the school's explanation of every line
+// it changes.
 #pragma once
 
 #include "CaseRun.h"
@@ -16,9 +15,11 @@ namespace harzel::cli {
 void appendSchoolText(std::string& out, const CaseResult& result, bool explain);
 void appendSchoolJson(std::string& out, const CaseResult& result);
 
-// The four schools of one case side by side, each divided with the case's
-// classical choice; false with `refusal` set when the case is refused.
-bool appendSchoolsSideBySide(std::string& out, const CaseInput& input, bool json, bool explain,
-                             CaseRefusal& refusal);
+// "Mezhep: Şâfiî (klasik görüş)" and a line end.
+void appendSchoolHeading(std::string& out, SchoolChoice choice);
+
+// Why a line of the distant kindred divided by the school takes what it
+// takes, the spouse's line included, without a line end.
+void appendKinSentence(std::string& out, const SchoolDivision& school, const DivisionLine& line);
 
 } // namespace harzel::cli

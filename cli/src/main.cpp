@@ -10,6 +10,7 @@
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "SchoolOutput.h"
+#include "SchoolsSideBySide.h"
 #include "StreamError.h"
 #include "SuccessiveRun.h"
 #include "TextOutput.h"
