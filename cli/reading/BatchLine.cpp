@@ -40,10 +40,14 @@ constexpr std::string_view kinPathShape = "A relative's \"path\" must be a strin
 constexpr std::string_view kinCountShape = "A relative's \"count\" must be a string or a number";
 constexpr std::string_view methodShape = "\"method\" must be \"muhammad\" or \"abuYusuf\"";
 constexpr std::string_view explainShape = "\"explain\" must be true or false";
+constexpr std::string_view schoolShape =
+    "\"school\" must be \"hanafi\", \"shafii\", \"maliki\", \"hanbali\" or \"all\"";
+constexpr std::string_view classicalShape = "\"classical\" must be true or false";
 // What follows the name of a key that a case does not have.
 constexpr std::string_view unknownKeyEnd =
     "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", "
-    "\"bequest\", \"heirsConsent\", \"kin\", \"method\" and \"explain\"";
+    "\"bequest\", \"heirsConsent\", \"kin\", \"method\", \"explain\", \"school\" and "
+    "\"classical\"";
 
 // Whether the object that opens the line is closed before the line ends, so
 // that something follows it: the parser, which checks that the line ends with
@@ -232,6 +236,39 @@ bool readExplain(ondemand::value& value, bool& explain, LineRefusal& refusal) {
     return true;
 }
 
+// "classical": true asks for the Maliki and Shafi'i classical view.
+bool readClassical(ondemand::value& value, bool& classical, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type != ondemand::json_type::boolean || value.get_bool().get(classical)) {
+        return refuseShape(value, *type, classicalShape, refusal);
+    }
+    return true;
+}
+
+// "school": the school that divides the line, or "all" for the four.
+bool readSchool(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type == ondemand::json_type::string) {
+        std::string_view text;
+        if (!refusal.check(value.get_string().get(text))) {
+            return false;
+        }
+        const std::optional<School> school = schoolOfCode(text);
+        if (school || text == "all") {
+            input.school.school = school.value_or(School::hanafi);
+            input.allSchools = !school;
+            return true;
+        }
+    }
+    return refuseShape(value, *type, schoolShape, refusal);
+}
+
 bool readEstate(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
     const std::optional<std::string_view> text = entryText(value, estateShape, refusal);
     if (!text) {
@@ -276,6 +313,12 @@ bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
     }
     if (key == "explain") {
         return readExplain(value, input.explain, refusal);
+    }
+    if (key == "school") {
+        return readSchool(value, input, refusal);
+    }
+    if (key == "classical") {
+        return readClassical(value, input.school.classical, refusal);
     }
     switch (batch::readDeduction(key, value, input.deductions, refusal)) {
     case batch::DeductionRead::read:

@@ -8,6 +8,8 @@
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "RecordJsonCache.h"
+#include "SchoolOutput.h"
+#include "SchoolsSideBySide.h"
 #include "StreamError.h"
 #include "SuccessiveInput.h"
 #include "SuccessiveRun.h"
@@ -62,8 +64,20 @@ void appendCase(std::string& out, std::string_view line, LineWork& work, bool ex
             appendJsonError(out, work.reader.refusal(), ".");
         } else {
             const bool explained = explainAll || work.input.explain;
-            if (runCaseOrRefuse(work.state, work.input, explained, work.result, work.refusal)) {
-                appendJson(out, work.result, &work.records);
+            if (work.input.allSchools) {
+                if (!appendSchoolsSideBySide(out, work.input, true, explained, work.refusal)) {
+                    work.refusal.message += '.';
+                    appendJsonRefusal(out, work.refusal.code, work.refusal.message);
+                } else {
+                    out.pop_back(); // the line end follows
+                }
+            } else if (runCaseOrRefuse(work.state, work.input, explained, work.result,
+                                       work.refusal)) {
+                if (work.result.bySchool) {
+                    appendSchoolJson(out, work.result);
+                } else {
+                    appendJson(out, work.result, &work.records);
+                }
             } else {
                 work.refusal.message += '.';
                 appendJsonRefusal(out, work.refusal.code, work.refusal.message);

@@ -147,7 +147,7 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"Unknown key \"heir\"; a case has \"heirs\", )"
      R"(\"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", \"bequest\", )"
-     R"(\"heirsConsent\", \"kin\", \"method\" and \"explain\"."})"
+     R"(\"heirsConsent\", \"kin\", \"method\", \"explain\", \"school\" and \"classical\"."})"
      "\n"
      R"({"outcome":"error","message":"\"heirs\" must be an object of heir counts."})"
      "\n"

@@ -74,6 +74,11 @@ TEST(UncertainHeir, RefusesWhatCannotBeDivided) {
          {"--sons", "1", "--hermaphrodite-view", "companions"},
          64,
          "--hermaphrodite-view requires --hermaphrodite\nRun with --help for more information.\n"},
+        {"AnotherSchool",
+         {"--sons", "1", "--unborn", "--school", "shafii"},
+         64,
+         "--school: an heir not yet known is divided by the Hanafi school only\n"
+         "Run with --help for more information.\n"},
         {"MissingFromAnEmptyClass",
          {"--daughters", "1", "--missing", "sons"},
          2,
