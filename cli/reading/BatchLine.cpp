@@ -43,11 +43,21 @@ constexpr std::string_view explainShape = "\"explain\" must be true or false";
 constexpr std::string_view schoolShape =
     "\"school\" must be \"hanafi\", \"shafii\", \"maliki\", \"hanbali\" or \"all\"";
 constexpr std::string_view classicalShape = "\"classical\" must be true or false";
+constexpr std::string_view unbornShape =
+    "\"unborn\" must be true or a place: \"child\", \"sonsChild\", \"sonsSonsChild\", "
+    "\"fullSibling\", \"paternalSibling\" or \"maternalSibling\"";
+constexpr std::string_view missingShape =
+    "\"missing\" must name an heir class of \"heirs\", like \"sons\"";
+constexpr std::string_view hermaphroditeShape =
+    "\"hermaphrodite\" must be a place: \"child\", \"sonsChild\", \"sonsSonsChild\", "
+    "\"fullSibling\" or \"paternalSibling\"";
+constexpr std::string_view hermaphroditeViewShape =
+    "\"hermaphroditeView\" must be \"abuHanifa\" or \"companions\"";
 // What follows the name of a key that a case does not have.
 constexpr std::string_view unknownKeyEnd =
     "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", "
-    "\"bequest\", \"heirsConsent\", \"kin\", \"method\", \"explain\", \"school\" and "
-    "\"classical\"";
+    "\"bequest\", \"heirsConsent\", \"kin\", \"method\", \"explain\", \"school\", "
+    "\"classical\", \"unborn\", \"missing\", \"hermaphrodite\" and \"hermaphroditeView\"";
 
 // Whether the object that opens the line is closed before the line ends, so
 // that something follows it: the parser, which checks that the line ends with
@@ -269,6 +279,79 @@ bool readSchool(ondemand::value& value, CaseInput& input, LineRefusal& refusal) 
     return refuseShape(value, *type, schoolShape, refusal);
 }
 
+// The text of a string member, or nothing when the member is no string.
+std::optional<std::string_view> stringOf(ondemand::value& value, ondemand::json_type type,
+                                         LineRefusal& refusal) {
+    std::string_view text;
+    if (type != ondemand::json_type::string || !refusal.check(value.get_string().get(text))) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// An heir not yet known, one a line: "unborn" (true, or the place of the
+// child in the womb), "missing" (the class he is counted in) or
+// "hermaphrodite" (his place).
+bool readUncertain(std::string_view key, ondemand::value& value, CaseInput& input,
+                   LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    const bool unborn = key == "unborn";
+    const bool missing = key == "missing";
+    const std::string_view shape = unborn    ? unbornShape
+                                   : missing ? missingShape
+                                             : hermaphroditeShape;
+    bool given = false;
+    UncertainHeir heir;
+    if (unborn && *type == ondemand::json_type::boolean) {
+        if (value.get_bool().get(given)) {
+            return refuseShape(value, *type, shape, refusal);
+        }
+        heir = {UncertainKind::unborn, UncertainPlace::child};
+    } else if (const std::optional<std::string_view> text = stringOf(value, *type, refusal)) {
+        if (missing) {
+            const int heirClass = heirClassIndex(*text);
+            given = heirClass >= 0;
+            heir = {UncertainKind::missing, UncertainPlace::child, heirClass};
+        } else if (const std::optional<UncertainPlace> place = uncertainPlaceOf(*text);
+                   place && (unborn || *place != UncertainPlace::maternalSibling)) {
+            given = true;
+            heir = {unborn ? UncertainKind::unborn : UncertainKind::hermaphrodite, *place};
+        }
+        if (!given) {
+            return refuseShape(value, *type, shape, refusal);
+        }
+    } else {
+        return refuseShape(value, *type, shape, refusal);
+    }
+    if (!given) {
+        return true; // "unborn": false
+    }
+    if (input.uncertain) {
+        return refusal.say(
+            "Only one of \"unborn\", \"missing\" and \"hermaphrodite\" can be given a line");
+    }
+    input.uncertain = heir; // "hermaphroditeView" is taken once the whole line is read
+    return true;
+}
+
+bool readHermaphroditeView(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (const std::optional<std::string_view> text = stringOf(value, *type, refusal)) {
+        if (*text == "abuHanifa" || *text == "companions") {
+            input.hermaphroditeView = *text == "companions" ? HermaphroditeView::companions
+                                                            : HermaphroditeView::abuHanifa;
+            return true;
+        }
+    }
+    return refuseShape(value, *type, hermaphroditeViewShape, refusal);
+}
+
 bool readEstate(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
     const std::optional<std::string_view> text = entryText(value, estateShape, refusal);
     if (!text) {
@@ -317,6 +400,12 @@ bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
     if (key == "school") {
         return readSchool(value, input, refusal);
     }
+    if (key == "unborn" || key == "missing" || key == "hermaphrodite") {
+        return readUncertain(key, value, input, refusal);
+    }
+    if (key == "hermaphroditeView") {
+        return readHermaphroditeView(value, input, refusal);
+    }
     if (key == "classical") {
         return readClassical(value, input.school.classical, refusal);
     }
@@ -332,9 +421,18 @@ bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
 }
 
 // What is checked once the whole case is read, whichever reading read it.
-bool wholeCase(bool asabeCountGiven, const CaseInput& input, LineRefusal& refusal) {
+bool wholeCase(bool asabeCountGiven, CaseInput& input, LineRefusal& refusal) {
     if (asabeCountGiven && !input.asabe && countsPersons(input.asabeCount)) {
         return refusal.say("\"asabeCount\" needs \"asabe\", the distant class of those persons");
+    }
+    if (input.hermaphroditeView) {
+        if (!input.uncertain || input.uncertain->kind != UncertainKind::hermaphrodite) {
+            return refusal.say("\"hermaphroditeView\" needs \"hermaphrodite\"");
+        }
+        input.uncertain->view = *input.hermaphroditeView;
+    }
+    if (input.uncertain && (input.allSchools || input.school != SchoolChoice{})) {
+        return refusal.say("An heir not yet known is divided by the Hanafi school only");
     }
     return batch::estateBesideDeductions(input.estate.has_value(), input.deductions, refusal);
 }

@@ -5,6 +5,8 @@
 #include "BatchLine.h"
 #include "CaseRun.h"
 #include "FamilyBatch.h"
+#include "HeldOutput.h"
+#include "HeldRun.h"
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "RecordJsonCache.h"
@@ -64,7 +66,16 @@ void appendCase(std::string& out, std::string_view line, LineWork& work, bool ex
             appendJsonError(out, work.reader.refusal(), ".");
         } else {
             const bool explained = explainAll || work.input.explain;
-            if (work.input.allSchools) {
+            if (work.input.uncertain) {
+                HeldCaseResult held;
+                if (runHeldCaseOrRefuse(work.input, held, work.refusal)) {
+                    appendHeldJson(out, held.division, held.amounts, held.deductionsGiven,
+                                   explained);
+                } else {
+                    work.refusal.message += '.';
+                    appendJsonRefusal(out, work.refusal.code, work.refusal.message);
+                }
+            } else if (work.input.allSchools) {
                 if (!appendSchoolsSideBySide(out, work.input, true, explained, work.refusal)) {
                     work.refusal.message += '.';
                     appendJsonRefusal(out, work.refusal.code, work.refusal.message);

@@ -92,5 +92,54 @@ TEST(UncertainHeir, RefusesWhatCannotBeDivided) {
     }
 }
 
+TEST(UncertainHeir, ABatchLineNamesItsHeirNotYetKnownOrIsRefused) {
+    const std::string lines =
+        R"({"heirs": {"sons": 1, "daughters": 1}, "missing": "sons", "estate": "900"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "hermaphroditeView": "companions", "hermaphrodite": "child"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": false})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "hermaphroditeView": "companions"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": true, "missing": "sons"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": "uncle"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": true, "unborn": true})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": true, "school": "shafii"})"
+        "\n";
+    const ProgramRun run = runCli({"--batch"}, lines);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<Json> results;
+    for (std::size_t at = 0, end = 0; (end = run.out.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        results.push_back(Json::parse(run.out.substr(at, end - at)));
+    }
+    ASSERT_EQ(results.size(), 8u);
+    EXPECT_EQ(results[0]["outcome"], "reserved");
+    EXPECT_EQ(results[0]["reserveAmount"], "600.00");
+    // Without --explain a batch line's outcomes carry no explanation.
+    EXPECT_FALSE(results[0]["outcomes"][0]["division"].contains("explanation"));
+    // The view is taken whichever member comes first.
+    EXPECT_EQ(results[1]["heir"]["view"], "companions");
+    EXPECT_EQ(results[1]["now"][0]["share"], 7);
+    EXPECT_EQ(results[2]["outcome"], "settled");
+    const char* const refusals[] = {
+        "\"hermaphroditeView\" needs \"hermaphrodite\".",
+        "Only one of \"unborn\", \"missing\" and \"hermaphrodite\" can be given a line.",
+        "\"unborn\" must be true or a place: \"child\", \"sonsChild\", \"sonsSonsChild\", "
+        "\"fullSibling\", \"paternalSibling\" or \"maternalSibling\".",
+        "Key \"unborn\" is given twice.",
+        "An heir not yet known is divided by the Hanafi school only.",
+    };
+    for (std::size_t i = 0; i < std::size(refusals); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(results[3 + i]["outcome"], "error");
+        EXPECT_EQ(results[3 + i]["message"], refusals[i]);
+    }
+}
+
 } // namespace
 } // namespace harzel::cli::test
