@@ -2,6 +2,7 @@
 #include "FamilyFile.h"
 
 #include "harzel/Amounts.h"
+#include "harzel/InputFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -97,13 +98,23 @@ std::optional<TreeValue> treeValueOfJson(const QByteArray& text, qsizetype* erro
     return treeValueOf(json.isObject() ? QJsonValue(json.object()) : QJsonValue(json.array()));
 }
 
+std::variant<std::string, QString> readUserFile(const QString& path, std::size_t limit) {
+    harzel::InputFileText read =
+        harzel::readInputFile(QFile::encodeName(path).toStdString(), limit);
+    if (!read.ok()) {
+        return named(path) + QString::fromStdString(read.fault);
+    }
+    return std::move(read.text);
+}
+
 std::variant<harzel::statute::FamilyDocument, QString> readFamilyFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return named(path) + file.errorString();
+    auto read = readUserFile(path, harzel::familyFileLimit);
+    if (auto* problem = std::get_if<QString>(&read)) {
+        return *problem;
     }
     qsizetype errorAt = 0;
-    const std::optional<TreeValue> value = treeValueOfJson(file.readAll(), &errorAt);
+    const std::optional<TreeValue> value =
+        treeValueOfJson(QByteArray::fromStdString(std::get<std::string>(read)), &errorAt);
     if (!value) {
         return named(path) +
                QStringLiteral("dosya bozuk, %1. baytta JSON olarak okunamıyor").arg(errorAt + 1);
@@ -119,7 +130,9 @@ std::variant<harzel::statute::FamilyDocument, QString> readFamilyFile(const QStr
 }
 
 std::optional<SaveProblem> writeFamilyFile(const QString& path,
-                                           const harzel::statute::FamilyDocument& document) {
+                                           const harzel::statute::FamilyDocument& document,
+                                           const SaveCaution& allowed) {
     const QByteArray text = QByteArray::fromStdString(familyDocumentJson(document));
-    return saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
+    return saveFile(
+        path, [&](QIODevice& file) { return file.write(text) == text.size(); }, allowed);
 }

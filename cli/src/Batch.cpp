@@ -25,7 +25,7 @@ constexpr std::size_t flushSize = 1 << 16;
 void write(std::ostream& out, std::string& results) {
     out.write(results.data(), static_cast<std::streamsize>(results.size()));
     if (!out.flush()) {
-        failStream("cannot write the results", errno);
+        failStream("sonuçlar yazılamadı", errno);
     }
     results.clear();
 }
@@ -117,7 +117,7 @@ void runBatch(std::istream& in, std::ostream& out, bool explainAll) {
     const int readError = in.bad() ? errno : 0;
     write(out, results);
     if (in.bad()) {
-        failStream("cannot read the cases", readError);
+        failStream("standart girdi okunamadı", readError);
     }
 }
 

@@ -4,37 +4,17 @@
 #include "FamilyJson.h"
 #include "FamilyOutput.h"
 #include "FamilyRun.h"
+#include "InputText.h"
 #include "JsonOutput.h"
 #include "Money.h"
-#include "StreamError.h"
+#include "harzel/InputFile.h"
 
-#include <cerrno>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 namespace harzel::cli {
 namespace {
 
 constexpr int refusedExitCode = 2;
-
-std::string readAll(const std::string& file, std::istream& in) {
-    std::ostringstream text;
-    if (file == "-") {
-        text << in.rdbuf();
-        if (in.bad()) {
-            failStream("cannot read the family tree", errno);
-        }
-        return text.str();
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        failStream("cannot read " + file, errno);
-    }
-    text << stream.rdbuf();
-    return text.str();
-}
 
 int refuse(std::ostream& out, const std::string& json, const std::string& message, bool asJson) {
     if (asJson) {
@@ -47,7 +27,7 @@ int refuse(std::ostream& out, const std::string& json, const std::string& messag
 } // namespace
 
 int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostream& out) {
-    const std::string text = readAll(*commandLine.family.file, in);
+    const std::string text = readInputText(*commandLine.family.file, in, familyFileLimit);
     std::optional<EstateFigures> figures;
     if (commandLine.input.estate) {
         try {

@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoFile",
                 {"--gedcom", "/nonexistent/family.ged"},
                 "",
-                "harzel-cli: cannot read /nonexistent/family.ged: No such file or directory\n",
+                "harzel-cli: '/nonexistent/family.ged' okunamadı: Böyle bir dosya ya da dizin "
+                "yok\n",
                 74},
         Refusal{"DeceasedAlone",
                 {"--deceased", "@I1@"},

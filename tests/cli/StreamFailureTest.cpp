@@ -21,7 +21,7 @@ struct Row {
 };
 
 const std::string twoCases = "{\"heirs\": {\"sons\": 1}}\n{\"heirs\": {\"daughters\": 1}}\n";
-const std::string fullDisk = "harzel-cli: cannot write the results: No space left on device\n";
+const std::string fullDisk = "harzel-cli: sonuçlar yazılamadı: Aygıtta yer kalmadı\n";
 
 const Row rows[] = {
     {"oneCaseToAFullDisk", {"--sons", "1"}, "", "", Output::fullDisk, fullDisk, 74, 0},
@@ -40,7 +40,7 @@ const Row rows[] = {
      "",
      "",
      Output::closed,
-     "harzel-cli: cannot write the results: Bad file descriptor\n",
+     "harzel-cli: sonuçlar yazılamadı: Dosya tanıtıcısı geçersiz (kapalı)\n",
      74,
      0},
     {"batchIntoABrokenPipeEndsByTheSignal",
@@ -56,7 +56,7 @@ const Row rows[] = {
      twoCases,
      "",
      Output::brokenPipeIgnoringSigpipe,
-     "harzel-cli: cannot write the results: Broken pipe\n",
+     "harzel-cli: sonuçlar yazılamadı: Okuyan kalmadı (kırık boru)\n",
      74,
      0},
     {"batchFromAFolder",
@@ -64,7 +64,7 @@ const Row rows[] = {
      "",
      "/",
      Output::collected,
-     "harzel-cli: cannot read the cases: Is a directory\n",
+     "harzel-cli: standart girdi okunamadı: Bu bir dizin\n",
      74,
      0},
 };

@@ -249,7 +249,8 @@ TEST(SuccessiveOptions, FileThatCannotBeRead) {
     const ProgramRun run = runCli({"--successive", "/nonexistent/deaths.json"});
     EXPECT_EQ(run.exitCode, 74);
     EXPECT_EQ(run.err,
-              "harzel-cli: cannot read /nonexistent/deaths.json: No such file or directory\n");
+              "harzel-cli: '/nonexistent/deaths.json' okunamadı: Böyle bir dosya ya da dizin "
+              "yok\n");
 }
 
 } // namespace

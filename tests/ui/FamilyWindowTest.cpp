@@ -12,10 +12,12 @@
 #include "StartupFamily.h"
 #include "WindowDriver.h"
 #include "harzel/FamilyReading.h"
+#include "harzel/InputFile.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -312,6 +314,44 @@ private slots:
         QCOMPARE(contentOf(path), content);
         QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
         QCOMPARE(form.filePath(), QString());
+    }
+
+    // What is no family's file is not read, by the window as by the command
+    // line: a folder, a chain of links to a device, a file above the limit;
+    // a GEDCOM export has a limit of its own. The family shown stays.
+    void whatIsNoFamilysFileIsNotRead() {
+        QTemporaryDir folder;
+        const auto at = [&](const char* name) { return folder.filePath(QString::fromUtf8(name)); };
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), at("b.harzel")));
+        QVERIFY(QFile::link(at("b.harzel"), at("a.harzel")));
+        QVERIFY(QDir().mkdir(at("folder.harzel")));
+        QFile large(at("large.harzel"));
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(qint64{9} << 20));
+        large.close();
+        const struct {
+            const char* name;
+            QString message;
+        } rows[] = {
+            {"a.harzel", QStringLiteral("'a.harzel' açılamadı: normal bir dosya değil (bir aygıt, "
+                                        "boru ya da soket)")},
+            {"folder.harzel", QStringLiteral("'folder.harzel' açılamadı: Bu bir dizin")},
+            {"large.harzel", QStringLiteral("'large.harzel' açılamadı: 8 MiB'tan büyük")},
+            {"none.harzel",
+             QStringLiteral("'none.harzel' açılamadı: Böyle bir dosya ya da dizin yok")},
+        };
+        TAileForm form;
+        FamilyDocument before;
+        before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
+        form.showDocument(before);
+        for (const auto& row : rows) {
+            QCOMPARE(form.readFile(at(row.name)), row.message);
+            QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
+        }
+        // The GEDCOM's import reads the same way, to its own limit.
+        const auto gedcom = readUserFile(at("a.harzel"), harzel::gedcomFileLimit);
+        QCOMPARE(std::get<QString>(gedcom), rows[0].message);
+        QVERIFY(std::holds_alternative<std::string>(
+            readUserFile(at("large.harzel"), harzel::gedcomFileLimit)));
     }
 
     // An amount that does not read is not saved, and the file stays.
