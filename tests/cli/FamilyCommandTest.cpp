@@ -190,6 +190,21 @@ const RefusalRow refusals[] = {
      {"--family", "-", "--json", "--law", "both"},
      R"({"sex": "male", "children": [{"name": "Deniz", "alive": true}]})",
      R"({"outcome":"error","code":"SEX_MISSING","message":"Deniz (children[0]) için cinsiyet (erkek/kadın) girilmelidir."})"},
+    // A spouse of the deceased's own sex, under each law alike.
+    {"SameSexSpouseUnderTheCode",
+     {"--family", "-", "--json", "--law", "medeni"},
+     R"({"sex": "male", "spouse": {"alive": true, "sex": "male", "name": "Can"}})",
+     R"({"outcome":"error","code":"SEX_CONFLICT","message":"Can (spouse) bu yerde bu cinsiyette olamaz."})"},
+    {"SameSexSpouseUnderHanafiLaw",
+     {"--family", "-", "--json", "--law", "hanafi"},
+     R"({"sex": "male", "spouse": {"alive": true, "sex": "male", "name": "Can"}})",
+     R"({"outcome":"error","code":"SEX_CONFLICT","message":"Can (spouse) bu yerde bu cinsiyette olamaz."})"},
+    {"SameSexSpouseOfALaterDeathUnderTheCode",
+     {"--family", "-", "--json", "--law", "medeni"},
+     R"({"sex": "female", "deathDate": "2020-01-01", "children": [{"alive": true, "sex": "male",
+         "name": "Ali", "laterDeath": {"deathDate": "2021-01-01",
+         "spouse": {"alive": true, "sex": "male", "name": "Can"}}}]})",
+     R"({"outcome":"error","code":"SEX_CONFLICT","message":"Can (children[0].laterDeath.spouse) bu yerde bu cinsiyette olamaz."})"},
 };
 
 class FamilyRefusalRun : public testing::TestWithParam<RefusalRow> {};
