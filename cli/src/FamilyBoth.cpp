@@ -7,6 +7,7 @@
 #include "JsonOutput.h"
 #include "JsonText.h"
 #include "LaterDeathOutput.h"
+#include "ShownText.h"
 #include "SuccessiveOutput.h"
 #include "TextOutput.h"
 #include "harzel/ConsentNote.h"
@@ -81,8 +82,8 @@ std::string hanafiText(const CaseResult& result, const HanafiSide& hanafi) {
 std::string compareText(const std::vector<ComparedPerson>& persons) {
     std::string text = "Karşılaştırma (Hanefî / Medeni Kanun / fark):\n";
     for (const ComparedPerson& person : persons) {
-        text += "  " + person.key + ": " + person.hanafi.text() + " / " + person.statutory.text() +
-                " / " + person.difference().text();
+        text += "  " + shownText(person.key) + ": " + person.hanafi.text() + " / " +
+                person.statutory.text() + " / " + person.difference().text();
         if (person.hanafiAmount && person.statutoryAmount) {
             text += " (";
             appendHundredths(text, *person.hanafiAmount);

@@ -7,6 +7,7 @@
 #include "InputText.h"
 #include "JsonOutput.h"
 #include "Money.h"
+#include "ShownText.h"
 #include "harzel/InputFile.h"
 
 #include <iostream>
@@ -20,7 +21,7 @@ int refuse(std::ostream& out, const std::string& json, const std::string& messag
     if (asJson) {
         out << json << '\n';
     }
-    std::cerr << message << '\n';
+    std::cerr << shownText(message) << '\n'; // it may name a person of the tree
     return refusedExitCode;
 }
 

@@ -3,6 +3,7 @@
 
 #include "FamilyOutput.h"
 #include "JsonText.h"
+#include "ShownText.h"
 #include "SuccessiveOutput.h"
 
 #include <cstdio>
@@ -64,8 +65,8 @@ void appendLaterDeathsJson(std::string& out, const std::vector<family::LaterDeat
 
 void appendLaterDeathsText(std::string& out, const std::vector<family::LaterDeath>& deaths) {
     for (const family::LaterDeath& death : deaths) {
-        out += "\n--- Sonradan ölen " + statute::personLabel(death.name, death.path) + " (" +
-               dateText(death.deathDate) + "): terekedeki payı " + death.passed.text() +
+        out += "\n--- Sonradan ölen " + shownText(statute::personLabel(death.name, death.path)) +
+               " (" + dateText(death.deathDate) + "): terekedeki payı " + death.passed.text() +
                ", kendi mirasçılarına geçer (TMK 580/2) ---\n";
         appendStatutoryText(out, death.own, std::nullopt);
     }

@@ -5,6 +5,7 @@
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "Money.h"
+#include "ShownText.h"
 #include "SuccessiveOutput.h"
 #include "harzel/InputFile.h"
 #include "harzel/SuccessionChoices.h"
@@ -67,7 +68,7 @@ int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::
                 appendJsonError(text, amountRefusal);
                 out << text << '\n';
             }
-            err << amountRefusal << '\n';
+            err << shownText(amountRefusal) << '\n';
             return refusedExitCode;
         }
         const SuccessiveResult& result = *answer;
@@ -77,7 +78,7 @@ int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::
                 appendSuccessionRefusalJson(text, refusal);
                 out << text << '\n';
             }
-            err << refusal.message << ".\n";
+            err << shownText(refusal.message) << ".\n";
             return refusedExitCode;
         }
         if (commandLine.json) {

@@ -242,5 +242,54 @@ TEST(FamilyCommand, BatchLineGivesTheSameJson) {
               "\n");
 }
 
+// A name can hold anything the user typed: the text output shows a control
+// character, a terminal's escape sequence and a mark that turns the line's
+// direction as \uXXXX, wherever the name stands.
+TEST(FamilyCommand, NamesAreShownEscapedInTheText) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string tree;
+        std::string out; // a line of standard output, or
+        std::string err; // standard error
+    };
+    const std::string escaped = R"(\u001b[31mAli\u000aVeli\u202e\u0007)";
+    const std::string typed = R"(\u001b[31mAli\nVeli\u202e\u0007)";
+    const Row rows[] = {
+        {"heirOfTheCode",
+         {"--family", "-", "--law", "medeni"},
+         R"({"children": [{"alive": true, "name": ")" + typed + R"("}]})",
+         "  " + escaped + " (children[0]): altsoy; yasal pay 1, saklı pay 1/2\n",
+         ""},
+        {"comparedById",
+         {"--family", "-", "--law", "both"},
+         R"({"sex": "male", "children": [{"alive": true, "sex": "male", "id": ")" + typed +
+             R"("}]})",
+         "  " + escaped + ": 1 / 1 / 0\n",
+         ""},
+        {"laterDeath",
+         {"--family", "-", "--law", "medeni"},
+         R"({"deathDate": "2020-01-01", "children": [{"alive": true, "name": ")" + typed +
+             R"(", "laterDeath": {"deathDate": "2021-01-01", "children": [{"alive": true}]}}]})",
+         "--- Sonradan ölen " + escaped + " (children[0]) (2021-01-01)",
+         ""},
+        {"refusal",
+         {"--family", "-", "--law", "medeni"},
+         R"({"sex": "male", "spouse": {"alive": true, "sex": "male", "name": ")" + typed + R"("}})",
+         "",
+         escaped + " (spouse) bu yerde bu cinsiyette olamaz.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runCli(row.arguments, row.tree);
+        if (row.err.empty()) {
+            EXPECT_NE(run.out.find(row.out), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+        } else {
+            EXPECT_EQ(run.err, row.err);
+        }
+    }
+}
+
 } // namespace
 } // namespace harzel::cli::test
