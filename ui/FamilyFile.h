@@ -34,7 +34,6 @@ std::optional<SaveProblem> writeFamilyFile(const QString& path,
                                            const harzel::statute::FamilyDocument& document,
                                            const SaveCaution& allowed = {});
 
-// The JSON text as the engine's TreeValue. QJsonDocument keeps only the last
-// of a key given twice, so such a file reads as its last value.
-std::optional<harzel::statute::TreeValue> treeValueOfJson(const QByteArray& text,
-                                                          qsizetype* errorAt = nullptr);
+// The JSON text as the engine's TreeValue, read by harzel/FamilyText.h as
+// the command line reads it; nothing when it is not JSON.
+std::optional<harzel::statute::TreeValue> treeValueOfJson(const QByteArray& text);

@@ -8,6 +8,7 @@
 #include "JsonOutput.h"
 #include "Money.h"
 #include "ShownText.h"
+#include "harzel/FamilyText.h"
 #include "harzel/InputFile.h"
 
 #include <iostream>
@@ -40,7 +41,7 @@ int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostr
             return refuse(out, json, message, commandLine.json);
         }
     }
-    const statute::Refusable<statute::TreeValue> tree = treeValueOfText(text);
+    const statute::Refusable<statute::TreeValue> tree = readTreeValue(text);
     if (!tree) {
         std::string json;
         appendFamilyRefusalJson(json, tree.refusal());

@@ -280,11 +280,34 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::newRow("damaged") << QByteArray(R"({"harzel": 1, "family": {"children": [)")
-                                 << QStringLiteral("'x.harzel' açılamadı: dosya bozuk, 39. baytta "
-                                                   "JSON olarak okunamıyor");
+                                 << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 39. "
+                                                   "baytta JSON okunamıyor: metin yarıda bitiyor");
         QTest::newRow("empty") << QByteArray()
-                               << QStringLiteral("'x.harzel' açılamadı: dosya bozuk, 1. baytta "
-                                                 "JSON olarak okunamıyor");
+                               << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 1. "
+                                                 "baytta JSON okunamıyor: metin yarıda bitiyor");
+        // As the command line refuses them (FamilyCommandTest's table).
+        QTest::newRow("a byte order mark")
+            << QByteArray("\xEF\xBB\xBF{\"harzel\": 1, \"family\": {}}")
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 1. baytta JSON okunamıyor: "
+                              "metin bir bayt sırası imiyle (BOM) başlıyor; dosyayı BOM'suz UTF-8 "
+                              "olarak kaydedin");
+        QTest::newRow("an escape JSON has not")
+            << QByteArray(R"({"harzel": 1, "deceased": "A\qB", "family": {}})")
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 30. baytta JSON okunamıyor: "
+                              "ters bölüden sonra geçersiz bir kaçış");
+        QTest::newRow("a lone surrogate")
+            << QByteArray(R"({"harzel": 1, "deceased": "\ud800", "family": {}})")
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 34. baytta JSON okunamıyor: "
+                              "eşi olmayan bir UTF-16 vekil kodu (\\ud800-\\udfff)");
+        QTest::newRow("a key given twice")
+            << QByteArray(
+                   R"({"harzel": 1, "family": {"children": [{"alive": true, "alive": false}]}})")
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: children[0].alive iki kez "
+                              "girilmiş");
+        QTest::newRow("a NUL first")
+            << QByteArray("\0{}", 3)
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 1. baytta JSON okunamıyor: "
+                              "bir NUL baytı (0x00): bu bir metin dosyası değil");
         QTest::newRow("newer version")
             << QByteArray(R"({"harzel": 2, "family": {}, "will": {}})")
             << QStringLiteral("'x.harzel' açılamadı: Bu dosya programın daha yeni bir sürümüyle "
