@@ -253,5 +253,24 @@ TEST(SuccessiveOptions, FileThatCannotBeRead) {
               "yok\n");
 }
 
+// A spouse alone is an heir of the chain: his fard and the radd give him the
+// estate, as a single case without kin settles it; wives share it.
+TEST(SuccessiveOptions, ASpouseAloneTakesTheEstate) {
+    const ProgramRun alone =
+        runCli({"--successive", "-", "--json"}, R"({"problems": [{"heirs": {"husband": 1}}]})");
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_NE(
+        alone.out.find(R"("persons":[{"id":"1.husband.1","label":"M1 kocası 1/1","problem":1,)"
+                       R"("line":"husband","amount":1,"reducedAmount":1,"share":"1"}]})"),
+        std::string::npos)
+        << alone.out;
+    const ProgramRun widows = runCli(
+        {"--successive", "-"},
+        R"({"problems": [{"heirs": {"wives": 2, "sons": 1}}, {"deceased": "1.sons.1", "heirs": {"wives": 3}}]})");
+    EXPECT_EQ(widows.exitCode, 0) << widows.err;
+    EXPECT_NE(widows.out.find("Sonuç: payda 48\n"), std::string::npos) << widows.out;
+    EXPECT_NE(widows.out.find("M2 karısı 3/3  14  7/24\n"), std::string::npos) << widows.out;
+}
+
 } // namespace
 } // namespace harzel::cli::test

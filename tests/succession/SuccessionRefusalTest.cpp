@@ -204,12 +204,6 @@ std::vector<RefusedCase> refusedCases() {
          2,
          "",
          "2. ölünün mirasçısı yok; bu sürümde münâsaha yapılamaz"},
-        {"lone_spouse_is_no_heirs",
-         {sonAndDaughter, death("1.sons.1", {{"wives", 1}})},
-         SuccessionCode::noHeirs,
-         2,
-         "",
-         "2. ölünün mirasçısı yok; bu sürümde münâsaha yapılamaz"},
         {"overflow_at_the_eighth_problem", growingChain(), SuccessionCode::overflow, 8, "",
          "8. mesele: Sayılar çok büyüdü"},
     };
