@@ -20,6 +20,13 @@ void GedcomOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                        "@I1@) as the JSON --family reads; those it has no place for go to "
                        "standard error")
                     ->option_text("XREF")
+                    ->check(
+                        [](const std::string& xref) {
+                            return xref.empty() ? std::string("mirasbırakanın GEDCOM kimliği "
+                                                              "(@I1@ gibi) girilmelidir")
+                                                : std::string();
+                        },
+                        "XREF")
                     ->needs(gedcom_)
                     ->group("GEDCOM import");
     caseOptions.push_back(gedcom_);

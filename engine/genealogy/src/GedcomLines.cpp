@@ -147,8 +147,13 @@ const GedcomLine* GedcomLines::child(const GedcomLine& line, std::string_view ta
 }
 
 GedcomResult<GedcomLines> splitGedcomLines(std::string_view bytes) {
-    if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF") ||
-        (bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0'))) {
+    // Without its mark, UTF-16 shows as a NUL beside every letter of "0 HEAD";
+    // a NUL elsewhere is no UTF-16, only a line that does not read.
+    const auto nulAt = [&](std::size_t i) { return bytes[i] == '\0'; };
+    const bool alternating =
+        bytes.size() >= 4 && ((nulAt(0) && !nulAt(1) && nulAt(2) && !nulAt(3)) ||
+                              (!nulAt(0) && nulAt(1) && !nulAt(2) && nulAt(3)));
+    if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF") || alternating) {
         return gedcomFault(GedcomFaultKind::utf16, 0);
     }
     if (startsWith(bytes, "\xEF\xBB\xBF")) {
