@@ -4,6 +4,7 @@
 #include "BatchDeductions.h"
 #include "BatchValues.h"
 #include "QuotedKeySearch.h"
+#include "harzel/FamilyText.h"
 #include "harzel/Unit3.h"
 
 #include <algorithm>
@@ -407,7 +408,9 @@ SuccessiveCase readSuccessive(std::string_view text, bool estateKeys) {
     SuccessiveCase read;
     if (!readDocument(text, estateKeys, read)) {
         read = SuccessiveCase{};
-        read.succession.documentFault = ShapeFault{"", "JSON okunamadı"};
+        // Where and why, in the words of the family's reader.
+        read.succession.documentFault =
+            ShapeFault{"", jsonTextFault(text).value_or("JSON okunamadı")};
     }
     return read;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,32 +125,41 @@ private:
     std::string reason_;
 };
 
-statute::FamilyRefusal notJson(std::size_t byte, const std::string& reason) {
-    return statute::familyRefusal(statute::FamilyFault::badInput,
-                                  std::to_string(byte) + ". baytta JSON okunamıyor: " + reason);
+// Where and why the text is not JSON; nothing when it is.
+std::optional<std::string> faultOf(std::string_view text, TreeBuilder& builder) {
+    const auto at = [](std::size_t byte, const std::string& reason) {
+        return std::to_string(byte) + ". baytta JSON okunamıyor: " + reason;
+    };
+    // The parser would pass over a byte order mark; JSON has none (RFC 8259).
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        return at(1, "metin bir bayt sırası imiyle (BOM) başlıyor; dosyayı BOM'suz UTF-8 olarak "
+                     "kaydedin");
+    }
+    if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
+                                  nlohmann::json::input_format_t::json, true)) {
+        return std::nullopt;
+    }
+    const std::size_t byte = builder.byte() == 0 ? 1 : builder.byte();
+    // The parser takes a NUL for the end of the text.
+    if (byte <= text.size() && text[byte - 1] == '\0') {
+        return at(byte, "bir NUL baytı (0x00): bu bir metin dosyası değil");
+    }
+    return at(byte, builder.reason().empty() ? "beklenmeyen bir karakter" : builder.reason());
 }
 
 } // namespace
 
 statute::Refusable<TreeValue> readTreeValue(std::string_view text) {
-    // The parser would pass over a byte order mark; JSON has none (RFC 8259).
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-        return notJson(1, "metin bir bayt sırası imiyle (BOM) başlıyor; dosyayı BOM'suz UTF-8 "
-                          "olarak kaydedin");
-    }
     TreeBuilder builder;
-    const bool read = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
-                                                nlohmann::json::input_format_t::json, true);
-    if (!read) {
-        const std::size_t byte = builder.byte() == 0 ? 1 : builder.byte();
-        // The parser takes a NUL for the end of the text.
-        if (byte <= text.size() && text[byte - 1] == '\0') {
-            return notJson(byte, "bir NUL baytı (0x00): bu bir metin dosyası değil");
-        }
-        return notJson(byte,
-                       builder.reason().empty() ? "beklenmeyen bir karakter" : builder.reason());
+    if (const auto fault = faultOf(text, builder)) {
+        return statute::familyRefusal(statute::FamilyFault::badInput, *fault);
     }
     return std::move(builder.root());
+}
+
+std::optional<std::string> jsonTextFault(std::string_view text) {
+    TreeBuilder builder;
+    return faultOf(text, builder);
 }
 
 } // namespace harzel

@@ -47,7 +47,7 @@ const RefusedLine refusedLines[] = {
      R"({"outcome":"error","message":"The funeral costs cannot be negative: '-1'."})"},
     {"successiveNotJson", R"({"problems": [{"heirs": {"sons": 1}}])",
      R"({"outcome":"error","code":"bad_input","problem":null,"entry":null,)"
-     R"("message":"Geçersiz giriş: JSON okunamadı."})"},
+     R"("message":"Geçersiz giriş: 38. baytta JSON okunamıyor: metin yarıda bitiyor."})"},
     {"successiveHousehold", R"({"problems": [{"heirs": {"husband": 1, "wives": 1}}]})",
      R"({"outcome":"error","code":"household","problem":1,"entry":null,)"
      R"("message":"1. mesele: Zevc ile zevce birlikte yazılamaz."})"},

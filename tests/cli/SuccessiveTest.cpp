@@ -149,7 +149,8 @@ void PrintTo(const RefusedRow& row, std::ostream* out) {
 const RefusedRow refusedRows[] = {
     {"notJson", "{\"problems\": [",
      R"({"outcome":"error","code":"bad_input","problem":null,)"
-     R"("entry":null,"message":"Geçersiz giriş: JSON okunamadı."})"},
+     R"("entry":null,"message":"Geçersiz giriş: 15. baytta JSON okunamıyor: metin yarıda )"
+     R"(bitiyor."})"},
     {"noProblemsKey", R"({"deaths": []})",
      R"({"outcome":"error","code":"bad_input","problem":null,"entry":"deaths",)"
      R"("message":"Geçersiz giriş: bilinmeyen anahtar."})"},

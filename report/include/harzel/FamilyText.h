@@ -9,10 +9,17 @@
 #include "harzel/FamilyRefusal.h"
 #include "harzel/TreeValue.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace harzel {
 
 statute::Refusable<statute::TreeValue> readTreeValue(std::string_view text);
+
+// Where and why a text is not JSON, as readTreeValue words it ("15. baytta
+// JSON okunamıyor: metin yarıda bitiyor"); nothing when it is JSON. For a
+// reader of its own that found the text broken and would say where.
+std::optional<std::string> jsonTextFault(std::string_view text);
 
 } // namespace harzel
