@@ -45,6 +45,15 @@ const RefusedLine refusedLines[] = {
     {"successiveNegativeDeduction",
      R"({"problems": [{"heirs": {"sons": 1}}], "estate": "100", "funeral": "-1"})",
      R"({"outcome":"error","message":"The funeral costs cannot be negative: '-1'."})"},
+    // Each amount once, as a plain or a family line has it.
+    {"successiveEstateTwice",
+     R"({"problems": [{"heirs": {"sons": 1}}], "estate": "1", "estate": "2"})",
+     R"({"outcome":"error","code":"bad_input","problem":null,"entry":"estate",)"
+     R"("message":"Geçersiz giriş: \"estate\" iki kez verilmiş."})"},
+    {"successiveDebtsTwice",
+     R"({"problems": [{"heirs": {"sons": 1}}], "estate": "5", "debts": "1", "debts": "2"})",
+     R"({"outcome":"error","code":"bad_input","problem":null,"entry":"debts",)"
+     R"("message":"Geçersiz giriş: \"debts\" iki kez verilmiş."})"},
     {"successiveNotJson", R"({"problems": [{"heirs": {"sons": 1}}])",
      R"({"outcome":"error","code":"bad_input","problem":null,"entry":null,)"
      R"("message":"Geçersiz giriş: 38. baytta JSON okunamıyor: metin yarıda bitiyor."})"},

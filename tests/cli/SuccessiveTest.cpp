@@ -160,7 +160,7 @@ const RefusedRow refusedRows[] = {
     {"unknownLine", R"({"problems": [{"heirs": {"sons": 1, "cousins": 2}}]})",
      R"({"outcome":"error","code":"bad_input","problem":1,"entry":"heirs.cousins",)"
      R"("message":"1. mesele, \"heirs.cousins\": Geçersiz giriş: bilinmeyen sınıf."})"},
-    {"countAsText", R"({"problems": [{"heirs": {"sons": "2"}}]})",
+    {"countAsTextThatIsNoCount", R"({"problems": [{"heirs": {"sons": "iki"}}]})",
      R"({"outcome":"error","code":"bad_input","problem":1,"entry":"heirs.sons",)"
      R"("message":"1. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 99 arasında )"
      R"(bir tam sayı olmalı."})"},
@@ -271,6 +271,19 @@ TEST(SuccessiveOptions, ASpouseAloneTakesTheEstate) {
     EXPECT_EQ(widows.exitCode, 0) << widows.err;
     EXPECT_NE(widows.out.find("Sonuç: payda 48\n"), std::string::npos) << widows.out;
     EXPECT_NE(widows.out.find("M2 karısı 3/3  14  7/24\n"), std::string::npos) << widows.out;
+}
+
+// A count written as a string is read as a batch case line reads it: the
+// same table as the count written as a number.
+TEST(SuccessiveOptions, CountsAsStringsAreReadAsInACaseLine) {
+    const ProgramRun numbers = runCli(
+        {"--successive", "-"},
+        R"({"problems": [{"heirs": {"sons": 2, "wives": 1}}, {"deceased": "1.sons.1", "heirs": {"daughters": 3}}]})");
+    const ProgramRun strings = runCli(
+        {"--successive", "-"},
+        R"({"problems": [{"heirs": {"sons": "2", "wives": " 1"}}, {"deceased": "1.sons.1", "heirs": {"daughters": "3"}}]})");
+    EXPECT_EQ(strings.exitCode, 0) << strings.err;
+    EXPECT_EQ(strings.out, numbers.out);
 }
 
 } // namespace
