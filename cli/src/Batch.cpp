@@ -51,13 +51,13 @@ struct LineWork {
 void appendCase(std::string& out, std::string_view line, LineWork& work, bool explainAll) {
     const bool isCase = work.reader.readWhereItStands(line, work.input); // a line of BatchInput
     const bool mayBeOther = !isCase && !work.reader.heldOnlyCaseKeys();
-    if (mayBeOther && appendFamilyLine(out, line)) {
+    if (mayBeOther && appendFamilyLine(out, line, explainAll)) {
         out += '\n';
         return;
     }
     try {
         if (mayBeOther && isSuccessiveLine(line)) { // successive deaths
-            appendSuccessiveLine(out, line);
+            appendSuccessiveLine(out, line, explainAll);
         } else if (!isCase) {
             appendJsonError(out, work.reader.refusal(), ".");
         } else {

@@ -48,7 +48,8 @@ int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostr
         return refuse(out, json, familyRefusalMessage(tree.refusal()), commandLine.json);
     }
     const FamilyResult result =
-        divideFamily(*tree, commandLine.family.law, figures, !commandLine.json);
+        divideFamily(*tree, commandLine.family.law, figures, !commandLine.json,
+                     commandLine.json || commandLine.explain);
     if (result.refused) {
         return refuse(out, result.json, result.message, commandLine.json);
     }

@@ -17,9 +17,9 @@ std::string dateText(const statute::DeathDate& date) {
     return text;
 }
 
-SuccessiveResult successiveResultOf(const family::HanafiSide& hanafi) {
+SuccessiveResult successiveResultOf(const family::HanafiSide& hanafi, bool explained) {
     return {SuccessionOutcome(*hanafi.successive), hanafi.successiveHeirs, hanafi.successiveAmounts,
-            hanafi.deductionsGiven};
+            hanafi.deductionsGiven, explained};
 }
 
 } // namespace
@@ -72,20 +72,22 @@ void appendLaterDeathsText(std::string& out, const std::vector<family::LaterDeat
     }
 }
 
-void appendSuccessiveMemberJson(std::string& out, const family::HanafiSide& hanafi) {
+void appendSuccessiveMemberJson(std::string& out, const family::HanafiSide& hanafi,
+                                bool explained) {
     if (!hanafi.successive) {
         return;
     }
     out += ",\"successive\":";
-    appendSuccessiveJson(out, successiveResultOf(hanafi));
+    appendSuccessiveJson(out, successiveResultOf(hanafi, explained));
 }
 
-void appendSuccessiveSectionText(std::string& out, const family::HanafiSide& hanafi) {
+void appendSuccessiveSectionText(std::string& out, const family::HanafiSide& hanafi,
+                                 bool explained) {
     if (!hanafi.successive) {
         return;
     }
     out += "\n=== Münâsaha: sonradan ölenler ===\n";
-    appendSuccessiveText(out, successiveResultOf(hanafi), true);
+    appendSuccessiveText(out, successiveResultOf(hanafi, explained), explained);
 }
 
 } // namespace harzel::cli

@@ -340,6 +340,13 @@ bool readMembers(ondemand::object& object, bool estateKeys, SuccessiveCase& read
             }
         } else if (key == "problems") {
             input.documentFault = ShapeFault{"problems", std::string(givenTwice)};
+        } else if (estateKeys && key == "explain") {
+            bool explain = false;
+            if (!ok(value.get_bool().get(explain))) {
+                input.documentFault = ShapeFault{"explain", "\"explain\" true ya da false olmalı"};
+                return true;
+            }
+            read.explain = explain;
         } else if (estateKeys && key == "estate") {
             const std::optional<std::string_view> estate =
                 batch::entryText(value, "\"estate\" must be a string or a number", refusal);

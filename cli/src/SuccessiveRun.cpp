@@ -99,10 +99,13 @@ int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::
     }
 }
 
-void appendSuccessiveLine(std::string& out, std::string_view line) {
+void appendSuccessiveLine(std::string& out, std::string_view line, bool explainAll) {
     std::string refusal;
-    const std::optional<SuccessiveResult> result =
-        runSuccessive(readSuccessive(line, true), refusal);
+    const SuccessiveCase input = readSuccessive(line, true);
+    std::optional<SuccessiveResult> result = runSuccessive(input, refusal);
+    if (result) {
+        result->explained = explainAll || input.explain;
+    }
     if (!result) {
         refusal += '.';
         appendJsonError(out, refusal);

@@ -23,6 +23,9 @@ struct SuccessiveResult {
     // Each heir's amount in the order of `heirs`, when an estate is given.
     std::optional<EstateSettlement> amounts;
     bool deductionsGiven = false;
+    // Each step's sentence in the JSON: always for --successive, on a batch
+    // line when --explain or its "explain" asks for it, as for a case line.
+    bool explained = true;
 };
 
 // Composes the table and settles the estate over its reduced result. An
@@ -37,7 +40,8 @@ std::optional<SuccessiveResult> runSuccessive(const SuccessiveCase& input, std::
 int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::ostream& out,
                          std::ostream& err);
 
-// A batch line with "problems": its JSON answer, without a line end.
-void appendSuccessiveLine(std::string& out, std::string_view line);
+// A batch line with "problems": its JSON answer, without a line end; the
+// steps' sentences with explainAll (--explain) or the line's "explain".
+void appendSuccessiveLine(std::string& out, std::string_view line, bool explainAll = false);
 
 } // namespace harzel::cli

@@ -139,7 +139,7 @@ TEST(FamilyCommand, BothLawsEndWithTheNoteOnADivisionByConsent) {
 }
 
 TEST(FamilyCommand, DividesByHanafiLawAlone) {
-    const ProgramRun run = runCli({"--family", "-", "--law", "hanafi"},
+    const ProgramRun run = runCli({"--family", "-", "--law", "hanafi", "--explain"},
                                   R"({"sex": "female", "spouse": true, "mother": {"alive": true},
         "siblings": [{"alive": false, "sex": "female", "children": [{"alive": true, "sex": "male"}]}]})");
     // The husband's half, the mother's third and the rest returned to her;
@@ -306,6 +306,21 @@ TEST(FamilyCommand, NamesAreShownEscapedInTheText) {
             EXPECT_EQ(run.err, row.err);
         }
     }
+}
+
+// --explain beside --family is honoured: the text says why each heir of the
+// Hanafi side takes what he takes only when it is asked, as for one case;
+// the JSON is explained always, as every result of --json.
+TEST(FamilyCommand, ExplainsTheHanafiSideWhenAsked) {
+    const std::string tree = R"({"sex": "male", "children": [{"alive": true, "sex": "male"}]})";
+    const std::string sentence =
+        "Oğlu: asabe bi-nefsihî olarak ashâb-ı ferâizden kalanı alır. (Nisâ 4/11)";
+    const ProgramRun plain = runCli({"--family", "-", "--law", "both"}, tree);
+    EXPECT_EQ(plain.out.find(sentence), std::string::npos) << plain.out;
+    const ProgramRun explained = runCli({"--family", "-", "--law", "both", "--explain"}, tree);
+    EXPECT_NE(explained.out.find(sentence), std::string::npos) << explained.out;
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(explained.exitCode, 0);
 }
 
 } // namespace

@@ -83,10 +83,22 @@ TEST(FamilyLaterDeath, BatchLineGivesTheSameJson) {
     // A batch line is one line.
     std::string line = aliDiesLater;
     std::replace(line.begin(), line.end(), '\n', ' ');
+    // Explained, as every result of --family --json is; without --explain
+    // or "explain" a batch line is not.
     const ProgramRun batch =
-        runCli({"--batch"}, R"({"family": )" + line + R"(, "law": "hanafi"})" + "\n");
+        runCli({"--batch", "--explain"}, R"({"family": )" + line + R"(, "law": "hanafi"})" + "\n");
     ASSERT_EQ(batch.exitCode, 0);
     EXPECT_EQ(batch.out, single.out);
+    const ProgramRun asked = runCli(
+        {"--batch"}, R"({"family": )" + line + R"(, "law": "hanafi", "explain": true})" + "\n");
+    EXPECT_EQ(asked.out, single.out);
+    const ProgramRun plain =
+        runCli({"--batch"}, R"({"family": )" + line + R"(, "law": "hanafi"})" + "\n");
+    const Json unexplained = Json::parse(plain.out);
+    EXPECT_FALSE(unexplained.contains("explanation")) << plain.out;
+    EXPECT_TRUE(Json::parse(single.out).contains("explanation"));
+    EXPECT_FALSE(unexplained["successive"]["steps"][0].contains("explanation")) << plain.out;
+    EXPECT_EQ(unexplained["successive"]["reducedBase"], 288);
     EXPECT_EQ(Json::parse(single.out)["successive"]["reducedBase"], 288);
 }
 

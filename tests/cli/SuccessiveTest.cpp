@@ -212,10 +212,12 @@ TEST(SuccessiveBatch, LineWithProblemsGivesTheSameJson) {
     std::string estateLine = threeSons;
     estateLine.pop_back(); // the closing brace
     estateLine += R"(, "estate": "10"})";
-    const ProgramRun batch = runCli(
-        {"--batch"}, threeSons + "\n" + R"({"heirs": {"sons": 1}})" + "\n" + estateLine + "\n" +
-                         R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.2"}]})" +
-                         "\n" + R"({"heirs": {"sons": 1}, "kin": [{"path": "problems"}]})" + "\n");
+    // With --explain, as every result of --successive --json is explained.
+    const ProgramRun batch =
+        runCli({"--batch", "--explain"},
+               threeSons + "\n" + R"({"heirs": {"sons": 1}})" + "\n" + estateLine + "\n" +
+                   R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.2"}]})" + "\n" +
+                   R"({"heirs": {"sons": 1}, "kin": [{"path": "problems"}]})" + "\n");
     ASSERT_EQ(batch.exitCode, 0) << batch.err;
     std::vector<std::string> lines;
     for (std::size_t at = 0, end; (end = batch.out.find('\n', at)) != std::string::npos;
@@ -284,6 +286,29 @@ TEST(SuccessiveOptions, CountsAsStringsAreReadAsInACaseLine) {
         R"({"problems": [{"heirs": {"sons": "2", "wives": " 1"}}, {"deceased": "1.sons.1", "heirs": {"daughters": "3"}}]})");
     EXPECT_EQ(strings.exitCode, 0) << strings.err;
     EXPECT_EQ(strings.out, numbers.out);
+}
+
+// A successive line is explained as a case line is: its steps' sentences
+// with --explain or "explain": true, none without; "explain" is read as a
+// case line reads it.
+TEST(SuccessiveBatch, LineIsExplainedWhenAsked) {
+    const std::string deaths =
+        R"({"problems": [{"heirs": {"husband": 1, "fullBrothers": 2}}, {"deceased": "1.husband.1", "heirs": {"sons": 4}}])";
+    const ProgramRun lines =
+        runCli({"--batch"}, deaths + "}\n" + deaths + R"(, "explain": true})" + "\n" + deaths +
+                                R"(, "explain": "yes"})" + "\n");
+    std::vector<std::string> out;
+    for (std::size_t at = 0, end; (end = lines.out.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        out.push_back(lines.out.substr(at, end - at));
+    }
+    ASSERT_EQ(out.size(), 3u) << lines.out;
+    EXPECT_EQ(out[0].find("\"explanation\""), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find("\"explanation\""), std::string::npos) << out[1];
+    EXPECT_EQ(out[2], R"({"outcome":"error","code":"bad_input","problem":null,"entry":"explain",)"
+                      R"("message":"Geçersiz giriş: \"explain\" true ya da false olmalı."})");
+    const ProgramRun all = runCli({"--batch", "--explain"}, deaths + "}\n");
+    EXPECT_EQ(all.out, out[1] + "\n");
 }
 
 } // namespace
