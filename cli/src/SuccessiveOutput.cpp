@@ -230,7 +230,12 @@ void appendSuccessiveJson(std::string& out, const SuccessiveResult& result) {
 
 void appendSuccessionRefusalJson(std::string& out, const SuccessionRefusal& refusal) {
     out += "{\"outcome\":\"error\",\"code\":";
-    appendJsonString(out, successionCodeName(refusal.code));
+    // Written as every other code of the command line is: UPPER_CASE.
+    std::string code(successionCodeName(refusal.code));
+    std::transform(code.begin(), code.end(), code.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    appendJsonString(out, code);
     out += ",\"problem\":";
     if (refusal.problem > 0) {
         appendJsonNumber(out, refusal.problem);

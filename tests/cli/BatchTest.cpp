@@ -552,7 +552,7 @@ const Row rows[] = {
      "\n"
      R"({"kin": [{"path": "problems"}], "heirs": {"sons": 1}})"
      "\n",
-     R"({"outcome":"error","code":"bad_input","problem":null,"entry":"heirs",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"heirs",)"
      R"("message":"Geçersiz giriş: bilinmeyen anahtar."})"
      "\n"
      R"({"outcome":"error","code":"UNKNOWN_FIELD","message":"'heirs' tanınmayan bir alan."})"

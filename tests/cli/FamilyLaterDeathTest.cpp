@@ -147,7 +147,7 @@ const RefusalRow refusals[] = {
         "laterDeath": {"deathDate": "2024-01-01", "siblings": [
             {"alive": false, "sex": "female", "children": [{"alive": true, "sex": "male"}]}]}},
         {"id": "D", "alive": true, "sex": "female"}]})",
-     R"({"outcome":"error","code":"no_heirs","problem":2,"entry":null,"message":"2. ölünün mirasçısı yok; bu sürümde münâsaha yapılamaz."})"},
+     R"({"outcome":"error","code":"NO_HEIRS","problem":2,"entry":null,"message":"2. ölünün mirasçısı yok; bu sürümde münâsaha yapılamaz."})"},
 };
 
 class FamilyLaterDeathRefusal : public testing::TestWithParam<RefusalRow> {};

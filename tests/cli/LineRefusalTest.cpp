@@ -48,17 +48,17 @@ const RefusedLine refusedLines[] = {
     // Each amount once, as a plain or a family line has it.
     {"successiveEstateTwice",
      R"({"problems": [{"heirs": {"sons": 1}}], "estate": "1", "estate": "2"})",
-     R"({"outcome":"error","code":"bad_input","problem":null,"entry":"estate",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"estate",)"
      R"("message":"Geçersiz giriş: \"estate\" iki kez verilmiş."})"},
     {"successiveDebtsTwice",
      R"({"problems": [{"heirs": {"sons": 1}}], "estate": "5", "debts": "1", "debts": "2"})",
-     R"({"outcome":"error","code":"bad_input","problem":null,"entry":"debts",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"debts",)"
      R"("message":"Geçersiz giriş: \"debts\" iki kez verilmiş."})"},
     {"successiveNotJson", R"({"problems": [{"heirs": {"sons": 1}}])",
-     R"({"outcome":"error","code":"bad_input","problem":null,"entry":null,)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":null,)"
      R"("message":"Geçersiz giriş: 38. baytta JSON okunamıyor: metin yarıda bitiyor."})"},
     {"successiveHousehold", R"({"problems": [{"heirs": {"husband": 1, "wives": 1}}]})",
-     R"({"outcome":"error","code":"household","problem":1,"entry":null,)"
+     R"({"outcome":"error","code":"HOUSEHOLD","problem":1,"entry":null,)"
      R"("message":"1. mesele: Zevc ile zevce birlikte yazılamaz."})"},
     {"kinUnknownLinkBesideHeirs",
      R"({"heirs": {"sons": 1}, "kin": [{"path": "daughter.son"}, {"path": "daughter.sun"}]})",

@@ -148,45 +148,45 @@ void PrintTo(const RefusedRow& row, std::ostream* out) {
 
 const RefusedRow refusedRows[] = {
     {"notJson", "{\"problems\": [",
-     R"({"outcome":"error","code":"bad_input","problem":null,)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,)"
      R"("entry":null,"message":"Geçersiz giriş: 15. baytta JSON okunamıyor: metin yarıda )"
      R"(bitiyor."})"},
     {"noProblemsKey", R"({"deaths": []})",
-     R"({"outcome":"error","code":"bad_input","problem":null,"entry":"deaths",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"deaths",)"
      R"("message":"Geçersiz giriş: bilinmeyen anahtar."})"},
     {"emptyList", R"({"problems": []})",
-     R"({"outcome":"error","code":"no_problems","problem":null,"entry":null,)"
+     R"({"outcome":"error","code":"NO_PROBLEMS","problem":null,"entry":null,)"
      R"("message":"İlk ölünün mirasçılarını girin."})"},
     {"unknownLine", R"({"problems": [{"heirs": {"sons": 1, "cousins": 2}}]})",
-     R"({"outcome":"error","code":"bad_input","problem":1,"entry":"heirs.cousins",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":1,"entry":"heirs.cousins",)"
      R"("message":"1. mesele, \"heirs.cousins\": Geçersiz giriş: bilinmeyen sınıf."})"},
     {"countAsTextThatIsNoCount", R"({"problems": [{"heirs": {"sons": "iki"}}]})",
-     R"({"outcome":"error","code":"bad_input","problem":1,"entry":"heirs.sons",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":1,"entry":"heirs.sons",)"
      R"("message":"1. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 99 arasında )"
      R"(bir tam sayı olmalı."})"},
     {"asabeOutOfRange", R"({"problems": [{"heirs": {"husband": 1}, "asabe": 21}]})",
-     R"({"outcome":"error","code":"bad_input","problem":1,"entry":"asabe",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":1,"entry":"asabe",)"
      R"("message":"1. mesele, \"asabe\": Geçersiz giriş: asabe sınıfı 1 ile 20 arasında bir )"
      R"(tam sayı olmalı."})"},
     {"sameNotAnObject",
      R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.1", "same": [1]}]})",
-     R"({"outcome":"error","code":"bad_input","problem":2,"entry":"same",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":2,"entry":"same",)"
      R"("message":"2. mesele, \"same\": Geçersiz giriş: \"same\" bir nesne olmalı."})"},
     {"deceasedNotAString",
      R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": 5, "heirs": {"sons": 1}}]})",
-     R"({"outcome":"error","code":"bad_ref","problem":2,"entry":"deceased",)"
+     R"({"outcome":"error","code":"BAD_REF","problem":2,"entry":"deceased",)"
      R"("message":"2. mesele, \"deceased\": Böyle bir kişi yok: '5'."})"},
     {"twice",
      R"({"problems": [{"heirs": {"wives": 1, "sons": 2}}, {"deceased": "1.wives.1", )"
      R"("heirs": {"sons": 2}, "same": {"sons.1": "1.sons.1", "sons.2": "1.sons.2"}}, )"
      R"({"deceased": "2.sons.1", "heirs": {"sons": 1}}, )"
      R"({"deceased": "1.sons.1", "heirs": {"sons": 1}}]})",
-     R"({"outcome":"error","code":"twice","problem":4,"entry":"deceased",)"
+     R"({"outcome":"error","code":"TWICE","problem":4,"entry":"deceased",)"
      R"("message":"4. mesele, \"deceased\": M1 oğlu 1/2 daha önce öldü olarak girildi."})"},
     {"household",
      R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.1", )"
      R"("heirs": {"father": 2}}]})",
-     R"({"outcome":"error","code":"household","problem":2,"entry":null,)"
+     R"({"outcome":"error","code":"HOUSEHOLD","problem":2,"entry":null,)"
      R"("message":"2. mesele: Babası en çok bir kişi olabilir: '2'."})"},
 };
 
@@ -228,7 +228,7 @@ TEST(SuccessiveBatch, LineWithProblemsGivesTheSameJson) {
     EXPECT_EQ(lines[0] + "\n", single.out);
     EXPECT_EQ(nlohmann::json::parse(lines[1])["outcome"], "settled");
     EXPECT_EQ(nlohmann::json::parse(lines[2])["persons"][0]["estateAmount"], "5.00");
-    EXPECT_EQ(lines[3], R"({"outcome":"error","code":"bad_ref","problem":2,"entry":"deceased",)"
+    EXPECT_EQ(lines[3], R"({"outcome":"error","code":"BAD_REF","problem":2,"entry":"deceased",)"
                         R"("message":"2. mesele, \"deceased\": Böyle bir kişi yok: '1.sons.2'."})");
     // A word "problems" inside a single case's text does not make it successive
     // deaths: the line is read as one case, whose relative is refused.
@@ -305,7 +305,7 @@ TEST(SuccessiveBatch, LineIsExplainedWhenAsked) {
     ASSERT_EQ(out.size(), 3u) << lines.out;
     EXPECT_EQ(out[0].find("\"explanation\""), std::string::npos) << out[0];
     EXPECT_NE(out[1].find("\"explanation\""), std::string::npos) << out[1];
-    EXPECT_EQ(out[2], R"({"outcome":"error","code":"bad_input","problem":null,"entry":"explain",)"
+    EXPECT_EQ(out[2], R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"explain",)"
                       R"("message":"Geçersiz giriş: \"explain\" true ya da false olmalı."})");
     const ProgramRun all = runCli({"--batch", "--explain"}, deaths + "}\n");
     EXPECT_EQ(all.out, out[1] + "\n");
