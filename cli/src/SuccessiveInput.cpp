@@ -349,7 +349,7 @@ bool readMembers(ondemand::object& object, bool estateKeys, SuccessiveCase& read
             read.explain = explain;
         } else if (estateKeys && key == "estate") {
             const std::optional<std::string_view> estate =
-                batch::entryText(value, "\"estate\" must be a string or a number", refusal);
+                batch::entryText(value, "\"estate\" metin ya da sayı olmalı", refusal);
             if (!estate) {
                 return refuse(read, refusal);
             }
