@@ -15,7 +15,8 @@ namespace {
 constexpr std::size_t chunkSize = std::size_t{1} << 16;
 
 std::string tooLarge(std::size_t limit) {
-    return sizeLimitText(limit) + "'tan büyük";
+    const std::string size = sizeLimitText(limit);
+    return size + (size.ends_with("MiB") ? "'tan büyük" : "tan büyük");
 }
 
 // Reads up to one byte past the limit, so that a file that grows while it
@@ -79,7 +80,9 @@ InputFileText readInputStream(std::istream& in, std::size_t limit) {
 }
 
 std::string sizeLimitText(std::size_t limit) {
-    return std::to_string(limit >> 20) + " MiB";
+    constexpr std::size_t mebibyte = std::size_t{1} << 20;
+    return limit % mebibyte == 0 ? std::to_string(limit / mebibyte) + " MiB"
+                                 : std::to_string(limit) + " bayt";
 }
 
 } // namespace harzel

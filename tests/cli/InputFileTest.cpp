@@ -5,6 +5,7 @@
 // closed are refused before they are read, with exit code 74 as for any
 // input that cannot be read.
 #include "ProgramRun.h"
+#include "SystemEnglish.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,7 @@ TEST_F(InputFileTest, WhatIsNoFamilysFileIsNotRead) {
             }
             const ProgramRun run = runCli({command.option, row.file, "--json"});
             EXPECT_EQ(run.err, "harzel-cli: '" + row.file + "' okunamadı: " + reason + "\n");
+            EXPECT_EQ(harzel::test::systemEnglishIn(run.err), "");
             EXPECT_EQ(run.exitCode, 74);
             EXPECT_EQ(run.out, "");
         }

@@ -2,6 +2,7 @@
 // Output that cannot be written and input that cannot be read end the run
 // with one line on standard error and exit code 74, never as a success.
 #include "ProgramRun.h"
+#include "SystemEnglish.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -80,6 +81,7 @@ TEST_P(StreamFailureTest, endsWithOneLineAnd74) {
     const Row& row = GetParam();
     const ProgramRun run = runCli(row.arguments, row.input, {row.inputPath, row.output});
     EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(harzel::test::systemEnglishIn(run.err), ""); // every line in one language
     EXPECT_EQ(run.exitCode, row.exitCode);
     EXPECT_EQ(run.signal, row.signal);
     EXPECT_EQ(run.out, "");

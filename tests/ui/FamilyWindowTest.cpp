@@ -10,6 +10,7 @@
 #include "LaterDeathForm.h"
 #include "ProgramOptions.h"
 #include "StartupFamily.h"
+#include "SystemEnglish.h"
 #include "WindowDriver.h"
 #include "harzel/FamilyReading.h"
 #include "harzel/InputFile.h"
@@ -333,6 +334,7 @@ private slots:
         FamilyDocument before;
         before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
         form.showDocument(before);
+        QCOMPARE(harzel::test::systemEnglishIn(message.toStdString()), std::string());
         QCOMPARE(form.readFile(path), message);
         QCOMPARE(contentOf(path), content);
         QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
@@ -367,6 +369,7 @@ private slots:
         before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
         form.showDocument(before);
         for (const auto& row : rows) {
+            QCOMPARE(harzel::test::systemEnglishIn(row.message.toStdString()), std::string());
             QCOMPARE(form.readFile(at(row.name)), row.message);
             QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
         }

@@ -6,6 +6,7 @@
 #include "SavedFile.h"
 
 #include "DivisionDocument.h"
+#include "SystemEnglish.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,8 @@ private slots:
             const QString name = QString::fromUtf8(row.name);
             QVERIFY2(problem.has_value() == row.expected.has_value(), qPrintable(name));
             if (row.expected) {
+                QCOMPARE(harzel::test::systemEnglishIn(problem->reason.toStdString()),
+                         std::string());
                 QCOMPARE(problem->opened, row.expected->opened);
                 QCOMPARE(problem->reason, row.expected->reason);
                 QCOMPARE(contents(path), QByteArray("önceki"));

@@ -44,7 +44,8 @@ InputFileText readInputStream(std::istream& in, std::size_t limit);
 // "Salt okunur dosya sistemi". A value the table lacks is named by number.
 std::string systemErrorText(int error);
 
-// "8 MiB", the limit as the refusal names it.
+// "8 MiB", the limit as the refusal names it ("9 bayt" when it is no whole
+// number of MiB).
 std::string sizeLimitText(std::size_t limit);
 
 } // namespace harzel
