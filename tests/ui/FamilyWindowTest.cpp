@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -378,6 +379,27 @@ private slots:
         QCOMPARE(std::get<QString>(gedcom), rows[0].message);
         QVERIFY(std::holds_alternative<std::string>(
             readUserFile(at("large.harzel"), harzel::gedcomFileLimit)));
+    }
+
+    // "Kaydet" over a read-only file asks first; "No" leaves it as it was,
+    // read-only still.
+    void aReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("aile.harzel"));
+        write(path, "eski");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        WindowDriver user;
+        SeenMessageBox seen;
+        user.closeNextMessageBox(seen); // answered as by Escape: No
+        QVERIFY(!user.windows.AileForm.saveFile(path));
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QStringLiteral("'aile.harzel' salt okunur (yazma izni yok). Yine de "
+                                           "üzerine kaydedilsin mi?"));
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(contentOf(path), QByteArray("eski"));
+        QCOMPARE(QFileInfo(path).permissions() & QFileDevice::WriteOwner,
+                 QFileDevice::Permissions());
+        QCOMPARE(user.windows.AileForm.filePath(), QString());
     }
 
     // An amount that does not read is not saved, and the file stays.
