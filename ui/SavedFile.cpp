@@ -137,14 +137,14 @@ std::optional<SaveProblem> saveFile(const QString& path,
         ::unlink(temporaryName.constData());
         return failure(true, error);
     };
+    // The owner is kept where the system lets us (root saving another's
+    // file); a refusal leaves the file the user's own, as it was written.
+    struct stat old {};
+    if (::stat(finalName.constData(), &old) == 0) {
+        [[maybe_unused]] const int kept = ::fchown(descriptor, old.st_uid, old.st_gid);
+    }
     // Written, flushed to the disk and closed, each checked, before the
     // name is taken over: a full disk is found here, never in the target.
-    // The owner is kept where the system lets us (root saving another's
-    // file); elsewhere the file was the user's own anyway.
-    struct stat old {};
-    if (::stat(finalName.constData(), &old) == 0 && ::fchown(descriptor, old.st_uid, old.st_gid)) {
-        errno = 0;
-    }
     if (::fchmod(descriptor, permissionsFor(finalName)) != 0 || !writeAll(descriptor, contents) ||
         ::fsync(descriptor) != 0) {
         return abandon(errno);
