@@ -165,5 +165,24 @@ INSTANTIATE_TEST_SUITE_P(Trees, FamilyLaterDeathRefusal, testing::ValuesIn(refus
                              return std::string(info.param.name);
                          });
 
+// A hundred sons, one of whom dies after his father leaving a son: the
+// first estate is divided as a hundred sons alone divide it, a hundredth
+// each, and the dead son's hundredth passes to his son.
+TEST(FamilyLaterDeath, AHundredSonsBesideALaterDeath) {
+    std::string tree = R"({"sex": "male", "deathDate": "2024-01-01", "children": [)"
+                       R"({"alive": true, "sex": "male", "laterDeath": {"deathDate": "2024-05-01",)"
+                       R"( "children": [{"alive": true, "sex": "male"}]}})";
+    for (int son = 1; son < 100; ++son) {
+        tree += R"(, {"alive": true, "sex": "male"})";
+    }
+    tree += "]}";
+    const ProgramRun run = runCli({"--family", "-", "--law", "hanafi", "--json"}, tree);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    EXPECT_EQ(result["denominator"], 100);
+    EXPECT_EQ(result["successive"]["reducedBase"], 100);
+    EXPECT_EQ(result["successive"]["persons"].size(), 100u);
+}
+
 } // namespace
 } // namespace harzel::cli::test

@@ -162,7 +162,7 @@ const RefusedRow refusedRows[] = {
      R"("message":"1. mesele, \"heirs.cousins\": Geçersiz giriş: bilinmeyen sınıf."})"},
     {"countAsTextThatIsNoCount", R"({"problems": [{"heirs": {"sons": "iki"}}]})",
      R"({"outcome":"error","code":"BAD_INPUT","problem":1,"entry":"heirs.sons",)"
-     R"("message":"1. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 99 arasında )"
+     R"("message":"1. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 999 arasında )"
      R"(bir tam sayı olmalı."})"},
     {"asabeOutOfRange", R"({"problems": [{"heirs": {"husband": 1}, "asabe": 21}]})",
      R"({"outcome":"error","code":"BAD_INPUT","problem":1,"entry":"asabe",)"

@@ -85,19 +85,19 @@ std::vector<RefusedCase> refusedCases() {
          1,
          "deceased",
          "1. mesele, \"deceased\": Geçersiz giriş: ilk ölünün meselesinde ölen kişi verilmez"},
-        {"count_above_99",
-         {household({{"sons", 100}})},
+        {"count_above_999",
+         {household({{"sons", 1000}})},
          SuccessionCode::badInput,
          1,
          "heirs.sons",
-         "1. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 99 arasında bir tam "
+         "1. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 999 arasında bir tam "
          "sayı olmalı"},
         {"count_not_whole",
          {sonAndDaughter, withCount(death("1.sons.1", {}), "asabe", {0, false})},
          SuccessionCode::badInput,
          2,
          "asabeCount",
-         "2. mesele, \"asabeCount\": Geçersiz giriş: kişi sayısı 0 ile 99 arasında bir tam "
+         "2. mesele, \"asabeCount\": Geçersiz giriş: kişi sayısı 0 ile 999 arasında bir tam "
          "sayı olmalı"},
         {"deceased_missing",
          {sonAndDaughter, household({{"sons", 1}})},
@@ -145,11 +145,11 @@ std::vector<RefusedCase> refusedCases() {
          "deceased",
          "2. mesele, \"deceased\": Böyle bir kişi yok: '1.sons.5'"},
         {"earlier_problem_checked_before_later",
-         {sonAndDaughter, death("1.sons.1", {{"sons", 100}}), death("9.sons.1", {})},
+         {sonAndDaughter, death("1.sons.1", {{"sons", 1000}}), death("9.sons.1", {})},
          SuccessionCode::badInput,
          2,
          "heirs.sons",
-         "2. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 99 arasında bir tam "
+         "2. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 999 arasında bir tam "
          "sayı olmalı"},
         {"man_leaves_a_husband",
          {sonAndDaughter, death("1.sons.1", {{"husband", 1}, {"sons", 1}})},
