@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InputText.h"
 
-#include "JsonText.h"
+#include "ShownText.h"
 #include "StreamError.h"
 #include "harzel/InputFile.h"
 
@@ -16,7 +16,7 @@ std::string readInputText(const std::string& path, std::istream& in, std::size_t
             message = "standart girdi";
         } else {
             message += '\'';
-            appendUserText(message, path); // a name may hold any byte
+            appendShownText(message, path); // a name may hold any byte
             message += '\'';
         }
         message += " okunamadı: " + read.fault;
