@@ -22,8 +22,9 @@ void GedcomOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                     ->option_text("XREF")
                     ->check(
                         [](const std::string& xref) {
-                            return xref.empty() ? std::string("mirasbırakanın GEDCOM kimliği "
-                                                              "(@I1@ gibi) girilmelidir")
+                            // In the options' language, as every usage mistake.
+                            return xref.empty() ? std::string("the deceased's xref in the GEDCOM "
+                                                              "file (like @I1@) is missing")
                                                 : std::string();
                         },
                         "XREF")

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DeceasedEmpty",
                 {"--gedcom", handWritten, "--deceased", ""},
                 "",
-                "--deceased: mirasbırakanın GEDCOM kimliği (@I1@ gibi) girilmelidir" + usage,
+                "--deceased: the deceased's xref in the GEDCOM file (like @I1@) is missing" + usage,
                 64},
         Refusal{"ExplainBesideAGedcom",
                 {"--gedcom", handWritten, "--deceased", "@D@", "--explain"},
