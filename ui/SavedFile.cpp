@@ -109,10 +109,10 @@ std::optional<SaveProblem> saveFile(const QString& path,
     }
     const SaveCaution caution = saveCaution(targetPath);
     if (caution.readOnly && !allowed.readOnly) {
-        return SaveProblem{false, QStringLiteral("dosya salt okunur (yazma izni yok)")};
+        return SaveProblem{false, QStringLiteral("dosya salt okunur, yazma izni yok")};
     }
     if (caution.hardLinked && !allowed.hardLinked) {
-        return SaveProblem{false, QStringLiteral("dosya başka adlarla da bağlı (sabit bağ)")};
+        return SaveProblem{false, QStringLiteral("dosya başka adlarla da bağlı, bir sabit bağ")};
     }
     // The whole contents first, so that the file is written in one piece
     // whose every step can be checked.

@@ -134,6 +134,25 @@ private slots:
         QCOMPARE(everyEntry(folder.path()), QStringList());
     }
 
+    // A PDF saved over a read-only file, where no window asks, is refused
+    // with the reason, and the file stays as it was.
+    void aPdfOverAReadOnlyFileIsRefused() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("taksim.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("önceki");
+        old.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("Taksim"));
+        QCOMPARE(writePdf(document, path),
+                 QStringLiteral("PDF kaydedilemedi: '%1' açılamıyor (dosya salt okunur, yazma izni "
+                                "yok)")
+                     .arg(path));
+        QCOMPARE(contents(path), QByteArray("önceki"));
+    }
+
     // On a tmpfs where there is one, as most users' /tmp: a chain of links
     // is saved over the file at its end, which keeps its mode; a read-only
     // or hard-linked file is replaced only when the user allowed it, and the
@@ -167,7 +186,7 @@ private slots:
              false,
              {},
              readOnly,
-             QStringLiteral("dosya salt okunur (yazma izni yok)")},
+             QStringLiteral("dosya salt okunur, yazma izni yok")},
             {"read-only, allowed", "a", 0444, false, {true, false}, readOnly, QString()},
             {"hard-linked, not allowed",
              "a",
@@ -175,7 +194,7 @@ private slots:
              true,
              {},
              linked,
-             QStringLiteral("dosya başka adlarla da bağlı (sabit bağ)")},
+             QStringLiteral("dosya başka adlarla da bağlı, bir sabit bağ")},
             {"hard-linked, allowed", "a", 0600, true, {false, true}, linked, QString()},
             {"the real file itself", "real", 0604, false, {}, QString(), QString()},
         };
