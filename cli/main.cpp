@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         const int exitCode = run(argc, argv);
         // Whatever was printed, the help too, must have reached its reader.
         if (!std::cout.flush()) {
-            harzel::cli::failStream("cannot write the results", errno);
+            harzel::cli::failStream("sonuçlar yazılamadı", errno);
         }
         return exitCode;
     } catch (const harzel::cli::StreamError& error) {

@@ -244,6 +244,11 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         }
         refuseBesideWholeCase(wholeCases, caseOptions);
         gedcomOptions.refuseBeside(caseOptions);
+        // A GEDCOM gives the persons or a tree, which no sentence explains:
+        // the explanation is asked of --family, which divides the tree.
+        if (commandLine.explain && gedcomOptions.gedcomOption()->count() > 0) {
+            throw CLI::ExcludesError("--explain", "--gedcom");
+        }
         if (app.count("--asabe-count") > 0 && app.count("--asabe") == 0 &&
             countsPersons(input.asabeCount)) {
             throw CLI::ValidationError("--asabe-count",

@@ -29,35 +29,35 @@ using batch::typeOf;
 // A byte order mark that an editor may put before the first line.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-constexpr std::string_view mustBeObject = "The line must be one JSON object";
-constexpr std::string_view heirCountShape = "An heir count must be a string or a number";
-constexpr std::string_view heirsShape = "\"heirs\" must be an object of heir counts";
-constexpr std::string_view asabeCountShape = "\"asabeCount\" must be a string or a number";
-constexpr std::string_view estateShape = "\"estate\" must be a string or a number";
+constexpr std::string_view mustBeObject = "Satır tek bir JSON nesnesi olmalı";
+constexpr std::string_view heirCountShape = "Bir vâris sayısı metin ya da sayı olmalı";
+constexpr std::string_view heirsShape = "\"heirs\" vâris sayılarından oluşan bir nesne olmalı";
+constexpr std::string_view asabeCountShape = "\"asabeCount\" metin ya da sayı olmalı";
+constexpr std::string_view estateShape = "\"estate\" metin ya da sayı olmalı";
 constexpr std::string_view kinShape =
-    "\"kin\" must be an array of objects with \"path\" and \"count\"";
-constexpr std::string_view kinPathShape = "A relative's \"path\" must be a string";
-constexpr std::string_view kinCountShape = "A relative's \"count\" must be a string or a number";
-constexpr std::string_view methodShape = "\"method\" must be \"muhammad\" or \"abuYusuf\"";
-constexpr std::string_view explainShape = "\"explain\" must be true or false";
+    "\"kin\" \"path\" ve \"count\" içeren nesnelerden oluşan bir dizi olmalı";
+constexpr std::string_view kinPathShape = "Bir yakının \"path\" değeri metin olmalı";
+constexpr std::string_view kinCountShape = "Bir yakının \"count\" değeri metin ya da sayı olmalı";
+constexpr std::string_view methodShape = "\"method\" \"muhammad\" ya da \"abuYusuf\" olmalı";
+constexpr std::string_view explainShape = "\"explain\" true ya da false olmalı";
 constexpr std::string_view schoolShape =
-    "\"school\" must be \"hanafi\", \"shafii\", \"maliki\", \"hanbali\" or \"all\"";
-constexpr std::string_view classicalShape = "\"classical\" must be true or false";
+    "\"school\" \"hanafi\", \"shafii\", \"maliki\", \"hanbali\" ya da \"all\" olmalı";
+constexpr std::string_view classicalShape = "\"classical\" true ya da false olmalı";
 constexpr std::string_view unbornShape =
-    "\"unborn\" must be true or a place: \"child\", \"sonsChild\", \"sonsSonsChild\", "
-    "\"fullSibling\", \"paternalSibling\" or \"maternalSibling\"";
+    "\"unborn\" true ya da bir yer olmalı: \"child\", \"sonsChild\", \"sonsSonsChild\", "
+    "\"fullSibling\", \"paternalSibling\" ya da \"maternalSibling\"";
 constexpr std::string_view missingShape =
-    "\"missing\" must name an heir class of \"heirs\", like \"sons\"";
+    "\"missing\" \"heirs\" içindeki bir vâris sınıfının adı olmalı, örneğin \"sons\"";
 constexpr std::string_view hermaphroditeShape =
-    "\"hermaphrodite\" must be a place: \"child\", \"sonsChild\", \"sonsSonsChild\", "
-    "\"fullSibling\" or \"paternalSibling\"";
+    "\"hermaphrodite\" bir yer olmalı: \"child\", \"sonsChild\", \"sonsSonsChild\", "
+    "\"fullSibling\" ya da \"paternalSibling\"";
 constexpr std::string_view hermaphroditeViewShape =
-    "\"hermaphroditeView\" must be \"abuHanifa\" or \"companions\"";
+    "\"hermaphroditeView\" \"abuHanifa\" ya da \"companions\" olmalı";
 // What follows the name of a key that a case does not have.
 constexpr std::string_view unknownKeyEnd =
-    "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", "
+    "; bir satır \"heirs\", \"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", "
     "\"bequest\", \"heirsConsent\", \"kin\", \"method\", \"explain\", \"school\", "
-    "\"classical\", \"unborn\", \"missing\", \"hermaphrodite\" and \"hermaphroditeView\"";
+    "\"classical\", \"unborn\", \"missing\", \"hermaphrodite\" ve \"hermaphroditeView\" içerir";
 
 // Whether the object that opens the line is closed before the line ends, so
 // that something follows it: the parser, which checks that the line ends with
@@ -112,12 +112,12 @@ bool readHeirs(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
         }
         const int index = heirClassIndex(*name);
         if (index < 0) {
-            return refusal.sayName("Unknown heir ", *name, " in \"heirs\"");
+            return refusal.sayName("\"heirs\" içinde bilinmeyen vâris ", *name, "");
         }
         // A second count would overwrite the first unseen: neither is taken.
         const std::uint32_t bit = std::uint32_t{1} << index;
         if ((named & bit) != 0) {
-            return refusal.sayName("Heir ", *name, " is given twice in \"heirs\"");
+            return refusal.sayName("\"heirs\" içinde vâris ", *name, " iki kez verilmiş");
         }
         named |= bit;
         const std::optional<std::string_view> count =
@@ -158,7 +158,7 @@ bool readKinEntry(ondemand::value& value, KinEntry& entry, LineRefusal& refusal)
         // A second value would overwrite the first unseen: neither is taken.
         bool& given = *key == "path" ? pathGiven : countGiven;
         if ((*key == "path" || *key == "count") && std::exchange(given, true)) {
-            return refusal.sayName("Key ", *key, " is given twice in a relative");
+            return refusal.sayName("Bir yakında anahtar ", *key, " iki kez verilmiş");
         }
         if (*key == "path") {
             const std::optional<ondemand::json_type> partType = typeOf(part, refusal);
@@ -180,8 +180,8 @@ bool readKinEntry(ondemand::value& value, KinEntry& entry, LineRefusal& refusal)
             }
             entry.count.assign(*count);
         } else {
-            return refusal.sayName("Unknown key ", *key,
-                                   " in a relative; a relative has \"path\" and \"count\"");
+            return refusal.sayName("Bir yakında bilinmeyen anahtar ", *key,
+                                   "; bir yakın \"path\" ve \"count\" içerir");
         }
     }
     return true;
@@ -331,7 +331,8 @@ bool readUncertain(std::string_view key, ondemand::value& value, CaseInput& inpu
     }
     if (input.uncertain) {
         return refusal.say(
-            "Only one of \"unborn\", \"missing\" and \"hermaphrodite\" can be given a line");
+            "\"unborn\", \"missing\" ve \"hermaphrodite\" anahtarlarından bir satırda yalnız biri "
+            "verilebilir");
     }
     input.uncertain = heir; // "hermaphroditeView" is taken once the whole line is read
     return true;
@@ -417,22 +418,23 @@ bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
     case batch::DeductionRead::other:
         break;
     }
-    return refusal.sayName("Unknown key ", key, unknownKeyEnd);
+    return refusal.sayName("Bilinmeyen anahtar ", key, unknownKeyEnd);
 }
 
 // What is checked once the whole case is read, whichever reading read it.
 bool wholeCase(bool asabeCountGiven, CaseInput& input, LineRefusal& refusal) {
     if (asabeCountGiven && !input.asabe && countsPersons(input.asabeCount)) {
-        return refusal.say("\"asabeCount\" needs \"asabe\", the distant class of those persons");
+        return refusal.say(
+            "\"asabeCount\" için \"asabe\", o kişilerin uzak asabe sınıfı, verilmeli");
     }
     if (input.hermaphroditeView) {
         if (!input.uncertain || input.uncertain->kind != UncertainKind::hermaphrodite) {
-            return refusal.say("\"hermaphroditeView\" needs \"hermaphrodite\"");
+            return refusal.say("\"hermaphroditeView\" için \"hermaphrodite\" verilmeli");
         }
         input.uncertain->view = *input.hermaphroditeView;
     }
     if (input.uncertain && (input.allSchools || input.school != SchoolChoice{})) {
-        return refusal.say("An heir not yet known is divided by the Hanafi school only");
+        return refusal.say("Henüz bilinmeyen bir vâris yalnız Hanefî mezhebine göre taksim edilir");
     }
     return batch::estateBesideDeductions(input.estate.has_value(), input.deductions, refusal);
 }
@@ -452,7 +454,7 @@ bool readCase(ondemand::object& line, CaseInput& input, LineRefusal& refusal) {
         if (known != caseKeys.end()) {
             bool& seen = given[static_cast<std::size_t>(known - caseKeys.begin())];
             if (seen) {
-                return refusal.sayName("Key ", *key, " is given twice");
+                return refusal.sayName("Anahtar ", *key, " iki kez verilmiş");
             }
             seen = true;
         }

@@ -29,7 +29,7 @@ constexpr std::size_t flushSize = 1 << 16;
 void write(std::ostream& out, std::string& results) {
     out.write(results.data(), static_cast<std::streamsize>(results.size()));
     if (!out.flush()) {
-        failStream("cannot write the results", errno);
+        failStream("sonuçlar yazılamadı", errno);
     }
     results.clear();
 }
@@ -55,13 +55,13 @@ struct LineWork {
 void appendCase(std::string& out, std::string_view line, LineWork& work, bool explainAll) {
     const bool isCase = work.reader.readWhereItStands(line, work.input); // a line of BatchInput
     const bool mayBeOther = !isCase && !work.reader.heldOnlyCaseKeys();
-    if (mayBeOther && appendFamilyLine(out, line)) {
+    if (mayBeOther && appendFamilyLine(out, line, explainAll)) {
         out += '\n';
         return;
     }
     try {
         if (mayBeOther && isSuccessiveLine(line)) { // successive deaths
-            appendSuccessiveLine(out, line);
+            appendSuccessiveLine(out, line, explainAll);
         } else if (!isCase) {
             appendJsonError(out, work.reader.refusal(), ".");
         } else {
@@ -142,7 +142,7 @@ void runBatch(std::istream& in, std::ostream& out, bool explainAll) {
     const int readError = in.bad() ? errno : 0;
     write(out, results);
     if (in.bad()) {
-        failStream("cannot read the cases", readError);
+        failStream("standart girdi okunamadı", readError);
     }
 }
 

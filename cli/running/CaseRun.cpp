@@ -19,7 +19,7 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
                      CaseResult& result, CaseRefusal& refusal) {
     refusal.clear();
     if (input.estate && (input.school.school != School::hanafi || input.allSchools)) {
-        refusal.message = "An estate is divided into amounts by the Hanafi school only";
+        refusal.message = "Terike yalnız Hanefî mezhebine göre tutarlara bölünür";
         return false;
     }
     std::optional<EstateFigures> figures;

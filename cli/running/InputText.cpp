@@ -1,29 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InputText.h"
 
+#include "ShownText.h"
 #include "StreamError.h"
-
-#include <cerrno>
-#include <fstream>
-#include <sstream>
+#include "harzel/InputFile.h"
 
 namespace harzel::cli {
 
-std::string readInputText(const std::string& path, std::istream& in, const std::string& what) {
-    std::ostringstream text;
-    if (path == "-") {
-        text << in.rdbuf();
-        if (in.bad()) {
-            failStream("cannot read " + what, errno);
+std::string readInputText(const std::string& path, std::istream& in, std::size_t limit) {
+    const bool standardInput = path == "-";
+    InputFileText read = standardInput ? readInputStream(in, limit) : readInputFile(path, limit);
+    if (!read.ok()) {
+        std::string message;
+        if (standardInput) {
+            message = "standart girdi";
+        } else {
+            message += '\'';
+            appendShownText(message, path); // a name may hold any byte
+            message += '\'';
         }
-        return text.str();
+        message += " okunamadı: " + read.fault;
+        throw StreamError(message);
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        failStream("cannot read " + path, errno);
-    }
-    text << stream.rdbuf();
-    return text.str();
+    return std::move(read.text);
 }
 
 } // namespace harzel::cli

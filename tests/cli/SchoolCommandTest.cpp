@@ -77,8 +77,8 @@ TEST(SchoolCommand, DividesByTheSchoolChosen) {
          R"j("sharers":[],"residuaries":[{"label":"BABASININ BABASI","count":1,"share":2},)j"
          R"j({"label":"KIZKARDES","count":1,"share":1}],"awl":null,"radd":false,"treasury":0})j"
          "\n"
-         R"j({"outcome":"error","message":"\"school\" must be \"hanafi\", \"shafii\", )j"
-         R"j(\"maliki\", \"hanbali\" or \"all\"."})j"
+         R"j({"outcome":"error","message":"\"school\" \"hanafi\", \"shafii\", )j"
+         R"j(\"maliki\", \"hanbali\" ya da \"all\" olmalı."})j"
          "\n"},
         {"an estate is not divided into amounts by another school",
          {"--sons", "1", "--estate", "1000", "--school", "shafii"},

@@ -127,12 +127,13 @@ TEST(UncertainHeir, ABatchLineNamesItsHeirNotYetKnownOrIsRefused) {
     EXPECT_EQ(results[1]["now"][0]["share"], 7);
     EXPECT_EQ(results[2]["outcome"], "settled");
     const char* const refusals[] = {
-        "\"hermaphroditeView\" needs \"hermaphrodite\".",
-        "Only one of \"unborn\", \"missing\" and \"hermaphrodite\" can be given a line.",
-        "\"unborn\" must be true or a place: \"child\", \"sonsChild\", \"sonsSonsChild\", "
-        "\"fullSibling\", \"paternalSibling\" or \"maternalSibling\".",
-        "Key \"unborn\" is given twice.",
-        "An heir not yet known is divided by the Hanafi school only.",
+        "\"hermaphroditeView\" için \"hermaphrodite\" verilmeli.",
+        "\"unborn\", \"missing\" ve \"hermaphrodite\" anahtarlarından bir satırda yalnız biri "
+        "verilebilir.",
+        "\"unborn\" true ya da bir yer olmalı: \"child\", \"sonsChild\", \"sonsSonsChild\", "
+        "\"fullSibling\", \"paternalSibling\" ya da \"maternalSibling\".",
+        "Anahtar \"unborn\" iki kez verilmiş.",
+        "Henüz bilinmeyen bir vâris yalnız Hanefî mezhebine göre taksim edilir.",
     };
     for (std::size_t i = 0; i < std::size(refusals); ++i) {
         SCOPED_TRACE(i);

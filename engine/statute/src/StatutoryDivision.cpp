@@ -204,6 +204,14 @@ bool allFit(const StatutoryDivision& division) {
 } // namespace
 
 Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree) {
+    // The Civil Code marries a man and a woman (TMK 134): a spouse of the
+    // deceased's own sex is no spouse of his, and is refused as Hanafi law
+    // refuses him.
+    for (const Spouse& each : tree.spouses) {
+        if (tree.sex != Sex::unknown && each.sex == tree.sex) {
+            return familyRefusal(FamilyFault::sexConflict, personLabel(each.name, each.path));
+        }
+    }
     StatutoryDivision division;
     division.siblingsReserved = tree.deathDate && *tree.deathDate < siblingReserveRepealed;
     const Spouse* spouse = spouseWhoTakes(tree);
