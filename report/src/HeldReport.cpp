@@ -6,10 +6,9 @@
 namespace harzel {
 namespace {
 
-constexpr std::string_view lineEnd = "\r\n";
-
 // "Çocuk oğlan doğarsa:", "Mefkûd sağ ise:", "Hünsâ erkek sayılırsa:".
-void appendHeading(std::string& out, UncertainKind kind, OutcomeKind outcome) {
+void appendHeading(std::string& out, UncertainKind kind, OutcomeKind outcome,
+                   std::string_view lineEnd) {
     out += kind == UncertainKind::unborn    ? "Çocuk "
            : kind == UncertainKind::missing ? "Mefkûd "
                                             : "Hünsâ ";
@@ -20,28 +19,38 @@ void appendHeading(std::string& out, UncertainKind kind, OutcomeKind outcome) {
 
 } // namespace
 
-void appendHeldReport(std::string& out, const HeldDivision& division) {
-    const bool held = division.reserve > 0 || !division.paidBy;
+void appendHeldNowTable(std::string& out, const HeldDivision& division, std::string_view lineEnd,
+                        const std::function<void(std::string&, std::size_t)>& afterLine) {
+    const bool held = division.reserve > 0;
     out += held ? "Şimdi verilenler:" : "Taksim:";
     out += lineEnd;
-    for (const HeldShare& share : division.shares) {
+    for (std::size_t i = 0; i < division.shares.size(); ++i) {
+        const HeldShare& share = division.shares[i];
         if (share.uncertain && share.now == 0) {
             continue;
         }
         appendPersonLine(out, share.count, heldShareLabel(division, share), share.now,
                          division.denominator);
+        if (afterLine) {
+            afterLine(out, i);
+        }
         out += lineEnd;
     }
     if (division.reserve > 0) {
         out += "Bekletilen  ";
         out += std::to_string(division.reserve) + "/" + std::to_string(division.denominator);
+        if (afterLine) {
+            afterLine(out, division.shares.size());
+        }
         out += lineEnd;
     }
-    for (const HeldOutcome& outcome : division.outcomes) {
+}
+
+void appendHeldOutcomes(std::string& out, const HeldDivision& division, std::string_view lineEnd) {
+    for (std::size_t o = 0; o < division.outcomes.size(); ++o) {
         out += lineEnd;
-        appendHeading(out, division.heir.kind, outcome.kind);
+        appendHeading(out, division.heir.kind, division.outcomes[o].kind, lineEnd);
         for (const HeldShare& share : division.shares) {
-            const std::size_t o = static_cast<std::size_t>(&outcome - division.outcomes.data());
             if (share.byOutcome[o] == 0) {
                 continue;
             }
@@ -50,12 +59,21 @@ void appendHeldReport(std::string& out, const HeldDivision& division) {
             out += lineEnd;
         }
     }
-    out += lineEnd;
+}
+
+void appendHeldNotes(std::string& out, const HeldDivision& division, std::string_view lineEnd) {
     for (const std::string& note : heldDivisionNotes(division)) {
         out += note;
         out += '.';
         out += lineEnd;
     }
+}
+
+void appendHeldReport(std::string& out, const HeldDivision& division) {
+    appendHeldNowTable(out, division);
+    appendHeldOutcomes(out, division);
+    out += reportLineEnd;
+    appendHeldNotes(out, division);
 }
 
 std::string heldReportText(const HeldDivision& division) {

@@ -73,7 +73,7 @@ constexpr std::size_t personEndRoom = 32;
 class PersonLineEnd {
 public:
     PersonLineEnd(std::int64_t denominator, std::string_view lineEnd) {
-        TextCursor out(text_);
+        TextCursor out(text_, sizeof text_);
         out.put('/');
         out.putDecimal(denominator);
         if (lineEnd.size() <= personEndRoom - 1 - decimalRoom) {
@@ -86,7 +86,7 @@ public:
 
     // Needs personEndRoom bytes at out, of which it keeps its own.
     TextCursor write(TextCursor out) const {
-        std::memcpy(out.at(), text_, personEndRoom);
+        std::memcpy(out.room(personEndRoom), text_, personEndRoom);
         out.advance(size_);
         if (!apart_.empty()) {
             out.put(apart_);

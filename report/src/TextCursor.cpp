@@ -5,6 +5,8 @@
 
 #include <array>
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 
 namespace harzel {
 namespace {
@@ -113,6 +115,15 @@ std::uint64_t magnitudeOf(std::int64_t value) {
 }
 
 } // namespace
+
+#if defined(HARZEL_CHECK_TEXT_ROOM)
+void abortTextRoomOverrun(std::size_t wanted, std::size_t left) {
+    std::fprintf(stderr,
+                 "harzel: a write of %zu %s passes the room made for it, which has %zu left\n",
+                 wanted, wanted == 1 ? "byte" : "bytes", left);
+    std::abort();
+}
+#endif
 
 char* writeLargeDecimal(char* at, std::int64_t value) {
     if (value < 0) {

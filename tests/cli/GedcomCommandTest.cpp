@@ -44,6 +44,27 @@ TEST(GedcomCommand, ListsThePersonsTheDeadFirst) {
         {"xref":"@I1@","name":"Ayşe \"Ayşo\" Kaya","birth":"","death":"","dead":false}]})"));
 }
 
+// What the file breaks is read and said on standard error, each with its
+// line; names are printed as written, quotes and all, in any character set.
+TEST(GedcomCommand, ReadsWhatProgramsWriteAndSaysWhatItRead) {
+    const ProgramRun run = runCli({"--gedcom", "-"}, "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n"
+                                                     "1 NAME Ay\xFE"
+                                                     "e \"Ay\xFEo\" /Kaya/\n"
+                                                     "3 SURN Kaya\n1 DEAT\n2 DATE 1.2.2020\n");
+    EXPECT_EQ(run.out, "@I1@ Ayþe \"Ayþo\" Kaya  ölüm: 1.2.2020\n");
+    EXPECT_EQ(run.err, "GEDCOM dosyası okunurken:\n"
+                       "  GEDCOM dosyasının 5. satırı: düzey 1 iken 3 geliyor; satır bir "
+                       "üstündeki satırın altında okundu.\n"
+                       "  GEDCOM dosyasının 7. satırı: tarih '1.2.2020' GEDCOM'un yazdığı gibi "
+                       "değil; gün.ay.yıl olarak okundu.\n");
+    EXPECT_EQ(run.exitCode, 0);
+    const ProgramRun turkish = runCli({"--gedcom", "-", "--gedcom-turkish"},
+                                      "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Ay\xFE"
+                                      "e\n");
+    EXPECT_EQ(turkish.out, "@I1@ Ayşe\n");
+    EXPECT_EQ(turkish.err, "");
+}
+
 // The tree as written, each value on its own line, read as one line: the
 // indent and the space after each key dropped (no name here holds ": ").
 std::string oneLine(const std::string& text) {
@@ -119,12 +140,29 @@ TEST(GedcomCommand, WritesATreeTheDivisionReads) {
               Json::parse(R"({"key":"@C2@","hanafi":"0","statutory":"3/8","difference":"-3/8"})"));
 }
 
+// A child the file gives no sex, who died before the deceased and left
+// nobody, does not keep the family from being divided.
+TEST(GedcomCommand, DividesBesideAChildWithNoSexWhoCannotInherit) {
+    const std::string file = "0 HEAD\n0 @D@ INDI\n1 SEX M\n1 DEAT\n2 DATE 5 MAR 2020\n"
+                             "1 FAMS @F@\n0 @S@ INDI\n1 SEX M\n0 @X@ INDI\n1 DEAT\n2 DATE 1990\n"
+                             "0 @F@ FAM\n1 HUSB @D@\n1 CHIL @S@\n1 CHIL @X@\n";
+    const ProgramRun tree = runCli({"--gedcom", "-", "--deceased", "@D@"}, file);
+    ASSERT_EQ(tree.exitCode, 0) << tree.err;
+    EXPECT_NE(tree.err.find("  @X@: Cinsiyeti dosyada yok, ama mirasbırakandan önce ve altsoy "
+                            "bırakmadan öldüğünden iki hukukta da pay almaz, pay geçirmez.\n"),
+              std::string::npos)
+        << tree.err;
+    const ProgramRun divided = runCli({"--family", "-", "--law", "both", "--json"}, tree.out);
+    ASSERT_EQ(divided.exitCode, 0) << divided.err;
+    EXPECT_EQ(Json::parse(divided.out)["outcome"], "both");
+}
+
 TEST(GedcomCommand, RefusesAsJsonToo) {
-    const ProgramRun run = runCli({"--gedcom", "-", "--json"}, "0 HEAD\n2 CHAR UTF-8\n");
-    EXPECT_EQ(run.out, "{\"outcome\":\"error\",\"message\":\"GEDCOM dosyasının 2. satırı: düzey "
-                       "bir önceki satırınkinden en çok bir fazla olabilir (0, sonra 2).\"}\n");
-    EXPECT_EQ(run.err, "GEDCOM dosyasının 2. satırı: düzey bir önceki satırınkinden en çok bir "
-                       "fazla olabilir (0, sonra 2).\n");
+    const ProgramRun run = runCli({"--gedcom", "-", "--json"}, "0 HEAD\nCHAR UTF-8\n");
+    EXPECT_EQ(run.out, "{\"outcome\":\"error\",\"message\":\"GEDCOM dosyasının 2. satırı: satır "
+                       "bir düzey sayısıyla (0-99) başlamıyor.\"}\n");
+    EXPECT_EQ(run.err,
+              "GEDCOM dosyasının 2. satırı: satır bir düzey sayısıyla (0-99) başlamıyor.\n");
     EXPECT_EQ(run.exitCode, 2);
 }
 
@@ -160,12 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "@FM@ dosyada bir kişi (INDI) değil.\n",
                 2},
-        Refusal{"Ansel",
+        Refusal{"UnknownCharacterSet",
                 {"--gedcom", "-"},
-                "0 HEAD\n1 CHAR ANSEL\n",
-                "GEDCOM dosyasının 2. satırı: karakter kümesi ANSEL; bu program yalnız UTF-8 "
-                "okur: dosyayı UTF-8 olarak dışa aktarın.\n",
+                "0 HEAD\n1 CHAR EBCDIC\n0 @I1@ INDI\n1 NAME \xC1\n",
+                "GEDCOM dosyasının 2. satırı: karakter kümesi EBCDIC tanınmıyor: ANSEL, ANSI, "
+                "ASCII, IBMPC, LATIN1, MACINTOSH, UNICODE ya da UTF-8 olmalı.\n",
                 2},
+        Refusal{"TurkishAlone",
+                {"--gedcom-turkish"},
+                "",
+                "--gedcom-turkish requires --gedcom" + usage,
+                64},
         Refusal{"BadTagQuotedAsText",
                 {"--gedcom", "-", "--deceased", "@I1@"},
                 "0 HEAD\n1 N\x01ME x\n",
@@ -175,8 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoFile",
                 {"--gedcom", "/nonexistent/family.ged"},
                 "",
-                "harzel-cli: cannot read /nonexistent/family.ged: No such file or directory\n",
+                "harzel-cli: '/nonexistent/family.ged' okunamadı: Böyle bir dosya ya da dizin "
+                "yok\n",
                 74},
+        Refusal{"NulFirstIsNoUtf16",
+                {"--gedcom", "-"},
+                std::string("\0"
+                            "0 HEAD\n",
+                            8),
+                "GEDCOM dosyasının 1. satırı: satır bir düzey sayısıyla (0-99) başlamıyor.\n",
+                2},
+        Refusal{"DeceasedEmpty",
+                {"--gedcom", handWritten, "--deceased", ""},
+                "",
+                "--deceased: the deceased's xref in the GEDCOM file (like @I1@) is missing" + usage,
+                64},
+        Refusal{"ExplainBesideAGedcom",
+                {"--gedcom", handWritten, "--deceased", "@D@", "--explain"},
+                "",
+                "--explain excludes --gedcom" + usage,
+                64},
         Refusal{"DeceasedAlone",
                 {"--deceased", "@I1@"},
                 "",

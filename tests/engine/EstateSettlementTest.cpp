@@ -3,6 +3,7 @@
 // third, each person's amount cut to the kuruş and the kuruş left over.
 #include "harzel/EstateSettlement.h"
 
+#include "harzel/DeductionsNeedEstate.h"
 #include "harzel/KinDivision.h"
 
 #include <algorithm>
@@ -247,6 +248,37 @@ TEST(EstateNoteText, saysWhyTheAmountsDiffer) {
               "üçte biri ödenir");
     EXPECT_EQ(estateNoteText(EstateNote::bequestCutToNet),
               "Vasiyet net terikeyi aşıyor; vârislerin icazetiyle de en çok net terike ödenir");
+}
+
+struct DeductionsRow {
+    const char* name;
+    bool estateGiven;
+    DeductionsGiven given;
+    bool refused;
+};
+
+const DeductionsRow deductionsRows[] = {
+    {"nothingGiven", false, {}, false},
+    {"funeralAlone", false, {.funeral = true}, true},
+    {"debtsAlone", false, {.debts = true}, true},
+    {"bequestAlone", false, {.bequest = true}, true},
+    {"consentAlone", false, {.heirsConsent = true}, true},
+    {"estateAlone", true, {}, false},
+    {"everythingWithTheEstate", true, {true, true, true, true}, false},
+};
+
+TEST(DeductionsNeedEstate, refusesEachDeductionGivenWithoutAnEstate) {
+    for (const DeductionsRow& row : deductionsRows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<std::string_view> refusal =
+            deductionsRefusal(row.estateGiven, row.given);
+        if (row.refused) {
+            EXPECT_EQ(refusal, "Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet ancak "
+                               "terike ile birlikte girilebilir");
+        } else {
+            EXPECT_EQ(refusal, std::nullopt);
+        }
+    }
 }
 
 struct RefusedRow {

@@ -9,7 +9,10 @@
 #include "harzel/Conversion.h"
 #include "harzel/Errors.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -130,6 +133,26 @@ TEST(EntryValue, IsNothingWhereReadEntryThrows) {
     }
     EXPECT_EQ(entryValue(" -12"), -12);
     EXPECT_EQ(entryValue("$FFFFFFFF"), -1);
+}
+
+// Every 32-bit figure is a value, the least and the greatest included, and
+// none of them reads as nothing.
+TEST(EntryValue, HoldsEvery32BitValue) {
+    struct Row {
+        const char* text;
+        std::int32_t value;
+    };
+    for (const Row& row : {Row{"2147483647", std::numeric_limits<std::int32_t>::max()},
+                           Row{"$80000000", std::numeric_limits<std::int32_t>::min()},
+                           Row{"$7FFFFFFF", std::numeric_limits<std::int32_t>::max()}, Row{"0", 0},
+                           Row{"-2147483647", -2147483647}}) {
+        SCOPED_TRACE(row.text);
+        const EntryValue entry = entryValue(row.text);
+        ASSERT_TRUE(entry.has_value());
+        EXPECT_EQ(*entry, row.value);
+        EXPECT_EQ(std::optional<std::int32_t>(entry), row.value);
+    }
+    EXPECT_EQ(std::optional<std::int32_t>(entryValue("-2147483648")), std::nullopt);
 }
 
 } // namespace

@@ -189,12 +189,136 @@ TEST(LaterDeathComparison, RefusesOneWhoTakesNothingUnderEitherLaw) {
     EXPECT_EQ(comparison.refusal().message, "siblings[0] ilk terekede mirasçı değil");
 }
 
+// The husband is also her uncle's son, and so two persons of the table: his
+// parts add up, and the cousin's, who dies leaving him as his brother and a
+// widow, come to them.
+constexpr const char* husbandAndCousin =
+    R"({"sex": "female", "spouse": {"id": "H", "sex": "male"%s}, "grandparents": {
+        "paternalChildren": [{"alive": false, "sex": "male", "children": [
+        {"id": "H", "alive": true, "sex": "male"}, {"id": "K", "alive": true, "sex": "male"%s}]}]}})";
+
+std::string husbandAndCousinWith(const std::string& husbandsDeath,
+                                 const std::string& cousinsDeath) {
+    std::string tree = husbandAndCousin;
+    tree.replace(tree.find("%s"), 2, husbandsDeath);
+    tree.replace(tree.find("%s"), 2, cousinsDeath);
+    return tree;
+}
+
+TEST(LaterDeathComparison, AddsThePartsOfOneOfTwoTies) {
+    const Refusable<FamilyComparison> comparison =
+        compareFamily(treeOf(husbandAndCousinWith("", R"(, "laterDeath": {"deathDate": "2024-01-01",
+            "spouse": {"id": "KW"}, "siblings": [{"id": "H", "alive": true, "sex": "male"}]})")),
+                      std::nullopt);
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    // H: a half as husband and a quarter as cousin, and three quarters of K's
+    // quarter as his brother; K's widow a quarter of it.
+    ASSERT_EQ(comparison->persons.size(), 2u);
+    EXPECT_EQ(comparison->persons[0].key, "H");
+    EXPECT_EQ(comparison->persons[0].hanafi.text(), "15/16");
+    EXPECT_EQ(comparison->persons[1].key, "KW");
+    EXPECT_EQ(comparison->persons[1].hanafi.text(), "1/16");
+}
+
+TEST(LaterDeathComparison, PassesBothTiesOfOneWhoDiesLater) {
+    // The husband dies leaving a son: his half as husband and his quarter as
+    // the cousin pass to the son together.
+    const Refusable<FamilyComparison> comparison =
+        compareFamily(treeOf(husbandAndCousinWith(R"(, "laterDeath": {"deathDate": "2024-01-01",
+            "children": [{"id": "HS", "alive": true, "sex": "male"}]})",
+                                                  "")),
+                      std::nullopt);
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    ASSERT_EQ(comparison->persons.size(), 2u);
+    EXPECT_EQ(comparison->persons[0].key, "HS");
+    EXPECT_EQ(comparison->persons[0].hanafi.text(), "3/4");
+    EXPECT_EQ(comparison->persons[1].key, "K");
+    EXPECT_EQ(comparison->persons[1].hanafi.text(), "1/4");
+}
+
+// A later deceased whom nobody inherits but a spouse or the distant kindred
+// is divided as a single death, and what he holds passes by that division.
+struct ApartRow {
+    const char* name;
+    const char* tree;
+    const char* hanafi; // "KEY share ..." in the comparison's order
+};
+
+void PrintTo(const ApartRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const ApartRow apartRows[] = {
+    // The son's widow takes her quarter and the return: all he held.
+    {"SonLeavesOnlyHisWidow",
+     R"({"sex": "male", "spouse": {"id": "W"}, "children": [{"id": "S", "alive": true,
+        "sex": "male", "laterDeath": {"deathDate": "2024-01-01", "spouse": {"id": "SW"}}}]})",
+     "W 1/8 SW 7/8"},
+    {"SonLeavesHisSistersSon",
+     R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
+        "laterDeath": {"deathDate": "2024-01-01", "siblings": [{"alive": false, "sex": "female",
+        "children": [{"id": "N", "alive": true, "sex": "male"}]}]}},
+        {"id": "D", "alive": true, "sex": "female"}]})",
+     "D 1/3 N 2/3"},
+    // His widow a quarter, his daughter's son and daughter the rest, two to one;
+    // then the son's son dies leaving his brother: the table holds that death.
+    {"BesideADeathTheTableHolds",
+     R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
+        "laterDeath": {"deathDate": "2024-01-01", "spouse": {"id": "SW"}, "children": [
+        {"alive": false, "sex": "female", "children": [{"id": "DS", "alive": true, "sex": "male"},
+        {"id": "DD", "alive": true, "sex": "female"}]}]}},
+        {"id": "T", "alive": true, "sex": "male", "laterDeath": {"deathDate": "2024-02-01",
+        "siblings": [{"id": "U", "alive": true, "sex": "male"}]}},
+        {"id": "U", "alive": true, "sex": "male"}]})",
+     "U 2/3 SW 1/12 DS 1/6 DD 1/12"},
+    // The son's widow, who took all he held, dies leaving a son.
+    {"HisWidowDiesToo",
+     R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
+        "laterDeath": {"deathDate": "2024-01-01", "spouse": {"id": "SW", "laterDeath": {
+            "deathDate": "2024-02-01", "children": [{"id": "X", "alive": true,
+            "sex": "male"}]}}}}]})",
+     "X 1"},
+    // The first estate goes to the husband and her sister's son; the nephew
+    // dies leaving a son, who takes his half.
+    {"OneOfTheDistantKindredOfTheFirstEstate",
+     R"({"sex": "female", "spouse": {"id": "H"}, "siblings": [{"alive": false, "sex": "female",
+        "children": [{"id": "N", "alive": true, "sex": "male", "laterDeath": {
+            "deathDate": "2024-01-01", "children": [{"id": "NS", "alive": true,
+            "sex": "male"}]}}]}]})",
+     "H 1/2 NS 1/2"},
+};
+
+class LaterDeathApart : public testing::TestWithParam<ApartRow> {};
+
+TEST_P(LaterDeathApart, PassesWhatHeHoldsByHisOwnDivision) {
+    const ApartRow& row = GetParam();
+    const Refusable<FamilyComparison> comparison =
+        compareFamily(treeOf(row.tree), EstateFigures{1'200'000, 0, 0, 0, false});
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    std::string shares;
+    Fraction total;
+    Kurus amounts = 0;
+    for (const ComparedPerson& person : comparison->persons) {
+        if (!person.hanafi.isZero()) {
+            shares += (shares.empty() ? "" : " ") + person.key + " " + person.hanafi.text();
+        }
+        total += person.hanafi;
+        amounts += person.hanafiAmount.value_or(-1);
+    }
+    EXPECT_EQ(shares, row.hanafi);
+    EXPECT_EQ(total.text(), "1");
+    EXPECT_EQ(amounts, 1'200'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, LaterDeathApart, testing::ValuesIn(apartRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LaterDeathComparison, PassesOnTheCompositionsRefusal) {
-    // The later deceased's family is of the distant kindred only.
+    // Nobody survives the later deceased: the treasury would take his part.
     const Refusable<FamilyComparison> comparison = compareFamily(
         treeOf(R"({"sex": "male", "children": [{"id": "S", "alive": true, "sex": "male",
         "laterDeath": {"deathDate": "2024-01-01", "sex": "male", "siblings": [
-            {"alive": false, "sex": "female", "children": [{"alive": true, "sex": "male"}]}]}},
+            {"alive": false, "sex": "female"}]}},
         {"id": "D", "alive": true, "sex": "female"}]})"),
         std::nullopt);
     ASSERT_FALSE(comparison);

@@ -93,11 +93,13 @@ TEST(FamilyAround, LeavesOutAnAdoptiveParentAndSortsHalfSiblings) {
 TEST(FamilyAround, PlacesAChildBornAfterTheDeathOnlyWhenHeMayHaveBeenConceived) {
     const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
 0 @D@ INDI
+1 SEX M
 1 DEAT
 2 DATE 5 MAR 2020
 1 FAMS @F1@
 1 FAMC @F0@
 0 @EARLY@ INDI
+1 SEX F
 1 BIRT
 2 DATE MAR 2020
 0 @SOON@ INDI
@@ -302,6 +304,272 @@ TEST(FamilyAround, CutsACircleAndAVeryDeepLine) {
     EXPECT_EQ(placed->unplaced[0].why, "Ağacın alabileceğinden daha derin bir kuşakta");
     EXPECT_EQ(placed->unplaced[1].why, "Ağaçta yeri olan bir hısım değil (uzak hısım ya da bir "
                                        "hısımın hısımı)");
+}
+
+// Genealogy programs' rule: a person with no death in the file who was born
+// more than 110 years before the death, or whose parent was born more than
+// 150 years before it, did not live to see it. The mother of a deceased who
+// died on 5 March 2020, her own mother beside her.
+struct ProbablyDead {
+    const char* name;
+    const char* motherBorn;      // nullptr: no BIRT
+    const char* grandmotherBorn; // nullptr: no BIRT
+    bool alive;
+    const char* note; // on the mother; nullptr: none
+};
+
+void PrintTo(const ProbablyDead& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProbablyDeadRule : public testing::TestWithParam<ProbablyDead> {};
+
+std::string birthLines(const char* date) {
+    return date == nullptr ? "" : std::string("1 BIRT\n2 DATE ") + date + "\n";
+}
+
+TEST_P(ProbablyDeadRule, CountsAPersonTooOldToBeAliveAsDeadWithANote) {
+    const ProbablyDead& row = GetParam();
+    const GedcomResult<Gedcom> read = readGedcom(
+        "0 HEAD\n0 @D@ INDI\n1 DEAT\n2 DATE 5 MAR 2020\n1 FAMC @F1@\n0 @M@ INDI\n1 NAME Ayşe\n1 "
+        "SEX "
+        "F\n" +
+        birthLines(row.motherBorn) +
+        "1 FAMS @F1@\n1 FAMC @F2@\n0 @G@ INDI\n1 NAME Fatma\n1 SEX F\n" +
+        birthLines(row.grandmotherBorn) +
+        "1 DEAT Y\n1 FAMS @F2@\n0 @F1@ FAM\n1 WIFE @M@\n1 CHIL @D@\n0 @F2@ FAM\n1 WIFE @G@\n1 CHIL "
+        "@M@\n");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
+    ASSERT_FALSE(placed.refused()) << placed.fault().message;
+    ASSERT_TRUE(placed->tree.mother);
+    EXPECT_EQ(placed->tree.mother->alive, row.alive);
+    std::vector<std::string> notes;
+    for (const std::string& note : noteRows(*placed)) {
+        if (note.starts_with("@M@") && note.find("ölüm kaydı yok") != std::string::npos) {
+            notes.push_back(note);
+        }
+    }
+    EXPECT_EQ(notes, row.note == nullptr
+                         ? std::vector<std::string>{}
+                         : std::vector<std::string>{std::string("@M@: ") + row.note});
+}
+
+constexpr const char* byBirth =
+    "Dosyada ölüm kaydı yok, ama mirasbırakanın ölümünden 110 yıldan çok önce doğmuş (%s); "
+    "genealoji programlarının kuralıyla ondan önce öldüğü sayıldı: sağ idiyse kendiniz girin";
+
+std::string byBirthOf(std::string_view date) {
+    std::string text = byBirth;
+    return text.replace(text.find("%s"), 2, date);
+}
+
+const std::string born1909 = byBirthOf("1909");
+const std::string bornADayEarly = byBirthOf("4 MAR 1910");
+const std::string bornAbout = byBirthOf("ABT 1900");
+const std::string bornBefore = byBirthOf("BEF 1910");
+const std::string byMother =
+    "Dosyada ölüm kaydı yok, ama Fatma (1869) mirasbırakanın ölümünden 150 yıldan çok önce "
+    "doğmuş; genealoji programlarının kuralıyla ondan önce öldüğü sayıldı: sağ idiyse kendiniz "
+    "girin";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProbablyDeadRule,
+    testing::Values(
+        ProbablyDead{"BornTheDayAfter110YearsBefore", "6 MAR 1910", nullptr, true, nullptr},
+        ProbablyDead{"BornExactly110YearsBefore", "5 MAR 1910", nullptr, true, nullptr},
+        ProbablyDead{"BornADayEarlier", "4 MAR 1910", nullptr, false, bornADayEarly.c_str()},
+        ProbablyDead{"BornIn1909", "1909", nullptr, false, born1909.c_str()},
+        ProbablyDead{"BornIn1910", "1910", nullptr, true, nullptr},
+        ProbablyDead{"BornAbout1905", "ABT 1905", nullptr, true, nullptr},
+        ProbablyDead{"BornAbout1900", "ABT 1900", nullptr, false, bornAbout.c_str()},
+        ProbablyDead{"BornBefore1910", "BEF 1910", nullptr, false, bornBefore.c_str()},
+        ProbablyDead{"BornAfter1850", "AFT 1850", nullptr, true, nullptr},
+        ProbablyDead{"MotherBornIn1869", nullptr, "1869", false, byMother.c_str()},
+        ProbablyDead{"MotherBornIn1870", nullptr, "1870", true, nullptr},
+        ProbablyDead{"OwnBirthFirst", "1909", "1800", false, born1909.c_str()},
+        ProbablyDead{"NoBirthAnywhere", nullptr, nullptr, true, nullptr}),
+    [](const testing::TestParamInfo<ProbablyDead>& info) { return std::string(info.param.name); });
+
+// A birth whose days reach past the 300 days after the death is said, not
+// guessed; one that lies wholly past them is no heir's. "ABT 2027" is
+// 2022-2032, "ABT 2024" 2019-2029.
+TEST(FamilyAround, SaysWhereABirthMayBeTooLongAfterTheDeath) {
+    const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
+0 @D@ INDI
+1 DEAT
+2 DATE 5 MAR 2020
+1 FAMS @F1@
+0 @LATE@ INDI
+1 BIRT
+2 DATE ABT 2027
+0 @PERHAPS@ INDI
+1 BIRT
+2 DATE ABT 2024
+0 @OPEN@ INDI
+1 BIRT
+2 DATE AFT 1990
+0 @BEFORE@ INDI
+1 BIRT
+2 DATE BET 1990 AND 2019
+0 @F1@ FAM
+1 HUSB @D@
+1 CHIL @LATE@
+1 CHIL @PERHAPS@
+1 CHIL @OPEN@
+1 CHIL @BEFORE@
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(outline(placed->tree.children), "@PERHAPS@+,@OPEN@+,@BEFORE@+");
+    EXPECT_EQ(unplacedRows(*placed).front(),
+              "@LATE@: Mirasbırakanın ölümünden sonra doğmuş (ABT 2027); ölüm anında ana rahminde "
+              "de olamazdı");
+    const std::string maybe = "mirasbırakanın ölümünden 300 günden çok sonra olabilir; ölüm "
+                              "anında doğmuş ya da ana rahminde olduğu sayıldı: değilse mirasçı "
+                              "değildir (TMK 28)";
+    std::vector<std::string> births;
+    for (const std::string& note : noteRows(*placed)) {
+        if (note.find("Doğum tarihi") != std::string::npos) {
+            births.push_back(note);
+        }
+    }
+    EXPECT_EQ(births, (std::vector<std::string>{"@PERHAPS@: Doğum tarihi (ABT 2024) " + maybe,
+                                                "@OPEN@: Doğum tarihi (AFT 1990) " + maybe}));
+}
+
+const std::string missingParent =
+    "dosyada yok; ölüm anında sağ olmadığı ve başka çocuğu olmadığı sayıldı";
+
+// "AFT 5 MAR 2020" is the day after at the earliest: alive at a death on the
+// 5th. A death "ABT 1990" lies wholly before one in 2020: no note.
+// A Julian date is compared as the Gregorian day it is.
+TEST(FamilyAround, PlacesDeathsByTheirRanges) {
+    const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
+0 @D@ INDI
+1 SEX M
+1 DEAT
+2 DATE 5 MAR 2020
+1 FAMS @F1@
+0 @W@ INDI
+1 SEX F
+1 DEAT
+2 DATE AFT 5 MAR 2020
+0 @C@ INDI
+1 SEX M
+1 DEAT
+2 DATE ABT 1990
+0 @E@ INDI
+1 SEX F
+1 DEAT
+2 DATE @#DJULIAN@ 22 FEB 2020
+0 @F1@ FAM
+1 HUSB @D@
+1 WIFE @W@
+1 CHIL @C@
+1 CHIL @E@
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(outline(placed->tree.spouses), "@W@+");
+    // Julian 22 February 2020 is Gregorian 6 March, 13 days later.
+    EXPECT_EQ(outline(placed->tree.children), "@C@-,@E@+");
+    EXPECT_EQ(
+        noteRows(*placed),
+        (std::vector<std::string>{"@W@: Ölüm tarihi mirasbırakandan sonra: paylaşımdan önce "
+                                  "öldüyse kendi ailesini girin",
+                                  "@E@: Ölüm tarihi mirasbırakandan sonra: paylaşımdan önce "
+                                  "öldüyse kendi ailesini girin",
+                                  "@D@: Babası " + missingParent, "@D@: Annesi " + missingParent}));
+}
+
+// A relative whose sex the file leaves out matters only where he can take
+// or pass on a share: a child who died before the deceased and left nobody
+// is left out with why, as is a child born dead after the death; one who
+// lived or left a child is named to enter.
+TEST(FamilyAround, AsksForASexOnlyWhereItMatters) {
+    const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
+0 @D@ INDI
+1 SEX F
+1 DEAT
+2 DATE 5 MAR 2020
+1 FAMS @F1@
+0 @STILL@ INDI
+1 DEAT
+2 DATE 1 JAN 1990
+0 @ALIVE@ INDI
+0 @PARENT@ INDI
+1 DEAT Y
+1 FAMS @F2@
+0 @KNOWN@ INDI
+1 SEX M
+1 DEAT Y
+0 @GRAND@ INDI
+1 SEX M
+0 @BORNDEAD@ INDI
+1 BIRT
+2 DATE 1 MAY 2020
+1 DEAT
+2 DATE 1 MAY 2020
+2 AGE stillborn
+0 @F1@ FAM
+1 WIFE @D@
+1 CHIL @BORNDEAD@
+1 CHIL @STILL@
+1 CHIL @ALIVE@
+1 CHIL @PARENT@
+1 CHIL @KNOWN@
+0 @F2@ FAM
+1 HUSB @PARENT@
+1 CHIL @GRAND@
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(outline(placed->tree.children), "@ALIVE@+,@PARENT@-{@GRAND@+},@KNOWN@-");
+    EXPECT_EQ(unplacedRows(*placed),
+              (std::vector<std::string>{
+                  "@STILL@: Cinsiyeti dosyada yok, ama mirasbırakandan önce ve altsoy bırakmadan "
+                  "öldüğünden iki hukukta da pay almaz, pay geçirmez",
+                  "@BORNDEAD@: Ölü doğmuş (AGE STILLBORN); sağ doğmayan mirasçı olamaz (TMK 28)"}));
+    std::vector<std::string> sexes;
+    for (const std::string& note : noteRows(*placed)) {
+        if (note.find("Cinsiyeti") != std::string::npos) {
+            sexes.push_back(note);
+        }
+    }
+    const std::string enter = ": Cinsiyeti dosyada yok (SEX): paylaşımı etkilediğinden girilmeli";
+    EXPECT_EQ(sexes, (std::vector<std::string>{"@ALIVE@" + enter, "@PARENT@" + enter}));
+}
+
+// A spouse who is also the deceased's child in the file (a file made to
+// break the tree) stays his spouse though, as a child with no sex who died
+// childless, he is not placed again; he is never listed as left out.
+TEST(FamilyAround, KeepsASexlessSpouseWhoIsAlsoAChild) {
+    const GedcomResult<Gedcom> read = readGedcom(R"(0 HEAD
+0 @D@ INDI
+1 SEX M
+1 DEAT
+2 DATE 5 MAR 2020
+1 FAMS @F1@
+0 @S@ INDI
+1 DEAT
+2 DATE 1990
+1 FAMS @F1@
+1 FAMC @F1@
+0 @F1@ FAM
+1 HUSB @D@
+1 WIFE @S@
+1 CHIL @S@
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    const GedcomResult<PlacedFamily> placed = familyAround(*read, "@D@");
+    ASSERT_FALSE(placed.refused());
+    EXPECT_EQ(outline(placed->tree.spouses), "@S@-");
+    EXPECT_EQ(outline(placed->tree.children), "");
+    EXPECT_TRUE(unplacedRows(*placed).empty());
 }
 
 } // namespace

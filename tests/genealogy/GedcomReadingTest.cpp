@@ -23,7 +23,6 @@ void PrintTo(const ReadingFault& row, std::ostream* out) {
 }
 
 const std::string head = "0 HEAD\n1 CHAR UTF-8\n";
-const std::string toUtf8 = "bu program yalnız UTF-8 okur: dosyayı UTF-8 olarak dışa aktarın";
 
 class GedcomFaults : public testing::TestWithParam<ReadingFault> {};
 
@@ -41,23 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingFault{"Empty", "", 0, "GEDCOM dosyası boş: hiç kayıt yok"},
         ReadingFault{"OnlyBlankLines", "\xEF\xBB\xBF\r\n  \n\t\n", 0,
                      "GEDCOM dosyası boş: hiç kayıt yok"},
-        ReadingFault{"Utf16WithMark",
-                     std::string("\xFF\xFE"
-                                 "0\0 \0H\0",
-                                 8),
-                     0, "GEDCOM dosyası UTF-16 ile yazılmış; " + toUtf8},
-        ReadingFault{"Utf16WithoutMark", std::string("0\0 \0H\0E\0", 8), 0,
-                     "GEDCOM dosyası UTF-16 ile yazılmış; " + toUtf8},
-        ReadingFault{"Ansel", "0 HEAD\n1 SOUR X\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Ay\xE2se\n", 3,
-                     "GEDCOM dosyasının 3. satırı: karakter kümesi ANSEL; " + toUtf8},
-        ReadingFault{"Unicode", "0 HEAD\n1 CHAR UNICODE\n", 2,
-                     "GEDCOM dosyasının 2. satırı: karakter kümesi UNICODE; " + toUtf8},
-        ReadingFault{"NotUtf8Bytes",
-                     head + "0 @I1@ INDI\n1 NAME Ay\xFE"
-                            "e\n",
-                     4, "GEDCOM dosyasının 4. satırı: UTF-8 olmayan bir bayt var; " + toUtf8},
-        ReadingFault{"CutSequence", head + "0 @I1@ INDI\n1 NAME Ay\xC5\n", 4,
-                     "GEDCOM dosyasının 4. satırı: UTF-8 olmayan bir bayt var; " + toUtf8},
         ReadingFault{"NoLevel", head + "NAME Ayşe\n", 3,
                      "GEDCOM dosyasının 3. satırı: satır bir düzey sayısıyla (0-99) başlamıyor"},
         ReadingFault{"LevelOfThreeDigits", head + "100 NOTE x\n", 3,
@@ -66,12 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "GEDCOM dosyasının 1. satırı: satır bir düzey sayısıyla (0-99) başlamıyor"},
         ReadingFault{"FirstLineNotARecord", "1 HEAD\n", 1,
                      "GEDCOM dosyasının 1. satırı: dosyanın ilk satırı 0 düzeyinde olmalı"},
-        ReadingFault{"LevelJump", head + "3 NOTE x\n", 3,
-                     "GEDCOM dosyasının 3. satırı: düzey bir önceki satırınkinden en çok bir "
-                     "fazla olabilir (1, sonra 3)"},
-        ReadingFault{"JumpFromDeepLine", head + "0 @I1@ INDI\n1 BIRT\n2 DATE 1950\n4 X\n", 6,
-                     "GEDCOM dosyasının 6. satırı: düzey bir önceki satırınkinden en çok bir "
-                     "fazla olabilir (2, sonra 4)"},
         ReadingFault{"UnclosedXref", head + "0 @I1 INDI\n", 3,
                      "GEDCOM dosyasının 3. satırı: @ ile başlayan kimlik boş ya da @ ile "
                      "bitmiyor"},
@@ -93,6 +69,77 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingFault{"FamilyWithAPersonsXref", head + "0 @I1@ INDI\n0 @I1@ FAM\n", 4,
                      "GEDCOM dosyasının 4. satırı: @I1@ kimliği iki kayıtta kullanılmış"}),
     [](const testing::TestParamInfo<ReadingFault>& info) { return std::string(info.param.name); });
+
+// What genealogy programs write against the standard but without doubt of
+// what they meant: read, and each told with its line.
+struct Leniency {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> names; // of the persons read
+    std::vector<std::string> warnings;
+};
+
+void PrintTo(const Leniency& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class GedcomLeniency : public testing::TestWithParam<Leniency> {};
+
+TEST_P(GedcomLeniency, ReadsTheFileAndListsEveryWarning) {
+    const Leniency& row = GetParam();
+    const GedcomResult<Gedcom> read = readGedcom(row.bytes);
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    std::vector<std::string> names;
+    for (const GedcomPerson& person : read->persons) {
+        names.push_back(person.name);
+    }
+    EXPECT_EQ(names, row.names);
+    std::vector<std::string> warnings;
+    for (const GedcomWarning& warning : read->warnings) {
+        warnings.push_back(std::to_string(warning.line) + "|" + warning.message);
+    }
+    EXPECT_EQ(warnings, row.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GedcomLeniency,
+    testing::Values(
+        Leniency{"LevelJump",
+                 head + "0 @I1@ INDI\n1 BIRT\n3 DATE 1950\n4 _X y\n1 NAME Ali\n",
+                 {"Ali"},
+                 {"5|GEDCOM dosyasının 5. satırı: düzey 1 iken 3 geliyor; satır bir üstündeki "
+                  "satırın altında okundu"}},
+        Leniency{"LeadingSpaces",
+                 head + "0 @I1@ INDI\n  1 NAME Ali\n\t1 SEX M\n",
+                 {"Ali"},
+                 {"4|GEDCOM dosyasının 4. satırı: satır boşlukla başlıyor; boşluklar atlandı "
+                  "(dosyada böyle 2 satır var)"}},
+        Leniency{"TrailerBeforeTheEnd",
+                 head + "0 @I1@ INDI\n1 NAME Ali\n0 TRLR\n\n0 @I2@ INDI\n1 NAME Can\n0 TRLR\n",
+                 {"Ali", "Can"},
+                 {"5|GEDCOM dosyasının 5. satırı: dosya bitmeden 0 TRLR (dosya sonu) geliyor; "
+                  "ardından gelen kayıtlar da okundu"}},
+        Leniency{"JunkAfterTheTrailer",
+                 head + "0 @I1@ INDI\n1 NAME Ali\n0 TRLR\nx y\n\n3 Z\n",
+                 {"Ali"},
+                 {"5|GEDCOM dosyasının 5. satırı: 0 TRLR (dosya sonu) satırından sonraki 2 satır "
+                  "bir kayıt değil; okunmadı"}},
+        Leniency{"DateWithDots",
+                 head + "0 @I1@ INDI\n1 NAME Ali\n1 BIRT\n2 DATE 18.11.1969\n",
+                 {"Ali"},
+                 {"6|GEDCOM dosyasının 6. satırı: tarih '18.11.1969' GEDCOM'un yazdığı gibi "
+                  "değil; gün.ay.yıl olarak okundu"}},
+        Leniency{"InTheOrderOfTheLines",
+                 head + "0 @I1@ INDI\n1 NAME Ay\xFE"
+                        "e\n1 BIRT\n3 DATE 1.2.1950\n",
+                 {"Ayþe"},
+                 {"4|GEDCOM dosyasının 4. satırı: UTF-8 olmayan 0xFE baytı Windows-1252 "
+                  "karakteri olarak okundu (þ)",
+                  "6|GEDCOM dosyasının 6. satırı: düzey 1 iken 3 geliyor; satır bir üstündeki "
+                  "satırın altında okundu",
+                  "6|GEDCOM dosyasının 6. satırı: tarih '1.2.1950' GEDCOM'un yazdığı gibi "
+                  "değil; gün.ay.yıl olarak okundu"}}),
+    [](const testing::TestParamInfo<Leniency>& info) { return std::string(info.param.name); });
 
 // One small family written with each line end a program may use.
 struct Layout {
@@ -282,6 +329,26 @@ TEST(GedcomRecords, MergeBothSidesOfEveryLink) {
     }
     EXPECT_EQ(read->person("@Q@"), nullptr);
     EXPECT_EQ(read->family("@F9@"), nullptr);
+}
+
+// The last of a family's marriages and divorces says what the couple is.
+TEST(GedcomRecords, ReadAMarriageAfterADivorceAsMarried) {
+    struct Events {
+        const char* lines;
+        bool divorced;
+    };
+    const Events rows[] = {
+        {"1 MARR\n1 DIV\n1 MARR\n2 DATE 1990\n", false},
+        {"1 MARR\n1 DIV\n", true},
+        {"1 DIV\n1 MARR\n1 DIV Y\n", true},
+        {"1 MARR\n1 DIV N\n", false},
+    };
+    for (const Events& row : rows) {
+        SCOPED_TRACE(row.lines);
+        const GedcomResult<Gedcom> read = readGedcom(head + "0 @F1@ FAM\n" + row.lines);
+        ASSERT_FALSE(read.refused()) << read.fault().message;
+        EXPECT_EQ(read->families[0].divorced, row.divorced);
+    }
 }
 
 } // namespace

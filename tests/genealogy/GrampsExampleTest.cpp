@@ -87,6 +87,10 @@ TEST_F(GrampsExample, PlacesWarrenSmithsFamily) {
               (std::vector<std::string>{
                   "@I0057@: Ölüm tarihi mirasbırakandan sonra: paylaşımdan önce öldüyse kendi "
                   "ailesini girin",
+                  // Born "AFT 1966": perhaps after the death; said, not guessed.
+                  "@I0029@: Doğum tarihi (AFT 1966) mirasbırakanın ölümünden 300 günden çok "
+                  "sonra olabilir; ölüm anında doğmuş ya da ana rahminde olduğu sayıldı: değilse "
+                  "mirasçı değildir (TMK 28)",
                   "@I0056@: " + missingBoth,
                   "@I0056@: Annesi dosyada yok; ölüm anında sağ olmadığı ve başka çocuğu "
                   "olmadığı sayıldı"}));

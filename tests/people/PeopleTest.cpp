@@ -278,6 +278,33 @@ TEST(People, AChainOfThreeDeathsPassesEachShareOnByBothLaws) {
     EXPECT_EQ(estates, expectedEstates);
 }
 
+// Fatma, who dies last, leaves her husband alone: her estate is divided
+// apart from the composed table, and each row still shows what each estate
+// gives him, adding up to his total.
+TEST(People, AnEstateDividedApartIsOnEachHeirsRow) {
+    const Json family = Json::parse(R"({"harzel": 2, "deceased": "A", "divided": "2025-06-01",
+      "persons": [{"id": "A", "name": "Ahmet", "sex": "male", "died": "2024-01-10"},
+                  {"id": "W", "name": "Ayşe", "sex": "female", "died": "2024-03-01"},
+                  {"id": "F", "name": "Fatma", "sex": "female", "died": "2024-05-01"},
+                  {"id": "H", "name": "Hasan", "sex": "male"}],
+      "unions": [{"partners": ["A", "W"], "children": ["F"]}, {"partners": ["F", "H"]}]})");
+    const Refusable<FamilyTree> tree = readFamilyInput(treeValueOf(family));
+    ASSERT_FALSE(tree.refused()) << tree.refusal().message;
+    const family::Refusable<family::FamilyComparison> comparison =
+        family::compareFamily(*tree, std::nullopt);
+    ASSERT_FALSE(comparison.refused()) << comparison.refusal().message;
+    std::map<std::string, std::vector<std::string>> estates;
+    for (const family::PersonRow& row : comparison->rows) {
+        for (const family::EstatePart& part : row.estates) {
+            estates[row.key].push_back(part.from + " " + part.hanafi.text() + " " +
+                                       part.statutory.text());
+        }
+    }
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"W", {"A 1/8 1/4"}}, {"F", {"A 7/8 3/4", "W 1/8 1/4"}}, {"H", {"F 1 1"}}};
+    EXPECT_EQ(estates, expected);
+}
+
 struct ImpossibleFamily {
     const char* what;
     const char* persons;

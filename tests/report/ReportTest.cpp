@@ -133,7 +133,8 @@ TEST(ReportText, StaysInsideItsRoom) {
         const std::size_t room = settledReportRoom(division, lineEnd.size());
         constexpr std::size_t guard = 64;
         std::string buffer(room + guard, '#');
-        const TextCursor end = writeSettledReport(TextCursor(buffer.data()), division, lineEnd);
+        const TextCursor end =
+            writeSettledReport(TextCursor(buffer.data(), room), division, lineEnd);
         EXPECT_LE(static_cast<std::size_t>(end.at() - buffer.data()), room);
         EXPECT_EQ(buffer.substr(room), std::string(guard, '#'));
     }

@@ -128,5 +128,50 @@ TEST(TextCursor, keepsOnlyWhatWasWrittenOfTheRoom) {
     EXPECT_EQ(written(10, [](TextCursor&) {}), "x");
 }
 
+struct OverrunRow {
+    const char* name;
+    std::size_t room;
+    void (*write)(TextCursor& out);
+    const char* message;
+};
+
+// Each write one past what is left of its room. A number is checked for the
+// most it can take, so a room counted short for it fails even for one digit.
+const OverrunRow overrunRows[] = {
+    {"byte", 3,
+     [](TextCursor& out) {
+         out.put("abc");
+         out.put('d');
+     },
+     "a write of 1 byte passes the room made for it, which has 0 left"},
+    {"text", 4, [](TextCursor& out) { out.put("abcde"); },
+     "a write of 5 bytes passes the room made for it, which has 4 left"},
+    {"wholeNumber", decimalRoom - 1, [](TextCursor& out) { out.putDecimal(7); },
+     "a write of 20 bytes passes the room made for it, which has 19 left"},
+    {"hundredths", hundredthsRoom + 1,
+     [](TextCursor& out) {
+         out.put("ab");
+         out.putHundredths(5);
+     },
+     "a write of 21 bytes passes the room made for it, which has 20 left"},
+    {"bytesCounted", 4, [](TextCursor& out) { out.advance(5); },
+     "a write of 5 bytes passes the room made for it, which has 4 left"},
+    {"writersOwnRoom", 4, [](TextCursor& out) { static_cast<void>(out.room(5)); },
+     "a write of 5 bytes passes the room made for it, which has 4 left"},
+};
+
+// In the builds that look for faults, a room counted short aborts at the
+// first write past it, before anything is written there, saying so.
+TEST(TextCursorDeathTest, abortsAtTheFirstWritePastItsRoom) {
+    if (!textRoomChecked) {
+        GTEST_SKIP() << "this build does not check a cursor's room (only Debug, the sanitizers "
+                        "and the fuzzers do)";
+    }
+    for (const OverrunRow& row : overrunRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_DEATH(written(row.room, row.write), row.message);
+    }
+}
+
 } // namespace
 } // namespace harzel

@@ -78,10 +78,10 @@ const CountCase cases[] = {
          "maternalGrandfather": {"alive": true}, "maternalChildren": [
          {"alive": true, "sex": "male"}]}})",
      "fathersMother=1", "4x1", "father.fullSister=1 mother.father=1 mother.fullBrother=1"},
-    {"AgnatesBeyondTheClassesLeftOut",
+    {"BrothersSonsSonStandsAsTheBrothersSon",
      R"({"sex": "male", "siblings": [{"alive": false, "sex": "male", "children": [
          {"alive": false, "sex": "male", "children": [{"alive": true, "sex": "male"}]}]}]})",
-     "", "", ""},
+     "", "1x1", ""},
 };
 
 class FamilyToHanafiTest : public testing::TestWithParam<CountCase> {};

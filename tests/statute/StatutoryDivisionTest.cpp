@@ -160,6 +160,15 @@ const DivisionCase cases[] = {
          "paternalGrandfather": {"alive": false, "children": [{"id": "H", "alive": true}]}}})",
      3, "H 1/4 0; U 3/4 0", "1"},
 
+    // One related through two stocks takes in each (Tapu Sicili Uygulamaları,
+    // 2014, p. 226: the grandson of two predeceased sons' children).
+    {"DescendantOfTwoStocksTakesInEach",
+     R"({"children": [{"alive": false, "children": [{"id": "C", "alive": true},
+         {"id": "D", "alive": false, "children": [{"id": "T", "alive": true}]}]},
+         {"alive": false, "children": [{"id": "E", "alive": false, "children": [
+         {"id": "T", "alive": true}]}, {"id": "F", "alive": true}]}]})",
+     1, "C 1/4 1/8; T 1/2 1/4; F 1/4 1/8", "1/2"},
+
     // Nobody of the three parentelae.
     {"SpouseAlone", R"({"spouse": {"alive": true}})", 0, "spouse 1 3/4", "1/4"},
     {"StateTakes", R"({"spouse": {"alive": false}, "children": [{"alive": false}]})", 0, "", "1",
@@ -200,6 +209,18 @@ TEST(StatutoryDivision, GivesRolesPathsAndNames) {
     EXPECT_EQ(roleKey(StatuteRole::cousinOrFurther), "cousin-or-further");
     EXPECT_EQ(roleText(StatuteRole::uncleOrAunt), "amca, hala, dayı, teyze");
     EXPECT_EQ(parentelaText(3), "3. zümre (büyükana, büyükbaba ve altsoyları)");
+}
+
+TEST(StatutoryDivision, NotesThatOneOfTwoLinesTakesInEach) {
+    const Refusable<StatutoryDivision> division =
+        divisionOf(R"({"children": [{"alive": false, "children": [{"id": "T", "name": "Tuna",
+            "alive": true}, {"alive": true}]}, {"alive": false, "children": [
+            {"id": "T", "alive": true}]}]})");
+    ASSERT_TRUE(division);
+    EXPECT_EQ(division->heirs[0].share.text(), "3/4");
+    EXPECT_EQ(division->notes.back(),
+              "Tuna (T) mirasbırakana birden fazla koldan hısımdır; her kolda ayrı pay alır ve "
+              "payları toplanır (TMK 495/3, 496/2, 497/2: halefiyet her kökte ayrı işler).");
 }
 
 TEST(StatutoryDivision, NotesNameTheArticles) {

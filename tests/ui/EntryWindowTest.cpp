@@ -8,6 +8,8 @@
 #include "harzel/HeirClasses.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +150,72 @@ private slots:
         QVERIFY(user.AsabeForm.isModal());
         QVERIFY(!user.ResForm.isVisible());
         QVERIFY(!user.ZEForm.isVisible());
+        QCOMPARE(user.memoText(), QStringLiteral("\r\n"));
+    }
+
+    // The widow with child, a missing son, a hermaphrodite child: what each
+    // heir is paid now and what is kept back go to the result window, with
+    // every outcome; the keyboard reaches the choices.
+    void anHeirNotYetKnownIsDividedInEveryOutcome_data() {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("choice"); // "hamile", or the kind's and the place's items
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("pregnant widow")
+            << QStringList{"Editze", "Editb", "Edita", "Editk"} << QStringLiteral("hamile")
+            << QStringList{"1  tane  ZEVCE              24/216", "Bekletilen  89/216",
+                           "Çocuk oğlan doğarsa:", "1  tane  HAML              78/216"};
+        QTest::newRow("missing son") << QStringList{"Edito", "Editk"} << QStringLiteral("1/Oğlu")
+                                     << QStringList{"1  tane  KIZI              1/3",
+                                                    "Bekletilen  2/3", "Mefkûd ölmüş ise:"};
+        QTest::newRow("hermaphrodite child")
+            << QStringList{"Edito"} << QStringLiteral("2/Çocuğu")
+            << QStringList{"Taksim:", "1  tane  OGLU              4/6",
+                           "1  tane  HUNSA              2/6"};
+    }
+
+    void anHeirNotYetKnownIsDividedInEveryOutcome() {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, lines);
+        WindowDriver user;
+        for (const QString& box : boxes) {
+            user.type(box, QStringLiteral("1"));
+        }
+        if (choice == QStringLiteral("hamile")) {
+            user.Form1.PageControl1->setCurrentWidget(user.Form1.Esi);
+            user.Form1.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&user.Form1));
+            user.Form1.Editze->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+            QTRY_VERIFY(user.Form1.pregnantBox->isChecked());
+        } else {
+            const QStringList parts = choice.split(QLatin1Char('/'));
+            user.Form1.uncertainKindBox->setCurrentIndex(parts[0].toInt());
+            const int place = user.Form1.uncertainPlaceBox->findText(parts[1]);
+            QVERIFY(place >= 0);
+            user.Form1.uncertainPlaceBox->setCurrentIndex(place);
+        }
+        user.pressHesapla();
+        QVERIFY(user.ResForm.isVisible());
+        const QString memo = user.memoText();
+        for (const QString& line : lines) {
+            QVERIFY2(memo.contains(line + QStringLiteral("\r\n")), qPrintable(memo));
+        }
+        QVERIFY(memo.contains(QStringLiteral("Sirâciyye")));
+    }
+
+    void onlyOneHeirNotYetKnownIsTaken() {
+        WindowDriver user;
+        user.type(QStringLiteral("Editze"), QStringLiteral("1"));
+        user.type(QStringLiteral("Edito"), QStringLiteral("1"));
+        user.Form1.pregnantBox->setChecked(true);
+        user.Form1.uncertainKindBox->setCurrentIndex(1);
+        SeenMessageBox seen;
+        user.closeNextMessageBox(seen);
+        user.pressHesapla();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QStringLiteral("Bir hesapta yalnız bir bilinmeyen vâris yazılabilir: "
+                                           "hâmile zevce, mefkûd ya da hünsâ."));
         QCOMPARE(user.memoText(), QStringLiteral("\r\n"));
     }
 

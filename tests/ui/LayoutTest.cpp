@@ -139,15 +139,37 @@ private slots:
     void tabOrder_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("Form1")
-            << QStringLiteral("Form1")
-            << QStringList{
-                   "PageControl1",  "Editz",       "Editze",  "Edito",   "Editoo",
-                   "Editooo",       "Editk",       "Editok",  "Editook", "Editb",
-                   "Editbb",        "Editbbb",     "Edita",   "Editaa",  "Editaaa",
-                   "Editba",        "Editbba",     "Editbaa", "Editek",  "Editbek",
-                   "Editkk",        "Editbkk",     "Editak",  "BitBtn1", "distantKindredButton",
-                   "newCaseButton", "familyButton"};
+        QTest::newRow("Form1") << QStringLiteral("Form1")
+                               << QStringList{"PageControl1",
+                                              "Editz",
+                                              "Editze",
+                                              "pregnantBox",
+                                              "Edito",
+                                              "Editoo",
+                                              "Editooo",
+                                              "Editk",
+                                              "Editok",
+                                              "Editook",
+                                              "Editb",
+                                              "Editbb",
+                                              "Editbbb",
+                                              "Edita",
+                                              "Editaa",
+                                              "Editaaa",
+                                              "Editba",
+                                              "Editbba",
+                                              "Editbaa",
+                                              "Editek",
+                                              "Editbek",
+                                              "Editkk",
+                                              "Editbkk",
+                                              "Editak",
+                                              "BitBtn1",
+                                              "distantKindredButton",
+                                              "newCaseButton",
+                                              "familyButton",
+                                              "uncertainKindBox",
+                                              "uncertainPlaceBox"};
         QStringList asabe{"EditYeniAsabe", "Button1"};
         for (int radio : {2, 1, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14, 16, 15, 17, 18, 19, 20}) {
             asabe << QStringLiteral("RadioButton%1").arg(radio);

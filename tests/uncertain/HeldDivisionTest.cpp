@@ -191,7 +191,7 @@ TEST(HeldDivision, RefusesWhatCannotBeDivided) {
         {"AnEntryThatIsNoNumber",
          {{"wives", "bir"}},
          unborn(UncertainPlace::child),
-         "ENTRY",
+         "",
          "Zevce (Hanımı) kutusundaki 'bir' bir tam sayı değil"},
     };
     for (const Refused& row : rows) {

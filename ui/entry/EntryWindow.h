@@ -4,12 +4,16 @@
 #pragma once
 
 #include "harzel/HeirClasses.h"
+#include "harzel/HeldDivision.h"
 #include "harzel/Unit3.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +74,14 @@ public:
     QPushButton* distantKindredButton = nullptr; // "Uzak akrabalar..."
     QPushButton* newCaseButton = nullptr;        // "Yeni hesap"
     QPushButton* familyButton = nullptr;         // "Aile...", Ctrl+Shift+A
+
+    // An heir not yet known: the widow with child ("Hâmile", beside the
+    // wives), or one who is missing (mefkûd) or a hermaphrodite (hünsâ), with
+    // his class or place.
+    QCheckBox* pregnantBox = nullptr;
+    QLabel* uncertainLabel = nullptr;
+    QComboBox* uncertainKindBox = nullptr;
+    QComboBox* uncertainPlaceBox = nullptr;
 
     QWidget* Esi = nullptr;
     QWidget* Nesli = nullptr;
@@ -136,6 +148,16 @@ private:
     void showRefusal(const harzel::CalculationError& error);
     // The texts of the entries, in the order of the engine's heir classes.
     harzel::HeirEntries entries() const;
+    // The heir not yet known that the controls name, if any; sets problem
+    // when they name more than one.
+    std::optional<harzel::UncertainHeir> uncertainHeir(QString& problem) const;
+    // Offers the classes a missing person can be of, or the places of a
+    // hermaphrodite, as the kind chosen asks.
+    void offerUncertainPlaces();
+    // Divides every outcome of the heir not yet known and appends what is
+    // paid now, what is kept back and each outcome to the result window.
+    void showHeldDivision(const harzel::UncertainHeir& heir);
+    void clearUncertainHeir();
 
     harzel::CalculationState& state_;
     TAsabeForm& AsabeForm_;

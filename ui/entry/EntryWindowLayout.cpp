@@ -7,6 +7,8 @@
 #include "EntryWindow.h"
 #include "ScreenFit.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -158,9 +160,45 @@ void TForm1::createControls() {
                                             "Medenî Kanun paylarını yan yana gösterir "
                                             "(Ctrl+Shift+A)."));
 
+    // The widow with child, beside the wives' box.
+    pregnantBox = new QCheckBox(QStringLiteral("Hâ&mile"), Esi);
+    pregnantBox->setObjectName(QStringLiteral("pregnantBox"));
+    pregnantBox->setToolTip(QStringLiteral("Zevce hâmile: ana rahmindeki çocuğun payı ayrılır, "
+                                           "mirasçılara şimdi her ihtimalin en azı verilir."));
+    static_cast<QGridLayout*>(Esi->layout())->addWidget(pregnantBox, 1, 2);
+    setTabOrder(Editze, pregnantBox);
+
+    uncertainKindBox = new QComboBox(this);
+    uncertainKindBox->setObjectName(QStringLiteral("uncertainKindBox"));
+    uncertainKindBox->addItem(QStringLiteral("Yok"));
+    uncertainKindBox->addItem(QStringLiteral("Mefkûd (kayıp)"),
+                              static_cast<int>(harzel::UncertainKind::missing));
+    uncertainKindBox->addItem(QStringLiteral("Hünsâ"),
+                              static_cast<int>(harzel::UncertainKind::hermaphrodite));
+    uncertainPlaceBox = new QComboBox(this);
+    uncertainPlaceBox->setObjectName(QStringLiteral("uncertainPlaceBox"));
+    uncertainLabel = new QLabel(QStringLiteral("&Bilinmeyen vâris:"), this);
+    uncertainLabel->setObjectName(QStringLiteral("uncertainLabel"));
+    uncertainLabel->setBuddy(uncertainKindBox);
+    uncertainKindBox->setToolTip(
+        QStringLiteral("Mefkûd: kutusunda sayılan kişilerden biri kayıp; Hünsâ: erkek mi kadın mı "
+                       "olduğu bilinemeyen bir çocuk ya da kardeş (kutularda sayılmaz)."));
+    connect(uncertainKindBox, &QComboBox::currentIndexChanged, this, &TForm1::offerUncertainPlaces);
+    offerUncertainPlaces();
+    // After the buttons in the order of Tab, so that Tab from the last box
+    // still reaches "Hesapla".
+    setTabOrder(familyButton, uncertainKindBox);
+    setTabOrder(uncertainKindBox, uncertainPlaceBox);
+
     auto* top = new QHBoxLayout;
     top->addWidget(Label23, 1);
     top->addWidget(BitBtn1, 0, Qt::AlignTop);
+
+    auto* uncertain = new QHBoxLayout;
+    uncertain->addWidget(uncertainLabel);
+    uncertain->addWidget(uncertainKindBox);
+    uncertain->addWidget(uncertainPlaceBox);
+    uncertain->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(newCaseButton);
@@ -172,6 +210,7 @@ void TForm1::createControls() {
     window->setContentsMargins(8, 8, 8, 8); // the margin every window keeps
     window->addLayout(top);
     window->addWidget(PageControl1, 1);
+    window->addLayout(uncertain);
     window->addLayout(bottom);
     move(248, 118);
     fitToScreen(*this, sizeHint());

@@ -5,14 +5,14 @@
 // place, which the window shows rather than drops.
 #include "ErrorMessage.h"
 #include "FamilyEditor.h"
+#include "FamilyFile.h"
 #include "FamilyWindow.h"
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
 #include "harzel/GedcomReader.h"
+#include "harzel/InputFile.h"
 
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 
 namespace {
@@ -56,6 +56,9 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
     filePath_.clear();
     showTitle();
     report->clear();
+    for (const auto& warning : gedcom->warnings) { // what the file broke, read all the same
+        *report << textOf(warning.message);
+    }
     for (const auto& person : placed->unplaced) {
         *report << textOf(person.name) + QStringLiteral(" (") + textOf(person.xref) +
                        QStringLiteral("): ") + textOf(person.why);
@@ -74,14 +77,12 @@ void TAileForm::gedcomClick() {
     if (path.isEmpty()) {
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(this, QMessageBox::Critical,
-                    QLatin1Char('\'') + QFileInfo(path).fileName() +
-                        QStringLiteral("' açılamadı: ") + file.errorString() + QLatin1Char('.'));
+    const auto read = readUserFile(path, harzel::gedcomFileLimit);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        showMessage(this, QMessageBox::Critical, *problem + QLatin1Char('.'));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = QByteArray::fromStdString(std::get<std::string>(read));
     const auto gedcom = harzel::genealogy::readGedcom(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!gedcom) {
@@ -118,8 +119,8 @@ void TAileForm::gedcomClick() {
     }
     if (!report.isEmpty()) {
         showMessage(this, QMessageBox::Information,
-                    QStringLiteral("Ağaca yerleştirilemeyen ya da gözden geçirilmesi gereken "
-                                   "kişiler:\n\n• ") +
+                    QStringLiteral("Dosyanın okunurken düzeltilenleri, ağaca yerleştirilemeyen "
+                                   "ya da gözden geçirilmesi gereken kişiler:\n\n• ") +
                         report.join(QStringLiteral(".\n• ")) + QLatin1Char('.'));
     }
 }

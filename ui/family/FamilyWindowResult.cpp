@@ -11,6 +11,7 @@
 #include "FamilyTreePicture.h"
 #include "FamilyWindow.h"
 #include "harzel/Amounts.h"
+#include "harzel/DeductionsNeedEstate.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,12 +30,6 @@ std::optional<harzel::EstateFigures> figuresOf(const harzel::statute::FamilyDocu
                                  read(document.debts), read(document.bequest),
                                  document.heirsConsent};
 }
-
-// What comes off the estate, and the heirs' consent to a bequest, need an
-// estate to come off; the window names the fields as the user sees them.
-constexpr const char* deductionsNeedEstate =
-    "Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet ancak terike ile birlikte "
-    "girilebilir";
 
 } // namespace
 
@@ -59,8 +54,10 @@ QString TAileForm::compare() {
     if (!read) {
         return problem;
     }
-    if (!read->estate && (read->funeral || read->debts || read->bequest || read->heirsConsent)) {
-        return QString::fromUtf8(deductionsNeedEstate);
+    if (const std::optional<std::string_view> refused = harzel::deductionsRefusal(
+            read->estate.has_value(), {read->funeral.has_value(), read->debts.has_value(),
+                                       read->bequest.has_value(), read->heirsConsent})) {
+        return QString::fromUtf8(refused->data(), static_cast<qsizetype>(refused->size()));
     }
     auto compared = harzel::family::compareFamily(read->tree, figuresOf(*read));
     if (!compared) {

@@ -14,7 +14,7 @@ namespace {
 
 // Why the residuary-selection window refuses the answer, if it does.
 Refused answerRefusal(std::string_view countText, std::optional<int> selectedClass) {
-    const std::optional<std::int32_t> count = entryValue(countText);
+    const EntryValue count = entryValue(countText);
     if (!count) {
         return Refusal{RefusalKind::notInteger, countText, {}, 0, std::nullopt};
     }
@@ -63,8 +63,8 @@ void settleForReport(CalculationState& state) {
     state.shareDenominator = state.settledDenominator;
 }
 
-CalculationResult calculateOrRefuse(CalculationState& state, const HeirEntries& entries,
-                                    const ResiduaryAnswer& answer) {
+CalculationResult classifyOrRefuse(CalculationState& state, const HeirEntries& entries,
+                                   const ResiduaryAnswer& answer) {
     if (Refused refusal = classifyHeirsOrRefuse(state, entries)) {
         return {Outcome::settled, refusal};
     }
@@ -79,8 +79,16 @@ CalculationResult calculateOrRefuse(CalculationState& state, const HeirEntries& 
             return {Outcome::distantKindred, std::nullopt};
         }
     }
-    settleForReport(state);
     return {Outcome::settled, std::nullopt};
+}
+
+CalculationResult calculateOrRefuse(CalculationState& state, const HeirEntries& entries,
+                                    const ResiduaryAnswer& answer) {
+    const CalculationResult result = classifyOrRefuse(state, entries, answer);
+    if (!result.refusal && result.outcome == Outcome::settled) {
+        settleForReport(state);
+    }
+    return result;
 }
 
 Outcome calculate(CalculationState& state, const HeirEntries& entries,

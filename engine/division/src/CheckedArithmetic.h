@@ -6,31 +6,36 @@
 // a product followed by a division is exact whenever its quotient fits.
 #pragma once
 
+#include "harzel/CheckedArithmetic.h"
 #include "harzel/Errors.h"
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 
 namespace harzel::checked {
 
-inline std::int32_t narrow(std::int64_t value) {
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
+// A figure of the division, or the refusal of counts too large to share.
+inline std::int32_t orRefuse(std::optional<std::int32_t> figure) {
+    if (!figure) {
         throw CountsTooLargeError();
     }
-    return static_cast<std::int32_t>(value);
+    return *figure;
+}
+
+inline std::int32_t narrow(std::int64_t value) {
+    return orRefuse(numbers::narrowed<std::int32_t>(value));
 }
 
 inline std::int32_t add(std::int32_t a, std::int32_t b) {
-    return narrow(std::int64_t{a} + b);
+    return orRefuse(numbers::sum(a, b));
 }
 
 inline std::int32_t subtract(std::int32_t a, std::int32_t b) {
-    return narrow(std::int64_t{a} - b);
+    return orRefuse(numbers::difference(a, b));
 }
 
 inline std::int32_t multiply(std::int32_t a, std::int32_t b) {
-    return narrow(std::int64_t{a} * b);
+    return orRefuse(numbers::product(a, b));
 }
 
 // (a × b) / divisor, the product formed first.

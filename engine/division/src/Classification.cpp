@@ -46,7 +46,7 @@ Refused readCounts(CalculationState& state, const HeirEntries& entries) {
 #pragma GCC unroll 22
     for (std::size_t i = 0; i < heirClasses.size(); ++i) {
         const HeirClass& heir = heirClasses[i];
-        const std::optional<std::int32_t> count = entryValue(entries[i]);
+        const EntryValue count = entryValue(entries[i]);
         if (!count) {
             return Refusal{RefusalKind::notInteger, entries[i], {}, 0, i};
         }

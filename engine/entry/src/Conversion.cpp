@@ -23,7 +23,7 @@ int hexDigitValue(char c) {
 }
 
 // "$" and hexadecimal digits: a 32-bit pattern, so $FFFFFFFF is -1.
-std::optional<std::int32_t> readHexadecimal(std::string_view text, std::size_t pos) {
+EntryValue readHexadecimal(std::string_view text, std::size_t pos) {
     if (pos == text.size()) {
         return std::nullopt;
     }
@@ -43,7 +43,7 @@ std::optional<std::int32_t> readHexadecimal(std::string_view text, std::size_t p
 
 } // namespace
 
-std::optional<std::int32_t> longerEntryValue(std::string_view text) {
+EntryValue longerEntryValue(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') {
         ++pos;
@@ -74,7 +74,7 @@ std::optional<std::int32_t> longerEntryValue(std::string_view text) {
 }
 
 std::int32_t readEntry(std::string_view text) {
-    const std::optional<std::int32_t> value = entryValue(text);
+    const EntryValue value = entryValue(text);
     if (!value) {
         throw ConversionError(text);
     }

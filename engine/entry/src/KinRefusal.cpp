@@ -63,7 +63,7 @@ KinFault countFault(std::string_view text) {
 }
 
 std::optional<KinRefusal> readCount(std::string_view text, int entry, std::int32_t& count) {
-    const std::optional<std::int32_t> value = entryValue(text);
+    const EntryValue value = entryValue(text);
     if (!value) {
         return refusal(countFault(text), entry);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/EstateSettlement.h"
 
+#include "harzel/CheckedArithmetic.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -11,7 +13,7 @@ namespace harzel {
 namespace {
 
 // A person's amount is the divided estate times a 64-bit share: up to 121 bits.
-__extension__ using Wide = __int128;
+using numbers::Wide;
 
 constexpr std::array<std::string_view, 3> noteTexts = {
     "Borçlar ve masraflar terikeyi aşıyor; vârislere bir şey kalmaz",
@@ -63,9 +65,8 @@ void payBequest(EstateSettlement& settlement) {
 // negative. The product takes up to 121 bits, but for the shares of most
 // divisions it fits 64, where the division is far cheaper than in 128.
 Kurus cutShare(Kurus divided, std::int64_t share, std::int64_t denominator) {
-    std::int64_t product = 0;
-    if (!__builtin_mul_overflow(divided, share, &product)) {
-        return product / denominator;
+    if (const std::optional<std::int64_t> product = numbers::product(divided, share)) {
+        return *product / denominator;
     }
     return static_cast<Kurus>(Wide{divided} * share / denominator);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/Hundredths.h"
 
+#include "harzel/CheckedArithmetic.h"
 #include "harzel/DecimalText.h"
 
 #include <cstring>
@@ -50,7 +51,7 @@ std::int64_t widePercentHundredths(std::int64_t share, std::int64_t denominator)
     // share × 10000 in 128 bits holds any 64-bit share; adding half the
     // divisor before dividing rounds half away from zero. The quotient is a
     // share of at most the whole estate, so it fits 64 bits.
-    __extension__ using Wide = __int128;
+    using numbers::Wide;
     const Wide numerator = Wide{share} * 10000;
     const Wide divisor = denominator;
     const Wide absNumerator = numerator < 0 ? -numerator : numerator;

@@ -10,6 +10,8 @@
 #include "harzel/StatutoryTransmission.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <unordered_set>
 
 namespace harzel::family {
@@ -50,6 +52,36 @@ void settleTable(HanafiSide& hanafi, const std::optional<EstateFigures>& figures
     if (figures) {
         hanafi.successiveAmounts = settleEstate(*figures, shares, table.reducedBase());
     }
+}
+
+// With a later deceased divided apart, the persons' amounts are settled
+// from their final shares over one denominator; false when it does not fit.
+bool settleFinalShares(std::vector<ComparedPerson>& persons, const EstateFigures& figures) {
+    std::int64_t denominator = 1;
+    for (const ComparedPerson& person : persons) {
+        if (!person.hanafi.fits()) {
+            return false;
+        }
+        const std::int64_t d = person.hanafi.denominator();
+        const std::int64_t factor = d / std::gcd(denominator, d);
+        if (__builtin_mul_overflow(denominator, factor, &denominator)) {
+            return false;
+        }
+    }
+    std::vector<LineShare> shares;
+    for (const ComparedPerson& person : persons) {
+        std::int64_t share = 0;
+        if (__builtin_mul_overflow(person.hanafi.numerator(),
+                                   denominator / person.hanafi.denominator(), &share)) {
+            return false;
+        }
+        shares.push_back({1, share});
+    }
+    const EstateSettlement settled = settleEstate(figures, shares, denominator);
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        persons[i].hanafiAmount = settled.lines[i].perPerson;
+    }
+    return true;
 }
 
 // The first later death entered in the tree that neither law lets pass
@@ -117,6 +149,13 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
     }
     const std::vector<NamedPerson> named = namedPersons(tree, *deaths);
     comparison.persons = comparedAfterLaterDeaths(comparison, *transmission, *succession, named);
+    if (!succession->apart.empty()) {
+        const bool fits = std::all_of(comparison.persons.begin(), comparison.persons.end(),
+                                      [](const ComparedPerson& p) { return p.hanafi.fits(); });
+        if (!fits || (figures && !settleFinalShares(comparison.persons, *figures))) {
+            return treeRefusal(statute::familyRefusal(statute::FamilyFault::tooLarge));
+        }
+    }
     comparison.rows =
         personRows(comparison, tree, named, *deaths, &transmission.value(), &succession.value());
     comparison.notes = comparison.statutory.notes;

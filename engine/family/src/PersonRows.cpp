@@ -63,6 +63,8 @@ private:
     std::unordered_map<std::string, std::size_t> rowIndex_;
 };
 
+void addTableParts(RowTable& table, const HanafiSuccession& succession, const std::string& first);
+
 // The Hanafi parts of each estate: the first division's, or each problem of
 // the composed table, whose sihām of a later death count in the table after
 // it as sihām × his problem's multiplier over the table's base.
@@ -78,17 +80,38 @@ void addHanafiParts(RowTable& table, const FamilyComparison& comparison,
         }
         return;
     }
-    const SuccessionResult& result = *succession->result;
+    addTableParts(table, *succession, first);
+}
+
+// Each later deceased divided apart, in order of death: what he holds by
+// then passes to his heirs by his own division.
+void addApartParts(RowTable& table, const HanafiSuccession& succession) {
+    for (const DividedApart& death : succession.apart) {
+        Fraction held;
+        for (const EstatePart& part : table.row(death.key).estates) {
+            held += part.hanafi;
+        }
+        for (const statute::HanafiPlace& place : death.family.places) {
+            const Fraction share = placeShare(place, death.calculation.division).share;
+            if (!share.isZero()) {
+                table.part(place.key, death.key).hanafi += held * share;
+            }
+        }
+    }
+}
+
+void addTableParts(RowTable& table, const HanafiSuccession& succession, const std::string& first) {
+    const SuccessionResult& result = *succession.result;
     for (std::size_t k = 0; k < result.problems.size(); ++k) {
         const SuccessionProblem& problem = result.problems[k];
         const std::int64_t multiplier = k == 0 ? 1 : result.steps[k - 1].multiplierOwn;
-        const std::string& from = k == 0 ? first : succession->problems[k].deceasedKey;
+        const std::string& from = k == 0 ? first : succession.problems[k].deceasedKey;
         for (const ProblemEntry& entry : problem.entries) {
             if (entry.siham == 0) {
                 continue;
             }
             const std::string& key =
-                keyOf(succession->problems, result.persons[static_cast<std::size_t>(entry.person)]);
+                keyOf(succession.problems, result.persons[static_cast<std::size_t>(entry.person)]);
             table.part(key, from).hanafi +=
                 Fraction::whole(entry.siham) * Fraction(multiplier, result.combinedBases[k]);
         }
@@ -137,6 +160,9 @@ personRows(const FamilyComparison& comparison, const statute::FamilyTree& tree,
         }
     }
     addHanafiParts(table, comparison, succession, tree.id);
+    if (succession != nullptr) {
+        addApartParts(table, *succession);
+    }
     table.order();
     return std::move(table.rows);
 }

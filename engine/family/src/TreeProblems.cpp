@@ -42,16 +42,21 @@ std::string personEntry(const Entry& entry) {
 
 } // namespace
 
+int successionLineOf(const statute::HanafiPlace& place, const statute::HanafiFamily& family) {
+    if (place.entryClass >= 0) {
+        return successionLineIndex(
+            heirClasses[static_cast<std::size_t>(place.entryClass)].countName);
+    }
+    if (place.distantClass > 0 && place.distantClass == family.asabeClass) {
+        return asabeLine;
+    }
+    return -1;
+}
+
 TreeProblem treeProblem(statute::HanafiFamily family, std::string deceasedKey) {
     TreeProblem problem;
     for (const statute::HanafiPlace& place : family.places) {
-        int line = -1;
-        if (place.entryClass >= 0) {
-            line = successionLineIndex(
-                heirClasses[static_cast<std::size_t>(place.entryClass)].countName);
-        } else if (place.distantClass > 0 && place.distantClass == family.asabeClass) {
-            line = asabeLine;
-        }
+        const int line = successionLineOf(place, family);
         if (line >= 0) {
             problem.keys[static_cast<std::size_t>(line)].push_back(place.key);
         }
@@ -78,10 +83,17 @@ std::optional<SuccessionInput> successionInputOf(std::span<const TreeProblem> pr
             }
             read.deceased = personEntry(*deceased);
             std::vector<SuccessionLink> same;
+            // A person of two ties in this problem is linked by his first; his
+            // other tie enters the table as a person of its own.
+            std::vector<std::string> linked;
             for (int line = 0; line < successionLineCount; ++line) {
                 const std::vector<std::string>& keys = problem.keys[static_cast<std::size_t>(line)];
                 for (std::size_t i = 0; i < keys.size(); ++i) {
+                    if (std::find(linked.begin(), linked.end(), keys[i]) != linked.end()) {
+                        continue;
+                    }
                     if (const std::optional<Entry> earlier = firstEntry(problems, k, keys[i])) {
+                        linked.push_back(keys[i]);
                         same.push_back(
                             {lineEntry(line, static_cast<int>(i) + 1), personEntry(*earlier)});
                     }
@@ -92,6 +104,20 @@ std::optional<SuccessionInput> successionInputOf(std::span<const TreeProblem> pr
         input.problems.push_back(std::move(read));
     }
     return input;
+}
+
+int tablePersonsOf(std::span<const TreeProblem> problems, std::size_t before,
+                   const std::string& key) {
+    int persons = 0;
+    for (std::size_t p = 0; p < before; ++p) {
+        int entries = 0;
+        for (const std::vector<std::string>& keys : problems[p].keys) {
+            entries += static_cast<int>(std::count(keys.begin(), keys.end(), key));
+        }
+        const bool linked = entries > 0 && p > 0 && firstEntry(problems, p, key).has_value();
+        persons += entries - (linked ? 1 : 0);
+    }
+    return persons;
 }
 
 const std::string& keyOf(std::span<const TreeProblem> problems, const SuccessionPerson& person) {

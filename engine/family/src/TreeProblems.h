@@ -2,7 +2,10 @@
 // Successive deaths in a family tree as the Hanafi composition reads them:
 // each tree counted into the classes is one problem, in order of death; its
 // persons are entered line by line in tree order, and a person named by the
-// same key in an earlier problem is linked to his first entry there.
+// same key in an earlier problem is linked to his first entry there. A person
+// related by two ties stands on two lines of a problem: the composition
+// knows no one person in two entries, so his second tie is a person of the
+// table of its own, and his part is theirs together.
 #pragma once
 
 #include "harzel/FamilyToHanafi.h"
@@ -23,6 +26,15 @@ struct TreeProblem {
     std::array<std::vector<std::string>, successionLineCount> keys;
     std::string deceasedKey; // empty for the first deceased
 };
+
+// The line of the composition a place of the counted tree stands on, or -1
+// (he stands on none: the distant kindred, an excluded agnatic class).
+int successionLineOf(const statute::HanafiPlace& place, const statute::HanafiFamily& family);
+
+// How many persons of the table the problems before `before` (0-based) make
+// of the key: one, or one for each further tie he has in a problem.
+int tablePersonsOf(std::span<const TreeProblem> problems, std::size_t before,
+                   const std::string& key);
 
 // The persons of the counted tree on their lines: each of the 22 classes,
 // and the nearest agnatic residuary class on the asabe line.

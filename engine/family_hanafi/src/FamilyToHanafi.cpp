@@ -3,12 +3,19 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 namespace harzel::statute {
 namespace {
+
+// The agnates beyond the 22 classes, in the order of the residuaries: the
+// brothers' line however low it goes before the uncles' line.
+enum class AgnateLine { none, brothers, uncles };
 
 // A list of the tree and how the Hanafi classes read the persons in it:
 // the person standing in it (depth 0), then his descendants.
@@ -18,28 +25,50 @@ struct LineRule {
     std::string_view femaleLink;
     std::string_view maleEntry; // his class among the 22, if any
     std::string_view femaleEntry;
-    int maleDistant = 0;      // a male's agnatic residuary class (uncles)
-    int sonDistant = 0;       // the class of a male's son (nephews, cousins)
-    bool descendants = false; // the deceased's own: three generations of classes
+    AgnateLine agnates = AgnateLine::none; // the males of the male line beyond the entries
+    int tie = 0;                           // 0: of both parents, 1: of the father alone
+    bool descendants = false;              // the deceased's own
 };
 
-constexpr LineRule deceasedsChildren{"", "son", "daughter", "sons", "daughters", 0, 0, true};
-constexpr LineRule fullSiblings{"", "fullBrother", "fullSister", "fullBrothers", "fullSisters", 0,
-                                1,  false};
-constexpr LineRule paternalSiblings{
-    "", "paternalBrother", "paternalSister", "paternalBrothers", "paternalSisters", 0, 2, false};
-constexpr LineRule maternalSiblings{
-    "", "maternalBrother", "maternalSister", "maternalSiblings", "maternalSiblings", 0, 0, false};
-constexpr LineRule fullPaternalUncles{"father.", "fullBrother", "fullSister", "", "", 3, 5, false};
-constexpr LineRule halfPaternalUncles{"father.", "paternalBrother", "paternalSister", "", "", 4, 6,
-                                      false};
+constexpr LineRule deceasedsChildren{"", "son", "daughter", "sons", "daughters", AgnateLine::none,
+                                     0,  true};
+constexpr LineRule fullSiblings{
+    "", "fullBrother", "fullSister", "fullBrothers", "fullSisters", AgnateLine::brothers, 0, false};
+constexpr LineRule paternalSiblings{"",
+                                    "paternalBrother",
+                                    "paternalSister",
+                                    "paternalBrothers",
+                                    "paternalSisters",
+                                    AgnateLine::brothers,
+                                    1,
+                                    false};
+constexpr LineRule maternalSiblings{"",
+                                    "maternalBrother",
+                                    "maternalSister",
+                                    "maternalSiblings",
+                                    "maternalSiblings",
+                                    AgnateLine::none,
+                                    0,
+                                    false};
+constexpr LineRule fullPaternalUncles{
+    "father.", "fullBrother", "fullSister", "", "", AgnateLine::uncles, 0, false};
+constexpr LineRule halfPaternalUncles{
+    "father.", "paternalBrother", "paternalSister", "", "", AgnateLine::uncles, 1, false};
 constexpr LineRule fathersMaternalSiblings{
-    "father.", "maternalBrother", "maternalSister", "", "", 0, 0, false};
-constexpr LineRule fullMaternalUncles{"mother.", "fullBrother", "fullSister", "", "", 0, 0, false};
+    "father.", "maternalBrother", "maternalSister", "", "", AgnateLine::none, 0, false};
+constexpr LineRule fullMaternalUncles{
+    "mother.", "fullBrother", "fullSister", "", "", AgnateLine::none, 0, false};
 constexpr LineRule mothersPaternalSiblings{
-    "mother.", "paternalBrother", "paternalSister", "", "", 0, 0, false};
+    "mother.", "paternalBrother", "paternalSister", "", "", AgnateLine::none, 0, false};
 constexpr LineRule mothersMaternalSiblings{
-    "mother.", "maternalBrother", "maternalSister", "", "", 0, 0, false};
+    "mother.", "maternalBrother", "maternalSister", "", "", AgnateLine::none, 0, false};
+
+// The classes that hold the descendants of the male line, nearest first.
+constexpr std::array<std::array<std::string_view, 2>, 3> descendantClasses = {{
+    {"sons", "daughters"},
+    {"sonsSons", "sonsDaughters"},
+    {"sonsSonsSons", "sonsSonsDaughters"},
+}};
 
 constexpr std::string_view adoptedNote =
     " evlatlıktır; Hanefî hukukunda evlatlık kan hısımı değildir ve mirasçı olmaz "
@@ -51,11 +80,57 @@ constexpr std::string_view unworthyNote =
 constexpr std::string_view disinheritedNote =
     " mirasçılıktan çıkarılmış olsa da Hanefî tarafında sayıldı: Hanefî hukukunda mirasçılıktan "
     "çıkarma yoktur, paylar Allah'ın koyduğu sınırlardır (Nisâ 4/11-14).";
-constexpr std::string_view beyondNote =
-    " asabe olarak hesaplanan sınıfların ötesindedir (kardeşin veya amcanın oğlunun oğlu, "
-    "oğlun oğlunun oğlunun altsoyu gibi); Hanefî tarafında sayılmadı.";
-constexpr std::string_view twoLinesNote =
-    " iki yerde girilmiş; Hanefî tarafında yalnız ilk yerinde sayıldı.";
+constexpr std::string_view farKinNote =
+    " zevi'l-erhâmın hesaplanan altı halkasının ötesindedir; Hanefî tarafında sayılmadı.";
+constexpr std::string_view nearestAgnateNote =
+    " en yakın asabe olduğundan Hanefî tarafında \"%s\" sınıfında sayıldı: kardeşlerin oğulları "
+    "ne kadar aşağı inerse insin amcalardan, her kolda yakın derece uzaktakinden, ana-baba bir "
+    "olan baba bir olandan önce gelir (Sirâciyye ve Dürrü'l-Muhtâr, asabe bâbı).";
+constexpr std::string_view shiftedNote =
+    " Hanefî tarafında \"%s\" yerinde sayıldı: daha yakın kuşakta altsoy bulunmadığından en "
+    "yakın kuşak oğul ve kız yerinde, her alt kuşak onun altında durur (oğlun oğulları ve in "
+    "sefelû, oğlun kızları ve in sefelne; Sirâciyye, Dürrü'l-Muhtâr).";
+constexpr std::string_view tesbibNote =
+    " Hanefî tarafında \"%s\" yerinde sayıldı: farz payı olmayan bu kuşağı kendisinden aşağıdaki "
+    "erkek altsoy asabe yapar ve kalanı onunla erkeğe iki, kadına bir hisse paylaşırlar "
+    "(teşbîb; Sirâciyye, Dürrü'l-Muhtâr).";
+constexpr std::string_view belowMaleNote =
+    " Hanefî tarafında bir şey almaz: daha yakın kuşaktaki erkek altsoy onu hacbeder.";
+constexpr std::string_view twoThirdsNote =
+    " Hanefî tarafında bir şey almaz: daha yakın iki kuşaktaki kızlar üçte ikiyi tamamlar ve onu "
+    "asabe yapacak bir erkek altsoy yoktur.";
+constexpr std::string_view twoTiesNote =
+    " iki yakınlıkla vâristir; Hanefî tarafında ikisiyle de sayıldı ve iki payı toplandı "
+    "(Sirâciyye, Dürrü'l-Muhtâr: iki sebep birleşen kimse ikisiyle de vâris olur).";
+constexpr std::string_view kinTieNote =
+    " ashâbü'l-ferâiz veya asabe olarak sayıldı; zevi'l-erhâmdan olan öbür yakınlığı bunun "
+    "yanında hüküm doğurmaz.";
+
+std::string filled(std::string_view text, std::string_view subject) {
+    std::string out(text);
+    out.replace(out.find("%s"), 2, subject);
+    return out;
+}
+
+// A tie that is placed once the whole tree has been read: a descendant of
+// the male line, or an agnate beyond the 22 classes.
+struct Descendant {
+    std::size_t place = 0; // index into places
+    std::string label;
+    int level = 0; // 1: the deceased's child
+    bool male = false;
+    bool takes = true; // not unworthy
+};
+
+struct Agnate {
+    std::size_t place = 0;
+    std::string label;
+    // Precedence: the line, the degree within it, the tie.
+    std::tuple<int, int, int> rank;
+    int distantClass = 0; // the class of his line that he stands in
+    int ownDegree = 0;    // the degree that class names
+    bool takes = true;
+};
 
 class Counter {
 public:
@@ -69,21 +144,28 @@ private:
     }
     bool sexKnown(const std::string& id, Sex sex, std::string_view label);
     bool fixedSex(const Person& person, Sex sex);
-    void place(const Person& person, HanafiPlace where);
+    // The person's tie; an unworthy one stands nowhere. Returns its index.
+    std::size_t place(const Person& person, HanafiPlace where);
     void placeInEntry(const Person& person, std::string_view countName);
     void placeKin(const Person& person, const std::string& path, int links);
     bool line(const std::vector<Person>& persons, const LineRule& rule);
     bool descend(const Person& person, const LineRule& rule, int depth, bool maleLine,
                  const std::string& links, int linkCount);
+    void agnate(const Person& person, const LineRule& rule, int depth);
     bool ancestor(const std::optional<Person>& person, Sex sex, std::string_view entry,
                   std::string_view kinPath);
+    void placeDescendants();
+    void placeAgnates();
+    void keepStrongerTies();
+    void countPlaces();
 
     const FamilyTree& tree_;
     HanafiFamily family_;
     std::optional<FamilyRefusal> fault_;
     std::unordered_map<std::string, Sex> sexes_;
-    std::unordered_map<std::string, bool> placed_;
-    std::array<int, asabeClasses + 1> distantCounts_{};
+    std::unordered_map<std::string, std::string> labels_; // each key's first label
+    std::vector<Descendant> descendants_;
+    std::vector<Agnate> agnates_;
 };
 
 bool Counter::sexKnown(const std::string& id, Sex sex, std::string_view label) {
@@ -109,36 +191,22 @@ bool Counter::fixedSex(const Person& person, Sex sex) {
     return sexKnown(person.id, sex, label);
 }
 
-void Counter::place(const Person& person, HanafiPlace where) {
+std::size_t Counter::place(const Person& person, HanafiPlace where) {
     const std::string label = personLabel(person.name, person.path);
-    if (!placed_.try_emplace(person.key(), true).second) {
-        family_.notes.push_back(label + std::string(twoLinesNote));
-        return;
-    }
+    const bool first = labels_.try_emplace(person.key(), label).second;
+    where.key = person.key();
     if (person.status == HeirStatus::unworthy) {
-        family_.notes.push_back(label + std::string(unworthyNote));
-        family_.places.push_back({person.key(), -1, 0, {}});
-        return;
-    }
-    if (person.status == HeirStatus::disinherited) {
+        if (first) {
+            family_.notes.push_back(label + std::string(unworthyNote));
+        }
+        where.entryClass = -1;
+        where.distantClass = 0;
+        where.kinPath.clear();
+    } else if (person.status == HeirStatus::disinherited && first) {
         family_.notes.push_back(label + std::string(disinheritedNote));
     }
-    if (where.entryClass >= 0) {
-        std::string& entry = family_.entries[static_cast<std::size_t>(where.entryClass)];
-        entry = std::to_string(std::stoi(entry) + 1);
-    } else if (where.distantClass > 0) {
-        ++distantCounts_[static_cast<std::size_t>(where.distantClass)];
-    } else if (!where.kinPath.empty()) {
-        auto same = std::find_if(family_.kin.begin(), family_.kin.end(),
-                                 [&](const KinEntry& e) { return e.path == where.kinPath; });
-        if (same == family_.kin.end()) {
-            family_.kin.push_back({where.kinPath, "1"});
-        } else {
-            same->count = std::to_string(std::stoi(same->count) + 1);
-        }
-    }
-    where.key = person.key();
     family_.places.push_back(std::move(where));
+    return family_.places.size() - 1;
 }
 
 void Counter::placeInEntry(const Person& person, std::string_view countName) {
@@ -147,10 +215,25 @@ void Counter::placeInEntry(const Person& person, std::string_view countName) {
 
 void Counter::placeKin(const Person& person, const std::string& path, int links) {
     if (links > maxKinLinks) {
-        family_.notes.push_back(personLabel(person.name, person.path) + std::string(beyondNote));
+        family_.notes.push_back(personLabel(person.name, person.path) + std::string(farKinNote));
         return;
     }
     place(person, {{}, -1, 0, path});
+}
+
+// A male of a brother's or an uncle's male line: the brothers' sons and the
+// uncles however low; where he stands is known once every agnate is read.
+void Counter::agnate(const Person& person, const LineRule& rule, int depth) {
+    const bool brothers = rule.agnates == AgnateLine::brothers;
+    Agnate a;
+    a.label = personLabel(person.name, person.path);
+    a.rank = {brothers ? 0 : 1, depth, rule.tie};
+    // Full brother's son 1, consanguine 2; full uncle 3, 4; their sons 5, 6.
+    a.distantClass = (brothers ? 1 : depth == 0 ? 3 : 5) + rule.tie;
+    a.ownDegree = brothers || depth > 0 ? 1 : 0;
+    a.takes = person.status != HeirStatus::unworthy;
+    a.place = place(person, {{}, -1, 0, {}});
+    agnates_.push_back(std::move(a));
 }
 
 bool Counter::descend(const Person& person, const LineRule& rule, int depth, bool maleLine,
@@ -159,6 +242,7 @@ bool Counter::descend(const Person& person, const LineRule& rule, int depth, boo
     if (person.adopted) {
         if (person.alive) {
             family_.notes.push_back(label + std::string(adoptedNote));
+            labels_.try_emplace(person.key(), label);
             family_.places.push_back({person.key(), -1, 0, {}});
         }
         return true; // he and his descendants are no blood relatives
@@ -172,22 +256,15 @@ bool Counter::descend(const Person& person, const LineRule& rule, int depth, boo
     const std::string path = links.empty() ? std::string(rule.prefix) + std::string(ownLink)
                                            : links + "." + std::string(ownLink);
     if (person.alive) {
-        static constexpr std::array<std::array<std::string_view, 2>, 3> descendantClasses = {{
-            {"sons", "daughters"},
-            {"sonsSons", "sonsDaughters"},
-            {"sonsSonsSons", "sonsSonsDaughters"},
-        }};
         const std::string_view entry = male ? rule.maleEntry : rule.femaleEntry;
-        if (rule.descendants && maleLine && depth < 3) {
-            placeInEntry(person, descendantClasses[static_cast<std::size_t>(depth)][male ? 0 : 1]);
+        if (rule.descendants && maleLine) {
+            descendants_.push_back({place(person, {{}, -1, 0, {}}), label, depth + 1, male,
+                                    person.status != HeirStatus::unworthy});
         } else if (!rule.descendants && depth == 0 && !entry.empty()) {
             placeInEntry(person, entry);
-        } else if (depth == 0 && male && rule.maleDistant > 0) {
-            place(person, {{}, -1, rule.maleDistant, {}});
-        } else if (depth == 1 && maleLine && male && rule.sonDistant > 0) {
-            place(person, {{}, -1, rule.sonDistant, {}});
-        } else if (maleLine && male && (rule.descendants || rule.sonDistant > 0)) {
-            family_.notes.push_back(label + std::string(beyondNote));
+        } else if (rule.agnates != AgnateLine::none && maleLine && male &&
+                   (depth > 0 || rule.agnates == AgnateLine::uncles)) {
+            agnate(person, rule, depth);
         } else {
             placeKin(person, path, linkCount + 1);
         }
@@ -228,6 +305,177 @@ bool Counter::ancestor(const std::optional<Person>& person, Sex sex, std::string
     return true;
 }
 
+// The descendants of the male line in the three generations of classes.
+// Within three generations each stands in its own. Below them the
+// generations present are counted from the nearest, an empty one skipped:
+// the nearest stands where the sons and daughters stand, the next present
+// one below it; the nearest male's generation and every sonless one
+// between the second and his stand in the third: beside two sharing
+// generations such daughters take only as residuaries with him (teşbîb), and
+// that is what the third generation's daughters do beside its sons. Those
+// below the nearest male, and without a male those below the third
+// generation, take nothing.
+void Counter::placeDescendants() {
+    std::set<int> levels;
+    std::optional<int> nearestMale;
+    for (const Descendant& d : descendants_) {
+        if (!d.takes) {
+            continue;
+        }
+        levels.insert(d.level);
+        if (d.male && (!nearestMale || d.level < *nearestMale)) {
+            nearestMale = d.level;
+        }
+    }
+    if (levels.empty() || *levels.rbegin() <= 3) {
+        for (const Descendant& d : descendants_) {
+            if (!d.takes) {
+                continue;
+            }
+            family_.places[d.place].entryClass = heirClassIndex(
+                descendantClasses[static_cast<std::size_t>(d.level - 1)][d.male ? 0 : 1]);
+        }
+        return;
+    }
+    std::map<int, int> rank;
+    for (const int level : levels) {
+        rank.emplace(level, static_cast<int>(rank.size()) + 1);
+    }
+    const int maleRank = nearestMale ? rank.at(*nearestMale) : 0;
+    for (const Descendant& d : descendants_) {
+        if (!d.takes) {
+            continue;
+        }
+        const int r = rank.at(d.level);
+        int slot = 0; // 0: takes nothing
+        std::string_view why;
+        if (maleRank > 0 && r > maleRank) {
+            slot = r <= 3 ? r : 0;
+            why = belowMaleNote;
+        } else if (r <= 2) {
+            slot = r;
+        } else if (maleRank > 0) {
+            slot = 3;
+            why = d.level < *nearestMale ? tesbibNote : shiftedNote;
+        } else {
+            slot = r == 3 ? 3 : 0;
+            why = twoThirdsNote;
+        }
+        if (slot == 0) {
+            family_.notes.push_back(d.label + std::string(why));
+            continue;
+        }
+        const std::string_view countName =
+            descendantClasses[static_cast<std::size_t>(slot - 1)][d.male ? 0 : 1];
+        family_.places[d.place].entryClass = heirClassIndex(countName);
+        if (slot != d.level && why != belowMaleNote && why != twoThirdsNote) {
+            const std::string_view className =
+                heirClasses[static_cast<std::size_t>(heirClassIndex(countName))].turkishName;
+            family_.notes.push_back(d.label + filled(why.empty() ? shiftedNote : why, className));
+        }
+    }
+}
+
+// Only the nearest agnates inherit; they stand in the class of their line,
+// as its nearest members would, and the others are excluded by them.
+void Counter::placeAgnates() {
+    std::optional<std::tuple<int, int, int>> rank;
+    for (const Agnate& a : agnates_) {
+        if (a.takes && (!rank || a.rank < *rank)) {
+            rank = a.rank;
+        }
+    }
+    for (const Agnate& a : agnates_) {
+        if (!a.takes || a.rank != rank) {
+            continue;
+        }
+        family_.places[a.place].distantClass = a.distantClass;
+        if (std::get<1>(a.rank) > a.ownDegree) {
+            family_.notes.push_back(
+                a.label +
+                filled(nearestAgnateNote, asabeCaptions[static_cast<std::size_t>(a.distantClass)]));
+        }
+    }
+}
+
+bool inherits(const HanafiPlace& place) {
+    return place.entryClass >= 0 || place.distantClass > 0;
+}
+
+// A person listed at two places stands at both: as a spouse and an agnate,
+// or a sharer and an agnate, he takes by both ties. A tie of the distant
+// kindred counts only where he has no other: beside him as a sharer or an
+// agnate the distant kindred do not inherit. Two ties of the distant kindred
+// both count (Imam Muhammad counts the ties); the same class twice is one.
+void Counter::keepStrongerTies() {
+    std::unordered_map<std::string, bool> strong;
+    std::unordered_map<std::string, bool> related;
+    for (const HanafiPlace& place : family_.places) {
+        strong[place.key] = strong[place.key] || inherits(place);
+        related[place.key] = related[place.key] || inherits(place) || !place.kinPath.empty();
+    }
+    std::vector<HanafiPlace> kept;
+    std::set<std::tuple<std::string, int, int>> classes; // each key's classes kept
+    std::unordered_map<std::string, int> ties;
+    std::set<std::string> kinDropped;
+    for (HanafiPlace& place : family_.places) {
+        const std::string& key = place.key;
+        if (!related[key]) {
+            // Nothing but places where he takes nothing: one of them stays.
+            if (ties[key]++ == 0) {
+                kept.push_back(std::move(place));
+            }
+            continue;
+        }
+        if (!inherits(place) && place.kinPath.empty()) {
+            continue;
+        }
+        if (strong[key] && !inherits(place)) {
+            if (kinDropped.insert(key).second) {
+                family_.notes.push_back(labels_[key] + std::string(kinTieNote));
+            }
+            continue;
+        }
+        if (inherits(place) && !classes.emplace(key, place.entryClass, place.distantClass).second) {
+            continue;
+        }
+        if (++ties[key] == 2) {
+            family_.notes.push_back(labels_[key] + std::string(twoTiesNote));
+        }
+        kept.push_back(std::move(place));
+    }
+    family_.places = std::move(kept);
+}
+
+void Counter::countPlaces() {
+    std::array<int, heirClassCount> counts{};
+    int asabe = asabeClasses + 1;
+    for (const HanafiPlace& place : family_.places) {
+        if (place.distantClass > 0) {
+            asabe = std::min(asabe, place.distantClass);
+        }
+    }
+    for (const HanafiPlace& place : family_.places) {
+        if (place.entryClass >= 0) {
+            ++counts[static_cast<std::size_t>(place.entryClass)];
+        } else if (place.distantClass > 0) {
+            family_.asabeClass = asabe;
+            ++family_.asabeCount;
+        } else if (!place.kinPath.empty()) {
+            auto same = std::find_if(family_.kin.begin(), family_.kin.end(),
+                                     [&](const KinEntry& e) { return e.path == place.kinPath; });
+            if (same == family_.kin.end()) {
+                family_.kin.push_back({place.kinPath, "1"});
+            } else {
+                same->count = std::to_string(std::stoi(same->count) + 1);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        family_.entries[i] = std::to_string(counts[i]);
+    }
+}
+
 Refusable<HanafiFamily> Counter::count() {
     if (tree_.sex == Sex::unknown) {
         return familyRefusal(FamilyFault::sexMissing, "Mirasbırakan");
@@ -245,12 +493,10 @@ Refusable<HanafiFamily> Counter::count() {
     if (const Spouse* spouse = survivingSpouse(tree_)) {
         Person asPerson;
         asPerson.alive = true;
-        asPerson.id = spouse->id;
         asPerson.name = spouse->name;
         asPerson.path = spouse->path;
         asPerson.status = spouse->status;
-        const std::string key = spouse->key();
-        asPerson.id = key;
+        asPerson.id = spouse->key();
         placeInEntry(asPerson, tree_.sex == Sex::male ? "wives" : "husband");
     }
     const Grandparents& g = tree_.grandparents;
@@ -276,14 +522,10 @@ Refusable<HanafiFamily> Counter::count() {
     if (!counted) {
         return std::move(*fault_);
     }
-    // Only the nearest agnatic class inherits; the others are excluded by it.
-    for (int c = 1; c <= asabeClasses; ++c) {
-        if (distantCounts_[static_cast<std::size_t>(c)] > 0) {
-            family_.asabeClass = c;
-            family_.asabeCount = distantCounts_[static_cast<std::size_t>(c)];
-            break;
-        }
-    }
+    placeDescendants();
+    placeAgnates();
+    keepStrongerTies();
+    countPlaces();
     return std::move(family_);
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/DeceasedCandidates.h"
 
-#include <algorithm>
-
 namespace harzel::genealogy {
 namespace {
 
@@ -12,15 +10,31 @@ std::string dateText(const std::optional<GedcomEvent>& event) {
 
 } // namespace
 
+std::vector<std::size_t> deceasedOrder(const Gedcom& gedcom) {
+    std::vector<std::size_t> order;
+    order.reserve(gedcom.persons.size());
+    for (const bool dead : {true, false}) {
+        for (std::size_t i = 0; i < gedcom.persons.size(); ++i) {
+            if (gedcom.persons[i].death.has_value() == dead) {
+                order.push_back(i);
+            }
+        }
+    }
+    return order;
+}
+
+DeceasedCandidate deceasedCandidate(const GedcomPerson& person) {
+    return {person.xref, person.name, dateText(person.birth), dateText(person.death),
+            person.death.has_value()};
+}
+
 std::vector<DeceasedCandidate> deceasedCandidates(const Gedcom& gedcom) {
     std::vector<DeceasedCandidate> candidates;
-    candidates.reserve(gedcom.persons.size());
-    for (const GedcomPerson& person : gedcom.persons) {
-        candidates.push_back({person.xref, person.name, dateText(person.birth),
-                              dateText(person.death), person.death.has_value()});
+    const std::vector<std::size_t> order = deceasedOrder(gedcom);
+    candidates.reserve(order.size());
+    for (const std::size_t at : order) {
+        candidates.push_back(deceasedCandidate(gedcom.persons[at]));
     }
-    std::stable_partition(candidates.begin(), candidates.end(),
-                          [](const DeceasedCandidate& candidate) { return candidate.dead; });
     return candidates;
 }
 

@@ -29,6 +29,10 @@ constexpr std::size_t repeatBudget = 20000;
 constexpr int longestPregnancy = 300;
 // Generations below one person, deep enough for any family a court divides.
 constexpr int deepestGeneration = 64;
+// Genealogy programs' "probably alive" rule: nobody lives past 110, and no
+// child is born to a parent born 150 years before.
+constexpr int longestLife = 110;
+constexpr int longestLifeOfAChild = 150;
 
 std::string shownName(const GedcomPerson& person) {
     return person.name.empty() ? person.xref : person.name;
@@ -49,6 +53,9 @@ public:
     GedcomResult<PlacedFamily> place() {
         FamilyTree& tree = result_.tree;
         tree.sex = deceased_.sex;
+        if (tree.sex == statute::Sex::unknown) {
+            note(deceased_, texts::sexUnknown);
+        }
         readDeathDate();
         placed_.insert(deceased_.xref);
         implied_.insert(deceased_.xref);
@@ -113,7 +120,7 @@ private:
     // before (TMK 28: the heir must be shown to have survived).
     bool aliveAtDeath(const GedcomPerson& person) {
         if (!person.death) {
-            return true;
+            return !probablyDead(person);
         }
         if (!person.death->date) {
             note(person, texts::deathUndated);
@@ -128,6 +135,31 @@ private:
             return false;
         }
         note(person, filled(texts::orderUnknown, died.text));
+        return false;
+    }
+
+    // A person the file records no death of, who cannot have lived to the
+    // deceased's death: born more than 110 years before it, or his father
+    // or mother more than 150. Counted as dead before him, with a note, as
+    // genealogy programs count him.
+    bool probablyDead(const GedcomPerson& person) {
+        if (!deathDate_) {
+            return false;
+        }
+        if (person.birth && person.birth->date &&
+            surelyYearsBefore(*person.birth->date, *deathDate_, longestLife)) {
+            note(person, filled(texts::probablyDead, person.birth->date->text));
+            return true;
+        }
+        for (const Role role : {Role::father, Role::mother}) {
+            const GedcomPerson* parent = birthParent(gedcom_, person, role).person;
+            if (parent != nullptr && parent->birth && parent->birth->date &&
+                surelyYearsBefore(*parent->birth->date, *deathDate_, longestLifeOfAChild)) {
+                note(person, filled(texts::probablyDeadByParent,
+                                    shownName(*parent) + " (" + parent->birth->date->text + ")"));
+                return true;
+            }
+        }
         return false;
     }
 
@@ -179,9 +211,14 @@ private:
         entry.name = person.name;
         entry.sex = person.sex;
         entry.adopted = pedigree == Pedigree::adopted;
-        if (deathDate_ && person.birth && person.birth->date &&
-            surelyAfter(*person.birth->date, *deathDate_)) {
-            note(person, filled(texts::bornSoonAfter, person.birth->date->text));
+        if (deathDate_ && person.birth && person.birth->date) {
+            const GedcomDate& born = *person.birth->date;
+            if (surelyAfter(born, *deathDate_)) {
+                note(person, filled(texts::bornSoonAfter, born.text));
+            } else if ((born.earliest || born.latest) &&
+                       !surelyWithin(born, *deathDate_, longestPregnancy)) {
+                note(person, filled(texts::birthUnknown, born.text));
+            }
         }
         placed_.insert(person.xref);
         entry.children = descendants(person, line, depth + 1);
@@ -220,7 +257,11 @@ private:
                 } else if (depth >= deepestGeneration) {
                     remember(childXref, texts::tooDeep);
                 } else if (spend(childXref)) {
-                    children.push_back(relative(*child, pedigree, line, depth));
+                    const bool placedBefore = placed_.contains(childXref);
+                    Person entry = relative(*child, pedigree, line, depth);
+                    if (kept(entry, *child, placedBefore)) {
+                        children.push_back(std::move(entry));
+                    }
                 }
             }
         }
@@ -228,9 +269,35 @@ private:
         return children;
     }
 
-    // Born too long after the death to have been conceived before it: no
-    // heir, nor are his descendants; listed with why.
+    // A relative whose sex the file does not give matters only where he
+    // can take or pass on a share: one who died before the deceased and
+    // left no descendant does neither under either law, and is left out
+    // rather than block the division; one who matters is named, to be
+    // entered.
+    // `placedBefore`: he stands in the tree elsewhere already (a spouse
+    // who is also a child), and stays there.
+    bool kept(const Person& entry, const GedcomPerson& person, bool placedBefore) {
+        if (entry.sex != statute::Sex::unknown) {
+            return true;
+        }
+        if (!entry.alive && entry.children.empty()) {
+            if (!placedBefore) {
+                placed_.erase(person.xref);
+                remember(person.xref, texts::sexlessWithoutShare);
+            }
+            return false;
+        }
+        note(person, texts::sexUnknown);
+        return true;
+    }
+
+    // Born too long after the death to have been conceived before it, or
+    // born dead: no heir, nor are his descendants; listed with why.
     bool bornTooLate(const GedcomPerson& person) {
+        if (person.stillborn) {
+            remember(person.xref, texts::stillborn);
+            return true;
+        }
         if (!deathDate_ || !person.birth || !person.birth->date ||
             !surelyAfter(*person.birth->date, *deathDate_, longestPregnancy)) {
             return false;
@@ -356,7 +423,11 @@ private:
                 continue;
             }
             std::vector<std::string> line;
-            list->push_back(relative(*child, pedigree, line, 0));
+            const bool placedBefore = placed_.contains(xref);
+            Person entry = relative(*child, pedigree, line, 0);
+            if (kept(entry, *child, placedBefore)) {
+                list->push_back(std::move(entry));
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/GedcomDate.h"
 
+#include "GedcomCalendars.h"
 #include "GedcomText.h"
 
 #include <array>
@@ -13,9 +14,8 @@ namespace {
 
 using statute::DeathDate;
 
-constexpr std::array<std::string_view, 12> monthNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
+// The words of the date, upper-cased; "@#DFRENCH R@", the one escape with a
+// space in it, one word.
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> result;
     std::size_t at = 0;
@@ -28,7 +28,12 @@ std::vector<std::string> words(std::string_view text) {
             ++at;
         }
         if (at > start) {
-            result.push_back(upper(text.substr(start, at - start)));
+            std::string word = upper(text.substr(start, at - start));
+            if (!result.empty() && result.back() == "@#DFRENCH" && word == "R@") {
+                result.back() = "@#DFRENCH R@";
+                continue;
+            }
+            result.push_back(std::move(word));
         }
     }
     return result;
@@ -44,40 +49,15 @@ int smallNumber(std::string_view text) {
     return error == std::errc{} && end == text.data() + text.size() ? value : 0;
 }
 
-int monthOf(std::string_view word) {
-    for (std::size_t i = 0; i < monthNames.size(); ++i) {
-        if (word == monthNames[i]) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;
-}
-
-int daysIn(int year, int month) {
-    static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[static_cast<std::size_t>(month - 1)];
-}
-
-// One calendar date, "12 MAR 2020", "MAR 2020" or "2020": day and month 0
-// when not given. A year written with its dual form ("1699/00") is the
-// later one, as a calendar today counts it.
-struct PlainDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-
-    DeathDate first() const { return {year, month == 0 ? 1 : month, day == 0 ? 1 : day}; }
-    DeathDate last() const {
-        const int lastMonth = month == 0 ? 12 : month;
-        return {year, lastMonth, day == 0 ? daysIn(year, lastMonth) : day};
-    }
-};
-
-int yearOf(std::string_view word) {
+// A year, or its dual form ("1699/00") read as the later year, as a
+// calendar today counts it: the old year ran to 24 March.
+int yearOf(std::string_view word, Calendar calendar) {
     const std::size_t slash = word.find('/');
     if (slash == std::string_view::npos) {
         return smallNumber(word);
+    }
+    if (calendar != Calendar::gregorian && calendar != Calendar::julian) {
+        return 0;
     }
     const int year = smallNumber(word.substr(0, slash));
     const std::string_view after = word.substr(slash + 1);
@@ -87,34 +67,132 @@ int yearOf(std::string_view word) {
     return year != 0 && year < 9999 && twoDigits ? year + 1 : 0;
 }
 
-std::optional<PlainDate> plainDate(const std::vector<std::string>& parts, std::size_t from,
-                                   std::size_t to) {
-    std::size_t at = from;
-    if (at < to && parts[at] == "@#DGREGORIAN@") {
-        ++at;
+// The calendar a date's first word names, if it names one.
+std::optional<Calendar> calendarNamed(std::string_view word) {
+    if (word == "@#DGREGORIAN@" || word == "GREGORIAN") {
+        return Calendar::gregorian;
     }
-    const std::size_t count = to - at;
+    if (word == "@#DJULIAN@" || word == "JULIAN") {
+        return Calendar::julian;
+    }
+    if (word == "@#DHEBREW@" || word == "HEBREW") {
+        return Calendar::hebrew;
+    }
+    if (word == "@#DFRENCH R@" || word == "FRENCH_R") {
+        return Calendar::french;
+    }
+    return std::nullopt;
+}
+
+// One date of a calendar, "12 MAR 2020", "MAR 2020" or "2020", as the first
+// and the last Julian day it can stand for.
+struct Plain {
+    long first = 0;
+    long last = 0;
+    Calendar calendar = Calendar::gregorian;
+    int year = 0;
+    int month = 0; // 0: not given
+    int day = 0;
+    bool numeric = false;
+};
+
+// "18.11.1969": day, month and year with dots, as some programs write a
+// date in the user's own form.
+std::optional<Plain> numericDate(std::string_view word) {
+    const std::size_t dot = word.find('.');
+    const std::size_t second = dot == std::string_view::npos ? dot : word.find('.', dot + 1);
+    if (second == std::string_view::npos || word.size() - second - 1 != 4) {
+        return std::nullopt;
+    }
+    Plain plain;
+    plain.day = smallNumber(word.substr(0, dot));
+    plain.month = smallNumber(word.substr(dot + 1, second - dot - 1));
+    plain.year = smallNumber(word.substr(second + 1));
+    if (dot > 2 || second - dot - 1 > 2 || plain.year == 0 || plain.month < 1 || plain.month > 12 ||
+        plain.day < 1 || plain.day > daysInMonth(Calendar::gregorian, plain.year, plain.month)) {
+        return std::nullopt;
+    }
+    plain.first = plain.last = julianDay(Calendar::gregorian, plain.year, plain.month, plain.day);
+    plain.numeric = true;
+    return plain;
+}
+
+std::optional<Plain> plainDate(const std::vector<std::string>& parts, std::size_t from,
+                               std::size_t to) {
+    Plain plain;
+    if (from < to) {
+        if (const auto calendar = calendarNamed(parts[from])) {
+            plain.calendar = *calendar;
+            ++from;
+        } else if (parts[from].front() == '@') {
+            return std::nullopt; // @#DROMAN@, @#DUNKNOWN@: no day of ours
+        }
+    }
+    const std::size_t count = to - from;
+    if (count == 1 && plain.calendar == Calendar::gregorian) {
+        if (auto numeric = numericDate(parts[from])) {
+            return numeric;
+        }
+    }
     if (count < 1 || count > 3) {
         return std::nullopt;
     }
-    PlainDate date;
-    date.year = yearOf(parts[to - 1]);
+    plain.year = yearOf(parts[to - 1], plain.calendar);
+    if (plain.year == 0) {
+        return std::nullopt;
+    }
     if (count >= 2) {
-        date.month = monthOf(parts[to - 2]);
-        if (date.month == 0) {
+        plain.month = monthNumber(plain.calendar, parts[to - 2]);
+        if (plain.month == 0 || daysInMonth(plain.calendar, plain.year, plain.month) == 0) {
             return std::nullopt;
         }
     }
     if (count == 3) {
-        date.day = smallNumber(parts[at]);
-        if (date.day < 1 || date.day > daysIn(date.year == 0 ? 1 : date.year, date.month)) {
+        plain.day = smallNumber(parts[from]);
+        if (plain.day < 1 || plain.day > daysInMonth(plain.calendar, plain.year, plain.month)) {
             return std::nullopt;
         }
     }
-    if (date.year == 0) {
-        return std::nullopt;
+    const int firstMonth = plain.month == 0 ? 1 : plain.month;
+    int lastMonth = plain.month == 0 ? monthsIn(plain.calendar) : plain.month;
+    if (daysInMonth(plain.calendar, plain.year, lastMonth) == 0) {
+        --lastMonth; // a Hebrew common year ends with Elul all the same; only ADS is missing
     }
-    return date;
+    plain.first = julianDay(plain.calendar, plain.year, firstMonth, plain.day == 0 ? 1 : plain.day);
+    plain.last =
+        julianDay(plain.calendar, plain.year, lastMonth,
+                  plain.day == 0 ? daysInMonth(plain.calendar, plain.year, lastMonth) : plain.day);
+    return plain;
+}
+
+DeathDate dateOf(long julianDay) {
+    const GregorianDay day = gregorianOf(julianDay);
+    return {day.year, day.month, day.day};
+}
+
+// The day the years before or after: 29 February on the 28th where the
+// year has none.
+DeathDate yearsFrom(const DeathDate& date, int years) {
+    DeathDate moved{date.year + years, date.month, date.day};
+    if (moved.year < 1) {
+        moved = {1, 1, 1};
+    }
+    moved.day = std::min(moved.day, daysInMonth(Calendar::gregorian, moved.year, moved.month));
+    return moved;
+}
+
+void setFrom(GedcomDate& date, const Plain& plain) {
+    date.numeric = plain.numeric;
+    if (plain.calendar == Calendar::gregorian) {
+        date.year = plain.year;
+        date.month = plain.month;
+        date.day = plain.day;
+        return;
+    }
+    const DeathDate first = dateOf(plain.first);
+    date.year = first.year;
+    date.month = plain.day != 0 ? first.month : 0;
+    date.day = plain.day != 0 ? first.day : 0;
 }
 
 std::size_t indexOf(const std::vector<std::string>& parts, std::string_view word,
@@ -127,22 +205,8 @@ std::size_t indexOf(const std::vector<std::string>& parts, std::string_view word
     return parts.size();
 }
 
-void setFrom(GedcomDate& date, const PlainDate& plain) {
-    date.year = plain.year;
-    date.month = plain.month;
-    date.day = plain.day;
-}
-
-// Days since 1 March of year 0 of the proleptic Gregorian calendar, so that
-// two dates' difference is the days between them.
 long dayNumber(const DeathDate& date) {
-    const long year = date.month <= 2 ? date.year - 1L : date.year;
-    const long era = year / 400; // years are 0..10000: never negative
-    const long yearOfEra = year - era * 400;
-    const long month = date.month > 2 ? date.month - 3 : date.month + 9;
-    const long dayOfYear = (153 * month + 2) / 5 + date.day - 1;
-    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra;
+    return julianDay(Calendar::gregorian, date.year, date.month, date.day);
 }
 
 } // namespace
@@ -158,42 +222,45 @@ GedcomDate parseGedcomDate(std::string_view text) {
     const std::string& head = parts.front();
     const std::size_t end = parts.size();
     if (head == "ABT" || head == "CAL" || head == "EST") {
-        // About a date: the file gives no bound, so it is never placed
-        // before or after another on its own.
         if (const auto plain = plainDate(parts, 1, end)) {
             setFrom(date, *plain);
+            const int margin = head == "CAL" ? calculatedYears : aboutYears;
+            date.earliest = yearsFrom(dateOf(plain->first), -margin);
+            date.latest = yearsFrom(dateOf(plain->last), margin);
         }
         return date;
     }
     if (head == "BEF" || head == "TO") {
         if (const auto plain = plainDate(parts, 1, end)) {
             setFrom(date, *plain);
-            date.latest = plain->last();
+            // Before a day is not on it; "TO" a day still is.
+            date.latest = dateOf(head == "BEF" ? plain->first - 1 : plain->last);
         }
         return date;
     }
     if (head == "AFT") {
         if (const auto plain = plainDate(parts, 1, end)) {
             setFrom(date, *plain);
-            date.earliest = plain->first();
+            date.earliest = dateOf(plain->last + 1); // strictly after
         }
         return date;
     }
     if (head == "BET" || head == "FROM") {
         const std::size_t joint = indexOf(parts, head == "BET" ? "AND" : "TO", 1);
         const auto first = plainDate(parts, 1, joint);
-        if (!first) {
+        if (!first || (head == "BET" && joint == end)) {
             return date;
         }
         setFrom(date, *first);
-        date.earliest = first->first();
+        date.earliest = dateOf(first->first);
         if (joint < end) {
             const auto second = plainDate(parts, joint + 1, end);
-            date.latest = second ? std::optional(second->last()) : std::nullopt;
-            if (!second || *date.latest < *date.earliest) {
+            if (!second || second->last < first->first) {
                 date.earliest.reset();
-                date.latest.reset();
+                return date;
             }
+            date.latest = dateOf(second->last);
+            date.numeric = date.numeric || second->numeric;
         }
         return date;
     }
@@ -212,8 +279,8 @@ GedcomDate parseGedcomDate(std::string_view text) {
         return date;
     }
     setFrom(date, *plain);
-    date.earliest = plain->first();
-    date.latest = plain->last();
+    date.earliest = dateOf(plain->first);
+    date.latest = dateOf(plain->last);
     date.approximate = interpreted;
     return date;
 }
@@ -225,6 +292,15 @@ bool surelyAfter(const GedcomDate& later, const GedcomDate& earlier, int days) {
 
 bool surelyNotAfter(const GedcomDate& later, const GedcomDate& earlier) {
     return later.latest && earlier.earliest && *later.latest <= *earlier.earliest;
+}
+
+bool surelyWithin(const GedcomDate& later, const GedcomDate& earlier, int days) {
+    return later.latest && earlier.earliest &&
+           dayNumber(*later.latest) - dayNumber(*earlier.earliest) <= days;
+}
+
+bool surelyYearsBefore(const GedcomDate& birth, const GedcomDate& date, int years) {
+    return birth.latest && date.earliest && yearsFrom(*birth.latest, years) < *date.earliest;
 }
 
 } // namespace harzel::genealogy

@@ -8,20 +8,11 @@
 namespace harzel::genealogy {
 namespace {
 
-constexpr std::string_view toUtf8 =
-    "bu program yalnız UTF-8 okur: dosyayı UTF-8 olarak dışa aktarın";
-
 // "%s" marks the subject, "%1" and "%2" the levels of a jump.
 std::string templateOf(GedcomFaultKind kind) {
     switch (kind) {
     case GedcomFaultKind::empty:
         return "GEDCOM dosyası boş: hiç kayıt yok";
-    case GedcomFaultKind::utf16:
-        return "GEDCOM dosyası UTF-16 ile yazılmış; " + std::string(toUtf8);
-    case GedcomFaultKind::notUtf8:
-        return "UTF-8 olmayan bir bayt var; " + std::string(toUtf8);
-    case GedcomFaultKind::charset:
-        return "karakter kümesi %s; " + std::string(toUtf8);
     case GedcomFaultKind::noLevel:
         return "satır bir düzey sayısıyla (0-99) başlamıyor";
     case GedcomFaultKind::firstLevel:
@@ -61,6 +52,10 @@ GedcomFault gedcomFault(GedcomFaultKind kind, std::size_t line, std::string_view
         message = "GEDCOM dosyasının " + std::to_string(line) + ". satırı: " + message;
     }
     return {line, std::move(message)};
+}
+
+GedcomWarning gedcomWarning(std::size_t line, std::string message) {
+    return {line, "GEDCOM dosyasının " + std::to_string(line) + ". satırı: " + std::move(message)};
 }
 
 } // namespace harzel::genealogy

@@ -2,18 +2,17 @@
 // Every message a GEDCOM file is refused with, in one place.
 #pragma once
 
+#include "harzel/Gedcom.h"
 #include "harzel/GedcomResult.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace harzel::genealogy {
 
 enum class GedcomFaultKind {
     empty,
-    utf16,
-    notUtf8,
-    charset,
     noLevel,
     firstLevel,
     levelJump,
@@ -31,5 +30,9 @@ enum class GedcomFaultKind {
 // of a jump.
 GedcomFault gedcomFault(GedcomFaultKind kind, std::size_t line, std::string_view subject = {},
                         int from = 0, int to = 0);
+
+// What the reader read but tells the user of, on its line: "GEDCOM
+// dosyasının 12. satırı: " and the message.
+GedcomWarning gedcomWarning(std::size_t line, std::string message);
 
 } // namespace harzel::genealogy

@@ -3,7 +3,6 @@
 
 #include "GedcomFaults.h"
 
-#include <algorithm>
 #include <cctype>
 #include <variant>
 
@@ -23,48 +22,6 @@ bool isDigit(char c) {
 
 bool isTagCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-
-// Well-formed UTF-8: no stray continuation byte, no sequence cut short, no
-// overlong form, no surrogate, nothing above U+10FFFF.
-bool isUtf8(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (text.size() - at < length) {
-            return false;
-        }
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            const unsigned char from = i == 1 ? low : 0x80;
-            const unsigned char to = i == 1 ? high : 0xBF;
-            if (next < from || next > to) {
-                return false;
-            }
-        }
-        at += length;
-    }
-    return true;
 }
 
 // One line's fields, or the fault that keeps it from being a line.
@@ -131,105 +88,190 @@ std::variant<LineFields, GedcomFaultKind> fieldsOf(std::string_view text,
     return fields;
 }
 
-bool startsWith(std::string_view text, std::string_view start) {
-    return text.substr(0, start.size()) == start;
-}
-
 } // namespace
 
-const GedcomLine* GedcomLines::child(const GedcomLine& line, std::string_view tag) const {
+const GedcomLine* GedcomRecord::child(const GedcomLine& line, std::string_view tag) const {
     for (const std::size_t index : line.children) {
-        if (lines[index].tag == tag) {
-            return &lines[index];
+        if (lines_[index].tag == tag) {
+            return &lines_[index];
         }
     }
     return nullptr;
 }
 
-GedcomResult<GedcomLines> splitGedcomLines(std::string_view bytes) {
-    if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF") ||
-        (bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0'))) {
-        return gedcomFault(GedcomFaultKind::utf16, 0);
+GedcomLine& GedcomRecord::add() {
+    if (size_ == lines_.size()) {
+        lines_.emplace_back();
     }
-    if (startsWith(bytes, "\xEF\xBB\xBF")) {
-        bytes.remove_prefix(3);
-    }
-    GedcomLines result;
-    result.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-    std::vector<std::size_t> open; // the open line of each level, 0 first
-    std::size_t number = 0;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t end = at;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+    GedcomLine& line = lines_[size_++];
+    line.children.clear();
+    return line;
+}
+
+GedcomLineReader::GedcomLineReader(std::string_view text, std::vector<GedcomWarning>& warnings)
+    : text_(text), warnings_(warnings) {}
+
+bool GedcomLineReader::nextLine(std::string_view& text, std::size_t& number) {
+    while (at_ < text_.size()) {
+        std::size_t end = at_;
+        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') {
             ++end;
         }
-        const std::string_view text = bytes.substr(at, end - at);
-        at = end;
-        if (at < bytes.size() && bytes[at] == '\r') {
-            ++at;
+        text = text_.substr(at_, end - at_);
+        at_ = end;
+        if (at_ < text_.size() && text_[at_] == '\r') {
+            ++at_;
+            if (at_ < text_.size() && text_[at_] == '\n') {
+                ++at_;
+            }
+        } else if (at_ < text_.size() && text_[at_] == '\n') {
+            ++at_;
         }
-        if (end < bytes.size() && bytes[end] == '\r' && at < bytes.size() && bytes[at] == '\n') {
-            ++at;
-        } else if (end < bytes.size() && bytes[end] == '\n') {
-            ++at;
+        number = ++number_;
+        if (text.find_first_not_of(" \t") != std::string_view::npos) {
+            return true; // a blank line, which some programs leave, is passed over
         }
-        ++number;
-        if (text.find_first_not_of(" \t") == std::string_view::npos) {
-            continue; // a blank line, which some programs leave
+    }
+    return false;
+}
+
+GedcomResult<bool> GedcomLineReader::next(GedcomRecord& record) {
+    std::string_view badTag;
+    while (!ended_) {
+        std::string_view text;
+        std::size_t number = 0;
+        if (waiting_) {
+            text = *waiting_;
+            number = waitingNumber_;
+            waiting_.reset();
+        } else if (!nextLine(text, number)) {
+            ended_ = true;
+            break;
         }
-        std::string_view badTag;
         const auto parsed = fieldsOf(text, badTag);
         if (const auto* kind = std::get_if<GedcomFaultKind>(&parsed)) {
             return gedcomFault(*kind, number, badTag);
         }
-        const auto& fields = std::get<LineFields>(parsed);
-        if (open.empty() && fields.level != 0) {
+        const LineFields& fields = std::get<LineFields>(parsed);
+        if (fields.level != 0) {
             return gedcomFault(GedcomFaultKind::firstLevel, number);
         }
-        if (static_cast<std::size_t>(fields.level) > open.size()) {
-            return gedcomFault(GedcomFaultKind::levelJump, number, {},
-                               static_cast<int>(open.size()) - 1, fields.level);
-        }
-        if (result.firstNotUtf8 == 0 && !isUtf8(text)) {
-            result.firstNotUtf8 = number;
-        }
-        if (fields.level == 0 && fields.tag == "TRLR") {
-            break;
-        }
-        open.resize(static_cast<std::size_t>(fields.level));
-        const std::size_t parent = fields.level > 0 ? open.back() : noLine;
-        if (fields.level > 0 && parent == noLine) {
-            open.push_back(noLine); // under a continuation line: nothing GEDCOM defines
+        noteIndent(text, number);
+        if (fields.tag == "TRLR") {
+            readOnAfterTrailer(number);
             continue;
         }
-        if (fields.level > 0 && (fields.tag == "CONC" || fields.tag == "CONT")) {
-            std::string& continued = result.lines[parent].value;
-            if (fields.tag == "CONT") {
-                continued += '\n';
+        anyRecord_ = true;
+        record.size_ = 0;
+        GedcomLine& root = record.add();
+        root.number = number;
+        root.level = 0;
+        root.xref.assign(fields.xref);
+        root.tag.assign(fields.tag);
+        root.value.assign(fields.value);
+        open_.clear();
+        open_.push_back({0, 0});
+        while (nextLine(text, number)) {
+            const auto line = fieldsOf(text, badTag);
+            if (const auto* kind = std::get_if<GedcomFaultKind>(&line)) {
+                return gedcomFault(*kind, number, badTag);
             }
-            continued += fields.value;
-            open.push_back(noLine);
-            continue;
+            const LineFields& read = std::get<LineFields>(line);
+            if (read.level == 0) {
+                waiting_ = text;
+                waitingNumber_ = number;
+                break;
+            }
+            noteIndent(text, number);
+            while (open_.back().level >= read.level) {
+                open_.pop_back();
+            }
+            if (read.level > open_.back().level + 1) {
+                // A program that skips a level still means the line above.
+                warnings_.push_back(gedcomWarning(
+                    number, "düzey " + std::to_string(open_.back().level) + " iken " +
+                                std::to_string(read.level) +
+                                " geliyor; satır bir üstündeki satırın altında okundu"));
+            }
+            const std::size_t parent = open_.back().index;
+            if (parent == noLine) {
+                open_.push_back(
+                    {read.level, noLine}); // under a continuation: nothing GEDCOM defines
+                continue;
+            }
+            if (read.tag == "CONC" || read.tag == "CONT") {
+                std::string& continued = record.lines_[parent].value;
+                if (read.tag == "CONT") {
+                    continued += '\n';
+                }
+                continued += read.value;
+                open_.push_back({read.level, noLine});
+                continue;
+            }
+            const std::size_t index = record.size_;
+            GedcomLine& added = record.add();
+            added.number = number;
+            added.level = read.level;
+            added.xref.assign(read.xref);
+            added.tag.assign(read.tag);
+            added.value.assign(read.value);
+            record.lines_[parent].children.push_back(index);
+            open_.push_back({read.level, index});
         }
-        const std::size_t index = result.lines.size();
-        result.lines.push_back({number,
-                                fields.level,
-                                std::string(fields.xref),
-                                std::string(fields.tag),
-                                std::string(fields.value),
-                                {}});
-        if (fields.level == 0) {
-            result.records.push_back(index);
-        } else {
-            result.lines[parent].children.push_back(index);
-        }
-        open.push_back(index);
+        return true;
     }
-    if (result.records.empty()) {
+    if (!anyRecord_) {
         return gedcomFault(GedcomFaultKind::empty, 0);
     }
-    return result;
+    return false;
+}
+
+void GedcomLineReader::noteIndent(std::string_view text, std::size_t number) {
+    if (isDelimiter(text.front()) && indented_++ == 0) {
+        firstIndented_ = number;
+    }
+}
+
+// "0 TRLR" ends the file. Where records follow it (a file put together from
+// two), they are read too; anything else after it is not, and the user is
+// told either way.
+void GedcomLineReader::readOnAfterTrailer(std::size_t trailer) {
+    std::string_view text;
+    std::size_t number = 0;
+    if (!nextLine(text, number)) {
+        ended_ = true;
+        return;
+    }
+    std::string_view badTag;
+    const auto parsed = fieldsOf(text, badTag);
+    const auto* fields = std::get_if<LineFields>(&parsed);
+    if (fields != nullptr && fields->level == 0) {
+        warnings_.push_back(gedcomWarning(
+            trailer, "dosya bitmeden 0 TRLR (dosya sonu) geliyor; ardından gelen kayıtlar da "
+                     "okundu"));
+        waiting_ = text;
+        waitingNumber_ = number;
+        return;
+    }
+    std::size_t left = 1;
+    while (nextLine(text, number)) {
+        ++left;
+    }
+    warnings_.push_back(gedcomWarning(trailer, "0 TRLR (dosya sonu) satırından sonraki " +
+                                                   std::to_string(left) +
+                                                   " satır bir kayıt değil; okunmadı"));
+    ended_ = true;
+}
+
+void GedcomLineReader::finish() {
+    if (indented_ > 0) {
+        std::string message = "satır boşlukla başlıyor; boşluklar atlandı";
+        if (indented_ > 1) {
+            message += " (dosyada böyle " + std::to_string(indented_) + " satır var)";
+        }
+        warnings_.push_back(gedcomWarning(firstIndented_, std::move(message)));
+        indented_ = 0;
+    }
 }
 
 } // namespace harzel::genealogy

@@ -4,6 +4,7 @@
 #include "GedcomFaults.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace harzel::genealogy {
 namespace {
@@ -28,6 +29,31 @@ bool takePlace(GedcomFamily& family, const GedcomPerson& person) {
     return asHusband || asWife;
 }
 
+// The records' positions in the order of their xrefs; of two with one
+// xref, the earlier in the file first.
+template <typename Record> std::vector<std::uint32_t> orderOf(const std::vector<Record>& records) {
+    std::vector<std::uint32_t> order(records.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return records[a].xref < records[b].xref;
+    });
+    return order;
+}
+
+// The first record, in the file's order, that repeats an earlier xref.
+template <typename Record>
+const Record* twice(const std::vector<Record>& records, const std::vector<std::uint32_t>& order) {
+    const Record* first = nullptr;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const Record& record = records[order[i]];
+        if (record.xref == records[order[i - 1]].xref &&
+            (first == nullptr || record.line < first->line)) {
+            first = &record;
+        }
+    }
+    return first;
+}
+
 } // namespace
 
 ChildLink& linkTo(std::vector<ChildLink>& links, std::string_view family) {
@@ -49,38 +75,65 @@ void tell(Pedigree& link, Pedigree said) {
 GedcomResult<Gedcom> linkGedcom(RawGedcom raw) {
     Gedcom gedcom;
     gedcom.persons = std::move(raw.persons);
-    for (std::size_t i = 0; i < gedcom.persons.size(); ++i) {
-        if (!gedcom.personIndex.emplace(gedcom.persons[i].xref, i).second) {
-            return gedcomFault(GedcomFaultKind::twiceDefined, gedcom.persons[i].line,
-                               gedcom.persons[i].xref);
+    gedcom.families = std::move(raw.families);
+    gedcom.personOrder = orderOf(gedcom.persons);
+    gedcom.familyOrder = orderOf(gedcom.families);
+    // The first record, in the file's order, whose xref an earlier one took.
+    const GedcomFamily* named = nullptr;
+    for (const GedcomFamily& family : gedcom.families) {
+        if (gedcom.person(family.xref) != nullptr) {
+            named = &family;
+            break;
         }
     }
-    for (std::size_t i = 0; i < raw.families.size(); ++i) {
-        const GedcomFamily& family = raw.families[i].family;
-        if (gedcom.personIndex.contains(family.xref) ||
-            !gedcom.familyIndex.emplace(family.xref, i).second) {
-            return gedcomFault(GedcomFaultKind::twiceDefined, family.line, family.xref);
-        }
-        gedcom.families.push_back(family);
+    const GedcomPerson* person = twice(gedcom.persons, gedcom.personOrder);
+    const GedcomFamily* family = twice(gedcom.families, gedcom.familyOrder);
+    if (named != nullptr && (family == nullptr || named->line < family->line)) {
+        family = named;
+    }
+    if (person != nullptr) {
+        return gedcomFault(GedcomFaultKind::twiceDefined, person->line, person->xref);
+    }
+    if (family != nullptr) {
+        return gedcomFault(GedcomFaultKind::twiceDefined, family->line, family->xref);
     }
     auto personAt = [&](std::string_view xref) -> GedcomPerson* {
-        const auto found = gedcom.personIndex.find(xref);
-        return found == gedcom.personIndex.end() ? nullptr : &gedcom.persons[found->second];
+        const std::size_t at = positionOf(gedcom.persons, gedcom.personOrder, xref);
+        return at == std::string_view::npos ? nullptr : &gedcom.persons[at];
     };
-    for (std::size_t i = 0; i < raw.families.size(); ++i) {
+    auto familyAt = [&](std::string_view xref) -> GedcomFamily* {
+        const std::size_t at = positionOf(gedcom.families, gedcom.familyOrder, xref);
+        return at == std::string_view::npos ? nullptr : &gedcom.families[at];
+    };
+    std::size_t said = 0; // the next family's pedigrees
+    for (std::size_t i = 0; i < gedcom.families.size(); ++i) {
         GedcomFamily& family = gedcom.families[i];
-        for (const RawChild& child : raw.families[i].children) {
-            GedcomPerson* person = personAt(child.xref);
-            if (person == nullptr) {
+        for (; said < raw.pedigrees.size() && raw.pedigrees[said].family == i; ++said) {
+            const RawPedigree& pedigree = raw.pedigrees[said];
+            if (GedcomPerson* person = personAt(family.children[pedigree.child])) {
+                ChildLink& link = linkTo(person->childOf, family.xref);
+                tell(link.father, pedigree.father);
+                tell(link.mother, pedigree.mother);
+            }
+        }
+        // Each child once, and only one the file holds.
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < family.children.size(); ++at) {
+            GedcomPerson* person = personAt(family.children[at]);
+            if (person == nullptr ||
+                std::find(family.children.begin(),
+                          family.children.begin() + static_cast<std::ptrdiff_t>(kept),
+                          family.children[at]) !=
+                    family.children.begin() + static_cast<std::ptrdiff_t>(kept)) {
                 continue;
             }
-            if (!holds(family.children, child.xref)) {
-                family.children.push_back(child.xref);
+            linkTo(person->childOf, family.xref);
+            if (kept != at) {
+                family.children[kept] = std::move(family.children[at]);
             }
-            ChildLink& link = linkTo(person->childOf, family.xref);
-            tell(link.father, child.father);
-            tell(link.mother, child.mother);
+            ++kept;
         }
+        family.children.resize(kept);
         for (std::string* partner : {&family.husband, &family.wife}) {
             if (!partner->empty() && personAt(*partner) == nullptr) {
                 partner->clear();
@@ -89,11 +142,11 @@ GedcomResult<Gedcom> linkGedcom(RawGedcom raw) {
     }
     for (GedcomPerson& person : gedcom.persons) {
         std::erase_if(person.childOf, [&](const ChildLink& link) {
-            const auto found = gedcom.familyIndex.find(link.family);
-            if (found == gedcom.familyIndex.end()) {
+            GedcomFamily* found = familyAt(link.family);
+            if (found == nullptr) {
                 return true;
             }
-            GedcomFamily& family = gedcom.families[found->second];
+            GedcomFamily& family = *found;
             if (!holds(family.children, person.xref)) {
                 family.children.push_back(person.xref);
             }
@@ -101,9 +154,8 @@ GedcomResult<Gedcom> linkGedcom(RawGedcom raw) {
         });
         std::vector<std::string> spouseIn;
         for (const std::string& xref : person.spouseIn) {
-            const auto found = gedcom.familyIndex.find(xref);
-            if (found != gedcom.familyIndex.end() && !holds(spouseIn, xref) &&
-                takePlace(gedcom.families[found->second], person)) {
+            GedcomFamily* found = familyAt(xref);
+            if (found != nullptr && !holds(spouseIn, xref) && takePlace(*found, person)) {
                 spouseIn.push_back(xref);
             }
         }

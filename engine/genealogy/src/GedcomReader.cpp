@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/GedcomReader.h"
 
+#include "GedcomCharset.h"
 #include "GedcomFaults.h"
 #include "GedcomLines.h"
 #include "GedcomLinks.h"
 #include "GedcomText.h"
+
+#include <algorithm>
 
 namespace harzel::genealogy {
 namespace {
@@ -30,12 +33,6 @@ std::string personName(std::string_view value) {
         name += c;
     }
     return name;
-}
-
-// The character sets read as UTF-8: UTF-8 itself and ASCII, its first half.
-bool readsAsUtf8(std::string_view charset) {
-    const std::string name = upper(trimmed(charset));
-    return name == "UTF-8" || name == "UTF8" || name == "ASCII";
 }
 
 statute::Sex sexOf(std::string_view value) {
@@ -66,37 +63,38 @@ Pedigree pedigreeOf(std::string_view value) {
     return Pedigree::birth;
 }
 
+// The level-0 lines of the text, at most: those at the start of a line.
+std::size_t recordsIn(std::string_view text) {
+    std::size_t count = 1;
+    for (std::size_t at = text.find("\n0 "); at != std::string_view::npos;
+         at = text.find("\n0 ", at + 3)) {
+        ++count;
+    }
+    for (std::size_t at = text.find("\r0 "); at != std::string_view::npos;
+         at = text.find("\r0 ", at + 3)) {
+        ++count;
+    }
+    return count;
+}
+
 class RecordReader {
 public:
-    explicit RecordReader(const GedcomLines& lines) : lines_(lines) {}
+    RecordReader(const GedcomRecord& record, std::vector<GedcomWarning>& warnings)
+        : lines_(record), warnings_(warnings) {}
 
+    // The record into raw, if it is a person or a family.
     std::optional<GedcomFault> read(RawGedcom& raw) {
-        for (const std::size_t index : lines_.records) {
-            const GedcomLine& record = lines_.at(index);
-            if (record.tag == "HEAD") {
-                if (const GedcomLine* charset = lines_.child(record, "CHAR");
-                    charset && !readsAsUtf8(charset->value)) {
-                    return gedcomFault(GedcomFaultKind::charset, charset->number,
-                                       trimmed(charset->value));
-                }
-            }
+        const GedcomLine& record = lines_.root();
+        if (record.tag != "INDI" && record.tag != "FAM") {
+            return std::nullopt; // sources, notes, media and the like say nothing of kinship
         }
-        if (lines_.firstNotUtf8 != 0) {
-            return gedcomFault(GedcomFaultKind::notUtf8, lines_.firstNotUtf8);
+        if (record.xref.empty()) {
+            return gedcomFault(GedcomFaultKind::noXref, record.number, record.tag);
         }
-        for (const std::size_t index : lines_.records) {
-            const GedcomLine& record = lines_.at(index);
-            if (record.tag != "INDI" && record.tag != "FAM") {
-                continue; // sources, notes, media and the like say nothing of kinship
-            }
-            if (record.xref.empty()) {
-                return gedcomFault(GedcomFaultKind::noXref, record.number, record.tag);
-            }
-            if (record.tag == "INDI") {
-                raw.persons.push_back(person(record));
-            } else {
-                raw.families.push_back(family(record));
-            }
+        if (record.tag == "INDI") {
+            raw.persons.push_back(person(record));
+        } else {
+            raw.families.push_back(family(record, raw.families.size(), raw.pedigrees));
         }
         return std::nullopt;
     }
@@ -106,6 +104,11 @@ private:
         GedcomEvent result;
         if (const GedcomLine* date = lines_.child(line, "DATE")) {
             result.date = parseGedcomDate(trimmed(date->value));
+            if (result.date->numeric) {
+                warnings_.push_back(gedcomWarning(
+                    date->number, "tarih '" + result.date->text +
+                                      "' GEDCOM'un yazdığı gibi değil; gün.ay.yıl olarak okundu"));
+            }
         }
         return result;
     }
@@ -128,6 +131,8 @@ private:
                 result.birth = event(line);
             } else if (line.tag == "DEAT" && !result.death) {
                 result.death = event(line);
+                const GedcomLine* age = lines_.child(line, "AGE");
+                result.stillborn = age != nullptr && upper(trimmed(age->value)) == "STILLBORN";
             } else if (line.tag == "FAMC" && !value.empty()) {
                 ChildLink& link = linkTo(result.childOf, value);
                 for (const std::size_t detail : line.children) {
@@ -180,58 +185,94 @@ private:
         return personName(parts);
     }
 
-    RawFamily family(const GedcomLine& record) const {
-        RawFamily result;
-        result.family.xref = record.xref;
-        result.family.line = record.number;
+    GedcomFamily family(const GedcomLine& record, std::size_t position,
+                        std::vector<RawPedigree>& pedigrees) const {
+        GedcomFamily result;
+        result.xref = record.xref;
+        result.line = record.number;
         for (const std::size_t index : record.children) {
             const GedcomLine& line = lines_.at(index);
             const std::string_view value = trimmed(line.value);
-            if (line.tag == "HUSB" && result.family.husband.empty()) {
-                result.family.husband = value;
-            } else if (line.tag == "WIFE" && result.family.wife.empty()) {
-                result.family.wife = value;
+            if (line.tag == "HUSB" && result.husband.empty()) {
+                result.husband = value;
+            } else if (line.tag == "WIFE" && result.wife.empty()) {
+                result.wife = value;
             } else if (line.tag == "CHIL" && !value.empty()) {
-                RawChild child{std::string(value), Pedigree::birth, Pedigree::birth};
-                if (const GedcomLine* father = lines_.child(line, "_FREL")) {
-                    child.father = pedigreeOf(father->value);
+                const GedcomLine* father = lines_.child(line, "_FREL");
+                const GedcomLine* mother = lines_.child(line, "_MREL");
+                if (father != nullptr || mother != nullptr) {
+                    pedigrees.push_back(
+                        {position, result.children.size(),
+                         father != nullptr ? pedigreeOf(father->value) : Pedigree::birth,
+                         mother != nullptr ? pedigreeOf(mother->value) : Pedigree::birth});
                 }
-                if (const GedcomLine* mother = lines_.child(line, "_MREL")) {
-                    child.mother = pedigreeOf(mother->value);
-                }
-                result.children.push_back(std::move(child));
+                result.children.emplace_back(value);
             } else if (line.tag == "DIV" && upper(value) != "N") {
-                result.family.divorced = true;
+                result.divorced = true;
+            } else if (line.tag == "MARR") {
+                // Married again after the divorce the record lists first:
+                // the last of its marriages and divorces says what they are.
+                result.divorced = false;
             }
         }
         return result;
     }
 
-    const GedcomLines& lines_;
+    const GedcomRecord& lines_;
+    std::vector<GedcomWarning>& warnings_;
 };
 
 } // namespace
 
 const GedcomPerson* Gedcom::person(std::string_view xref) const {
-    const auto found = personIndex.find(xref);
-    return found == personIndex.end() ? nullptr : &persons[found->second];
+    const std::size_t at = positionOf(persons, personOrder, xref);
+    return at == std::string_view::npos ? nullptr : &persons[at];
 }
 
 const GedcomFamily* Gedcom::family(std::string_view xref) const {
-    const auto found = familyIndex.find(xref);
-    return found == familyIndex.end() ? nullptr : &families[found->second];
+    const std::size_t at = positionOf(families, familyOrder, xref);
+    return at == std::string_view::npos ? nullptr : &families[at];
 }
 
-GedcomResult<Gedcom> readGedcom(std::string_view bytes) {
-    const GedcomResult<GedcomLines> lines = splitGedcomLines(bytes);
-    if (lines.refused()) {
-        return lines.fault();
+GedcomResult<Gedcom> readGedcom(std::string_view bytes, const GedcomReadOptions& options) {
+    std::vector<GedcomWarning> warnings;
+    const GedcomResult<DecodedGedcom> decoded = decodeGedcom(bytes, options.turkish, warnings);
+    if (decoded.refused()) {
+        return decoded.fault();
     }
+    GedcomLineReader reader(decoded->text(), warnings);
+    GedcomRecord record;
     RawGedcom raw;
-    if (auto fault = RecordReader(*lines).read(raw)) {
-        return *fault;
+    // Room for every record at once, so that the persons are never moved
+    // to a vector twice their size: what of it no record takes is never
+    // touched, and so takes no memory.
+    const std::size_t records = recordsIn(decoded->text());
+    raw.persons.reserve(records);
+    raw.families.reserve(records);
+    while (true) {
+        const GedcomResult<bool> read = reader.next(record);
+        if (read.refused()) {
+            return read.fault();
+        }
+        if (!*read) {
+            break;
+        }
+        if (auto fault = RecordReader(record, warnings).read(raw)) {
+            return *fault;
+        }
     }
-    return linkGedcom(std::move(raw));
+    reader.finish();
+    GedcomResult<Gedcom> linked = linkGedcom(std::move(raw));
+    if (linked.refused()) {
+        return linked;
+    }
+    Gedcom& gedcom = linked.value();
+    std::stable_sort(
+        warnings.begin(), warnings.end(),
+        [](const GedcomWarning& a, const GedcomWarning& b) { return a.line < b.line; });
+    gedcom.warnings = std::move(warnings);
+    gedcom.charset = decoded->charset();
+    return linked;
 }
 
 } // namespace harzel::genealogy

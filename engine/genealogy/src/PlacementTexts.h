@@ -28,6 +28,11 @@ inline constexpr std::string_view greatGrandparent =
     "Büyük ana ya da babanın ana-babası; ağaç büyük ana-babalarda biter";
 inline constexpr std::string_view inLaw =
     "Ağaçtaki %s kişisinin eşi; evlilik yoluyla hısımlık mirasçılık doğurmaz";
+inline constexpr std::string_view stillborn =
+    "Ölü doğmuş (AGE STILLBORN); sağ doğmayan mirasçı olamaz (TMK 28)";
+inline constexpr std::string_view sexlessWithoutShare =
+    "Cinsiyeti dosyada yok, ama mirasbırakandan önce ve altsoy bırakmadan öldüğünden iki "
+    "hukukta da pay almaz, pay geçirmez";
 inline constexpr std::string_view distant =
     "Ağaçta yeri olan bir hısım değil (uzak hısım ya da bir hısımın hısımı)";
 inline constexpr std::string_view unconnected =
@@ -39,6 +44,17 @@ inline constexpr std::string_view laterDeath =
 inline constexpr std::string_view bornSoonAfter =
     "Mirasbırakanın ölümünden sonra doğmuş (%s): ölüm anında ana rahminde idiyse sağ doğmak "
     "koşuluyla mirasçıdır (TMK 28, 582); sağ sayıldı";
+inline constexpr std::string_view birthUnknown =
+    "Doğum tarihi (%s) mirasbırakanın ölümünden 300 günden çok sonra olabilir; ölüm anında "
+    "doğmuş ya da ana rahminde olduğu sayıldı: değilse mirasçı değildir (TMK 28)";
+inline constexpr std::string_view probablyDead =
+    "Dosyada ölüm kaydı yok, ama mirasbırakanın ölümünden 110 yıldan çok önce doğmuş (%s); "
+    "genealoji programlarının kuralıyla ondan önce öldüğü sayıldı: sağ idiyse kendiniz girin";
+inline constexpr std::string_view probablyDeadByParent =
+    "Dosyada ölüm kaydı yok, ama %s mirasbırakanın ölümünden 150 yıldan çok önce doğmuş; "
+    "genealoji programlarının kuralıyla ondan önce öldüğü sayıldı: sağ idiyse kendiniz girin";
+inline constexpr std::string_view sexUnknown =
+    "Cinsiyeti dosyada yok (SEX): paylaşımı etkilediğinden girilmeli";
 inline constexpr std::string_view orderUnknown =
     "Ölüm tarihi (%s) mirasbırakanınkiyle karşılaştırılamıyor; ondan önce öldüğü sayıldı";
 inline constexpr std::string_view deathUndated =

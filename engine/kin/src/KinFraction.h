@@ -4,29 +4,15 @@
 // does not fit 64 bits refuses the case with OVERFLOW; nothing is rounded.
 #pragma once
 
+#include "harzel/CheckedArithmetic.h"
+
 #include <cstdint>
-#include <limits>
-#include <numeric>
+#include <optional>
 
 namespace harzel::kin {
 
-__extension__ using Wide = __int128;
-
-inline Wide gcd(Wide a, Wide b) {
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    // Most figures fit 64 bits, where the remainder is far cheaper.
-    constexpr Wide narrowMax = std::numeric_limits<std::uint64_t>::max();
-    if (a <= narrowMax && b <= narrowMax) {
-        return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
-    }
-    while (b != 0) {
-        const Wide rest = a % b;
-        a = b;
-        b = rest;
-    }
-    return a;
-}
+using numbers::gcd;
+using numbers::Wide;
 
 // A figure past 64 bits: thrown from deep in the arithmetic, which only
 // relatives counted in the thousands of millions reach, and turned into the
@@ -38,11 +24,11 @@ struct Overflow {};
 }
 
 inline std::int64_t narrow(Wide value) {
-    if (value > std::numeric_limits<std::int64_t>::max() ||
-        value < std::numeric_limits<std::int64_t>::min()) {
+    const std::optional<std::int64_t> narrowed = numbers::narrowed<std::int64_t>(value);
+    if (!narrowed) {
         overflow();
     }
-    return static_cast<std::int64_t>(value);
+    return *narrowed;
 }
 
 struct Fraction {

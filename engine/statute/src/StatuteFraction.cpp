@@ -1,33 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/StatuteFraction.h"
 
+#include "harzel/CheckedArithmetic.h"
+
 #include <limits>
 #include <numeric>
 
 namespace harzel::statute {
 namespace {
 
-__extension__ using Wide = __int128;
-
-Wide absolute(Wide value) {
-    return value < 0 ? -value : value;
-}
-
-Wide greatestCommonDivisor(Wide a, Wide b) {
-    a = absolute(a);
-    b = absolute(b);
-    // Most figures fit 64 bits, where the remainder is far cheaper.
-    constexpr Wide narrowMax = std::numeric_limits<std::uint64_t>::max();
-    if (a <= narrowMax && b <= narrowMax) {
-        return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
-    }
-    while (b != 0) {
-        const Wide rest = a % b;
-        a = b;
-        b = rest;
-    }
-    return a;
-}
+using numbers::Wide;
 
 bool fits64(Wide value) {
     return value >= std::numeric_limits<std::int64_t>::min() &&
@@ -40,7 +22,7 @@ Fraction reduced(Wide num, Wide den) {
         num = -num;
         den = -den;
     }
-    const Wide common = greatestCommonDivisor(num, den);
+    const Wide common = numbers::gcd(num, den);
     if (common > 1) {
         num /= common;
         den /= common;

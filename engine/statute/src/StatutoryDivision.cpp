@@ -8,10 +8,21 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace harzel::statute {
 namespace {
+
+// One person reached through two lines of the tree takes in each: the
+// share of every stock passes to its own descendants (halefiyet, TMK 495/3,
+// 496/2, 497/2), and a descendant of two stocks is called by both. The
+// doctrine reads it so ("mirasbırakanla birden fazla hısımlık bağı olanlar,
+// her hısımlık bağı için ayrı ayrı miras payı alırlar").
+constexpr std::string_view twoLinesNote =
+    " mirasbırakana birden fazla koldan hısımdır; her kolda ayrı pay alır ve payları toplanır "
+    "(TMK 495/3, 496/2, 497/2: halefiyet her kökte ayrı işler).";
 
 // The siblings' reserve was repealed by Law 5650, in force 10.5.2007.
 constexpr DeathDate siblingReserveRepealed{2007, 5, 10};
@@ -193,6 +204,14 @@ bool allFit(const StatutoryDivision& division) {
 } // namespace
 
 Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree) {
+    // The Civil Code marries a man and a woman (TMK 134): a spouse of the
+    // deceased's own sex is no spouse of his, and is refused as Hanafi law
+    // refuses him.
+    for (const Spouse& each : tree.spouses) {
+        if (tree.sex != Sex::unknown && each.sex == tree.sex) {
+            return familyRefusal(FamilyFault::sexConflict, personLabel(each.name, each.path));
+        }
+    }
     StatutoryDivision division;
     division.siblingsReserved = tree.deathDate && *tree.deathDate < siblingReserveRepealed;
     const Spouse* spouse = spouseWhoTakes(tree);
@@ -247,6 +266,11 @@ Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree) {
         return familyRefusal(FamilyFault::tooLarge);
     }
     division.notes = statuteNotes(tree, division);
+    for (const StatutoryHeir& heir : division.heirs) {
+        if (heir.paths.size() > 1) {
+            division.notes.push_back(personLabel(heir.name, heir.key) + std::string(twoLinesNote));
+        }
+    }
     return division;
 }
 

@@ -3,6 +3,7 @@
 
 #include "PersonReference.h"
 #include "ProblemShares.h"
+#include "harzel/CheckedArithmetic.h"
 #include "harzel/Join.h"
 #include "harzel/SuccessionTexts.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using Refusal = std::optional<SuccessionRefusal>;
 
-constexpr std::string_view countReason = "kişi sayısı 0 ile 99 arasında bir tam sayı olmalı";
+constexpr std::string_view countReason = "kişi sayısı 0 ile 999 arasında bir tam sayı olmalı";
 constexpr std::string_view firstDeceasedNamed = "ilk ölünün meselesinde ölen kişi verilmez";
 constexpr std::string_view firstProblemLinked = "ilk ölünün meselesinde \"same\" verilmez";
 constexpr std::string_view noDeceased = "ölen kişi verilmedi";
@@ -33,22 +34,9 @@ std::string quoted(std::string_view text) {
     return join("'", text, "'");
 }
 
-// a × b, or nullopt past 2^63 − 1.
-std::optional<std::int64_t> product(std::int64_t a, std::int64_t b) {
-    std::int64_t value = 0;
-    if (__builtin_mul_overflow(a, b, &value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<std::int64_t> sum(std::int64_t a, std::int64_t b) {
-    std::int64_t value = 0;
-    if (__builtin_add_overflow(a, b, &value)) {
-        return std::nullopt;
-    }
-    return value;
-}
+// a × b and a + b, or nothing past 2^63 − 1.
+using numbers::product;
+using numbers::sum;
 
 class Composer {
 public:

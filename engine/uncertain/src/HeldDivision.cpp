@@ -2,6 +2,7 @@
 #include "harzel/HeldDivision.h"
 
 #include "HeldLines.h"
+#include "harzel/CheckedArithmetic.h"
 #include "harzel/Errors.h"
 #include "harzel/KinDivision.h"
 #include "harzel/Refusal.h"
@@ -42,8 +43,8 @@ ClassPair classesOf(UncertainPlace place) {
     return {};
 }
 
-HeldResult refused(std::string code, std::string message) {
-    return {std::nullopt, {std::move(code), std::move(message)}};
+HeldResult refused(std::string_view code, std::string message) {
+    return {std::nullopt, {code, std::move(message)}};
 }
 
 // One outcome's household: the entries with the heir not yet known added
@@ -100,7 +101,7 @@ std::optional<HeldRefusal> divideHousehold(const UncertainCase& c, const HeirEnt
     CalculationState state;
     const CalculationResult result = calculateOrRefuse(state, entries, c.residuary);
     if (result.refusal) {
-        return HeldRefusal{"ENTRY", refusalMessage(*result.refusal)};
+        return HeldRefusal{{}, refusalMessage(*result.refusal)};
     }
     if (result.outcome == Outcome::settled) {
         outcome.division = divisionOf(state);
@@ -110,25 +111,24 @@ std::optional<HeldRefusal> divideHousehold(const UncertainCase& c, const HeirEnt
     std::vector<CheckedKinEntry> checked;
     if (const std::optional<KinRefusal> refusal = divideDistantKindredOrRefuse(
             {state.husband, state.wives}, c.kin, c.method, outcome.division, checked)) {
-        return HeldRefusal{std::string(refusal->code()), kinRefusalMessage(*refusal)};
+        return HeldRefusal{refusal->code(), kinRefusalMessage(*refusal)};
     }
     return std::nullopt;
 }
 
+// A figure past 64 bits cannot be shown over the common denominator.
 std::int64_t checkedMultiply(std::int64_t a, std::int64_t b) {
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) {
-        throw CountsTooLargeError();
+    if (const std::optional<std::int64_t> product = numbers::product(a, b)) {
+        return *product;
     }
-    return product;
+    throw CountsTooLargeError();
 }
 
 std::int64_t checkedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        throw CountsTooLargeError();
+    if (const std::optional<std::int64_t> sum = numbers::sum(a, b)) {
+        return *sum;
     }
-    return sum;
+    throw CountsTooLargeError();
 }
 
 // What one person of a share group takes in a division, per person over the
@@ -220,7 +220,7 @@ HeldResult divideWithUncertainHeir(const UncertainCase& c) {
         CalculationState state;
         const CalculationResult base = calculateOrRefuse(state, c.entries, c.residuary);
         if (base.refusal) {
-            return refused("ENTRY", refusalMessage(*base.refusal));
+            return refused({}, refusalMessage(*base.refusal));
         }
         for (std::size_t i = 0; i < heirClassCount; ++i) {
             counted.counts[i] = countOf(state, i);
@@ -317,6 +317,16 @@ HeldResult divideWithUncertainHeir(const UncertainCase& c) {
         return refused("OVERFLOW", error.what());
     }
     return {std::move(held), {}};
+}
+
+EstateSettlement settleHeldDivision(const EstateFigures& figures, const HeldDivision& division) {
+    std::vector<LineShare> lines;
+    lines.reserve(division.shares.size() + 1);
+    for (const HeldShare& share : division.shares) {
+        lines.push_back({share.count, share.now});
+    }
+    lines.push_back({1, division.reserve});
+    return settleEstate(figures, lines, division.denominator);
 }
 
 } // namespace harzel

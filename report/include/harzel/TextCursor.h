@@ -3,6 +3,12 @@
 // most bytes it can write makes that room in its string once (writeWithRoom)
 // and then only copies bytes, with no check of the string's size at each
 // piece: the report and the JSON results of a batch are written so.
+//
+// In the builds that look for faults (Debug, the sanitizers and the fuzzers)
+// CMake defines HARZEL_CHECK_TEXT_ROOM: a cursor then carries the end of its
+// room and checks every write against it, so that a room counted short
+// aborts the program, saying so, instead of writing past it. The Release
+// build carries no end and checks nothing.
 #pragma once
 
 #include "harzel/DecimalText.h"
@@ -14,6 +20,16 @@
 #include <string_view>
 
 namespace harzel {
+
+#if defined(HARZEL_CHECK_TEXT_ROOM)
+inline constexpr bool textRoomChecked = true;
+
+// Says on standard error that a write needs `wanted` bytes where the room has
+// `left`, and aborts.
+[[noreturn]] void abortTextRoomOverrun(std::size_t wanted, std::size_t left);
+#else
+inline constexpr bool textRoomChecked = false;
+#endif
 
 // The most bytes a whole number takes: a minus sign and nineteen digits.
 inline constexpr std::size_t decimalRoom = 20;
@@ -64,17 +80,38 @@ inline void copyText(char* to, const char* from, std::size_t size) {
 // then read back from memory after each.
 class TextCursor {
 public:
-    explicit TextCursor(char* at) : at_(at) {}
+    // At `at`, with `room` bytes to write into.
+    TextCursor(char* at, [[maybe_unused]] std::size_t room) : at_(at) {
+#if defined(HARZEL_CHECK_TEXT_ROOM)
+        end_ = at + room;
+#endif
+    }
 
     // Where the next byte goes.
-    char* at() const { return at_; }
+    char* at() const {
+        return at_;
+    }
+
+    // Where the next byte goes, for a writer that writes at most `most`
+    // bytes there without the cursor, then counts them with advance().
+    char* room([[maybe_unused]] std::size_t most) const {
+        check(most);
+        return at_;
+    }
 
     // Counts `count` bytes written at at() without the cursor.
-    void advance(std::size_t count) { at_ += count; }
+    void advance(std::size_t count) {
+        check(count);
+        at_ += count;
+    }
 
-    void put(char c) { *at_++ = c; }
+    void put(char c) {
+        check(1);
+        *at_++ = c;
+    }
 
     void put(std::string_view text) {
+        check(text.size());
         copyText(at_, text.data(), text.size());
         at_ += text.size();
     }
@@ -82,8 +119,10 @@ public:
     // A whole number in decimal digits: at most decimalRoom bytes. Most
     // counts and shares are below 100: their digits are the pair table's,
     // the second of a pair alone for one digit (two bytes are copied all the
-    // same, into the room).
+    // same, into the room). The room is checked for the most a number takes,
+    // so that a room counted short fails whatever the number.
     void putDecimal(std::int64_t value) {
+        check(decimalRoom);
         const auto small = static_cast<std::uint64_t>(value);
         if (small < 100) {
             const std::size_t oneDigit = small < 10 ? 1 : 0;
@@ -98,8 +137,9 @@ public:
     // sign when negative: at most hundredthsRoom bytes. Every percentage and
     // many a remainder is below 100.00: its whole part is one pair of the
     // table (or the second of a pair, two bytes copied all the same), written
-    // here with no call.
+    // here with no call. The room is checked for the most it takes.
     void putHundredths(std::int64_t value) {
+        check(hundredthsRoom);
         const auto small = static_cast<std::uint64_t>(value);
         if (small < 10000) {
             const std::uint64_t whole = small / 100;
@@ -115,7 +155,20 @@ public:
     }
 
 private:
+    // Aborts unless `size` bytes are left in the room; nothing in Release.
+    void check([[maybe_unused]] std::size_t size) const {
+#if defined(HARZEL_CHECK_TEXT_ROOM)
+        const auto left = static_cast<std::size_t>(end_ - at_);
+        if (size > left) {
+            abortTextRoomOverrun(size, left);
+        }
+#endif
+    }
+
     char* at_;
+#if defined(HARZEL_CHECK_TEXT_ROOM)
+    char* end_;
+#endif
 };
 
 // Makes room for at most `most` bytes at the end of out, lets write fill
@@ -124,7 +177,7 @@ private:
 template <typename Write> void writeWithRoom(std::string& out, std::size_t most, Write&& write) {
     const std::size_t from = out.size();
     out.resize(from + most);
-    const TextCursor end = write(TextCursor(out.data() + from));
+    const TextCursor end = write(TextCursor(out.data() + from, most));
     out.resize(static_cast<std::size_t>(end.at() - out.data()));
 }
 

@@ -5,6 +5,7 @@
 
 #include "harzel/Gedcom.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,10 @@ struct DeceasedCandidate {
 };
 
 std::vector<DeceasedCandidate> deceasedCandidates(const Gedcom& gedcom);
+
+// The same one at a time, for a file of a million persons: the positions
+// in Gedcom::persons in the order they are offered, and each candidate.
+std::vector<std::size_t> deceasedOrder(const Gedcom& gedcom);
+DeceasedCandidate deceasedCandidate(const GedcomPerson& person);
 
 } // namespace harzel::genealogy

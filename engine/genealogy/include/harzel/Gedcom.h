@@ -9,7 +9,7 @@
 #include "harzel/GedcomDate.h"
 
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +40,7 @@ struct GedcomPerson {
     statute::Sex sex = statute::Sex::unknown;
     std::optional<GedcomEvent> birth;
     std::optional<GedcomEvent> death;  // "1 DEAT Y" or a DEAT without date: dead, date unknown
+    bool stillborn = false;            // DEAT with "AGE STILLBORN": born dead
     std::vector<ChildLink> childOf;    // FAMC, in the file's order
     std::vector<std::string> spouseIn; // FAMS, in the file's order
     std::size_t line = 0;
@@ -54,16 +55,27 @@ struct GedcomFamily {
     std::size_t line = 0;
 };
 
+// What the reader read although the file breaks the standard, or could
+// not read as written, with its line: the user is shown every one.
+struct GedcomWarning {
+    std::size_t line = 0; // 1-based; 0 when not on one line
+    std::string message;  // "GEDCOM dosyasının 12. satırı: ..."
+};
+
 struct Gedcom {
     std::vector<GedcomPerson> persons; // in the file's order
     std::vector<GedcomFamily> families;
+    std::vector<GedcomWarning> warnings; // in the order of their lines
+    std::string charset;                 // the set the file was read in: "ANSEL", "Windows-1252"...
 
     const GedcomPerson* person(std::string_view xref) const;
     const GedcomFamily* family(std::string_view xref) const;
 
-    // Filled by the reader; an xref to its index.
-    std::map<std::string, std::size_t, std::less<>> personIndex;
-    std::map<std::string, std::size_t, std::less<>> familyIndex;
+    // Filled by the reader: the positions of the persons and of the
+    // families in the order of their xrefs, searched by halves. Four bytes a
+    // record, where a map of xrefs would take twenty times that.
+    std::vector<std::uint32_t> personOrder;
+    std::vector<std::uint32_t> familyOrder;
 };
 
 } // namespace harzel::genealogy

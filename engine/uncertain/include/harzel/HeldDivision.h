@@ -9,6 +9,7 @@
 
 #include "harzel/Calculation.h"
 #include "harzel/Division.h"
+#include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/KinRefusal.h"
@@ -107,7 +108,9 @@ struct HeldDivision {
 };
 
 struct HeldRefusal {
-    std::string code;    // "UNCERTAIN_PLACE", "UNCERTAIN_CLASS", a division's or the kindred's
+    // "UNCERTAIN_PLACE", "UNCERTAIN_CLASS", "OVERFLOW" or the kindred's code;
+    // empty for a refused entry, as a case's refusals are.
+    std::string_view code;
     std::string message; // in Turkish, no closing period
 };
 
@@ -118,6 +121,11 @@ struct HeldResult {
 
 // Divides every outcome and takes what is paid now and what is kept back.
 HeldResult divideWithUncertainHeir(const UncertainCase& uncertainCase);
+
+// The estate settled over what is paid now: a line for each group of
+// `shares` in their order, then the reserve as a line of its own, each cut to
+// the kuruş after the funeral costs, the debts and the bequest.
+EstateSettlement settleHeldDivision(const EstateFigures& figures, const HeldDivision& division);
 
 // "oğlan doğarsa", "sağ ise", "erkek sayılırsa" ...
 std::string_view outcomeText(OutcomeKind kind);

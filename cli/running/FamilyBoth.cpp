@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FamilyBoth.h"
+
+#include "CaseRun.h"
+#include "ExplanationOutput.h"
+#include "FamilyOutput.h"
+#include "JsonOutput.h"
+#include "JsonText.h"
+#include "LaterDeathOutput.h"
+#include "ShownText.h"
+#include "SuccessiveOutput.h"
+#include "TextOutput.h"
+#include "harzel/ConsentNote.h"
+#include "harzel/FamilyComparison.h"
+#include "harzel/Hundredths.h"
+
+namespace harzel::cli {
+namespace {
+
+using family::ComparedPerson;
+using family::FamilyComparison;
+using family::HanafiSide;
+using family::PersonRow;
+
+// The Hanafi side as a case of the single-death output.
+CaseResult caseOf(const HanafiSide& hanafi, bool explained) {
+    CaseResult result;
+    result.explained = explained;
+    result.outcome = hanafi.division.kin ? Outcome::distantKindred : Outcome::settled;
+    result.division = hanafi.division;
+    result.explanation = hanafi.explanation;
+    result.amounts = hanafi.amounts;
+    result.deductionsGiven = hanafi.deductionsGiven;
+    return result;
+}
+
+// Whom the counting into the classes left out, and with later deaths who
+// stays out of the table.
+std::vector<std::string> hanafiNotes(const HanafiSide& hanafi) {
+    std::vector<std::string> notes = hanafi.family.notes;
+    notes.insert(notes.end(), hanafi.successiveNotes.begin(), hanafi.successiveNotes.end());
+    return notes;
+}
+
+void appendNotes(std::string& out, const std::vector<std::string>& notes) {
+    out += ",\"familyNotes\":[";
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        out += i == 0 ? "\"" : ",\"";
+        appendUserText(out, notes[i]);
+        out += '"';
+    }
+    out += ']';
+}
+
+// The Hanafi JSON with the notes of the counting added and, with later
+// deaths, the table composed from the trees.
+std::string hanafiJson(const CaseResult& result, const HanafiSide& hanafi) {
+    std::string json;
+    appendJson(json, result);
+    json.pop_back();
+    appendNotes(json, hanafiNotes(hanafi));
+    // The later deaths' steps explained as the first estate is.
+    appendSuccessiveMemberJson(json, hanafi, result.explained);
+    json += '}';
+    return json;
+}
+
+// The Hanafi division as text with why each heir takes what he takes, each
+// reason with its verse or hadith, and who the counting left out.
+std::string hanafiText(const CaseResult& result, const HanafiSide& hanafi) {
+    std::string text;
+    appendText(text, result);
+    if (result.explained && result.division.kin) {
+        appendKinExplanationText(text, result.division);
+    } else if (result.explained) {
+        appendExplanationText(text, result.explanation);
+    }
+    for (const std::string& note : hanafiNotes(hanafi)) {
+        text += "- " + note + '\n';
+    }
+    appendSuccessiveSectionText(text, hanafi, result.explained);
+    return text;
+}
+
+// "Ali (P4)" for the estate a part comes from, "terike" for a first
+// deceased whose tree names nobody.
+std::string estateLabel(const family::EstatePart& part) {
+    return part.from.empty() ? std::string("terike")
+                             : shownText(statute::personLabel(part.fromName, part.from));
+}
+
+// Every person once: his totals by each law and their difference, with an
+// estate in money; with later deaths, below him what each estate gives him.
+std::string compareText(const FamilyComparison& comparison) {
+    std::string text = "Karşılaştırma (Hanefî / Medeni Kanun / fark):\n";
+    const bool byEstate = !comparison.laterDeaths.empty() || comparison.hanafi.successive;
+    for (const PersonRow& person : comparison.rows) {
+        text += "  " + shownText(person.key) + ": " + person.hanafi.text() + " / " +
+                person.statutory.text() + " / " + person.difference().text();
+        if (person.hanafiAmount && person.statutoryAmount) {
+            text += " (";
+            appendHundredths(text, *person.hanafiAmount);
+            text += " / ";
+            appendHundredths(text, *person.statutoryAmount);
+            text += ')';
+        }
+        if (person.diedBeforeDivision) {
+            text += "; paylaşmadan önce öldü, aldığı kendi mirasçılarına geçti";
+        }
+        text += '\n';
+        if (!byEstate) {
+            continue;
+        }
+        for (const family::EstatePart& part : person.estates) {
+            text += "    " + estateLabel(part) + " mirasından: " + part.hanafi.text() + " / " +
+                    part.statutory.text() + '\n';
+        }
+    }
+    return text;
+}
+
+// Every person of the family once, by id: his totals by each law, what each
+// estate gives him, and with an estate his amounts.
+// A text the user typed, in quotes, or null when empty.
+void appendUserTextOrNull(std::string& out, const std::string& text) {
+    if (text.empty()) {
+        out += "null";
+        return;
+    }
+    out += '"';
+    appendUserText(out, text);
+    out += '"';
+}
+
+void appendPersonsJson(std::string& out, const std::vector<PersonRow>& rows) {
+    out += ",\"persons\":[";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PersonRow& person = rows[i];
+        out += i == 0 ? "{\"id\":\"" : ",{\"id\":\"";
+        appendUserText(out, person.key);
+        out += "\",\"name\":";
+        appendUserTextOrNull(out, person.name);
+        out += ",\"hanafi\":";
+        appendJsonString(out, person.hanafi.text());
+        out += ",\"civil\":";
+        appendJsonString(out, person.statutory.text());
+        out += ",\"difference\":";
+        appendJsonString(out, person.difference().text());
+        if (person.hanafiAmount && person.statutoryAmount) {
+            out += ",\"hanafiAmount\":";
+            appendJsonAmount(out, *person.hanafiAmount);
+            out += ",\"civilAmount\":";
+            appendJsonAmount(out, *person.statutoryAmount);
+        }
+        out += ",\"diedBeforeDivision\":";
+        out += person.diedBeforeDivision ? "true" : "false";
+        out += ",\"estates\":[";
+        for (std::size_t e = 0; e < person.estates.size(); ++e) {
+            const family::EstatePart& part = person.estates[e];
+            out += e == 0 ? "{\"from\":" : ",{\"from\":";
+            appendUserTextOrNull(out, part.from);
+            out += ",\"hanafi\":";
+            appendJsonString(out, part.hanafi.text());
+            out += ",\"civil\":";
+            appendJsonString(out, part.statutory.text());
+            out += '}';
+        }
+        out += "]}";
+    }
+    out += ']';
+}
+
+void appendCompareJson(std::string& out, const std::vector<ComparedPerson>& persons) {
+    out += ",\"compare\":[";
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        const ComparedPerson& person = persons[i];
+        out += i == 0 ? "{\"key\":\"" : ",{\"key\":\"";
+        appendUserText(out, person.key);
+        out += "\",\"hanafi\":";
+        appendJsonString(out, person.hanafi.text());
+        out += ",\"statutory\":";
+        appendJsonString(out, person.statutory.text());
+        out += ",\"difference\":";
+        appendJsonString(out, person.difference().text());
+        if (person.hanafiAmount && person.statutoryAmount) {
+            out += ",\"hanafiAmount\":";
+            appendJsonAmount(out, *person.hanafiAmount);
+            out += ",\"statutoryAmount\":";
+            appendJsonAmount(out, *person.statutoryAmount);
+        }
+        out += '}';
+    }
+    out += ']';
+}
+
+FamilyResult refused(const family::ComparisonRefusal& refusal) {
+    FamilyResult result;
+    result.refused = true;
+    if (refusal.source == family::ComparisonRefusal::Source::tree) {
+        appendFamilyRefusalJson(result.json, refusal.tree);
+        result.message = familyRefusalMessage(refusal.tree);
+    } else if (refusal.source == family::ComparisonRefusal::Source::succession) {
+        appendSuccessionRefusalJson(result.json, refusal.succession);
+        result.message = refusal.message + ".";
+    } else {
+        result.message = refusal.message + ".";
+        appendJsonError(result.json, result.message);
+    }
+    return result;
+}
+
+} // namespace
+
+FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
+                                const std::optional<EstateFigures>& figures, bool withText,
+                                bool explained) {
+    const family::Refusable<FamilyComparison> comparison = family::compareFamily(tree, figures);
+    if (!comparison) {
+        return refused(comparison.refusal());
+    }
+    const CaseResult hanafi = caseOf(comparison->hanafi, explained);
+    FamilyResult result;
+    if (law == FamilyLaw::hanafi) {
+        result.json = hanafiJson(hanafi, comparison->hanafi);
+        if (withText) {
+            result.text = hanafiText(hanafi, comparison->hanafi);
+        }
+        return result;
+    }
+    result.json = "{\"outcome\":\"both\",\"hanafi\":" + hanafiJson(hanafi, comparison->hanafi) +
+                  ",\"statutory\":";
+    appendStatutoryJson(result.json, comparison->statutory, comparison->statutoryAmounts);
+    result.json.pop_back();
+    appendLaterDeathsJson(result.json, comparison->laterDeaths);
+    result.json += '}';
+    appendCompareJson(result.json, comparison->persons);
+    appendPersonsJson(result.json, comparison->rows);
+    result.json += '}';
+    if (withText) {
+        result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, comparison->hanafi);
+        result.text += "\n=== Türk Medeni Kanunu ===\n";
+        appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts);
+        appendLaterDeathsText(result.text, comparison->laterDeaths);
+        result.text += '\n' + compareText(*comparison);
+        // Below the two divisions, as in the family window and on its page.
+        result.text += std::string(family::consentDivisionNote) + '\n';
+    }
+    return result;
+}
+
+} // namespace harzel::cli

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A family tree divided by Hanafi law, alone or beside the Civil Code:
+//
+//   {"outcome":"both","hanafi":{the settled or distant-kindred JSON},
+//    "statutory":{...},"compare":[{"key":K,"hanafi":"a/b","statutory":"c/d",
+//    "difference":"e/f"[,"hanafiAmount":"A","statutoryAmount":"B"]},...]}
+//
+// "difference" is the Hanafi share less the legal share: how far a division
+// by agreement on Hanafi lines departs from the Code for that person; the
+// amounts come with an estate. The Hanafi object, here and alone (--law
+// hanafi), is its usual JSON with "familyNotes" added: who the counting into
+// the classes left out, and why. With later deaths "compare" holds the living
+// persons' final shares, the Hanafi object the composed table and the
+// statutory object each later death (LaterDeathOutput.h). The figures are
+// the engine's comparison (FamilyComparison.h), which the family window
+// shows too.
+#pragma once
+
+#include "FamilyRun.h"
+#include "harzel/FamilyTree.h"
+
+namespace harzel::cli {
+
+FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
+                                const std::optional<EstateFigures>& figures, bool withText,
+                                bool explained = true);
+
+} // namespace harzel::cli

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FamilyRun.h"
+
+#include "FamilyBoth.h"
+#include "FamilyOutput.h"
+#include "LaterDeathOutput.h"
+#include "harzel/FamilyComparison.h"
+#include "harzel/People.h"
+#include "harzel/StatutoryAmounts.h"
+#include "harzel/StatutoryTransmission.h"
+
+namespace harzel::cli {
+namespace {
+
+FamilyResult refused(const statute::FamilyRefusal& refusal) {
+    FamilyResult result;
+    result.refused = true;
+    appendFamilyRefusalJson(result.json, refusal);
+    result.message = familyRefusalMessage(refusal);
+    return result;
+}
+
+} // namespace
+
+FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
+                          const std::optional<EstateFigures>& figures, bool withText,
+                          bool explained) {
+    const statute::Refusable<statute::FamilyTree> tree = statute::readFamilyInput(value);
+    if (!tree) {
+        return refused(tree.refusal());
+    }
+    if (law != FamilyLaw::medeni) {
+        return divideBesideHanafi(*tree, law, figures, withText, explained);
+    }
+    statute::Refusable<statute::StatutoryDivision> division = statute::divideByStatute(*tree);
+    if (!division) {
+        return refused(division.refusal());
+    }
+    // Each later death passes its share on (TMK 580/2); without one the
+    // division stands as it is. One whom only the dates of a family of
+    // persons make a later death, and who takes nothing, is left out.
+    const statute::Refusable<statute::Transmission> transmission = statute::transmitLaterDeaths(
+        *tree, std::move(division.value()),
+        tree->derived ? statute::NoShare::leaveOut : statute::NoShare::refuse);
+    if (!transmission) {
+        return refused(transmission.refusal());
+    }
+    const statute::StatutoryDivision& living = transmission->result;
+    const std::vector<family::LaterDeath> laterDeaths = laterDeathsOf(*transmission);
+    const std::optional<statute::StatutoryAmounts> amounts =
+        family::statutoryAmountsOf(living, figures);
+    FamilyResult result;
+    appendStatutoryJson(result.json, living, amounts);
+    result.json.pop_back();
+    appendLaterDeathsJson(result.json, laterDeaths);
+    result.json += '}';
+    if (withText) {
+        appendStatutoryText(result.text, living, amounts);
+        appendLaterDeathsText(result.text, laterDeaths);
+    }
+    return result;
+}
+
+} // namespace harzel::cli

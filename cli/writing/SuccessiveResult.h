@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The combined table of successive deaths as the writers take it, with the
+// estate divided by its reduced result when one is given. Running the deaths
+// fills it (SuccessiveRun.h).
+#pragma once
+
+#include "harzel/EstateSettlement.h"
+#include "harzel/Succession.h"
+
+#include <optional>
+#include <vector>
+
+namespace harzel::cli {
+
+struct SuccessiveResult {
+    SuccessionOutcome outcome;
+    // The living persons with a part of the first estate, in table order.
+    std::vector<int> heirs;
+    // Each heir's amount in the order of `heirs`, when an estate is given.
+    std::optional<EstateSettlement> amounts;
+    bool deductionsGiven = false;
+    // Each step's sentence in the JSON: always for --successive, on a batch
+    // line when --explain or its "explain" asks for it, as for a case line.
+    bool explained = true;
+};
+
+} // namespace harzel::cli
