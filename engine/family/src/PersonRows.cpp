@@ -5,15 +5,20 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace harzel::family {
 namespace {
 
 // The rows by key, each person's estates by their place in order of death.
+// The keys are views of the comparison's own strings, which outlive it.
 class RowTable {
 public:
-    RowTable(const statute::FamilyTree& tree, const std::vector<statute::LaterDeath>& deaths) {
+    RowTable(const statute::FamilyTree& tree, const std::vector<statute::LaterDeath>& deaths,
+             std::size_t persons) {
+        rows.reserve(persons);
+        rowIndex_.reserve(persons);
         estates_.push_back({tree.id, tree.name});
         estateIndex_.emplace(tree.id, 0);
         for (const statute::LaterDeath& death : deaths) {
@@ -50,6 +55,9 @@ public:
     // Each row's estates in order of death.
     void order() {
         for (PersonRow& r : rows) {
+            if (r.estates.size() < 2) {
+                continue;
+            }
             std::stable_sort(r.estates.begin(), r.estates.end(),
                              [&](const EstatePart& a, const EstatePart& b) {
                                  return estateIndex_.at(a.from) < estateIndex_.at(b.from);
@@ -59,8 +67,8 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::string>> estates_; // key and name of each deceased
-    std::unordered_map<std::string, std::size_t> estateIndex_;
-    std::unordered_map<std::string, std::size_t> rowIndex_;
+    std::unordered_map<std::string_view, std::size_t> estateIndex_;
+    std::unordered_map<std::string_view, std::size_t> rowIndex_;
 };
 
 void addTableParts(RowTable& table, const HanafiSuccession& succession, const std::string& first);
@@ -124,7 +132,7 @@ std::vector<PersonRow>
 personRows(const FamilyComparison& comparison, const statute::FamilyTree& tree,
            const std::vector<NamedPerson>& named, const std::vector<statute::LaterDeath>& deaths,
            const statute::Transmission* transmission, const HanafiSuccession* succession) {
-    RowTable table(tree, deaths);
+    RowTable table(tree, deaths, comparison.persons.size() + named.size());
     const bool amounts = comparison.statutoryAmounts.has_value();
     for (const ComparedPerson& person : comparison.persons) {
         PersonRow& row = table.row(person.key);
