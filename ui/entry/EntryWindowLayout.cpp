@@ -201,8 +201,8 @@ void TForm1::createControls() {
     }
     schoolBox->addItem(QStringLiteral("Dört mezhep yan yana"), allSchoolsChoice);
     schoolBox->setToolTip(
-        QStringLiteral("Hanefî dışındaki bir mezhebin taksimi, ya da dört "
-                       "mezhebinki yan yana, yalnız netice penceresine yazılır."));
+        QStringLiteral("Hanefî dışındaki bir mezhebin taksimi, ya da dört mezhebinki yan yana, "
+                       "yalnız Terîkenin Taksîmi penceresine yazılır."));
     schoolLabel = new QLabel(QStringLiteral("Me&zhep:"), this);
     schoolLabel->setObjectName(QStringLiteral("schoolLabel"));
     schoolLabel->setBuddy(schoolBox);
