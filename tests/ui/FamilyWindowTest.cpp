@@ -384,11 +384,14 @@ private slots:
             << QByteArray(R"({"sex": "male", "children": [{"alive": true, "name": "Ali"}]})")
             << QString() << QString() << QString()
             << QStringLiteral("Ali (children[0]) için cinsiyet (erkek/kadın) girilmelidir");
-        QTest::newRow("a death before the Civil Code of 2002")
+        QTest::newRow("a death before 1926 without the kind of the property")
             << QByteArray(R"({"sex": "male"})") << QString() << QString()
-            << QStringLiteral("1.1.2001")
-            << QStringLiteral("1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun "
-                              "uygulanır; bu program onu hesaplamaz");
+            << QStringLiteral("1.1.1920")
+            << QStringLiteral("Ölüm 4.10.1926'dan önce: taşınmazın eski (1926 öncesi) tapu "
+                              "kaydında arazi (mîrî), vakıf (mevkufe) ya da emlâk/mülk olarak "
+                              "yazılı olduğu girilmelidir (\"property\": \"miri\", "
+                              "\"mevkufe\", \"mulk\" ya da bilinmiyorsa \"unknown\"); kayıt "
+                              "örneği Tapu Müdürlüğünden ya da TKGM Arşivinden istenebilir");
         QTest::newRow("a date that is no date")
             << QByteArray(R"({"sex": "male"})") << QString() << QString()
             << QStringLiteral("31.02.2024")

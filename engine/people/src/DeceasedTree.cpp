@@ -15,9 +15,6 @@
 namespace harzel::statute {
 namespace {
 
-// The first date the Civil Code of 2002 governs.
-constexpr DeathDate civilCodeInForce{2002, 1, 1};
-
 std::string dateText(DeathDate date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -321,10 +318,6 @@ std::optional<FamilyTree> Deriver::tree(std::size_t d, std::string path) {
     if (!died || !died->exact()) {
         refuse({FamilyFault::badDate,
                 label(d) + ": ölenin ölüm tarihi YYYY-AA-GG biçiminde girilmelidir"});
-        return std::nullopt;
-    }
-    if (died->earliest < civilCodeInForce) {
-        refuse(familyRefusal(FamilyFault::before2002));
         return std::nullopt;
     }
     deceased_ = d;
