@@ -54,6 +54,37 @@ TEST(FamilyCommand, PrintsTheCodesDivisionAsJson) {
     EXPECT_EQ(result["notes"].size(), 3u);
 }
 
+// A death under the 1926 text of the old Civil Code: the spouse's usufruct
+// stands beside the ownership shares, which still add up to one, and the
+// result names its law and the court that certifies it.
+TEST(FamilyCommand, DividesByTheLawOfTheDateOfDeath) {
+    const ProgramRun run = runCli({"--family", "-", "--json"},
+                                  R"({"deathDate": "1975-01-01", "spouse": true,
+                                      "father": {"id": "F", "alive": true},
+                                      "mother": {"id": "M", "alive": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    const Json expectedHeirs = Json::parse(R"([
+        {"key":"spouse","name":null,"paths":["spouse"],"roles":["spouse"],"share":"1/4","usufruct":"1/2","burden":"0","reserved":"1/4"},
+        {"key":"F","name":null,"paths":["father"],"roles":["parent"],"share":"3/8","usufruct":"0","burden":"1/4","reserved":"3/16"},
+        {"key":"M","name":null,"paths":["mother"],"roles":["parent"],"share":"3/8","usufruct":"0","burden":"1/4","reserved":"3/16"}])");
+    EXPECT_EQ(result["heirs"], expectedHeirs);
+    EXPECT_EQ(result["disposable"], "3/8");
+    EXPECT_EQ(result["period"], "mk743-original");
+    EXPECT_EQ(result["law"], "743 sayılı Türk Kanunu Medenisi, 3678 sayılı Kanundan önceki metin");
+    EXPECT_EQ(result["court"], "Noter bu ölüm için mirasçılık belgesi vermez (ölüm "
+                               "23.11.1990'dan önce ve sağ kalan eş var); belge sulh hukuk "
+                               "mahkemesinden istenir.");
+    const ProgramRun text = runCli({"--family", "-"},
+                                   R"({"deathDate": "1975-01-01", "spouse": true,
+                                       "father": {"id": "F", "alive": true}})");
+    EXPECT_NE(text.out.find("  spouse: sağ kalan eş; yasal pay 1/4, intifa 1/2, saklı pay 1/4\n"
+                            "  F (father): ana/baba; yasal pay 3/4, intifa yükü 1/2, saklı pay "
+                            "3/8\n"),
+              std::string::npos)
+        << text.out;
+}
+
 // The bequest is limited by the reserved shares, not by a third: it is paid
 // up to the disposable part, and what is above it is shown.
 TEST(FamilyCommand, LimitsTheBequestToTheDisposablePart) {
