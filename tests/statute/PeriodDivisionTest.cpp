@@ -5,6 +5,7 @@
 // every period keeps over random trees.
 #include "TreeJson.h"
 #include "TreeMaker.h"
+#include "harzel/StatutoryTransmission.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -207,6 +208,44 @@ TEST(PeriodDivision, The1913LawsUnsourcedRulesCarryAWarning) {
     EXPECT_EQ(division->warnings[0],
               "1913 tarihli arazi kanununun bu hükmü kaynaklarla doğrulanamadı: ikinci derece "
               "(ana, baba ve altsoyları) ve eşin yanlarındaki 1/4 payı");
+}
+
+std::string chainOf(const char* json) {
+    const FamilyTree tree = treeOf(json);
+    const Refusable<StatutoryDivision> first = divideByStatute(tree);
+    EXPECT_TRUE(first);
+    const Refusable<Transmission> chain = transmitLaterDeaths(tree, *first);
+    EXPECT_TRUE(chain) << chain.refusal().message;
+    return chain ? heirLines(chain->result) + " | state " + chain->result.state.text() : "";
+}
+
+// Each later death divided by the law of its own date: 1920 by the 1913
+// land law, 1960 by the 1926 text, 1995 by 3678, 2015 by the TMK.
+TEST(PeriodChain, EachDeathByTheLawOfItsOwnDate) {
+    EXPECT_EQ(chainOf(R"({"deathDate": "1920-01-01", "property": "miri", "children": [
+        {"id": "A", "alive": true, "laterDeath": {"deathDate": "1960-01-01",
+          "spouseChoice": "ownership",
+          "spouse": {"id": "W", "alive": true, "laterDeath": {"deathDate": "1995-01-01",
+            "children": [{"id": "G", "alive": true}]}},
+          "children": [{"id": "G", "alive": true, "laterDeath": {"deathDate": "2015-01-01",
+            "spouse": {"id": "S", "alive": true}, "children": [{"id": "H", "alive": true}]}}]}},
+        {"id": "B", "alive": true}]})"),
+              "B 1/2 0 0 0; S 1/8 0 0 0; H 3/8 0 0 0 | state 0");
+}
+
+// A usufruct outlives the death of an owner it burdens, whose heir takes
+// the burden with the share, and ends with its holder (TMK 796).
+TEST(PeriodChain, AUsufructEndsWithItsHolderOnly) {
+    EXPECT_EQ(chainOf(R"({"deathDate": "1975-01-01", "spouse": {"id": "W", "alive": true},
+        "spouseChoice": "usufruct", "children": [{"id": "C1", "alive": true,
+        "laterDeath": {"deathDate": "2010-01-01", "children": [{"id": "K", "alive": true}]}},
+        {"id": "C2", "alive": true}]})"),
+              "W 0 1/2 0 0; C2 1/2 0 1/4 3/8; K 1/2 0 1/4 3/8 | state 0");
+    EXPECT_EQ(chainOf(R"({"deathDate": "1975-01-01", "spouse": {"id": "W", "alive": true,
+        "laterDeath": {"deathDate": "1999-01-01"}},
+        "spouseChoice": "usufruct", "children": [{"id": "C1", "alive": true},
+        {"id": "C2", "alive": true}]})"),
+              "C1 1/2 0 0 3/8; C2 1/2 0 0 3/8 | state 0");
 }
 
 struct Refused {

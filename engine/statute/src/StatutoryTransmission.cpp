@@ -2,6 +2,7 @@
 #include "harzel/StatutoryTransmission.h"
 
 #include <algorithm>
+#include <map>
 
 namespace harzel::statute {
 namespace {
@@ -47,6 +48,22 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
     StatutoryDivision& result = transmission.result;
     result = std::move(first);
     std::vector<std::string> dead;
+    // What of each owner's share each living usufruct burdens, by holder: a
+    // usufruct ends with its holder (TMK 796), a burden passes with the share.
+    std::map<std::string, std::map<std::string, Fraction>> burdens;
+    const auto noteBurdens = [&](const StatutoryDivision& division, Fraction scale) {
+        for (const StatutoryHeir& owner : division.heirs) {
+            if (owner.burden.isZero()) {
+                continue;
+            }
+            for (const StatutoryHeir& holder : division.heirs) {
+                if (!holder.usufruct.isZero()) {
+                    burdens[owner.key][holder.key] += scale * owner.burden;
+                }
+            }
+        }
+    };
+    noteBurdens(result, Fraction::whole(1));
     const auto heirNamed = [&](const std::string& key) {
         return std::find_if(result.heirs.begin(), result.heirs.end(),
                             [&](const StatutoryHeir& heir) { return heir.key == key; });
@@ -69,6 +86,11 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
         // His right to a reserve against the first deceased's dispositions
         // is part of his estate too and passes in the same proportion.
         const Fraction reserved = holder->reserved;
+        std::map<std::string, Fraction> carried = std::move(burdens[death.key]);
+        burdens.erase(death.key);
+        for (auto& [owner, byHolder] : burdens) {
+            byHolder.erase(death.key);
+        }
         result.heirs.erase(holder);
         dead.push_back(death.key);
         result.state += passed * own->state;
@@ -89,14 +111,25 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
                 to = result.heirs.end() - 1;
             }
             to->share += passed * heir.share;
+            to->usufruct += passed * heir.usufruct;
+            for (const auto& [usufructuary, burden] : carried) {
+                burdens[heir.key][usufructuary] += burden * heir.share;
+            }
             to->reserved += reserved * heir.share;
             addOnce(to->paths, heir.paths);
             addOnce(to->roles, heir.roles);
             transmission.parts.push_back({heir.key, estate, passed * heir.share, heir.roles});
         }
+        noteBurdens(own.value(), passed);
         transmission.estates.push_back({std::move(death), passed, std::move(own.value())});
         if (!fits(result)) {
             return familyRefusal(FamilyFault::tooLarge);
+        }
+    }
+    for (StatutoryHeir& heir : result.heirs) {
+        heir.burden = Fraction();
+        for (const auto& [usufructuary, burden] : burdens[heir.key]) {
+            heir.burden += burden;
         }
     }
     return transmission;
