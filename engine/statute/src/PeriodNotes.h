@@ -26,7 +26,4 @@ std::vector<std::string> periodNotes(const FamilyTree& tree, const StatutoryDivi
 // "1913 tarihli arazi kanununun bu hükmü kaynaklarla doğrulanamadı: ...".
 std::vector<std::string> periodWarnings(const FamilyTree& tree, const StatutoryDivision& division);
 
-// Why the sulh hukuk court and not a notary issues the certificate, or "".
-std::string courtNote(const FamilyTree& tree);
-
 } // namespace harzel::statute

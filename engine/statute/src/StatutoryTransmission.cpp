@@ -78,7 +78,16 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
             transmission.leftOut.push_back(std::move(death));
             continue;
         }
-        Refusable<StatutoryDivision> own = divideByStatute(*death.family);
+        // Each by the law of his own date; a step before 1926 without the
+        // kind of the property takes the first estate's.
+        const FamilyTree& family = *death.family;
+        const Refusable<Period> period =
+            periodOf(family.deathDate,
+                     family.property == PropertyKind::unstated ? tree.property : family.property);
+        if (!period) {
+            return period.refusal();
+        }
+        Refusable<StatutoryDivision> own = divideByStatute(family, *period);
         if (!own) {
             return own.refusal();
         }

@@ -10,6 +10,7 @@
 #include "harzel/FamilyRefusal.h"
 #include "harzel/FamilyTree.h"
 
+#include <string>
 #include <string_view>
 
 namespace harzel::statute {
@@ -48,5 +49,9 @@ std::string_view periodKey(Period period);
 std::string_view periodLaw(Period period);
 
 bool beforeCivilCode(Period period);
+
+// Why the sulh hukuk court and not a notary issues the certificate of
+// inheritance for this death (the notaries' rules), or "".
+std::string courtNote(const FamilyTree& tree);
 
 } // namespace harzel::statute

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A death before 1926 beside Hanafi law: mülk passes by feraiz, so both
+// columns are the Hanafi division; mîrî land by the land law; a property of
+// unknown kind both side by side. The Hanafi side is never refused for its
+// date.
+#include "TreeJson.h"
+#include "harzel/FamilyComparison.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace harzel::family {
+namespace {
+
+using statute::test::treeOf;
+
+std::string columns(const FamilyComparison& comparison) {
+    std::string text;
+    for (const ComparedPerson& person : comparison.persons) {
+        text += text.empty() ? "" : "; ";
+        text += person.key + " " + person.hanafi.text() + " " + person.statutory.text();
+    }
+    return text;
+}
+
+// A woman died in 1908 leaving her husband and a daughter: the court gave
+// the emlâk 1/4 to the husband and 3/4 to the daughter, the arazi all to the
+// daughter.
+constexpr const char* widower1908 =
+    R"({"deathDate": "1908-05-01", "sex": "female", "spouse": {"id": "H", "alive": true},
+        "children": [{"id": "D", "alive": true, "sex": "female"}], "property": "%s"})";
+
+std::string withProperty(const char* kind) {
+    std::string tree = widower1908;
+    tree.replace(tree.find("%s"), 2, kind);
+    return tree;
+}
+
+TEST(PeriodComparison, OttomanPropertyByItsKind) {
+    struct Row {
+        const char* property;
+        const char* columns;
+        const char* period;
+    };
+    const Row rows[] = {
+        {"mulk", "H 1/4 1/4; D 3/4 3/4", "ottoman-mulk"},
+        {"miri", "D 3/4 1; H 1/4 0", "ottoman-miri-1867"},
+        {"unknown", "D 3/4 1; H 1/4 0", "ottoman-miri-1867"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.property);
+        const Refusable<FamilyComparison> comparison =
+            compareFamily(treeOf(withProperty(row.property)), std::nullopt);
+        ASSERT_TRUE(comparison) << comparison.refusal().message;
+        EXPECT_EQ(columns(*comparison), row.columns);
+        EXPECT_EQ(statute::periodKey(comparison->statutory.period), row.period);
+        EXPECT_EQ(comparison->notes.front(),
+                  "Ölüm 4.10.1926'dan önce: özel mülk (emlâk) o zamanın hukukuyla, Hanafi "
+                  "feraizine göre geçer (Arazi Kanunnamesi m. 2); Hanafi bölümü o zamanın "
+                  "yürürlükteki hukukudur.");
+    }
+}
+
+// Without the kind, and where the land law cannot divide, the Hanafi
+// division still stands, as mülk, with the land law's reason beside it.
+TEST(PeriodComparison, TheHanafiSideIsNeverRefusedForItsDate) {
+    const Refusable<FamilyComparison> comparison = compareFamily(
+        treeOf(R"({"deathDate": "1913-01-01", "sex": "male", "spouse": {"id": "W", "alive": true},
+                   "father": {"id": "F", "alive": true}})"),
+        std::nullopt);
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    EXPECT_EQ(columns(*comparison), "W 1/4 1/4; F 3/4 3/4");
+    EXPECT_EQ(comparison->notes[1],
+              "Taşınmazın cinsi girilmediğinden mülk sayıldı; mîrî ise bölünemez: Ölüm 11.12.1912 "
+              "ile 13.3.1913 arasında: 1913 tarihli arazi kanununun yürürlük tarihi kaynaklarla "
+              "doğrulanamadı; mîrî arazinin hangi kanunla intikal ettiği belli değil.");
+}
+
+} // namespace
+} // namespace harzel::family
