@@ -69,6 +69,15 @@ void writePerson(JsonWriter& out, const Person& person, bool ancestor) {
     }
     writeStatus(out, person.status);
     writePersons(out, "children", person.children);
+    if (person.outOfWedlock && !ancestor) {
+        out.key("outOfWedlock");
+        out.boolean(true);
+    }
+    if (person.paternity != Paternity::unstated && !ancestor) {
+        constexpr std::string_view paternities[] = {"", "recognition", "judgment", "natural"};
+        out.key("paternity");
+        out.string(paternities[static_cast<std::size_t>(person.paternity)]);
+    }
     writeLaterDeath(out, person.laterDeath);
     out.closeObject();
 }
@@ -116,6 +125,20 @@ void writeTree(JsonWriter& out, const FamilyTree& tree) {
     if (tree.sex != Sex::unknown) {
         out.key("sex");
         out.string(sexKey(tree.sex));
+    }
+    // The questions the law of the date asks, after the date, as read.
+    if (tree.property != PropertyKind::unstated) {
+        constexpr std::string_view kinds[] = {"", "mulk", "miri", "mevkufe", "unknown"};
+        out.key("property");
+        out.string(kinds[static_cast<std::size_t>(tree.property)]);
+    }
+    if (tree.spouseChoice != SpouseChoice::unstated) {
+        out.key("spouseChoice");
+        out.string(tree.spouseChoice == SpouseChoice::usufruct ? "usufruct" : "ownership");
+    }
+    if (tree.art442) {
+        out.key("art442");
+        out.boolean(*tree.art442);
     }
     // One spouse is written as an object, as he is usually entered, so that
     // he reads back at the same place: "spouse", not "spouse[0]".
