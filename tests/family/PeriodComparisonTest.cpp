@@ -54,7 +54,7 @@ TEST(PeriodComparison, OttomanPropertyByItsKind) {
         ASSERT_TRUE(comparison) << comparison.refusal().message;
         EXPECT_EQ(columns(*comparison), row.columns);
         EXPECT_EQ(statute::periodKey(comparison->statutory.period), row.period);
-        EXPECT_EQ(comparison->notes.front(),
+        EXPECT_EQ(comparison->hanafi.family.notes.front(),
                   "Ölüm 4.10.1926'dan önce: özel mülk (emlâk) o zamanın hukukuyla, Hanafi "
                   "feraizine göre geçer (Arazi Kanunnamesi m. 2); Hanafi bölümü o zamanın "
                   "yürürlükteki hukukudur.");
@@ -70,10 +70,21 @@ TEST(PeriodComparison, TheHanafiSideIsNeverRefusedForItsDate) {
         std::nullopt);
     ASSERT_TRUE(comparison) << comparison.refusal().message;
     EXPECT_EQ(columns(*comparison), "W 1/4 1/4; F 3/4 3/4");
-    EXPECT_EQ(comparison->notes[1],
+    EXPECT_EQ(comparison->notes.front(),
               "Taşınmazın cinsi girilmediğinden mülk sayıldı; mîrî ise bölünemez: Ölüm 11.12.1912 "
               "ile 13.3.1913 arasında: 1913 tarihli arazi kanununun yürürlük tarihi kaynaklarla "
               "doğrulanamadı; mîrî arazinin hangi kanunla intikal ettiği belli değil.");
+    // Mîrî land the 1867 law does not reach: the Hanafi side stands all the same.
+    const Refusable<FamilyComparison> miri =
+        compareFamily(treeOf(R"({"deathDate": "1900-01-01", "sex": "male", "property": "miri",
+                   "father": {"id": "F", "alive": true}})"),
+                      std::nullopt);
+    ASSERT_TRUE(miri) << miri.refusal().message;
+    EXPECT_EQ(columns(*miri), "F 1 1");
+    EXPECT_EQ(miri->notes.front(),
+              "Medeni Kanun sütunu mülk içindir; mîrî ise bölünemez: 1284 (1867) tarihli arazi "
+              "intikal kanunu bu programda yalnız çocuklar ve ölmüş çocuğun çocukları için "
+              "hesaplanır; kaynaklar öteki dereceleri farklı sayar: çocuk ya da torun bulunmuyor.");
 }
 
 } // namespace

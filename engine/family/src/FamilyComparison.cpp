@@ -150,6 +150,8 @@ Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
     hanafi.family = std::move(family.value());
     hanafi.division = std::move(calculated.calculation->division);
     hanafi.explanation = calculated.calculation->explanation;
+    hanafi.family.notes.insert(hanafi.family.notes.begin(), statutory->hanafiNotes.begin(),
+                               statutory->hanafiNotes.end());
     if (statutory->statutory) {
         comparison.statutory = std::move(*statutory.value().statutory);
     } else {

@@ -24,7 +24,7 @@ statute::Refusable<PeriodSide> periodSide(const statute::FamilyTree& tree) {
         side.statutory = std::move(divided.value());
         return side;
     }
-    side.notes.emplace_back(hanafiOfTheTime);
+    side.hanafiNotes.emplace_back(hanafiOfTheTime);
     if (tree.property == PropertyKind::mulk) {
         side.notes.emplace_back("Taşınmaz mülk olduğundan Medeni Kanun sütunu da Hanafi "
                                 "bölümüdür.");
@@ -37,16 +37,14 @@ statute::Refusable<PeriodSide> periodSide(const statute::FamilyTree& tree) {
     statute::Refusable<statute::StatutoryDivision> divided =
         period ? statute::divideByStatute(tree, *period)
                : statute::Refusable<statute::StatutoryDivision>(period.refusal());
-    if (!divided && !askBoth) {
-        return divided.refusal();
-    }
     if (!divided) {
-        side.notes.push_back("Taşınmazın cinsi girilmediğinden mülk sayıldı; mîrî ise "
-                             "bölünemez: " +
-                             divided.refusal().message + ".");
+        // The Hanafi division stands for the mülk; the land law's reason beside it.
+        side.notes.push_back(std::string(askBoth ? "Taşınmazın cinsi girilmediğinden mülk sayıldı; "
+                                                 : "Medeni Kanun sütunu mülk içindir; ") +
+                             "mîrî ise bölünemez: " + divided.refusal().message + ".");
         return side;
     }
-    if (askBoth) {
+    if (tree.property == PropertyKind::unstated) {
         side.notes.emplace_back("Taşınmazın cinsi bilinmediğinden iki bölüm yan yana: mülk ise "
                                 "Hanafi bölümü, mîrî ise Medeni Kanun sütunundaki arazi intikali "
                                 "bölümü geçerlidir.");

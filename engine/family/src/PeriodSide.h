@@ -17,7 +17,8 @@ namespace harzel::family {
 struct PeriodSide {
     // Empty: the column is the Hanafi division (mülk).
     std::optional<statute::StatutoryDivision> statutory;
-    std::vector<std::string> notes; // what the two columns stand for
+    std::vector<std::string> notes;       // what the two columns stand for
+    std::vector<std::string> hanafiNotes; // before 1926: the Hanafi division is that time's law
 };
 
 // The division by the law of the tree's date, or the refusal of it.

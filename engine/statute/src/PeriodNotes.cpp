@@ -15,6 +15,10 @@ constexpr DeathDate civilCodePublished{1926, 4, 4};
 constexpr std::string_view unverified =
     "1913 tarihli arazi kanununun bu hükmü kaynaklarla doğrulanamadı: ";
 
+constexpr std::string_view unknownKind =
+    "Taşınmazın cinsi bilinmiyor: bu bölüm mîrî ise geçerlidir; mülk ise Hanafi bölümü "
+    "geçerlidir, iki bölüm yan yana gösterilir.";
+
 bool landLaw(Period period) {
     return period == Period::ottomanMiri1867 || period == Period::ottomanMiri1913;
 }
@@ -150,6 +154,9 @@ Refusable<StatutoryDivision> divideByLandLaw1867(const FamilyTree& tree) {
         return familyRefusal(FamilyFault::tooLarge);
     }
     division.notes.emplace_back(periodLaw(division.period));
+    if (tree.property == PropertyKind::unknown) {
+        division.notes.emplace_back(unknownKind);
+    }
     division.notes.emplace_back(
         "Mîrî arazinin yalnız tasarruf hakkı geçer; çocuklar kız erkek eşit alır, ölmüş çocuğun "
         "payını çocukları paylaşır (1284 tarihli intikal kanunu).");
@@ -166,6 +173,9 @@ Refusable<StatutoryDivision> divideByLandLaw1867(const FamilyTree& tree) {
 std::vector<std::string> periodNotes(const FamilyTree& tree, const StatutoryDivision& division) {
     std::vector<std::string> notes;
     notes.emplace_back(periodLaw(division.period));
+    if (tree.property == PropertyKind::unknown && division.period == Period::ottomanMiri1913) {
+        notes.emplace_back(unknownKind);
+    }
     const bool is743 =
         division.period == Period::mk743Original || division.period == Period::mk743Amended;
     constexpr std::array<std::string_view, 4> parentelae743 = {
