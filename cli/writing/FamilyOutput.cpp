@@ -33,8 +33,7 @@ void appendFraction(std::string& out, statute::Fraction fraction) {
 // and each heir's usufruct and burden stand beside his share. Later deaths
 // keep the shape they had.
 bool earlierLaw(const StatutoryDivision& division) {
-    return division.period != statute::Period::tmk2002 &&
-           division.period != statute::Period::tmk2007;
+    return !statute::underTmk(division.period);
 }
 
 void appendHeirJson(std::string& out, const StatutoryHeir& heir,
@@ -114,7 +113,8 @@ std::string roleList(const StatutoryHeir& heir) {
         roles += roles.empty() ? "" : " ve ";
         roles += statute::roleText(role);
     }
-    return roles;
+    // Mülk before 1926: the shares are the Hanafi division's.
+    return roles.empty() ? std::string("Hanafi feraizi") : roles;
 }
 
 // An amount as the command line writes amounts: "1250.50".

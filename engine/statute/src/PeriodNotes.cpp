@@ -194,11 +194,11 @@ std::vector<std::string> periodNotes(const FamilyTree& tree, const StatutoryDivi
     if (spouse && spouse->takes()) {
         for (const StatutoryHeir& heir : division.heirs) {
             if (heir.key == spouse->key()) {
-                std::string note = "Sağ kalan eş mirasın " + heir.share.text() + "'ünü mülkiyet";
+                std::string note = "Sağ kalan eş mülkiyet olarak " + heir.share.text();
                 if (!heir.usufruct.isZero()) {
-                    note += " ve " + heir.usufruct.text() + "'sinde intifa";
+                    note += ", intifa olarak " + heir.usufruct.text();
                 }
-                note += is743 ? " olarak alır (743 m. 444)." : " olarak alır.";
+                note += is743 ? " alır (743 m. 444)." : " alır.";
                 notes.push_back(std::move(note));
             }
         }

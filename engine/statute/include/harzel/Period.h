@@ -49,6 +49,10 @@ std::string_view periodKey(Period period);
 std::string_view periodLaw(Period period);
 
 bool beforeCivilCode(Period period);
+// The Civil Code of 2002, before or after Law 5650.
+inline bool underTmk(Period period) {
+    return period == Period::tmk2002 || period == Period::tmk2007;
+}
 
 // Why the sulh hukuk court and not a notary issues the certificate of
 // inheritance for this death (the notaries' rules), or "".
