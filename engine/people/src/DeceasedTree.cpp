@@ -166,6 +166,11 @@ void Deriver::childrenOf(std::size_t p, int exceptUnion, const std::string& path
             }
             out.push_back(
                 person(c, path + "[" + std::to_string(out.size()) + "]", child.adopted, -1));
+            if (p == deceased_) {
+                // Born out of wedlock matters only towards his own parent (743 art. 443).
+                out.back().outOfWedlock = child.outOfWedlock;
+                out.back().paternity = child.paternity;
+            }
         }
     }
 }
@@ -326,6 +331,9 @@ std::optional<FamilyTree> Deriver::tree(std::size_t d, std::string path) {
     FamilyTree tree;
     tree.deathDate = death_;
     tree.sex = record(d).sex;
+    tree.property = record(d).property;
+    tree.spouseChoice = record(d).spouseChoice;
+    tree.art442 = record(d).art442;
     spouses(tree);
     childrenOf(d, -1, prefix_ + "children", tree.children);
     if (!parents(d, prefix_ + "father", prefix_ + "mother", tree.father, tree.mother)) {

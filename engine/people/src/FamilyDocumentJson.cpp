@@ -3,6 +3,7 @@
 // reading order, so that what is written reads back as the same tree.
 #include "JsonWriter.h"
 #include "harzel/FamilyDocument.h"
+#include "harzel/LawQuestions.h"
 
 #include <string_view>
 
@@ -74,9 +75,8 @@ void writePerson(JsonWriter& out, const Person& person, bool ancestor) {
         out.boolean(true);
     }
     if (person.paternity != Paternity::unstated && !ancestor) {
-        constexpr std::string_view paternities[] = {"", "recognition", "judgment", "natural"};
         out.key("paternity");
-        out.string(paternities[static_cast<std::size_t>(person.paternity)]);
+        out.string(paternityKey(person.paternity));
     }
     writeLaterDeath(out, person.laterDeath);
     out.closeObject();
@@ -128,13 +128,12 @@ void writeTree(JsonWriter& out, const FamilyTree& tree) {
     }
     // The questions the law of the date asks, after the date, as read.
     if (tree.property != PropertyKind::unstated) {
-        constexpr std::string_view kinds[] = {"", "mulk", "miri", "mevkufe", "unknown"};
         out.key("property");
-        out.string(kinds[static_cast<std::size_t>(tree.property)]);
+        out.string(propertyKindKey(tree.property));
     }
     if (tree.spouseChoice != SpouseChoice::unstated) {
         out.key("spouseChoice");
-        out.string(tree.spouseChoice == SpouseChoice::usufruct ? "usufruct" : "ownership");
+        out.string(spouseChoiceKey(tree.spouseChoice));
     }
     if (tree.art442) {
         out.key("art442");

@@ -2,6 +2,7 @@
 #include "harzel/FamilyReading.h"
 
 #include "harzel/LaterDeaths.h"
+#include "harzel/LawQuestions.h"
 
 #include <algorithm>
 #include <array>
@@ -245,29 +246,20 @@ bool Reader::deathDate(const TreeValue* value) {
 // spouse's choice, art. 442): read here, weighed by the division.
 bool Reader::lawQuestions(const TreeValue& value) {
     if (const TreeValue* property = member(value, "property")) {
-        constexpr std::array<std::pair<std::string_view, PropertyKind>, 4> kinds = {{
-            {"mulk", PropertyKind::mulk},
-            {"miri", PropertyKind::miri},
-            {"mevkufe", PropertyKind::mevkufe},
-            {"unknown", PropertyKind::unknown},
-        }};
-        const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) {
-            return property->kind == Kind::string && property->text == k.first;
-        });
-        if (kind == kinds.end()) {
-            return badInput(at("property"),
-                            "\"mulk\", \"miri\", \"mevkufe\" ya da \"unknown\" olmalıdır");
+        const std::optional<PropertyKind> kind =
+            property->kind == Kind::string ? propertyKindOf(property->text) : std::nullopt;
+        if (!kind) {
+            return badInput(at("property"), propertyKindExpected);
         }
-        tree_.property = kind->second;
+        tree_.property = *kind;
     }
     if (const TreeValue* choice = member(value, "spouseChoice")) {
-        if (choice->kind == Kind::string && choice->text == "usufruct") {
-            tree_.spouseChoice = SpouseChoice::usufruct;
-        } else if (choice->kind == Kind::string && choice->text == "ownership") {
-            tree_.spouseChoice = SpouseChoice::ownership;
-        } else {
-            return badInput(at("spouseChoice"), "\"usufruct\" ya da \"ownership\" olmalıdır");
+        const std::optional<SpouseChoice> chosen =
+            choice->kind == Kind::string ? spouseChoiceOf(choice->text) : std::nullopt;
+        if (!chosen) {
+            return badInput(at("spouseChoice"), spouseChoiceExpected);
         }
+        tree_.spouseChoice = *chosen;
     }
     if (const TreeValue* art442 = member(value, "art442")) {
         if (art442->kind != Kind::boolean) {
@@ -287,19 +279,12 @@ bool Reader::wedlock(const TreeValue& value, std::string_view path, Person& out)
         out.outOfWedlock = outOfWedlock->boolean;
     }
     if (const TreeValue* paternity = member(value, "paternity")) {
-        constexpr std::array<std::pair<std::string_view, Paternity>, 3> kinds = {{
-            {"recognition", Paternity::recognition},
-            {"judgment", Paternity::judgment},
-            {"natural", Paternity::natural},
-        }};
-        const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) {
-            return paternity->kind == Kind::string && paternity->text == k.first;
-        });
-        if (kind == kinds.end()) {
-            return badInput(joined(path, "paternity"),
-                            "\"recognition\", \"judgment\" ya da \"natural\" olmalıdır");
+        const std::optional<Paternity> kind =
+            paternity->kind == Kind::string ? paternityOf(paternity->text) : std::nullopt;
+        if (!kind) {
+            return badInput(joined(path, "paternity"), paternityExpected);
         }
-        out.paternity = kind->second;
+        out.paternity = *kind;
     }
     return true;
 }
