@@ -87,5 +87,18 @@ TEST(PeriodComparison, TheHanafiSideIsNeverRefusedForItsDate) {
               "hesaplanır; kaynaklar öteki dereceleri farklı sayar: çocuk ya da torun bulunmuyor.");
 }
 
+// The basis names the article of the law of the date, not today's.
+TEST(PeriodComparison, TheBasisCitesTheLawOfTheDate) {
+    const Refusable<FamilyComparison> comparison = compareFamily(
+        treeOf(R"({"deathDate": "1960-01-01", "sex": "male", "spouse": {"id": "W", "alive": true},
+                   "spouseChoice": "ownership",
+                   "children": [{"id": "C", "alive": true, "sex": "male"}]})"),
+        std::nullopt);
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    ASSERT_EQ(comparison->persons.size(), 2u);
+    EXPECT_EQ(comparison->persons[0].statutoryBasis, "sağ kalan eş (743 m. 444)");
+    EXPECT_EQ(comparison->persons[1].statutoryBasis, "altsoy (743 m. 439)");
+}
+
 } // namespace
 } // namespace harzel::family

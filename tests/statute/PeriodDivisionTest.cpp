@@ -248,6 +248,17 @@ TEST(PeriodChain, AUsufructEndsWithItsHolderOnly) {
               "C1 1/2 0 0 3/8; C2 1/2 0 0 3/8 | state 0");
 }
 
+// Deaths on the same day go to the court, whatever the date.
+TEST(PeriodChain, DeathsOnTheSameDayGoToTheCourt) {
+    const FamilyTree tree = treeOf(R"({"deathDate": "2020-03-01", "children": [
+        {"id": "A", "alive": true, "laterDeath": {"deathDate": "2020-03-01",
+          "children": [{"id": "G", "alive": true}]}}]})");
+    const Refusable<Transmission> chain = transmitLaterDeaths(tree, *divideByStatute(tree));
+    ASSERT_TRUE(chain) << chain.refusal().message;
+    EXPECT_EQ(chain->result.court, "Noter bu ölüm için mirasçılık belgesi vermez (aynı gün ölenler "
+                                   "var); belge sulh hukuk mahkemesinden istenir.");
+}
+
 struct Refused {
     const char* name;
     const char* tree;

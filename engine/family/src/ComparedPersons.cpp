@@ -57,8 +57,8 @@ std::string passedBasis(const statute::Transmission& transmission, const std::st
         }
         const statute::LaterDeath& death = transmission.estates[part.estate].death;
         basis += basis.empty() ? "" : "; ";
-        basis += statute::personLabel(death.name, death.path) +
-                 " mirasından (TMK 580/2): " + rolesBasis(part.roles);
+        basis += statute::personLabel(death.name, death.path) + " mirasından (TMK 580/2): " +
+                 rolesBasis(part.roles, transmission.estates[part.estate].own.period);
     }
     return basis;
 }
@@ -68,7 +68,8 @@ std::string basisAfterTransmission(const FamilyComparison& comparison,
                                    const statute::Transmission& transmission,
                                    const std::string& key) {
     const statute::StatutoryHeir* first = statute::heirOf(comparison.first, key);
-    const std::string own = first ? rolesBasis(first->roles) : std::string();
+    const std::string own =
+        first ? rolesBasis(first->roles, comparison.first.period) : std::string();
     const std::string passed = passedBasis(transmission, key);
     return own.empty() || passed.empty() ? own + passed : own + "; " + passed;
 }
@@ -126,7 +127,7 @@ std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
     };
     for (std::size_t i = 0; i < division.heirs.size(); ++i) {
         ComparedPerson person = statutoryRow(comparison, i);
-        person.statutoryBasis = rolesBasis(division.heirs[i].roles);
+        person.statutoryBasis = rolesBasis(division.heirs[i].roles, division.period);
         add(std::move(person), placeOf(hanafi.family, division.heirs[i].key));
     }
     for (const statute::HanafiPlace& place : hanafi.family.places) {

@@ -265,7 +265,7 @@ std::vector<std::string> periodWarnings(const FamilyTree& tree, const StatutoryD
     return warnings;
 }
 
-std::string courtNote(const FamilyTree& tree) {
+std::string courtNote(const FamilyTree& tree, bool sameDay) {
     std::vector<std::string> reasons;
     if (tree.deathDate && *tree.deathDate < civilCodePublished) {
         reasons.emplace_back("ölüm 4.4.1926'dan önce");
@@ -275,6 +275,9 @@ std::string courtNote(const FamilyTree& tree) {
     if (std::any_of(tree.children.begin(), tree.children.end(),
                     [](const Person& c) { return c.adopted; })) {
         reasons.emplace_back("mirasçılar arasında evlatlık var");
+    }
+    if (sameDay) {
+        reasons.emplace_back("aynı gün ölenler var");
     }
     if (reasons.empty()) {
         return {};

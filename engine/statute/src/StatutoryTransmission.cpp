@@ -135,6 +135,13 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
             return familyRefusal(FamilyFault::tooLarge);
         }
     }
+    const bool sameDay = std::any_of(
+        transmission.estates.begin(), transmission.estates.end(), [&](const PassedEstate& e) {
+            return tree.deathDate && e.death.family->deathDate == tree.deathDate;
+        });
+    if (sameDay) {
+        result.court = courtNote(tree, true);
+    }
     for (StatutoryHeir& heir : result.heirs) {
         heir.burden = Fraction();
         for (const auto& [usufructuary, burden] : burdens[heir.key]) {

@@ -55,7 +55,8 @@ inline bool underTmk(Period period) {
 }
 
 // Why the sulh hukuk court and not a notary issues the certificate of
-// inheritance for this death (the notaries' rules), or "".
-std::string courtNote(const FamilyTree& tree);
+// inheritance for this death (the notaries' rules), or ""; `sameDay`: an
+// heir died on the same day.
+std::string courtNote(const FamilyTree& tree, bool sameDay = false);
 
 } // namespace harzel::statute

@@ -79,6 +79,8 @@ std::string_view roleKey(StatuteRole role);
 std::string_view roleText(StatuteRole role);
 // The article a role takes by: "TMK 495" for a descendant.
 std::string_view roleArticle(StatuteRole role);
+// The same under the law of `period`: "743 m. 439" for a descendant of 1960.
+std::string_view roleArticle(StatuteRole role, Period period);
 // "1. zümre (altsoy)"; "" for 0.
 std::string_view parentelaText(Parentela parentela);
 
