@@ -87,6 +87,52 @@ TEST(PeriodComparison, TheHanafiSideIsNeverRefusedForItsDate) {
               "hesaplanır; kaynaklar öteki dereceleri farklı sayar: çocuk ya da torun bulunmuyor.");
 }
 
+std::string statutoryLines(const FamilyComparison& comparison) {
+    std::string text;
+    for (const statute::StatutoryHeir& heir : comparison.statutory.heirs) {
+        text += text.empty() ? "" : "; ";
+        text += heir.key + " " + heir.share.text() + " " + heir.usufruct.text() + " " +
+                heir.burden.text();
+    }
+    return text;
+}
+
+// A chain from a mülk estate of 1920: a later death before 1926 passes by
+// feraiz too; one under 743 by the 1926 text, the widow's usufruct with it,
+// which ends with her in 1999.
+TEST(PeriodComparison, AChainFromAMulkEstate) {
+    struct Row {
+        const char* name;
+        const char* son; // his laterDeath
+        const char* statutory;
+    };
+    const Row rows[] = {
+        {"SonDiedIn1924", R"({"deathDate": "1924-01-01", "children": [
+             {"id": "G", "alive": true, "sex": "male"}, {"id": "H", "alive": true, "sex": "female"}]})",
+         "D 1/3 0 0; G 4/9 0 0; H 2/9 0 0"},
+        {"SonDiedIn1985", R"({"deathDate": "1985-01-01", "spouseChoice": "usufruct",
+             "spouse": {"id": "W", "alive": true, "sex": "female"},
+             "children": [{"id": "K", "alive": true, "sex": "male"}]})",
+         "D 1/3 0 0; W 0 1/3 0; K 2/3 0 1/3"},
+        {"HisWidowDiedIn1999", R"({"deathDate": "1985-01-01", "spouseChoice": "usufruct",
+             "spouse": {"id": "W", "alive": true, "sex": "female",
+                        "laterDeath": {"deathDate": "1999-01-01",
+                                       "children": [{"id": "K", "alive": true, "sex": "male"}]}},
+             "children": [{"id": "K", "alive": true, "sex": "male"}]})",
+         "D 1/3 0 0; K 2/3 0 0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string tree =
+            std::string(R"({"deathDate": "1920-01-01", "sex": "male", "property": "mulk",
+                "children": [{"id": "S", "alive": true, "sex": "male", "laterDeath": )") +
+            row.son + R"(}, {"id": "D", "alive": true, "sex": "female"}]})";
+        const Refusable<FamilyComparison> comparison = compareFamily(treeOf(tree), std::nullopt);
+        ASSERT_TRUE(comparison) << comparison.refusal().message;
+        EXPECT_EQ(statutoryLines(*comparison), row.statutory);
+    }
+}
+
 // The basis names the article of the law of the date, not today's.
 TEST(PeriodComparison, TheBasisCitesTheLawOfTheDate) {
     const Refusable<FamilyComparison> comparison = compareFamily(

@@ -76,8 +76,8 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
     if (!deaths) {
         return treeRefusal(deaths.refusal());
     }
-    statute::Refusable<statute::Transmission> transmission =
-        statute::transmitLaterDeaths(tree, comparison.first, statute::NoShare::leaveOut);
+    statute::Refusable<statute::Transmission> transmission = statute::transmitLaterDeaths(
+        tree, comparison.first, statute::NoShare::leaveOut, mulkDivisionOf);
     if (!transmission) {
         return treeRefusal(transmission.refusal());
     }

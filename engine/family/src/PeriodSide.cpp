@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PeriodSide.h"
 
+#include "HanafiCalculation.h"
 #include "PlaceShare.h"
 
 namespace harzel::family {
@@ -76,6 +77,23 @@ statute::StatutoryDivision mulkDivision(const HanafiSide& hanafi,
     // Feraiz limits a bequest to a third and reserves no share.
     division.disposable = Fraction(1, 3);
     division.notes.emplace_back(statute::periodLaw(division.period));
+    return division;
+}
+
+statute::Refusable<statute::StatutoryDivision> mulkDivisionOf(const statute::FamilyTree& tree) {
+    statute::Refusable<statute::HanafiFamily> family = statute::familyToHanafi(tree);
+    if (!family) {
+        return family.refusal();
+    }
+    HanafiCalculationResult calculated = calculateHanafi(*family);
+    if (!calculated.calculation) {
+        return statute::familyRefusal(statute::FamilyFault::badInput, calculated.refusal);
+    }
+    HanafiSide side;
+    side.family = std::move(family.value());
+    side.division = std::move(calculated.calculation->division);
+    statute::StatutoryDivision division = mulkDivision(side, treePersons(tree));
+    division.court = statute::courtNote(tree);
     return division;
 }
 

@@ -29,4 +29,8 @@ statute::Refusable<PeriodSide> periodSide(const statute::FamilyTree& tree);
 statute::StatutoryDivision mulkDivision(const HanafiSide& hanafi,
                                         const std::vector<NamedPerson>& named);
 
+// A later death's tree of mülk before 1926 divided by Hanafi law, as the
+// Civil Code's column.
+statute::Refusable<statute::StatutoryDivision> mulkDivisionOf(const statute::FamilyTree& tree);
+
 } // namespace harzel::family

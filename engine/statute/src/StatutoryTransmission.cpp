@@ -39,7 +39,7 @@ bool fits(const StatutoryDivision& division) {
 } // namespace
 
 Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDivision first,
-                                            NoShare noShare) {
+                                            NoShare noShare, const MulkDivision& mulk) {
     Refusable<std::vector<LaterDeath>> deaths = laterDeathsOf(tree);
     if (!deaths) {
         return deaths.refusal();
@@ -87,7 +87,9 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
         if (!period) {
             return period.refusal();
         }
-        Refusable<StatutoryDivision> own = divideByStatute(family, *period);
+        Refusable<StatutoryDivision> own = *period == Period::ottomanMulk && mulk
+                                               ? mulk(family)
+                                               : divideByStatute(family, *period);
         if (!own) {
             return own.refusal();
         }
