@@ -26,14 +26,11 @@ std::string columns(const FamilyComparison& comparison) {
 // A woman died in 1908 leaving her husband and a daughter: the court gave
 // the emlâk 1/4 to the husband and 3/4 to the daughter, the arazi all to the
 // daughter.
-constexpr const char* widower1908 =
-    R"({"deathDate": "1908-05-01", "sex": "female", "spouse": {"id": "H", "alive": true},
-        "children": [{"id": "D", "alive": true, "sex": "female"}], "property": "%s"})";
-
 std::string withProperty(const char* kind) {
-    std::string tree = widower1908;
-    tree.replace(tree.find("%s"), 2, kind);
-    return tree;
+    return std::string(R"({"deathDate": "1908-05-01", "sex": "female",
+        "spouse": {"id": "H", "alive": true},
+        "children": [{"id": "D", "alive": true, "sex": "female"}], "property": ")") +
+           kind + "\"}";
 }
 
 TEST(PeriodComparison, OttomanPropertyByItsKind) {
