@@ -360,13 +360,19 @@ TEST(PeriodDivisionProperties, OwnershipAddsUpAndUsufructStaysOutside) {
         }
         ++divided;
         Fraction owned = division->state;
+        Fraction usufructs;
+        Fraction burdens;
         for (const StatutoryHeir& heir : division->heirs) {
             owned += heir.share;
+            usufructs += heir.usufruct;
+            burdens += heir.burden;
             EXPECT_TRUE(Fraction() <= heir.reserved && heir.reserved <= heir.share);
             EXPECT_TRUE(Fraction() <= heir.burden && heir.burden <= heir.share);
             EXPECT_TRUE(Fraction() <= heir.usufruct && heir.usufruct <= Fraction(1, 2));
         }
         EXPECT_EQ(owned, Fraction::whole(1));
+        // The usufruct lies wholly on the other owners' shares.
+        EXPECT_EQ(burdens, usufructs);
     }
     EXPECT_GT(divided, 400);
 }
