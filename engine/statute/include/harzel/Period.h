@@ -47,6 +47,8 @@ Refusable<Period> periodOf(const std::optional<DeathDate>& date, PropertyKind pr
 std::string_view periodKey(Period period);
 // "743 sayılı Türk Kanunu Medenisi, 3678 sayılı Kanundan önceki metin".
 std::string_view periodLaw(Period period);
+// "743, 1926 metni": short enough for a column's header.
+std::string_view periodShortName(Period period);
 
 bool beforeCivilCode(Period period);
 // The Civil Code of 2002, before or after Law 5650.
