@@ -238,7 +238,11 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
     result.json += '}';
     if (withText) {
         result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, comparison->hanafi);
-        result.text += "\n=== Türk Medeni Kanunu ===\n";
+        result.text +=
+            statute::underTmk(comparison->statutory.period)
+                ? std::string("\n=== Türk Medeni Kanunu ===\n")
+                : "\n=== " + std::string(statute::periodLaw(comparison->statutory.period)) +
+                      " ===\n";
         appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts);
         appendLaterDeathsText(result.text, comparison->laterDeaths);
         result.text += '\n' + compareText(*comparison);

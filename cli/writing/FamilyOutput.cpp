@@ -30,8 +30,16 @@ void appendFraction(std::string& out, statute::Fraction fraction) {
     appendJsonString(out, fraction.text());
 }
 
+// A death the Civil Code of 2002 does not govern: its division names its law,
+// and each heir's usufruct and burden stand beside his share. Later deaths
+// keep the shape they had.
+bool earlierLaw(const StatutoryDivision& division) {
+    return !statute::underTmk(division.period);
+}
+
 void appendHeirJson(std::string& out, const StatutoryHeir& heir,
-                    const std::optional<StatutoryAmounts>& amounts, std::size_t index) {
+                    const std::optional<StatutoryAmounts>& amounts, std::size_t index,
+                    bool usufructs) {
     out += "{\"key\":\"";
     appendUserText(out, heir.key);
     out += "\",\"name\":";
@@ -48,6 +56,12 @@ void appendHeirJson(std::string& out, const StatutoryHeir& heir,
     appendStringList(out, heir.roles, statute::roleKey);
     out += ",\"share\":";
     appendFraction(out, heir.share);
+    if (usufructs) {
+        out += ",\"usufruct\":";
+        appendFraction(out, heir.usufruct);
+        out += ",\"burden\":";
+        appendFraction(out, heir.burden);
+    }
     out += ",\"reserved\":";
     appendFraction(out, heir.reserved);
     if (amounts) {
@@ -101,7 +115,8 @@ std::string roleList(const StatutoryHeir& heir) {
         roles += roles.empty() ? "" : " ve ";
         roles += statute::roleText(role);
     }
-    return roles;
+    // Mülk before 1926: the shares are the Hanafi division's.
+    return roles.empty() ? std::string("Hanafi feraizi") : roles;
 }
 
 // An amount as the command line writes amounts: "1250.50".
@@ -124,7 +139,7 @@ void appendStatutoryJson(std::string& out, const StatutoryDivision& division,
     out += ",\"heirs\":[";
     for (std::size_t i = 0; i < division.heirs.size(); ++i) {
         out += i == 0 ? "" : ",";
-        appendHeirJson(out, division.heirs[i], amounts, i);
+        appendHeirJson(out, division.heirs[i], amounts, i, earlierLaw(division));
     }
     out += "],\"state\":";
     appendFraction(out, division.state);
@@ -135,20 +150,48 @@ void appendStatutoryJson(std::string& out, const StatutoryDivision& division,
     }
     out += ",\"notes\":";
     appendStringList(out, division.notes, [](const std::string& note) { return note; });
+    if (earlierLaw(division)) {
+        out += ",\"period\":";
+        appendJsonString(out, statute::periodKey(division.period));
+        out += ",\"law\":";
+        appendJsonString(out, statute::periodLaw(division.period));
+        out += ",\"verified\":";
+        out += division.warnings.empty() ? "true" : "false";
+        out += ",\"warnings\":";
+        appendStringList(out, division.warnings, [](const std::string& w) { return w; });
+        out += ",\"court\":";
+        if (division.court.empty()) {
+            out += "null";
+        } else {
+            appendJsonString(out, division.court);
+        }
+    }
     out += '}';
 }
 
 void appendStatutoryText(std::string& out, const StatutoryDivision& division,
                          const std::optional<StatutoryAmounts>& amounts) {
-    out += "Türk Medeni Kanunu'na göre yasal mirasçılar (TMK 495-501)\n";
+    if (earlierLaw(division)) {
+        out += "Ölüm tarihindeki hukuka göre yasal mirasçılar: ";
+        out += statute::periodLaw(division.period);
+        out += '\n';
+    } else {
+        out += "Türk Medeni Kanunu'na göre yasal mirasçılar (TMK 495-501)\n";
+    }
     out += "Zümre: ";
     out += division.parentela == 0 ? std::string_view("yok")
                                    : statute::parentelaText(division.parentela);
     out += '\n';
     for (std::size_t i = 0; i < division.heirs.size(); ++i) {
         const StatutoryHeir& heir = division.heirs[i];
-        out += "  " + heirLabel(heir) + ": " + roleList(heir) + "; yasal pay " + heir.share.text() +
-               ", saklı pay " + heir.reserved.text();
+        out += "  " + heirLabel(heir) + ": " + roleList(heir) + "; yasal pay " + heir.share.text();
+        if (!heir.usufruct.isZero()) {
+            out += ", intifa " + heir.usufruct.text();
+        }
+        if (!heir.burden.isZero()) {
+            out += ", intifa yükü " + heir.burden.text();
+        }
+        out += ", saklı pay " + heir.reserved.text();
         if (amounts) {
             out += "; " + liraText(amounts->heirs[i]);
         }
@@ -180,6 +223,12 @@ void appendStatutoryText(std::string& out, const StatutoryDivision& division,
     }
     for (const std::string& note : division.notes) {
         out += "- " + shownText(note) + '\n'; // a note may name a person
+    }
+    for (const std::string& warning : division.warnings) {
+        out += "UYARI: " + warning + '\n';
+    }
+    if (!division.court.empty()) {
+        out += division.court + '\n';
     }
 }
 

@@ -54,6 +54,37 @@ TEST(FamilyCommand, PrintsTheCodesDivisionAsJson) {
     EXPECT_EQ(result["notes"].size(), 3u);
 }
 
+// A death under the 1926 text of the old Civil Code: the spouse's usufruct
+// stands beside the ownership shares, which still add up to one, and the
+// result names its law and the court that certifies it.
+TEST(FamilyCommand, DividesByTheLawOfTheDateOfDeath) {
+    const ProgramRun run = runCli({"--family", "-", "--json"},
+                                  R"({"deathDate": "1975-01-01", "spouse": true,
+                                      "father": {"id": "F", "alive": true},
+                                      "mother": {"id": "M", "alive": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    const Json expectedHeirs = Json::parse(R"([
+        {"key":"spouse","name":null,"paths":["spouse"],"roles":["spouse"],"share":"1/4","usufruct":"1/2","burden":"0","reserved":"1/4"},
+        {"key":"F","name":null,"paths":["father"],"roles":["parent"],"share":"3/8","usufruct":"0","burden":"1/4","reserved":"3/16"},
+        {"key":"M","name":null,"paths":["mother"],"roles":["parent"],"share":"3/8","usufruct":"0","burden":"1/4","reserved":"3/16"}])");
+    EXPECT_EQ(result["heirs"], expectedHeirs);
+    EXPECT_EQ(result["disposable"], "3/8");
+    EXPECT_EQ(result["period"], "mk743-original");
+    EXPECT_EQ(result["law"], "743 sayılı Türk Kanunu Medenisi, 3678 sayılı Kanundan önceki metin");
+    EXPECT_EQ(result["court"], "Noter bu ölüm için mirasçılık belgesi vermez (ölüm "
+                               "23.11.1990'dan önce ve sağ kalan eş var); belge sulh hukuk "
+                               "mahkemesinden istenir.");
+    const ProgramRun text = runCli({"--family", "-"},
+                                   R"({"deathDate": "1975-01-01", "spouse": true,
+                                       "father": {"id": "F", "alive": true}})");
+    EXPECT_NE(text.out.find("  spouse: sağ kalan eş; yasal pay 1/4, intifa 1/2, saklı pay 1/4\n"
+                            "  F (father): ana/baba; yasal pay 3/4, intifa yükü 1/2, saklı pay "
+                            "3/8\n"),
+              std::string::npos)
+        << text.out;
+}
+
 // The bequest is limited by the reserved shares, not by a third: it is paid
 // up to the disposable part, and what is above it is shown.
 TEST(FamilyCommand, LimitsTheBequestToTheDisposablePart) {
@@ -174,10 +205,10 @@ const RefusalRow refusals[] = {
      {"--family", "-", "--json"},
      R"({"spouse": [true, true], "children": [{"id": "C", "alive": true}]})",
      R"({"outcome":"error","code":"TWO_SPOUSES","message":"Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır (TMK 130, 145/1)."})"},
-    {"Before2002",
+    {"SpouseChoiceMissing",
      {"--family", "-", "--json"},
-     R"({"deathDate": "1999-08-17", "children": [{"id": "C", "alive": true}]})",
-     R"({"outcome":"error","code":"BEFORE_2002","message":"1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun uygulanır; bu program onu hesaplamaz."})"},
+     R"({"deathDate": "1975-08-17", "spouse": true, "children": [{"id": "C", "alive": true}]})",
+     R"({"outcome":"error","code":"SPOUSE_CHOICE","message":"Sağ kalan eş (ölüm 23.11.1990'dan önce): mirasın 1/2'sinde intifa hakkını mı, 1/4'ünde mülkiyeti mi seçti? (\"spouseChoice\": \"usufruct\" ya da \"ownership\"; eski veraset ilamında yazar, seçim yapılmamışsa mahkeme belirler; 743 m. 444)."})"},
     {"NotJson",
      {"--family", "-", "--json"},
      "{\"children\": [",

@@ -120,6 +120,11 @@ const RoundTrip roundTrips[] = {
                                       "children": [{"alive": true, "name": "Torun",
                                           "laterDeath": {"deathDate": "2025-01-01"}}],
                                       "mother": {"alive": true, "id": "w"}}}]})"},
+    {"TheQuestionsOfAnEarlierLaw",
+     R"({"deathDate": "1920-01-01", "sex": "male", "property": "unknown",
+         "spouseChoice": "usufruct", "art442": false, "spouse": true,
+         "children": [{"alive": true, "name": "Can", "outOfWedlock": true,
+                       "paternity": "recognition"}]})"},
 };
 
 class FamilyDocumentRoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -151,6 +156,23 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyDocumentRoundTrip, testing::ValuesIn(ro
                          });
 
 // The whole text, so that a key that the reader would not take shows here.
+// The answers the law of an earlier date needs are kept with the family.
+TEST(FamilyDocumentJson, KeepsTheQuestionsOfAnEarlierLaw) {
+    FamilyDocument saved;
+    saved.tree = treeOf(R"({"deathDate": "1920-01-01", "sex": "male", "property": "mevkufe",
+        "spouseChoice": "ownership", "art442": true,
+        "children": [{"alive": true, "outOfWedlock": true, "paternity": "natural"}]})");
+    const Refusable<FamilyDocument> opened = documentOf(familyDocumentJson(saved));
+    ASSERT_TRUE(opened) << opened.refusal().message;
+    const FamilyTree& tree = opened->tree;
+    EXPECT_EQ(tree.property, PropertyKind::mevkufe);
+    EXPECT_EQ(tree.spouseChoice, SpouseChoice::ownership);
+    EXPECT_EQ(tree.art442, std::optional<bool>(true));
+    ASSERT_EQ(tree.children.size(), 1u);
+    EXPECT_TRUE(tree.children[0].outOfWedlock);
+    EXPECT_EQ(tree.children[0].paternity, Paternity::natural);
+}
+
 TEST(FamilyDocumentJson, WritesALaterDeathAsTheHeirsOwnFamily) {
     FamilyDocument document;
     Person son;

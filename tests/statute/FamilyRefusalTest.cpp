@@ -26,10 +26,12 @@ const RefusalCase refusals[] = {
      R"({"spouse": [true, true], "children": [{"id": "C", "alive": true}]})", "TWO_SPOUSES",
      "Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır "
      "(TMK 130, 145/1)"},
-    {"R02_DeathBefore2002",
-     R"({"deathDate": "1999-08-17", "children": [{"id": "C", "alive": true}]})", "BEFORE_2002",
-     "1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun uygulanır; bu program onu "
-     "hesaplamaz"},
+    {"R02_DeathBefore1926WithoutTheKindOfProperty",
+     R"({"deathDate": "1920-08-17", "children": [{"id": "C", "alive": true}]})", "PROPERTY_KIND",
+     "Ölüm 4.10.1926'dan önce: taşınmazın eski (1926 öncesi) tapu kaydında arazi (mîrî), vakıf "
+     "(mevkufe) ya da emlâk/mülk olarak yazılı olduğu girilmelidir (\"property\": \"miri\", "
+     "\"mevkufe\", \"mulk\" ya da bilinmiyorsa \"unknown\"); kayıt örneği Tapu Müdürlüğünden ya "
+     "da TKGM Arşivinden istenebilir"},
     {"TreeNotAnObject", R"([1])", "BAD_INPUT",
      "Geçersiz giriş: aile ağacı bir JSON nesnesi olmalıdır"},
     {"UnknownTopField", R"({"childs": []})", "UNKNOWN_FIELD", "'childs' tanınmayan bir alan"},
@@ -105,9 +107,8 @@ const RefusalCase refusals[] = {
     // The first fault in reading order wins.
     {"FieldsBeforeDate", R"({"deathDate": "1990-01-01", "x": 1})", "UNKNOWN_FIELD",
      "'x' tanınmayan bir alan"},
-    {"DateBeforeSpouses", R"({"spouse": [true, true], "deathDate": "1990-01-01"})", "BEFORE_2002",
-     "1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun uygulanır; bu program onu "
-     "hesaplamaz"},
+    {"DateBeforeSpouses", R"({"spouse": [true, true], "deathDate": "1990-13-01"})", "BAD_DATE",
+     "Ölüm tarihi '1990-13-01' takvimde olmayan bir gün"},
     {"SpousesBeforeChildren", R"({"children": [{}], "spouse": [true, {"alive": true}]})",
      "TWO_SPOUSES",
      "Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır "

@@ -241,6 +241,25 @@ private slots:
         }
     }
 
+    // A death of 1975: the column names the law of the date, and the
+    // widow's usufruct and its burden stand beside the ownership shares.
+    void anEarlierLawNamesItsColumnAndShowsTheUsufruct() {
+        FamilyComparisonModel model;
+        model.setComparison(compared(R"({"sex": "male", "deathDate": "1975-01-01",
+            "spouse": {"alive": true, "name": "Ayşe"},
+            "father": {"alive": true, "name": "Hasan"}})",
+                                     std::nullopt),
+                            nullptr);
+        QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Kanun payı: 743, 1926 metni"));
+        QCOMPARE(model.data(model.index(0, 3), Qt::DisplayRole).toString(),
+                 QStringLiteral("1/4 (intifa 1/2)"));
+        QCOMPARE(model.data(model.index(1, 3), Qt::DisplayRole).toString(),
+                 QStringLiteral("3/4 (intifa yükü 1/2)"));
+        QCOMPARE(model.data(model.index(1, 5), Qt::DisplayRole).toString(),
+                 QStringLiteral("ana/baba (743 m. 440)"));
+    }
+
     void withNobodyToInheritTheViewShowsTheStatesPart() {
         TFamilyComparisonView view;
         EstateFigures figures;

@@ -472,11 +472,14 @@ private slots:
             << QByteArray(R"({"sex": "male", "children": [{"alive": true, "name": "Ali"}]})")
             << QString() << QString() << QString()
             << QStringLiteral("Ali (children[0]) için cinsiyet (erkek/kadın) girilmelidir");
-        QTest::newRow("a death before the Civil Code of 2002")
-            << QByteArray(R"({"sex": "male"})") << QString() << QString()
-            << QStringLiteral("1.1.2001")
-            << QStringLiteral("1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun "
-                              "uygulanır; bu program onu hesaplamaz");
+        QTest::newRow("a death before 23.11.1990 without the spouse's choice")
+            << QByteArray(R"({"sex": "male", "spouse": {"alive": true, "sex": "female"},
+                              "children": [{"alive": true, "sex": "male"}]})")
+            << QString() << QString() << QStringLiteral("1.1.1960")
+            << QStringLiteral("Sağ kalan eş (ölüm 23.11.1990'dan önce): mirasın 1/2'sinde intifa "
+                              "hakkını mı, 1/4'ünde mülkiyeti mi seçti? (\"spouseChoice\": "
+                              "\"usufruct\" ya da \"ownership\"; eski veraset ilamında yazar, "
+                              "seçim yapılmamışsa mahkeme belirler; 743 m. 444)");
         QTest::newRow("a date that is no date")
             << QByteArray(R"({"sex": "male"})") << QString() << QString()
             << QStringLiteral("31.02.2024")

@@ -90,7 +90,23 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
     rows_.clear();
     for (const ComparedPerson& person : comparison.persons) {
         rows_.push_back(rowOf(person, labels));
+        // A usufruct stands beside the ownership share, never in it.
+        if (const auto* heir = harzel::statute::heirOf(comparison.statutory, person.key)) {
+            if (!heir->usufruct.isZero()) {
+                rows_.back().statutory +=
+                    QStringLiteral(" (intifa ") + fraction(heir->usufruct) + QLatin1Char(')');
+            }
+            if (!heir->burden.isZero()) {
+                rows_.back().statutory +=
+                    QStringLiteral(" (intifa yükü ") + fraction(heir->burden) + QLatin1Char(')');
+            }
+        }
     }
+    const std::string_view law = harzel::statute::periodShortName(comparison.statutory.period);
+    lawHeader_ = harzel::statute::underTmk(comparison.statutory.period)
+                     ? QString()
+                     : QStringLiteral("Kanun payı: ") +
+                           QString::fromUtf8(law.data(), static_cast<qsizetype>(law.size()));
     hasAmounts_ = comparison.statutoryAmounts.has_value();
     disposable_ = QStringLiteral("Tasarruf nisabı: ") + fraction(comparison.disposable);
     if (comparison.statutoryAmounts) {
@@ -114,6 +130,7 @@ void FamilyComparisonModel::clear() {
     hasAmounts_ = false;
     disposable_.clear();
     state_.clear();
+    lawHeader_.clear();
     endResetModel();
 }
 
@@ -160,7 +177,12 @@ QVariant FamilyComparisonModel::headerData(int section, Qt::Orientation orientat
         section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return familyColumnHeader(static_cast<FamilyColumn>(section));
+    return columnHeader(static_cast<FamilyColumn>(section));
+}
+
+QString FamilyComparisonModel::columnHeader(FamilyColumn column) const {
+    return column == FamilyColumn::statutory && !lawHeader_.isEmpty() ? lawHeader_
+                                                                      : familyColumnHeader(column);
 }
 
 QString FamilyComparisonModel::htmlTable(const std::vector<FamilyColumn>& columns) const {
@@ -168,8 +190,8 @@ QString FamilyComparisonModel::htmlTable(const std::vector<FamilyColumn>& column
         QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
                        "style=\"border-collapse: collapse\">\n<thead><tr>");
     for (FamilyColumn column : columns) {
-        html += QStringLiteral("<th>") + familyColumnHeader(column).toHtmlEscaped() +
-                QStringLiteral("</th>");
+        html +=
+            QStringLiteral("<th>") + columnHeader(column).toHtmlEscaped() + QStringLiteral("</th>");
     }
     // The header row repeats at the top of every page the table runs onto.
     html += QStringLiteral("</tr></thead>\n");

@@ -79,4 +79,7 @@ private:
     bool hasAmounts_ = false;
     QString disposable_;
     QString state_;
+    // The law of the date over the Civil Code's column, when it is not today's.
+    QString lawHeader_;
+    QString columnHeader(FamilyColumn column) const;
 };

@@ -110,8 +110,8 @@ std::string passedBasis(const statute::Transmission& transmission,
     for (const statute::PassedPart* part : parts) {
         const statute::LaterDeath& death = transmission.estates[part->estate].death;
         basis += basis.empty() ? "" : "; ";
-        basis += statute::personLabel(death.name, death.path) +
-                 " mirasından (TMK 580/2): " + rolesBasis(part->roles);
+        basis += statute::personLabel(death.name, death.path) + " mirasından (TMK 580/2): " +
+                 rolesBasis(part->roles, transmission.estates[part->estate].own.period);
     }
     return basis;
 }
@@ -120,19 +120,21 @@ std::string passedBasis(const statute::Transmission& transmission,
 class TransmissionBasis {
 public:
     TransmissionBasis(const FamilyComparison& comparison, const statute::Transmission& transmission)
-        : transmission_(transmission), first_(heirsOf(comparison.first)),
+        : transmission_(transmission), firstPeriod_(comparison.first.period),
+          first_(heirsOf(comparison.first)),
           parts_(transmission.parts,
                  [](const statute::PassedPart& part) -> std::string_view { return part.heir; }) {}
 
     std::string of(const std::string& key) const {
         const statute::StatutoryHeir* first = first_.find(key);
-        const std::string own = first ? rolesBasis(first->roles) : std::string();
+        const std::string own = first ? rolesBasis(first->roles, firstPeriod_) : std::string();
         const std::string passed = passedBasis(transmission_, parts_.all(key));
         return own.empty() || passed.empty() ? own + passed : own + "; " + passed;
     }
 
 private:
     const statute::Transmission& transmission_;
+    statute::Period firstPeriod_;
     ByKey<statute::StatutoryHeir> first_;
     ByKey<statute::PassedPart> parts_;
 };
@@ -242,7 +244,7 @@ std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
     };
     for (std::size_t i = 0; i < division.heirs.size(); ++i) {
         ComparedPerson person = statutoryRow(comparison, i);
-        person.statutoryBasis = rolesBasis(division.heirs[i].roles);
+        person.statutoryBasis = rolesBasis(division.heirs[i].roles, division.period);
         add(std::move(person));
     }
     const ByKey<NamedPerson> byKey = namedByKey(named);

@@ -5,6 +5,7 @@
 #include "ComparisonRefusals.h"
 #include "HanafiCalculation.h"
 #include "HanafiSuccession.h"
+#include "PeriodSide.h"
 #include "PersonRows.h"
 #include "TreePersons.h"
 #include "harzel/StatutoryTransmission.h"
@@ -118,8 +119,8 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
     if (!deaths) {
         return treeRefusal(deaths.refusal());
     }
-    statute::Refusable<statute::Transmission> transmission =
-        statute::transmitLaterDeaths(tree, comparison.first, statute::NoShare::leaveOut);
+    statute::Refusable<statute::Transmission> transmission = statute::transmitLaterDeaths(
+        tree, comparison.first, statute::NoShare::leaveOut, mulkDivisionOf);
     if (!transmission) {
         return treeRefusal(transmission.refusal());
     }
@@ -184,7 +185,7 @@ bool hasLaterDeaths(const statute::FamilyTree& tree) {
 
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
                                           const std::optional<EstateFigures>& figures) {
-    statute::Refusable<statute::StatutoryDivision> statutory = statute::divideByStatute(tree);
+    statute::Refusable<PeriodSide> statutory = periodSide(tree);
     if (!statutory) {
         return treeRefusal(statutory.refusal());
     }
@@ -197,14 +198,23 @@ Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
         return hanafiRefusal(std::move(calculated.refusal));
     }
     FamilyComparison comparison;
-    comparison.statutory = std::move(statutory.value());
-    comparison.first = comparison.statutory;
-    comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
-    comparison.disposable = comparison.statutory.disposable;
     HanafiSide& hanafi = comparison.hanafi;
     hanafi.family = std::move(family.value());
     hanafi.division = std::move(calculated.calculation->division);
     hanafi.explanation = calculated.calculation->explanation;
+    hanafi.family.notes.insert(hanafi.family.notes.begin(), statutory->hanafiNotes.begin(),
+                               statutory->hanafiNotes.end());
+    if (statutory->statutory) {
+        comparison.statutory = std::move(*statutory.value().statutory);
+    } else {
+        comparison.statutory = mulkDivision(hanafi, treePersons(tree));
+        comparison.statutory.court = statute::courtNote(tree);
+    }
+    comparison.statutory.notes.insert(comparison.statutory.notes.begin(), statutory->notes.begin(),
+                                      statutory->notes.end());
+    comparison.first = comparison.statutory;
+    comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
+    comparison.disposable = comparison.statutory.disposable;
     if (figures) {
         hanafi.amounts = settleDivision(*figures, hanafi.division);
         hanafi.deductionsGiven = figures->funeral > 0 || figures->debts > 0 || figures->bequest > 0;

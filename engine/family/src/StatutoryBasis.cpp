@@ -3,7 +3,7 @@
 
 namespace harzel::family {
 
-std::string rolesBasis(std::span<const statute::StatuteRole> roles) {
+std::string rolesBasis(std::span<const statute::StatuteRole> roles, statute::Period period) {
     std::string basis;
     for (const statute::StatuteRole role : roles) {
         if (!basis.empty()) {
@@ -11,7 +11,7 @@ std::string rolesBasis(std::span<const statute::StatuteRole> roles) {
         }
         basis += statute::roleText(role);
         basis += " (";
-        basis += statute::roleArticle(role);
+        basis += statute::roleArticle(role, period);
         basis += ')';
     }
     return basis;

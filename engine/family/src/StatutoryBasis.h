@@ -11,6 +11,8 @@
 namespace harzel::family {
 
 // Each role with its article, joined by "; "; empty for none.
-std::string rolesBasis(std::span<const statute::StatuteRole> roles);
+// "altsoy (TMK 495)"; under an earlier law its article ("altsoy (743 m. 439)").
+std::string rolesBasis(std::span<const statute::StatuteRole> roles,
+                       statute::Period period = statute::Period::tmk2007);
 
 } // namespace harzel::family

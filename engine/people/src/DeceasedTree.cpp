@@ -16,9 +16,6 @@
 namespace harzel::statute {
 namespace {
 
-// The first date the Civil Code of 2002 governs.
-constexpr DeathDate civilCodeInForce{2002, 1, 1};
-
 std::string dateText(DeathDate date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -179,6 +176,11 @@ void Deriver::childrenOf(std::size_t p, int exceptUnion, const std::string& path
             listedIn_[c] = listing;
             out.push_back(
                 person(c, path + "[" + std::to_string(out.size()) + "]", child.adopted, -1));
+            if (p == deceased_) {
+                // Born out of wedlock matters only towards his own parent (743 art. 443).
+                out.back().outOfWedlock = child.outOfWedlock;
+                out.back().paternity = child.paternity;
+            }
         }
     }
 }
@@ -333,10 +335,6 @@ std::optional<FamilyTree> Deriver::tree(std::size_t d, std::string path) {
                 label(d) + ": ölenin ölüm tarihi YYYY-AA-GG biçiminde girilmelidir"});
         return std::nullopt;
     }
-    if (died->earliest < civilCodeInForce) {
-        refuse(familyRefusal(FamilyFault::before2002));
-        return std::nullopt;
-    }
     return derive(d, died->earliest, std::move(path));
 }
 
@@ -352,6 +350,9 @@ std::optional<FamilyTree> Deriver::derive(std::size_t d, std::optional<DeathDate
     tree.derived = true;
     tree.id = record(d).id;
     tree.name = record(d).name;
+    tree.property = record(d).property;
+    tree.spouseChoice = record(d).spouseChoice;
+    tree.art442 = record(d).art442;
     spouses(tree);
     childrenOf(d, -1, prefix_ + "children", tree.children);
     if (!parents(d, prefix_ + "father", prefix_ + "mother", tree.father, tree.mother)) {

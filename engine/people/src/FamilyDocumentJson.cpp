@@ -3,6 +3,7 @@
 // reading order, so that what is written reads back as the same tree.
 #include "JsonWriter.h"
 #include "harzel/FamilyDocument.h"
+#include "harzel/LawQuestions.h"
 
 #include <string_view>
 
@@ -69,6 +70,14 @@ void writePerson(JsonWriter& out, const Person& person, bool ancestor) {
     }
     writeStatus(out, person.status);
     writePersons(out, "children", person.children);
+    if (person.outOfWedlock && !ancestor) {
+        out.key("outOfWedlock");
+        out.boolean(true);
+    }
+    if (person.paternity != Paternity::unstated && !ancestor) {
+        out.key("paternity");
+        out.string(paternityKey(person.paternity));
+    }
     writeLaterDeath(out, person.laterDeath);
     out.closeObject();
 }
@@ -116,6 +125,19 @@ void writeTree(JsonWriter& out, const FamilyTree& tree) {
     if (tree.sex != Sex::unknown) {
         out.key("sex");
         out.string(sexKey(tree.sex));
+    }
+    // The questions the law of the date asks, after the date, as read.
+    if (tree.property != PropertyKind::unstated) {
+        out.key("property");
+        out.string(propertyKindKey(tree.property));
+    }
+    if (tree.spouseChoice != SpouseChoice::unstated) {
+        out.key("spouseChoice");
+        out.string(spouseChoiceKey(tree.spouseChoice));
+    }
+    if (tree.art442) {
+        out.key("art442");
+        out.boolean(*tree.art442);
     }
     // One spouse is written as an object, as he is usually entered, so that
     // he reads back at the same place: "spouse", not "spouse[0]".

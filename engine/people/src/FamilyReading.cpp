@@ -2,6 +2,7 @@
 #include "harzel/FamilyReading.h"
 
 #include "harzel/LaterDeaths.h"
+#include "harzel/LawQuestions.h"
 
 #include <algorithm>
 #include <array>
@@ -16,20 +17,19 @@ namespace {
 using Kind = TreeValue::Kind;
 using Keys = std::span<const std::string_view>;
 
-constexpr std::array<std::string_view, 8> treeKeys = {
-    "deathDate", "sex", "spouse", "children", "father", "mother", "siblings", "grandparents"};
+constexpr std::array<std::string_view, 11> treeKeys = {
+    "deathDate", "sex",          "spouse",   "children",     "father", "mother",
+    "siblings",  "grandparents", "property", "spouseChoice", "art442"};
 constexpr std::array<std::string_view, 6> spouseKeys = {"alive",  "id",  "name",
                                                         "status", "sex", "laterDeath"};
-constexpr std::array<std::string_view, 8> relativeKeys = {
-    "alive", "id", "name", "sex", "adopted", "status", "children", "laterDeath"};
+constexpr std::array<std::string_view, 10> relativeKeys = {
+    "alive",  "id",       "name",       "sex",          "adopted",
+    "status", "children", "laterDeath", "outOfWedlock", "paternity"};
 constexpr std::array<std::string_view, 8> ancestorKeys = {
     "alive", "id", "name", "sex", "adoptive", "status", "children", "laterDeath"};
 constexpr std::array<std::string_view, 6> grandparentKeys = {
     "paternalGrandfather", "paternalGrandmother", "paternalChildren",
     "maternalGrandfather", "maternalGrandmother", "maternalChildren"};
-
-// The first date the Civil Code of 2002 governs.
-constexpr DeathDate civilCodeInForce{2002, 1, 1};
 
 const TreeValue* member(const TreeValue& object, std::string_view key) {
     for (const TreeMember& m : object.members) {
@@ -138,6 +138,8 @@ private:
     std::string at(std::string_view key) const { return joined(place_.path, key); }
     bool deathDate(const TreeValue* value);
     bool deceasedSex(const TreeValue* value);
+    bool lawQuestions(const TreeValue& value);
+    bool wedlock(const TreeValue& value, std::string_view path, Person& out);
     bool laterDeath(const TreeValue* value, std::string_view path, bool alive, Sex sex,
                     std::vector<FamilyTree>& out);
     bool spouses(const TreeValue* value);
@@ -251,13 +253,57 @@ bool Reader::deathDate(const TreeValue* value) {
         }
         return refuse(FamilyFault::badDate, message);
     }
-    if (*date < civilCodeInForce) {
-        return refuse(FamilyFault::before2002);
-    }
     if (place_.earlierDeath && *date < *place_.earlierDeath) {
         return badInput(at("deathDate"), "önceki ölümün tarihinden önce olamaz");
     }
     tree_.deathDate = date;
+    return true;
+}
+
+// The questions the law of an earlier date asks (the kind of property, the
+// spouse's choice, art. 442): read here, weighed by the division.
+bool Reader::lawQuestions(const TreeValue& value) {
+    if (const TreeValue* property = member(value, "property")) {
+        const std::optional<PropertyKind> kind =
+            property->kind == Kind::string ? propertyKindOf(property->text) : std::nullopt;
+        if (!kind) {
+            return badInput(at("property"), propertyKindExpected);
+        }
+        tree_.property = *kind;
+    }
+    if (const TreeValue* choice = member(value, "spouseChoice")) {
+        const std::optional<SpouseChoice> chosen =
+            choice->kind == Kind::string ? spouseChoiceOf(choice->text) : std::nullopt;
+        if (!chosen) {
+            return badInput(at("spouseChoice"), spouseChoiceExpected);
+        }
+        tree_.spouseChoice = *chosen;
+    }
+    if (const TreeValue* art442 = member(value, "art442")) {
+        if (art442->kind != Kind::boolean) {
+            return badInput(at("art442"), "true ya da false olmalıdır");
+        }
+        tree_.art442 = art442->boolean;
+    }
+    return true;
+}
+
+// A child born out of wedlock and the kind of his paternity (743 art. 443).
+bool Reader::wedlock(const TreeValue& value, std::string_view path, Person& out) {
+    if (const TreeValue* outOfWedlock = member(value, "outOfWedlock")) {
+        if (outOfWedlock->kind != Kind::boolean) {
+            return badInput(joined(path, "outOfWedlock"), "true ya da false olmalıdır");
+        }
+        out.outOfWedlock = outOfWedlock->boolean;
+    }
+    if (const TreeValue* paternity = member(value, "paternity")) {
+        const std::optional<Paternity> kind =
+            paternity->kind == Kind::string ? paternityOf(paternity->text) : std::nullopt;
+        if (!kind) {
+            return badInput(joined(path, "paternity"), paternityExpected);
+        }
+        out.paternity = *kind;
+    }
     return true;
 }
 
@@ -404,7 +450,7 @@ bool Reader::person(const TreeValue& value, std::string path, bool ancestor, Per
         out.adopted = adopted->boolean;
     }
     if (!text(member(value, "id"), joined(at, "id"), out.id) ||
-        !text(member(value, "name"), joined(at, "name"), out.name)) {
+        !text(member(value, "name"), joined(at, "name"), out.name) || !wedlock(value, at, out)) {
         return false;
     }
     if (!out.id.empty() &&
@@ -496,7 +542,8 @@ Refusable<FamilyTree> Reader::read(const TreeValue& value) {
                            : badInput("aile ağacı", "bir JSON nesnesi olmalıdır");
     const Grandparents& g = tree_.grandparents;
     const bool read = whole && deathDate(member(value, "deathDate")) &&
-                      deceasedSex(member(value, "sex")) && spouses(member(value, "spouse")) &&
+                      deceasedSex(member(value, "sex")) && lawQuestions(value) &&
+                      spouses(member(value, "spouse")) &&
                       personList(member(value, "children"), at("children"), tree_.children) &&
                       ancestor(member(value, "father"), at("father"), Sex::male, tree_.father) &&
                       ancestor(member(value, "mother"), at("mother"), Sex::female, tree_.mother) &&

@@ -13,7 +13,7 @@ struct FaultText {
     std::string_view message;
 };
 
-constexpr std::array<FaultText, 23> faultTexts = {{
+constexpr std::array<FaultText, 36> faultTexts = {{
     {FamilyFault::badInput, "BAD_INPUT", "Geçersiz giriş: %s"},
     {FamilyFault::unknownField, "UNKNOWN_FIELD", "'%s' tanınmayan bir alan"},
     {FamilyFault::badDate, "BAD_DATE", "%s"},
@@ -49,6 +49,48 @@ constexpr std::array<FaultText, 23> faultTexts = {{
      "%s: Bir kadının sağ iki eşi olamaz; önceki evlilik sürerken yapılan evlilik batıldır "
      "(TMK 130, 145/1)"},
     {FamilyFault::uncertainDate, "UNCERTAIN_DATE", "%s"},
+    {FamilyFault::propertyKind, "PROPERTY_KIND",
+     "Ölüm 4.10.1926'dan önce: taşınmazın eski (1926 öncesi) tapu kaydında arazi (mîrî), vakıf "
+     "(mevkufe) ya da emlâk/mülk olarak yazılı olduğu girilmelidir (\"property\": \"miri\", "
+     "\"mevkufe\", \"mulk\" ya da bilinmiyorsa \"unknown\"); kayıt örneği Tapu Müdürlüğünden "
+     "ya da TKGM Arşivinden istenebilir"},
+    {FamilyFault::mulkByHanafi, "MULK_HANAFI",
+     "Ölüm 4.10.1926'dan önce ve mülk: miras o zamanın hukukuyla, Hanafi feraizine göre "
+     "bölünür; Hanafi bölümünü isteyin"},
+    {FamilyFault::spouseChoice, "SPOUSE_CHOICE",
+     "Sağ kalan eş (ölüm 23.11.1990'dan önce): mirasın 1/2'sinde intifa hakkını mı, 1/4'ünde "
+     "mülkiyeti mi seçti? (\"spouseChoice\": \"usufruct\" ya da \"ownership\"; eski veraset "
+     "ilamında yazar, seçim yapılmamışsa mahkeme belirler; 743 m. 444)"},
+    {FamilyFault::sexRequired, "SEX_REQUIRED",
+     "Evlilik dışı çocuk girildiğinden mirasbırakanın cinsiyeti girilmelidir (743 m. 443)"},
+    {FamilyFault::paternity, "PATERNITY",
+     "%s: Evlilik dışı çocuğun babalığının türü girilmelidir (\"paternity\": \"recognition\" "
+     "tanıma, \"judgment\" şahsi hükümlü babalık hükmü ya da \"natural\" yalnız mali sonuçlu "
+     "babalık; 743 m. 443)"},
+    {FamilyFault::paternityGap, "PATERNITY_GAP",
+     "%s: Ölüm 11.9.1987 ile 22.11.1990 arasında; Anayasa Mahkemesinin 743 m. 443 kararından "
+     "3678 sayılı Kanuna kadar evlilik dışı çocuğun babasına mirasçılığı kanunda düzenlenmemiştir, "
+     "bu program hesaplamaz"},
+    {FamilyFault::art442, "ART442",
+     "Büyük büyükana ve büyükbabaların, büyükana ve büyükbabaların kardeşlerinin ömür boyu intifa "
+     "hakkı (743 m. 442) bu programda hesaplanmaz"},
+    {FamilyFault::miri1867Partial, "MIRI_1867_PARTIAL",
+     "1284 (1867) tarihli arazi intikal kanunu bu programda yalnız çocuklar ve ölmüş çocuğun "
+     "çocukları için hesaplanır; kaynaklar öteki dereceleri farklı sayar: %s"},
+    {FamilyFault::miriBefore1867, "MIRI_BEFORE_1867",
+     "21.5.1867'den önceki ölümlerde mîrî arazinin intikali (Arazi Kanunnamesi m. 54-59) bu "
+     "programda hesaplanmaz"},
+    {FamilyFault::miriDateUncertain, "MIRI_DATE_UNCERTAIN",
+     "Ölüm 11.12.1912 ile 13.3.1913 arasında: 1913 tarihli arazi kanununun yürürlük tarihi "
+     "kaynaklarla doğrulanamadı; mîrî arazinin hangi kanunla intikal ettiği belli değil"},
+    {FamilyFault::adoptionPre1926, "ADOPTION_PRE1926",
+     "%s evlatlıktır: 4.10.1926'dan önceki arazi intikalinde evlatlık bu programda hesaplanmaz"},
+    {FamilyFault::outOfWedlockPre1926, "OUT_OF_WEDLOCK_PRE1926",
+     "%s evlilik dışı çocuktur: 4.10.1926'dan önceki arazi intikalinde bu programda "
+     "hesaplanmaz"},
+    {FamilyFault::statusPre1926, "STATUS_PRE1926",
+     "%s: 4.10.1926'dan önceki mîrî arazide mirastan yoksunluk ve mirasçılıktan çıkarma bu "
+     "programda hesaplanmaz (mîrî arazi vasiyet edilemezdi)"},
 }};
 
 const FaultText& textOf(FamilyFault fault) {

@@ -3,6 +3,7 @@
 // left out where it holds nothing, so that it reads back as the same
 // document.
 #include "JsonWriter.h"
+#include "harzel/LawQuestions.h"
 #include "harzel/People.h"
 
 namespace harzel::statute {
@@ -48,6 +49,18 @@ void person(JsonWriter& json, const PersonRecord& p) {
     dateField(json, "died", p.died);
     idList(json, "unworthyOf", p.unworthyOf);
     idList(json, "disinheritedBy", p.disinheritedBy);
+    if (p.property != PropertyKind::unstated) {
+        json.key("property");
+        json.string(propertyKindKey(p.property));
+    }
+    if (p.spouseChoice != SpouseChoice::unstated) {
+        json.key("spouseChoice");
+        json.string(spouseChoiceKey(p.spouseChoice));
+    }
+    if (p.art442) {
+        json.key("art442");
+        json.boolean(*p.art442);
+    }
     json.closeObject();
 }
 
@@ -58,12 +71,22 @@ void familyUnion(JsonWriter& json, const FamilyUnion& u) {
         json.key("children");
         json.openArray();
         for (const UnionChild& child : u.children) {
-            if (child.adopted) {
+            if (child.adopted || child.outOfWedlock || child.paternity != Paternity::unstated) {
                 json.openObject();
                 json.key("id");
                 json.string(child.id);
-                json.key("adopted");
-                json.boolean(true);
+                if (child.adopted) {
+                    json.key("adopted");
+                    json.boolean(true);
+                }
+                if (child.outOfWedlock) {
+                    json.key("outOfWedlock");
+                    json.boolean(true);
+                }
+                if (child.paternity != Paternity::unstated) {
+                    json.key("paternity");
+                    json.string(paternityKey(child.paternity));
+                }
                 json.closeObject();
             } else {
                 json.string(child.id);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading of a document of persons: first each field as written, then
 // the family as a whole, each fault named by the persons it concerns.
+#include "harzel/LawQuestions.h"
 #include "harzel/People.h"
 
 #include <algorithm>
@@ -16,11 +17,13 @@ using Kind = TreeValue::Kind;
 constexpr std::array<std::string_view, 10> documentKeys = {
     "harzel", "deceased", "divided", "persons", "unions",
     "estate", "funeral",  "debts",   "bequest", "heirsConsent"};
-constexpr std::array<std::string_view, 7> personKeys = {
-    "id", "name", "sex", "born", "died", "unworthyOf", "disinheritedBy"};
+constexpr std::array<std::string_view, 10> personKeys = {
+    "id",         "name",           "sex",      "born",         "died",
+    "unworthyOf", "disinheritedBy", "property", "spouseChoice", "art442"};
 constexpr std::array<std::string_view, 4> unionKeys = {"partners", "children", "married",
                                                        "divorced"};
-constexpr std::array<std::string_view, 2> childKeys = {"id", "adopted"};
+constexpr std::array<std::string_view, 4> childKeys = {"id", "adopted", "outOfWedlock",
+                                                       "paternity"};
 
 struct AmountKey {
     std::string_view key;
@@ -226,6 +229,29 @@ std::optional<FamilyRefusal> Reader::person(const TreeValue& value, std::size_t 
             ids(member(value, "disinheritedBy"), where + "disinheritedBy", p.disinheritedBy)) {
         return refusal;
     }
+    // The questions of the law of his date of death, for his own estate.
+    if (const TreeValue* property = member(value, "property")) {
+        const std::optional<PropertyKind> kind =
+            property->kind == Kind::string ? propertyKindOf(property->text) : std::nullopt;
+        if (!kind) {
+            return badInput(where + "property " + std::string(propertyKindExpected));
+        }
+        p.property = *kind;
+    }
+    if (const TreeValue* choice = member(value, "spouseChoice")) {
+        const std::optional<SpouseChoice> chosen =
+            choice->kind == Kind::string ? spouseChoiceOf(choice->text) : std::nullopt;
+        if (!chosen) {
+            return badInput(where + "spouseChoice " + std::string(spouseChoiceExpected));
+        }
+        p.spouseChoice = *chosen;
+    }
+    if (const TreeValue* art442 = member(value, "art442")) {
+        if (art442->kind != Kind::boolean) {
+            return badInput(where + "art442 true ya da false olmalıdır");
+        }
+        p.art442 = art442->boolean;
+    }
     std::vector<PersonRecord>& persons = document_.people.persons;
     const auto [known, added] = index_.try_emplace(p.id, persons.size());
     if (!added) {
@@ -291,6 +317,22 @@ std::optional<FamilyRefusal> Reader::familyUnion(const TreeValue& value, std::si
                         return badInput(where + "children.adopted true ya da false olmalıdır");
                     }
                     child.adopted = adopted->boolean;
+                }
+                if (const TreeValue* outOfWedlock = member(item, "outOfWedlock")) {
+                    if (outOfWedlock->kind != Kind::boolean) {
+                        return badInput(where + "children.outOfWedlock true ya da false olmalıdır");
+                    }
+                    child.outOfWedlock = outOfWedlock->boolean;
+                }
+                if (const TreeValue* paternity = member(item, "paternity")) {
+                    const std::optional<Paternity> kind = paternity->kind == Kind::string
+                                                              ? paternityOf(paternity->text)
+                                                              : std::nullopt;
+                    if (!kind) {
+                        return badInput(where + "children.paternity " +
+                                        std::string(paternityExpected));
+                    }
+                    child.paternity = *kind;
                 }
             } else if (auto refusal = text(&item, where + "children", child.id)) {
                 return refusal;

@@ -8,14 +8,14 @@ namespace harzel::statute {
 Fraction HeirLedger::reserveOf(StatuteRole role) const {
     switch (role) {
     case StatuteRole::descendant:
-        return Fraction(1, 2);
+        return reserves_.descendant;
     case StatuteRole::parent:
-        return Fraction(1, 4);
+        return reserves_.parent;
     case StatuteRole::sibling:
-        // 506/3, repealed by Law 5650 for deaths from 10.5.2007.
-        return siblingsReserved_ ? Fraction(1, 8) : Fraction();
+        // TMK 506/3 until Law 5650 (10.5.2007); 743 art. 453 a quarter.
+        return reserves_.sibling;
     case StatuteRole::spouse:
-        return spouseWholeReserve_ ? Fraction::whole(1) : Fraction(3, 4);
+        return reserves_.spouse;
     default:
         return Fraction();
     }

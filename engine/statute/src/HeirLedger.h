@@ -15,7 +15,18 @@ class HeirLedger {
 public:
     // The reserve of each role as a part of the legal share (TMK 506).
     explicit HeirLedger(bool siblingsReserved, bool spouseWholeReserve)
-        : siblingsReserved_(siblingsReserved), spouseWholeReserve_(spouseWholeReserve) {
+        : HeirLedger(Reserves{Fraction(1, 2), Fraction(1, 4),
+                              siblingsReserved ? Fraction(1, 8) : Fraction(),
+                              spouseWholeReserve ? Fraction::whole(1) : Fraction(3, 4)}) {}
+
+    // The reserves of the law of the date of death.
+    struct Reserves {
+        Fraction descendant;
+        Fraction parent;
+        Fraction sibling;
+        Fraction spouse;
+    };
+    explicit HeirLedger(const Reserves& reserves) : reserves_(reserves) {
         heirs_.reserve(expectedHeirs);
         byKey_.reserve(expectedHeirs);
     }
@@ -39,8 +50,7 @@ private:
     // Room for a large family without growing on the way.
     static constexpr std::size_t expectedHeirs = 64;
 
-    bool siblingsReserved_;
-    bool spouseWholeReserve_;
+    Reserves reserves_;
     std::vector<Entry> heirs_;
     // Owned keys: a spouse's key is made for the call that credits him.
     std::unordered_map<std::string, std::size_t> byKey_;

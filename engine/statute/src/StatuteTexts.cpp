@@ -46,6 +46,27 @@ std::string_view roleArticle(StatuteRole role) {
     return roleWords[static_cast<std::size_t>(role)].article;
 }
 
+std::string_view roleArticle(StatuteRole role, Period period) {
+    // In the order of StatuteRole: 743 arts. 439-441 and 444, both texts.
+    constexpr std::array<std::string_view, 8> articles743 = {
+        "743 m. 439", "743 m. 440", "743 m. 440", "743 m. 440",
+        "743 m. 441", "743 m. 441", "743 m. 441", "743 m. 444",
+    };
+    switch (period) {
+    case Period::mk743Original:
+    case Period::mk743Amended:
+        return articles743[static_cast<std::size_t>(role)];
+    case Period::ottomanMiri1867:
+        return "1284 tarihli intikal kanunu";
+    case Period::ottomanMiri1913:
+        return "1913 tarihli intikal kanunu";
+    case Period::ottomanMulk:
+        return "Hanafi feraizi";
+    default:
+        return roleArticle(role);
+    }
+}
+
 std::string_view parentelaText(Parentela parentela) {
     return parentela >= 1 && parentela <= 3 ? parentelaTexts[static_cast<std::size_t>(parentela)]
                                             : std::string_view();

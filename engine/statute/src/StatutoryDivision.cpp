@@ -4,6 +4,8 @@
 #include "harzel/StatutoryDivision.h"
 
 #include "HeirLedger.h"
+#include "PeriodNotes.h"
+#include "PeriodRules.h"
 #include "StatuteNotes.h"
 
 #include <algorithm>
@@ -23,9 +25,6 @@ namespace {
 constexpr std::string_view twoLinesNote =
     " mirasbırakana birden fazla koldan hısımdır; her kolda ayrı pay alır ve payları toplanır "
     "(TMK 495/3, 496/2, 497/2: halefiyet her kökte ayrı işler).";
-
-// The siblings' reserve was repealed by Law 5650, in force 10.5.2007.
-constexpr DeathDate siblingReserveRepealed{2007, 5, 10};
 
 // Takes himself, or leaves a descendant by blood who can (an adoptee of
 // anyone but the deceased does not count, TMK 500).
@@ -97,12 +96,18 @@ std::vector<ParentSide> callableParentSides(const FamilyTree& tree) {
 }
 
 Branch branchOf(const std::optional<Person>& grandparent, const std::vector<Person>& common,
-                bool withSpouse) {
+                ThirdBesideSpouse third) {
     Branch branch;
     if (grandparent && grandparent->takes()) {
         branch.grandparent = &*grandparent;
         return branch;
     }
+    if (third == ThirdBesideSpouse::grandparentsOnly) {
+        // 743 art. 444 as amended by 3678: beside a spouse only the
+        // grandparents themselves take; a dead one's part stays on his side.
+        return branch;
+    }
+    const bool withSpouse = third == ThirdBesideSpouse::theirChildren;
     addEligible(branch.children, common, false);
     if (grandparent) {
         addEligible(branch.children, grandparent->children, false);
@@ -118,7 +123,8 @@ Branch branchOf(const std::optional<Person>& grandparent, const std::vector<Pers
 
 // TMK 497: half to each side, a quarter to each grandparent's branch; an
 // empty branch passes to the same side, an empty side to the other.
-std::vector<std::vector<Branch>> callableGrandparentSides(const FamilyTree& tree, bool withSpouse) {
+std::vector<std::vector<Branch>> callableGrandparentSides(const FamilyTree& tree,
+                                                          ThirdBesideSpouse withSpouse) {
     const Grandparents& g = tree.grandparents;
     const std::array<std::array<Branch, 2>, 2> all = {{
         {branchOf(g.paternalGrandfather, g.paternalChildren, withSpouse),
@@ -159,6 +165,30 @@ void perStirpes(HeirLedger& ledger, Fraction share, const Stirpes& stirpes, Stat
     }
 }
 
+// The 1926 text of 743 art. 443: a child born out of wedlock of a male
+// deceased, recognised or with a judgment of personal effects, takes half a
+// legitimate child's part when he concurs with legitimate descendants.
+std::int64_t weightOf(const Person& child, bool halfShare) {
+    return halfShare && !child.outOfWedlock ? 2 : 1;
+}
+
+void perWeightedStirpes(HeirLedger& ledger, Fraction share, const Stirpes& stirpes,
+                        bool halfShare) {
+    std::int64_t total = 0;
+    for (const Person* head : stirpes) {
+        total += weightOf(*head, halfShare);
+    }
+    for (const Person* head : stirpes) {
+        const Fraction each = share * Fraction(weightOf(*head, halfShare), total);
+        if (head->takes()) {
+            ledger.credit(*head, StatuteRole::descendant, each);
+        } else {
+            perStirpes(ledger, each, childrenWhoCan(*head), StatuteRole::descendant,
+                       StatuteRole::descendant);
+        }
+    }
+}
+
 void divideParents(HeirLedger& ledger, Fraction rest, const std::vector<ParentSide>& sides) {
     const Fraction half = part(rest, sides.size());
     for (const ParentSide& side : sides) {
@@ -186,10 +216,6 @@ void divideGrandparents(HeirLedger& ledger, Fraction rest,
     }
 }
 
-// The spouse's fraction beside each parentela (TMK 499); the whole beside nobody.
-constexpr std::array<std::array<std::int64_t, 2>, 4> spouseFractions = {
-    {{1, 1}, {1, 4}, {1, 2}, {3, 4}}};
-
 const Spouse* spouseWhoTakes(const FamilyTree& tree) {
     const Spouse* spouse = survivingSpouse(tree);
     return spouse && spouse->takes() ? spouse : nullptr;
@@ -204,6 +230,14 @@ bool allFit(const StatutoryDivision& division) {
 } // namespace
 
 Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree) {
+    const Refusable<Period> period = periodOf(tree.deathDate, tree.property);
+    if (!period) {
+        return period.refusal();
+    }
+    return divideByStatute(tree, *period);
+}
+
+Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree, Period period) {
     // The Civil Code marries a man and a woman (TMK 134): a spouse of the
     // deceased's own sex is no spouse of his, and is refused as Hanafi law
     // refuses him.
@@ -212,60 +246,106 @@ Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree) {
             return familyRefusal(FamilyFault::sexConflict, personLabel(each.name, each.path));
         }
     }
+    if (period == Period::ottomanMulk) {
+        return familyRefusal(FamilyFault::mulkByHanafi);
+    }
+    if (std::optional<FamilyRefusal> refusal = periodQuestions(tree, period)) {
+        return std::move(*refusal);
+    }
+    if (period == Period::ottomanMiri1867) {
+        return divideByLandLaw1867(tree);
+    }
+    const PeriodRules rules = rulesOf(period, tree.spouseChoice);
     StatutoryDivision division;
-    division.siblingsReserved = tree.deathDate && *tree.deathDate < siblingReserveRepealed;
+    division.period = period;
+    division.siblingsReserved = period == Period::tmk2002;
     const Spouse* spouse = spouseWhoTakes(tree);
     const bool withSpouse = spouse != nullptr;
 
+    // Before 11.9.1987 a male deceased's child born out of wedlock with only
+    // a financial paternity judgment is no heir (743 art. 443, 1926 text).
+    const bool fatherSide = period == Period::mk743Original && tree.sex == Sex::male;
     Callable callable;
     callable.children = callableChildren(tree);
+    if (fatherSide) {
+        std::erase_if(callable.children, [](const Person* child) {
+            return child->outOfWedlock && child->paternity == Paternity::natural;
+        });
+    }
     if (!callable.children.empty()) {
         division.parentela = 1;
     } else if (callable.parentSides = callableParentSides(tree); !callable.parentSides.empty()) {
         division.parentela = 2;
-    } else if (callable.grandparentSides = callableGrandparentSides(tree, withSpouse);
+    } else if (callable.grandparentSides = callableGrandparentSides(
+                   tree, withSpouse ? rules.third : ThirdBesideSpouse::everyone);
                !callable.grandparentSides.empty()) {
         division.parentela = 3;
     }
+    const auto p = static_cast<std::size_t>(division.parentela);
+    if (withSpouse && period == Period::mk743Original && p == 1 &&
+        tree.spouseChoice == SpouseChoice::unstated) {
+        return familyRefusal(FamilyFault::spouseChoice);
+    }
 
-    const auto& [spouseNumerator, spouseDenominator] =
-        spouseFractions[static_cast<std::size_t>(division.parentela)];
-    const Fraction spousePart =
-        withSpouse ? Fraction(spouseNumerator, spouseDenominator) : Fraction();
+    const Fraction spousePart = withSpouse ? rules.spouseOwnership[p] : Fraction();
+    const Fraction usufruct = withSpouse ? rules.spouseUsufruct[p] : Fraction();
     const Fraction rest = Fraction::whole(1) - spousePart;
 
-    // The spouse's reserve is the whole legal share beside descendants or
-    // the second parentela, three quarters of it otherwise (TMK 506/4).
-    HeirLedger ledger(division.siblingsReserved,
-                      division.parentela == 1 || division.parentela == 2);
+    HeirLedger ledger(HeirLedger::Reserves{rules.descendantReserve, rules.parentReserve,
+                                           rules.siblingReserve, rules.spouseReserve[p]});
     if (spouse) {
         ledger.creditSpouse(*spouse, spousePart);
     }
     switch (division.parentela) {
-    case 1:
-        perStirpes(ledger, rest, callable.children, StatuteRole::descendant,
-                   StatuteRole::descendant);
+    case 1: {
+        const bool legitimate =
+            std::any_of(callable.children.begin(), callable.children.end(),
+                        [](const Person* child) { return !child->outOfWedlock; });
+        perWeightedStirpes(ledger, rest, callable.children, fatherSide && legitimate);
         break;
+    }
     case 2:
         divideParents(ledger, rest, callable.parentSides);
         break;
     case 3:
-        divideGrandparents(ledger, rest, callable.grandparentSides, withSpouse);
+        divideGrandparents(ledger, rest, callable.grandparentSides,
+                           withSpouse && rules.third == ThirdBesideSpouse::theirChildren);
         break;
     default:
         break;
     }
     const bool stateTakes = ledger.empty();
+    if (stateTakes && tree.art442 == true &&
+        (period == Period::mk743Original || period == Period::mk743Amended)) {
+        return familyRefusal(FamilyFault::art442);
+    }
     division.state = Fraction::whole(stateTakes ? 1 : 0);
     division.heirs = std::move(ledger).heirs();
-    division.disposable = Fraction::whole(1);
-    for (const StatutoryHeir& heir : division.heirs) {
-        division.disposable = division.disposable - heir.reserved;
+    // The usufruct burdens the other owners' shares pro rata [reading].
+    const Fraction burdened = Fraction::whole(1) - spousePart;
+    for (StatutoryHeir& heir : division.heirs) {
+        if (spouse && heir.key == spouse->key()) {
+            heir.usufruct = usufruct;
+        } else if (!usufruct.isZero()) {
+            heir.burden = usufruct * heir.share / burdened;
+        }
+    }
+    division.disposable = Fraction::whole(rules.bequeathable ? 1 : 0);
+    if (rules.bequeathable) {
+        for (const StatutoryHeir& heir : division.heirs) {
+            division.disposable = division.disposable - heir.reserved;
+        }
     }
     if (!allFit(division)) {
         return familyRefusal(FamilyFault::tooLarge);
     }
-    division.notes = statuteNotes(tree, division);
+    if (period == Period::tmk2002 || period == Period::tmk2007) {
+        division.notes = statuteNotes(tree, division);
+    } else {
+        division.notes = periodNotes(tree, division);
+    }
+    division.warnings = periodWarnings(tree, division);
+    division.court = courtNote(tree);
     for (const StatutoryHeir& heir : division.heirs) {
         if (heir.paths.size() > 1) {
             division.notes.push_back(personLabel(heir.name, heir.key) + std::string(twoLinesNote));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -41,7 +42,7 @@ bool fits(const StatutoryDivision& division) {
 } // namespace
 
 Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDivision first,
-                                            NoShare noShare) {
+                                            NoShare noShare, const MulkDivision& mulk) {
     Refusable<std::vector<LaterDeath>> deaths = laterDeathsOf(tree);
     if (!deaths) {
         return deaths.refusal();
@@ -60,6 +61,22 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
         }
     };
     reindex();
+    // What of each owner's share each living usufruct burdens, by holder: a
+    // usufruct ends with its holder (TMK 796), a burden passes with the share.
+    std::map<std::string, std::map<std::string, Fraction>> burdens;
+    const auto noteBurdens = [&](const StatutoryDivision& division, Fraction scale) {
+        for (const StatutoryHeir& owner : division.heirs) {
+            if (owner.burden.isZero()) {
+                continue;
+            }
+            for (const StatutoryHeir& holder : division.heirs) {
+                if (!holder.usufruct.isZero()) {
+                    burdens[owner.key][holder.key] += scale * owner.burden;
+                }
+            }
+        }
+    };
+    noteBurdens(result, Fraction::whole(1));
     const auto heirNamed = [&](const std::string& key) {
         const auto found = index.find(key);
         return found == index.end()
@@ -76,7 +93,18 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
             transmission.leftOut.push_back(std::move(death));
             continue;
         }
-        Refusable<StatutoryDivision> own = divideByStatute(*death.family);
+        // Each by the law of his own date; a step before 1926 without the
+        // kind of the property takes the first estate's.
+        const FamilyTree& family = *death.family;
+        const Refusable<Period> period =
+            periodOf(family.deathDate,
+                     family.property == PropertyKind::unstated ? tree.property : family.property);
+        if (!period) {
+            return period.refusal();
+        }
+        Refusable<StatutoryDivision> own = *period == Period::ottomanMulk && mulk
+                                               ? mulk(family)
+                                               : divideByStatute(family, *period);
         if (!own) {
             return own.refusal();
         }
@@ -84,6 +112,11 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
         // His right to a reserve against the first deceased's dispositions
         // is part of his estate too and passes in the same proportion.
         const Fraction reserved = holder->reserved;
+        std::map<std::string, Fraction> carried = std::move(burdens[death.key]);
+        burdens.erase(death.key);
+        for (auto& [owner, byHolder] : burdens) {
+            byHolder.erase(death.key);
+        }
         result.heirs.erase(holder);
         reindex();
         dead.insert(death.key);
@@ -106,14 +139,32 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
                 to = result.heirs.end() - 1;
             }
             to->share += passed * heir.share;
+            to->usufruct += passed * heir.usufruct;
+            for (const auto& [usufructuary, burden] : carried) {
+                burdens[heir.key][usufructuary] += burden * heir.share;
+            }
             to->reserved += reserved * heir.share;
             addOnce(to->paths, heir.paths);
             addOnce(to->roles, heir.roles);
             transmission.parts.push_back({heir.key, estate, passed * heir.share, heir.roles});
         }
+        noteBurdens(own.value(), passed);
         transmission.estates.push_back({std::move(death), passed, std::move(own.value())});
         if (!fits(result)) {
             return familyRefusal(FamilyFault::tooLarge);
+        }
+    }
+    const bool sameDay = std::any_of(
+        transmission.estates.begin(), transmission.estates.end(), [&](const PassedEstate& e) {
+            return tree.deathDate && e.death.family->deathDate == tree.deathDate;
+        });
+    if (sameDay) {
+        result.court = courtNote(tree, true);
+    }
+    for (StatutoryHeir& heir : result.heirs) {
+        heir.burden = Fraction();
+        for (const auto& [usufructuary, burden] : burdens[heir.key]) {
+            heir.burden += burden;
         }
     }
     return transmission;

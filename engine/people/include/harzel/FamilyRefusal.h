@@ -38,6 +38,21 @@ enum class FamilyFault {
     twoParents,
     twoHusbands,
     uncertainDate,
+    // The law of the date of death asks what the tree does not say, or
+    // reaches what the program does not divide.
+    propertyKind,
+    mulkByHanafi,
+    spouseChoice,
+    sexRequired,
+    paternity,
+    paternityGap,
+    art442,
+    miri1867Partial,
+    miriBefore1867,
+    miriDateUncertain,
+    adoptionPre1926,
+    outOfWedlockPre1926,
+    statusPre1926,
 };
 
 struct FamilyRefusal {

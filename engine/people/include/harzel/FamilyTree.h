@@ -17,6 +17,21 @@ enum class Sex { unknown, male, female };
 // disinheritance (TMK 510-511) makes him count as predeceased.
 enum class HeirStatus { none, unworthy, disinherited };
 
+// How a child born out of wedlock is tied to his father, which the 1926 text
+// of the old Civil Code weighed (743 art. 443): recognition or a judgment
+// with personal effects made him an heir, a judgment for maintenance only
+// ("tabii babalık") did not.
+enum class Paternity { unstated, recognition, judgment, natural };
+
+// The kind of a property left before 4.10.1926: mülk passed by feraiz, state
+// (mîrî) and waqf (mevkufe) land by the land-succession laws; "unknown" asks
+// for both divisions side by side.
+enum class PropertyKind { unstated, mulk, miri, mevkufe, unknown };
+
+// What a surviving spouse beside descendants chose under the 1926 text
+// (743 art. 444): the usufruct of half or the ownership of a quarter.
+enum class SpouseChoice { unstated, usufruct, ownership };
+
 struct FamilyTree;
 
 struct Person {
@@ -24,7 +39,9 @@ struct Person {
     std::string id;
     std::string name;
     Sex sex = Sex::unknown;
-    bool adopted = false; // adopted by the person in whose list he stands
+    bool adopted = false;      // adopted by the person in whose list he stands
+    bool outOfWedlock = false; // the deceased's own child born out of wedlock
+    Paternity paternity = Paternity::unstated;
     HeirStatus status = HeirStatus::none;
     std::vector<Person> children;
     // Empty, or his own family when he survived the deceased and died before
@@ -87,6 +104,11 @@ struct FamilyTree {
     // out with a note, for nobody claimed him an heir; an entered one is
     // refused (NOT_HEIR).
     bool derived = false;
+    // Asked only where the law of the date of death needs them.
+    PropertyKind property = PropertyKind::unstated;
+    SpouseChoice spouseChoice = SpouseChoice::unstated;
+    // A great-grandparent or a grandparent's sibling survived (743 art. 442).
+    std::optional<bool> art442;
 };
 
 // The spouse alive at the death, if any; he may still not take (status).

@@ -51,13 +51,19 @@ struct PersonRecord {
     std::optional<FamilyDate> died;
     std::vector<std::string> unworthyOf;     // TMK 578, the Hanafi killer: their estates
     std::vector<std::string> disinheritedBy; // TMK 510-511
+    // What the law of his date of death asks of his own estate.
+    PropertyKind property = PropertyKind::unstated;
+    SpouseChoice spouseChoice = SpouseChoice::unstated;
+    std::optional<bool> art442;
 
     bool operator==(const PersonRecord&) const = default;
 };
 
 struct UnionChild {
     std::string id;
-    bool adopted = false; // by both partners
+    bool adopted = false;      // by both partners
+    bool outOfWedlock = false; // of his father, for the old Civil Code (743 art. 443)
+    Paternity paternity = Paternity::unstated;
 
     bool operator==(const UnionChild&) const = default;
 };

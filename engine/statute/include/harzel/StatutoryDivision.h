@@ -7,6 +7,7 @@
 
 #include "harzel/FamilyRefusal.h"
 #include "harzel/FamilyTree.h"
+#include "harzel/Period.h"
 #include "harzel/StatuteFraction.h"
 
 #include <string>
@@ -38,8 +39,13 @@ struct StatutoryHeir {
     std::string name;
     std::vector<std::string> paths; // every place he takes through, in the order divided
     std::vector<StatuteRole> roles; // each once, in the order first met
-    Fraction share;
+    Fraction share;                 // of the ownership: the shares and the State's add up to 1
     Fraction reserved;
+    // A usufruct is no share (743 art. 444, 1926 text): the spouse's
+    // usufruct, and the part of this heir's share it burdens, both of the
+    // whole estate; never added to `share`.
+    Fraction usufruct;
+    Fraction burden;
 };
 
 struct StatutoryDivision {
@@ -49,11 +55,23 @@ struct StatutoryDivision {
     Fraction disposable;              // 1 - the reserved shares
     bool siblingsReserved = false;    // a death from 1.1.2002 to 9.5.2007
     std::vector<std::string> notes;   // why, with the articles, in Turkish
+    Period period = Period::tmk2007;  // the law of the date of death
+    // Where the sources are silent: each point the division rests on
+    // without a source, in Turkish; empty when every rule is sourced.
+    std::vector<std::string> warnings;
+    // Why a notary will not issue the certificate and the sulh hukuk court
+    // must; empty when a notary can.
+    std::string court;
 };
 
-// Divides a tree read by readFamilyTree; refuses only a figure too large to
-// hold exactly (OVERFLOW).
+// Divides a tree read by readFamilyTree by the law of its date of death
+// (today's law without a date); refuses a figure too large to hold exactly
+// (OVERFLOW) and what the law of the date asks and the tree does not say
+// (PROPERTY_KIND, SPOUSE_CHOICE, PATERNITY, ...).
 Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree);
+// The same by the law of `period`. Mülk before 1926 is the Hanafi
+// division's (MULK_HANAFI).
+Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree, Period period);
 
 // "descendant", "nephew-or-further", as the JSON writes them.
 std::string_view roleKey(StatuteRole role);
@@ -61,6 +79,8 @@ std::string_view roleKey(StatuteRole role);
 std::string_view roleText(StatuteRole role);
 // The article a role takes by: "TMK 495" for a descendant.
 std::string_view roleArticle(StatuteRole role);
+// The same under the law of `period`: "743 m. 439" for a descendant of 1960.
+std::string_view roleArticle(StatuteRole role, Period period);
 // "1. zümre (altsoy)"; "" for 0.
 std::string_view parentelaText(Parentela parentela);
 

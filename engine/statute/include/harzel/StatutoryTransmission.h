@@ -14,6 +14,7 @@
 #include "harzel/StatutoryDivision.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,13 @@ struct Transmission {
 // estate (NOT_HEIR, unless `noShare` leaves him out), a person who is an heir of a later death
 // after he died himself (BAD_INPUT), a later death entered twice (BAD_INPUT) and a figure too large
 // to hold (OVERFLOW).
+// A later death of mülk before 1926 passes by feraiz: whoever can divide by
+// Hanafi law gives its division as the Code's (without one it is refused,
+// MULK_HANAFI).
+using MulkDivision = std::function<Refusable<StatutoryDivision>(const FamilyTree&)>;
+
 Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDivision first,
-                                            NoShare noShare = NoShare::refuse);
+                                            NoShare noShare = NoShare::refuse,
+                                            const MulkDivision& mulk = {});
 
 } // namespace harzel::statute
