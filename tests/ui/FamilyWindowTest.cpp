@@ -262,7 +262,9 @@ private slots:
         saving.showDocument(document);
         QCOMPARE(saving.writeFile(path), QString());
         QCOMPARE(contentOf(path), QByteArray::fromStdString(familyDocumentJson(document)));
-        QCOMPARE(saving.windowTitle(), QStringLiteral("Aile — aile.harzel"));
+        // The title's "[*]" shows no mark: the family is its file's.
+        QCOMPARE(saving.windowTitle(), QStringLiteral("Aile — aile.harzel[*]"));
+        QVERIFY(!saving.isWindowModified());
 
         TAileForm opening;
         opening.showDocument({});

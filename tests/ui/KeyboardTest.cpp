@@ -255,9 +255,10 @@ private slots:
             persons << QString::fromStdString(person.name + " " + person.hanafi.text());
         }
         QCOMPARE(persons, (QStringList{"Ali 2/3", "Elif 1/3"}));
-        // Escape closes the window.
+        // Escape never closes the window with its family.
         press(Qt::Key_Escape);
-        QVERIFY(!aile.isVisible());
+        QVERIFY(aile.isVisible());
+        QCOMPARE(aile.comparison()->persons.size(), std::size_t{2});
     }
 };
 

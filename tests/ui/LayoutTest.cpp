@@ -210,6 +210,7 @@ private slots:
                                                  "debtsEdit",
                                                  "bequestEdit",
                                                  "consentCheck",
+                                                 "newButton",
                                                  "openButton",
                                                  "saveButton",
                                                  "saveAsButton",

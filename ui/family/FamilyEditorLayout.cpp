@@ -115,7 +115,7 @@ void FamilyEditor::createControls() {
     sexLabel = makeCaption(this, "sexLabel", "&Cinsiyeti:", sexBox);
     aliveCheck = new QCheckBox(QStringLiteral("Ölüm anında sa&ğ"), this);
     aliveCheck->setObjectName(QStringLiteral("aliveCheck"));
-    adoptedCheck = new QCheckBox(QStringLiteral("E&vlatlık"), this);
+    adoptedCheck = new QCheckBox(QStringLiteral("Evlatl&ık"), this);
     adoptedCheck->setObjectName(QStringLiteral("adoptedCheck"));
     adoptedCheck->setToolTip(QStringLiteral("Üstündeki kişinin evlat edindiği çocuk."));
     statusBox = new QComboBox(this);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QUndoStack>
 
 using harzel::statute::FamilyDocument;
 
@@ -36,12 +37,16 @@ std::string plainAmount(harzel::Kurus kurus) {
 TAileForm::TAileForm() {
     createControls();
     connectControls();
+    createUndo();
     pressButtonsWithEnter(*this);
-    closeWithEscape(*this);
+    // Escape closes a dialog of this window, never the window with its family.
     showTitle();
 }
 
 void TAileForm::connectControls() {
+    connect(newButton, &QPushButton::clicked, this, &TAileForm::newFamily);
+    connect(new QShortcut(QKeySequence::New, this), &QShortcut::activated, this,
+            &TAileForm::newFamily);
     connect(openButton, &QPushButton::clicked, this, &TAileForm::openClick);
     connect(saveButton, &QPushButton::clicked, this, &TAileForm::saveClick);
     connect(saveAsButton, &QPushButton::clicked, this, &TAileForm::saveAsClick);
@@ -111,6 +116,7 @@ void TAileForm::showDocument(const FamilyDocument& document) {
     }
     consentCheck->setChecked(document.heirsConsent);
     pages->setCurrentIndex(0);
+    forgetEdits();
 }
 
 QString TAileForm::readFile(const QString& path) {
@@ -145,6 +151,7 @@ QString TAileForm::writeFile(const QString& path, const SaveCaution& allowed) {
                (failure->reason.isEmpty() ? QString() : QStringLiteral(": ") + failure->reason);
     }
     filePath_ = path;
+    undoStack->setClean();
     showTitle();
     return {};
 }
@@ -164,6 +171,9 @@ bool TAileForm::saveFile(const QString& path) {
 }
 
 void TAileForm::openClick() {
+    if (!maySetAside()) {
+        return;
+    }
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Aile dosyasını aç"),
                                                       QFileInfo(filePath_).path(),
                                                       QString::fromUtf8(familyFileFilter));
@@ -191,8 +201,10 @@ void TAileForm::saveAsClick() {
 }
 
 void TAileForm::showTitle() {
+    // "[*]" is where the mark of unsaved changes goes.
     const QString title = QStringLiteral("Aile");
-    setWindowTitle(filePath_.isEmpty()
-                       ? title
-                       : title + QStringLiteral(" — ") + QFileInfo(filePath_).fileName());
+    setWindowTitle((filePath_.isEmpty()
+                        ? title
+                        : title + QStringLiteral(" — ") + QFileInfo(filePath_).fileName()) +
+                   QStringLiteral("[*]"));
 }

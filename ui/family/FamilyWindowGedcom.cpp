@@ -71,6 +71,9 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
 }
 
 void TAileForm::gedcomClick() {
+    if (!maySetAside()) {
+        return;
+    }
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("GEDCOM dosyasından al"), QString(),
         QStringLiteral("GEDCOM dosyası (*.ged *.GED);;Bütün dosyalar (*)"));

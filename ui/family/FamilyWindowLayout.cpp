@@ -65,11 +65,13 @@ void TAileForm::createControls() {
     funeralEdit = makeAmountEdit(this, "funeralEdit", funeralLabel, amountWidth);
     debtsLabel = makeAmountLabel(this, "debtsLabel", harzel::AmountField::debts, "B");
     debtsEdit = makeAmountEdit(this, "debtsEdit", debtsLabel, amountWidth);
-    bequestLabel = makeAmountLabel(this, "bequestLabel", harzel::AmountField::bequest, "y");
+    bequestLabel = makeAmountLabel(this, "bequestLabel", harzel::AmountField::bequest, "V");
     bequestEdit = makeAmountEdit(this, "bequestEdit", bequestLabel, amountWidth);
     consentCheck = new QCheckBox(QString::fromUtf8(consentCaption), this);
     consentCheck->setObjectName(QStringLiteral("consentCheck"));
 
+    newButton = makeButton(this, "newButton", "&Yeni");
+    newButton->setToolTip(QStringLiteral("Boş bir aileyle yeniden başlar (Ctrl+N)."));
     openButton = makeButton(this, "openButton", "A&ç...");
     openButton->setToolTip(QStringLiteral("Kaydedilmiş bir aileyi açar (Ctrl+O)."));
     saveButton = makeButton(this, "saveButton", "K&aydet");
@@ -104,6 +106,7 @@ void TAileForm::createControls() {
     amounts->setColumnStretch(3, 1);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(newButton);
     buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
     buttons->addWidget(saveAsButton);

@@ -87,6 +87,7 @@ void TAileForm::hesaplaClick() {
 }
 
 void TAileForm::familyChanged() {
+    recordEdit();
     if (comparison_) {
         comparison_.reset();
         comparisonView->clear();
