@@ -7,6 +7,7 @@
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyTreeModel.h"
+#include "GedcomReportForm.h"
 #include "LaterDeathForm.h"
 #include "ProgramOptions.h"
 #include "StartupFamily.h"
@@ -25,7 +26,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -551,6 +555,46 @@ private slots:
         QVERIFY2(report.at(0).endsWith(QStringLiteral(". satırı: düzey 0 iken 3 geliyor; satır bir "
                                                       "üstündeki satırın altında okundu")),
                  qPrintable(report.at(0)));
+    }
+
+    // The list of a large family's persons not placed is a scrolled list in a
+    // dialog inside the screen, opened again by "Gözden geçir..." until
+    // another family takes the window's place.
+    void theGedcomListFitsAndOpensAgain() {
+        TAileForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.reviewButton->isEnabled());
+        const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/gramps-example.ged"));
+        QStringList report;
+        QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@I0071@"), &report), QString());
+        QCOMPARE(report.size(), 29);
+        QVERIFY(form.reviewButton->isEnabled());
+        form.reviewButton->click();
+        TGedcomReportForm* dialog = form.gedcomReportForm;
+        QVERIFY(dialog != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->personList->count(), report.size());
+        QCOMPARE(dialog->personList->item(0)->text(), report.front());
+        QCOMPARE(dialog->headingLabel->text(),
+                 QStringLiteral("Dosyanın okunurken düzeltilenleri, ağaca yerleştirilemeyen ya da "
+                                "gözden geçirilmesi gereken kişiler (%1):")
+                     .arg(report.size()));
+        const QRect room = dialog->screen()->availableGeometry();
+        QVERIFY2(room.contains(dialog->frameGeometry().marginsAdded(QMargins(0, 0, 16, 48))),
+                 qPrintable(QStringLiteral("%1 × %2 in %3 × %4")
+                                .arg(dialog->frameGeometry().width())
+                                .arg(dialog->frameGeometry().height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(dialog->personList->verticalScrollBar()->maximum() > 0);
+        dialog->okButton->click();
+        QVERIFY(!dialog->isVisible());
+        form.reviewButton->click();
+        QVERIFY(dialog->isVisible());
+        dialog->accept();
+        form.showDocument({});
+        QVERIFY(!form.reviewButton->isEnabled());
     }
 
     void aGedcomFileRefused_data() {

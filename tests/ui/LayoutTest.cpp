@@ -215,6 +215,7 @@ private slots:
                                                  "saveButton",
                                                  "saveAsButton",
                                                  "gedcomButton",
+                                                 "reviewButton",
                                                  "hesaplaButton",
                                                  "printButton",
                                                  "pdfButton"};

@@ -52,6 +52,7 @@ void TAileForm::connectControls() {
     connect(saveAsButton, &QPushButton::clicked, this, &TAileForm::saveAsClick);
     connect(hesaplaButton, &QPushButton::clicked, this, &TAileForm::hesaplaClick);
     connect(gedcomButton, &QPushButton::clicked, this, &TAileForm::gedcomClick);
+    connect(reviewButton, &QPushButton::clicked, this, &TAileForm::showGedcomReport);
     connect(printButton, &QPushButton::clicked, this, &TAileForm::printClick);
     connect(pdfButton, &QPushButton::clicked, this, &TAileForm::pdfClick);
     connect(editor, &FamilyEditor::changed, this, &TAileForm::familyChanged);
@@ -116,6 +117,8 @@ void TAileForm::showDocument(const FamilyDocument& document) {
     }
     consentCheck->setChecked(document.heirsConsent);
     pages->setCurrentIndex(0);
+    gedcomReport_.clear();
+    reviewButton->setEnabled(false);
     forgetEdits();
 }
 

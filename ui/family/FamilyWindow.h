@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QUndoStack;
+class TGedcomReportForm;
 class QAction;
 class QVBoxLayout;
 
@@ -78,6 +79,10 @@ public:
     // tree has no place for and those to look at, each with why. Returns why
     // it could not, or an empty string.
     QString takeGedcom(const QByteArray& bytes, const QString& deceasedXref, QStringList* report);
+    // The list of the last import's persons not placed, in its own dialog;
+    // "Gözden geçir..." opens it again.
+    void showGedcomReport();
+    TGedcomReportForm* gedcomReportForm = nullptr;
     // The last result shown, for the page: nothing once the family or an
     // amount changed after it.
     const std::optional<harzel::family::FamilyComparison>& comparison() const {
@@ -110,6 +115,7 @@ public:
     QPushButton* saveButton = nullptr;
     QPushButton* saveAsButton = nullptr;
     QPushButton* gedcomButton = nullptr; // "GEDCOM'dan al..."
+    QPushButton* reviewButton = nullptr; // "Gözden geçir...": the import's list again
     QPushButton* hesaplaButton = nullptr;
     QPushButton* printButton = nullptr; // "Yazdır..."
     QPushButton* pdfButton = nullptr;   // "PDF olarak kaydet..."
@@ -161,4 +167,5 @@ private:
     FamilyState recorded_; // what the window held after the last step
     bool restoring_ = false;
     int typingRun_ = 1;
+    QStringList gedcomReport_;
 };

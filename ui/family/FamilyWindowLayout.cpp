@@ -80,6 +80,10 @@ void TAileForm::createControls() {
     gedcomButton = makeButton(this, "gedcomButton", "&GEDCOM'dan al...");
     gedcomButton->setToolTip(QStringLiteral("Soy ağacı programlarının yazdığı bir GEDCOM "
                                             "dosyasından mirasbırakanın ailesini alır."));
+    reviewButton = makeButton(this, "reviewButton", "G&özden geçir...");
+    reviewButton->setToolTip(QStringLiteral("GEDCOM dosyasından alınırken ağaca yerleştirilemeyen "
+                                            "ya da gözden geçirilmesi gereken kişiler."));
+    reviewButton->setEnabled(false);
     hesaplaButton = makeButton(this, "hesaplaButton", "&Hesapla");
     hesaplaButton->setIcon(QIcon(QStringLiteral(":/harzel/hesapla.png")));
     printButton = makeButton(this, "printButton", "Ya&zdır...");
@@ -111,6 +115,7 @@ void TAileForm::createControls() {
     buttons->addWidget(saveButton);
     buttons->addWidget(saveAsButton);
     buttons->addWidget(gedcomButton);
+    buttons->addWidget(reviewButton);
     buttons->addStretch(1);
     buttons->addWidget(printButton);
     buttons->addWidget(pdfButton);
