@@ -2,6 +2,7 @@
 #include "Windows.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 // Form1 and ZEForm refer to windows created after them; they only keep the
@@ -19,6 +20,8 @@ Windows::Windows(harzel::CalculationState& state)
     // about.
     QObject::connect(&Form1, &TForm1::caseCleared, &AileForm, &TAileForm::newFamily);
     Form1.installEventFilter(&askBeforeQuitting);
+    // The first key typed at start goes into the first box.
+    Form1.Editz->setFocus();
 }
 
 bool Windows::AskBeforeQuitting::eventFilter(QObject* watched, QEvent* event) {

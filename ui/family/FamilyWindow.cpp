@@ -32,6 +32,24 @@ std::string plainAmount(harzel::Kurus kurus) {
     return std::to_string(kurus / 100) + "." + (cents.size() == 1 ? "0" : "") + cents;
 }
 
+// What F1 shows: the window in a few lines, and its keys.
+constexpr const char* familyHelp =
+    "<p><b>Aile</b> penceresinde mirasbırakanın ailesi bir kez girilir; pay hem İslâm miras "
+    "hukukuna (Hanefî) hem Türk Medenî Kanunu'na göre hesaplanır.</p>"
+    "<ol><li><b>Mûris</b>: adı, cinsiyeti ve vefat tarihi (gg.aa.yyyy).</li>"
+    "<li><b>Aile ağacı</b>: bir yeri ya da kişiyi işaretleyip çocuk, kardeş, ana/baba veya eş "
+    "ekleyin; kişinin adını, cinsiyetini, ölüm anında sağ olup olmadığını ve durumunu (mirastan "
+    "yoksun, mirasçılıktan çıkarılmış) yanda girin. Paylaşımdan önce ölen vârisin ailesi "
+    "\"Paylaşımdan önce öldü...\" ile girilir.</li>"
+    "<li><b>Terike</b> ve ondan düşülenler: teçhiz ve tekfin, borçlar, vasiyet.</li>"
+    "<li><b>Hesapla</b>: iki kanuna göre paylar yan yana; sayfası yazdırılır ya da PDF olarak "
+    "kaydedilir.</li></ol>"
+    "<p><b>Tuşlar</b>: Insert çocuk, Ctrl+K kardeş, Ctrl+B ana/baba, Ctrl+E eş ekler, Ctrl+L "
+    "sonraki ölümü açar, Delete kişiyi siler, Enter bir sonraki kutuya geçer; "
+    "Ctrl+Z geri alır, Ctrl+Shift+Z yineler; Ctrl+N yeni aile, Ctrl+O aç, Ctrl+S kaydet; Alt ile "
+    "altı çizili harf o düğmeye basar. Escape yalnız açılan pencereyi kapatır, aileyi "
+    "kapatmaz.</p>";
+
 } // namespace
 
 TAileForm::TAileForm() {
@@ -40,7 +58,10 @@ TAileForm::TAileForm() {
     createUndo();
     pressButtonsWithEnter(*this);
     // Escape closes a dialog of this window, never the window with its family.
+    helpOnF1(*this, QStringLiteral("Aile penceresi"), QString::fromUtf8(familyHelp));
     showTitle();
+    // The first key typed goes to the deceased's name.
+    editor->deceasedEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void TAileForm::connectControls() {
