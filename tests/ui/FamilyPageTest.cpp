@@ -112,9 +112,10 @@ private slots:
         figures.bequest = 40000000;
         FamilyComparisonModel table;
         const SavedPage page = saved(wideFamily, figures, QStringLiteral("Ahmet Yılmaz"), table);
-        // The family, the tables and the explanations on two pages; the
-        // division by consent on a page of its own for the heirs to sign.
-        QCOMPARE(page.pages.size(), 3);
+        // The family, the tables with everyone of the family and the
+        // explanations on three pages; the division by consent on a page of
+        // its own for the heirs to sign.
+        QCOMPARE(page.pages.size(), 4);
         QCOMPARE(page.images, 1);
         const QString first = flowing(page.pages[0]);
         QVERIFY(
@@ -130,7 +131,8 @@ private slots:
         }
         // Every person's row of the comparison, with both amounts, stands on
         // one line.
-        QCOMPARE(table.rowCount(), 6);
+        QCOMPARE(table.rowCount(), 11);
+        QCOMPARE(table.heirCount(), std::size_t{6});
         for (const FamilyComparisonRow& row : table.rows()) {
             const QStringList cells = {row.person,     row.hanafi,       row.statutory,
                                        row.difference, row.hanafiAmount, row.statutoryAmount};
@@ -165,6 +167,11 @@ private slots:
             "paylaştırılmasına razı olduklarını beyan ederler. Mirasçı Hanefî payı İmza")));
         QCOMPARE(sheet.count(signatureLine), 6);
         for (const FamilyComparisonRow& row : table.rows()) {
+            // Who takes nothing under either law has nothing to consent to.
+            if (!row.takes) {
+                QVERIFY2(!sheet.contains(row.person), qPrintable(row.person));
+                continue;
+            }
             const QRegularExpression line(
                 QStringLiteral("^\\s*") + QRegularExpression::escape(row.person) +
                     QStringLiteral("\\s+") + QRegularExpression::escape(row.hanafi) +

@@ -4,6 +4,7 @@
 #include "FamilyTreeLayout.h"
 #include "harzel/Amounts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -46,8 +47,12 @@ QString lira(const std::optional<harzel::Kurus>& amount) {
 
 using Labels = std::map<std::string, QString>;
 
-// The person as the user entered him: his name, else where he stands.
+// The person as the heirs name him, by name and place ("Ali, oğlu"), as
+// the engine words it; else his name, else where the drawing puts him.
 QString personText(const ComparedPerson& person, const Labels& labels) {
+    if (!person.label.empty()) {
+        return QString::fromStdString(person.label);
+    }
     const QString name = QString::fromStdString(person.name).trimmed();
     if (!name.isEmpty()) {
         return name;
@@ -88,8 +93,15 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
     const Labels labels = tree ? familyPersonLabels(*tree) : Labels();
     beginResetModel();
     rows_.clear();
+    // Everyone of the family: those who take, then those who take nothing,
+    // each with why under each law.
     for (const ComparedPerson& person : comparison.persons) {
         rows_.push_back(rowOf(person, labels));
+    }
+    heirCount_ = rows_.size();
+    for (const ComparedPerson& person : comparison.takingNothing) {
+        rows_.push_back(rowOf(person, labels));
+        rows_.back().takes = false;
     }
     hasAmounts_ = comparison.statutoryAmounts.has_value();
     disposable_ = QStringLiteral("Tasarruf nisabı: ") + fraction(comparison.disposable);
@@ -167,17 +179,32 @@ QString FamilyComparisonModel::htmlTable(const std::vector<FamilyColumn>& column
     QString html =
         QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
                        "style=\"border-collapse: collapse\">\n<thead><tr>");
+    // The person's column is as wide as his longest name and place, so that
+    // each stays on one line and the row reads as one line across.
+    QString longest;
+    for (const FamilyComparisonRow& row : rows_) {
+        if (row.person.size() > longest.size()) {
+            longest = row.person;
+        }
+    }
+    const int personWidth =
+        std::clamp(static_cast<int>(longest.size()) * 2, 12, 36); // in percent of the page
     for (FamilyColumn column : columns) {
-        html += QStringLiteral("<th>") + familyColumnHeader(column).toHtmlEscaped() +
-                QStringLiteral("</th>");
+        html +=
+            (column == FamilyColumn::person ? QStringLiteral("<th width=\"%1%\">").arg(personWidth)
+                                            : QStringLiteral("<th>")) +
+            familyColumnHeader(column).toHtmlEscaped() + QStringLiteral("</th>");
     }
     // The header row repeats at the top of every page the table runs onto.
     html += QStringLiteral("</tr></thead>\n");
     for (const FamilyComparisonRow& row : rows_) {
         html += QStringLiteral("<tr>");
         for (FamilyColumn column : columns) {
-            html += textOf(column).number ? QStringLiteral("<td align=\"right\">")
-                                          : QStringLiteral("<td>");
+            // A person's name and place stay on one line, and so the row
+            // reads as one line across.
+            html += textOf(column).number            ? QStringLiteral("<td align=\"right\">")
+                    : column == FamilyColumn::person ? QStringLiteral("<td nowrap>")
+                                                     : QStringLiteral("<td>");
             html += row.cell(column).toHtmlEscaped() + QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>\n");

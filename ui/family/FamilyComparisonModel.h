@@ -36,6 +36,7 @@ struct FamilyComparisonRow {
     QString difference;
     QString hanafiAmount; // empty without an estate
     QString statutoryAmount;
+    bool takes = true; // under either law; else the row says why not
 
     const QString& cell(FamilyColumn column) const;
 };
@@ -56,6 +57,8 @@ public:
     void clear();
 
     const std::vector<FamilyComparisonRow>& rows() const { return rows_; }
+    // The rows of those who take under either law, the first of rows().
+    std::size_t heirCount() const { return heirCount_; }
     // Whether an estate was divided: then the two amount columns stand last.
     bool hasAmounts() const { return hasAmounts_; }
     // The columns shown, left to right.
@@ -76,6 +79,7 @@ public:
 
 private:
     std::vector<FamilyComparisonRow> rows_;
+    std::size_t heirCount_ = 0;
     bool hasAmounts_ = false;
     QString disposable_;
     QString state_;

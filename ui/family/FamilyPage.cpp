@@ -160,6 +160,9 @@ QString consentSection(const FamilyComparisonModel& table) {
                            "<thead><tr><th align=\"left\">Mirasçı</th><th align=\"right\">"
                            "Hanefî payı</th><th align=\"left\">İmza</th></tr></thead>\n");
     for (const FamilyComparisonRow& row : table.rows()) {
+        if (!row.takes) {
+            continue; // nobody's consent is asked for who takes nothing
+        }
         html += QStringLiteral("<tr><td>") + escaped(row.person) +
                 QStringLiteral("</td><td align=\"right\">") + escaped(row.hanafi) +
                 QStringLiteral("</td><td><br>") + writeOnLine + QStringLiteral("</td></tr>\n");
@@ -212,7 +215,7 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     // The division by consent on a page of its own, the sheet the heirs
     // sign, which names whose estate they divide; without heirs there is
     // nobody to consent.
-    if (table.rowCount() > 0) {
+    if (table.heirCount() > 0) {
         html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
                 whose + consentSection(table);
     }
