@@ -152,7 +152,7 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("Tasarruf nisabı: 3/8 (373.124,81 TL)")));
         // The sources of the explanations: the verse and the article.
         QVERIFY(flowing(all).contains(QStringLiteral(
-            "Zeynep (children[2]) evlatlıktır; Hanefî hukukunda evlatlık kan hısımı değildir")));
+            "Zeynep, kızı evlatlıktır; Hanefî hukukunda evlatlık kan hısımı değildir")));
         QVERIFY(flowing(all).contains(QStringLiteral("Ahzâb 33/4-5")));
 
         // The last page: whose estate, the note, the heirs' declaration, and

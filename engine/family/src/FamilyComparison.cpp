@@ -5,8 +5,8 @@
 #include "ComparisonRefusals.h"
 #include "HanafiCalculation.h"
 #include "HanafiSuccession.h"
-#include "PersonRows.h"
 #include "NothingTaken.h"
+#include "PersonRows.h"
 #include "TreePersons.h"
 #include "harzel/StatutoryTransmission.h"
 

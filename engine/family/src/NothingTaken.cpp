@@ -89,7 +89,7 @@ std::string hanafiNothing(const FamilyComparison& comparison, const NamedPerson&
     }
     // The counting's own word on him: beyond the agnatic classes counted,
     // or entered twice.
-    const std::string entered = statute::personLabel(person.name, person.path);
+    const std::string entered = statute::placedName(person.name, person.path, person.sex);
     for (const std::string& note : hanafi.family.notes) {
         if (note.size() > entered.size() + 1 && note.rfind(entered + ' ', 0) == 0) {
             return "Bu kişi" + note.substr(entered.size());

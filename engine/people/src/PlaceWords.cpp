@@ -187,7 +187,9 @@ std::string placeWords(std::string_view path, Sex sex, std::string_view laterDec
         inside.remove_prefix(1);
     }
     const std::string words = wordsInTree(stepsOf(inside), sex);
-    return laterDeceasedName.empty() ? words : genitive(laterDeceasedName) + " " + words;
+    return (laterDeceasedName.empty() ? std::string("sonradan ölenin")
+                                      : genitive(laterDeceasedName)) +
+           " " + words;
 }
 
 std::string placedName(std::string_view name, std::string_view path, Sex sex,

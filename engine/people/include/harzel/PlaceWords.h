@@ -16,7 +16,8 @@ namespace harzel::statute {
 // The words of the place the path stands for, relative to the deceased of
 // its tree: "oğlu", "anneannesi", "baba bir kız kardeşi"; "yakını" for a
 // path of no known place. A later death's person ("children[0].laterDeath.
-// spouse") is placed in the later deceased's family, whose name is given.
+// spouse") is placed in the later deceased's family, whose name is given
+// ("Ali'nin karısı"; "sonradan ölenin karısı" without it).
 std::string placeWords(std::string_view path, Sex sex, std::string_view laterDeceasedName = {});
 
 // "Ali, oğlu", or the place alone ("Oğlu") when no name was entered.
