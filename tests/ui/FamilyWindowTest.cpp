@@ -19,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -483,10 +484,25 @@ private slots:
             << QStringLiteral("1.1.2001")
             << QStringLiteral("1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun "
                               "uygulanır; bu program onu hesaplamaz");
-        QTest::newRow("a date that is no date")
+        QTest::newRow("a date not in its form")
             << QByteArray(R"({"sex": "male"})") << QString() << QString()
-            << QStringLiteral("31.02.2024")
-            << QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '31.02.2024'");
+            << QStringLiteral("2024-02-01")
+            << QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '2024-02-01'");
+        // In the right form, but no such day: it is named so.
+        QTest::newRow("a day the month does not have")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("31.02.2024") << QStringLiteral("31.02.2024 diye bir tarih yok");
+        QTest::newRow("February 29 of a common year")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("29.2.2023") << QStringLiteral("29.02.2023 diye bir tarih yok");
+        QTest::newRow("a thirteenth month")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("01.13.2024") << QStringLiteral("01.13.2024 diye bir tarih yok");
+        const QString tomorrow =
+            QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));
+        QTest::newRow("a death after today")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString() << tomorrow
+            << QStringLiteral("Ölüm tarihi bugünden sonra olamaz: '%1'").arg(tomorrow);
         QTest::newRow("debts without an estate")
             << QByteArray(R"({"sex": "male", "children": [{"alive": true, "sex": "male"}]})")
             << QString() << QStringLiteral("100") << QString()
