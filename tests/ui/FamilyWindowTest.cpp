@@ -4,6 +4,7 @@
 // row; the family saved and opened again; files that are not ours, or are a
 // newer program's, refused and left as they were; "harzel FILE.harzel".
 #include "Application.h"
+#include "FamilyComparisonView.h"
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyTreeModel.h"
@@ -32,6 +33,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -466,6 +468,54 @@ private slots:
         form.estateEdit->setText(QStringLiteral("1300"));
         QVERIFY(!form.comparison().has_value());
         QVERIFY(!form.printButton->isEnabled() && !form.pdfButton->isEnabled());
+    }
+
+    // The money in view: in a window of a 1366 × 768 screen at 125 %, every
+    // figure column of the table shows without scrolling sideways; the
+    // marked person's reasons and the estate under each law, deduction by
+    // deduction, stand below it.
+    void theMoneyIsInViewWithoutScrollingSideways() {
+        TAileForm form;
+        form.resize(1093 - 16, 614 - 48);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        FamilyDocument document;
+        document.tree = treeOf(R"({"sex": "male", "spouse": [{"alive": true, "name": "Zeynep"}],
+            "children": [{"alive": true, "name": "Ali", "sex": "male"},
+                         {"alive": false, "name": "Veli", "sex": "male", "children": [
+                             {"alive": true, "name": "Can", "sex": "male"}]},
+                         {"alive": true, "name": "Ayşe", "sex": "female", "status": "unworthy"}],
+            "mother": {"alive": true, "name": "Hatice", "sex": "female"},
+            "siblings": [{"alive": true, "name": "Hasan Hüseyin", "sex": "male"}]})");
+        document.estate = "1250000.50";
+        document.funeral = "15000";
+        document.debts = "35000.25";
+        document.bequest = "600000";
+        form.showDocument(document);
+        QCOMPARE(form.compare(), QString());
+        QCoreApplication::processEvents();
+        const TFamilyComparisonView& view = *form.comparisonView;
+        QCOMPARE(view.table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(view.table->isColumnHidden(static_cast<int>(FamilyColumn::reason)));
+        QVERIFY(!view.table->isColumnHidden(static_cast<int>(FamilyColumn::statutoryAmount)));
+        // 1.250.000,50 less 15.000 and 35.000,25 is 1.200.000,25; the bequest
+        // is cut to a third (400.000,08) and to the disposable part.
+        const QString money = view.moneyLabel->text();
+        for (const char* shown : {"Net terike", "1.200.000,25 TL", "Teçhiz ve tekfinden sonra",
+                                  "1.235.000,50 TL", "Vasiyetten kesilen"}) {
+            QVERIFY2(money.contains(QString::fromUtf8(shown)), shown);
+        }
+        QVERIFY(view.moneyLabel->isVisible());
+        QVERIFY(view.moneyLabel->geometry().right() <= view.width());
+        // The first row marked, his reasons below; the same over his row.
+        QCOMPARE(view.detailsLabel->text(),
+                 QStringLiteral("Zeynep, karısı\n") + view.model().reasonsText(0));
+        QVERIFY(view.model().reasonsText(0).contains(QStringLiteral("Medenî Kanun: sağ kalan eş "
+                                                                    "(TMK 499)")));
+        view.table->setCurrentIndex(view.model().index(4, 0));
+        QVERIFY(view.detailsLabel->text().startsWith(view.model().rows()[4].person));
+        QCOMPARE(view.model().data(view.model().index(4, 1), Qt::ToolTipRole).toString(),
+                 view.model().reasonsText(4));
     }
 
     // What the engine refuses is said in its words, and nothing is shown.

@@ -78,7 +78,62 @@ FamilyComparisonRow rowOf(const ComparedPerson& person, const Labels& labels) {
             lira(person.statutoryAmount)};
 }
 
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The estate under both laws, deduction by deduction, as the window's
+// summary beside the table shows it.
+QString moneyTable(const FamilyComparison& comparison) {
+    if (!comparison.hanafi.amounts || !comparison.statutoryAmounts) {
+        return {};
+    }
+    const harzel::EstateSettlement& hanafi = *comparison.hanafi.amounts;
+    const harzel::statute::StatutoryAmounts& statute = *comparison.statutoryAmounts;
+    const harzel::EstateFigures& entered = hanafi.entered;
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">"
+                                  "<tr><th></th><th align=\"right\">Hanefî</th>"
+                                  "<th align=\"right\">Medenî Kanun</th></tr>");
+    const auto row = [&html](const QString& caption, harzel::Kurus both, harzel::Kurus statutory,
+                             bool bold = false) {
+        const QString open = bold ? QStringLiteral("<b>") : QString();
+        const QString close = bold ? QStringLiteral("</b>") : QString();
+        html += QStringLiteral("<tr><td>") + open + caption.toHtmlEscaped() + close +
+                QStringLiteral("</td><td align=\"right\">") + open + lira(both) + close +
+                QStringLiteral("</td><td align=\"right\">") + open + lira(statutory) + close +
+                QStringLiteral("</td></tr>");
+    };
+    using harzel::AmountField;
+    const harzel::Kurus afterFuneral =
+        std::max<harzel::Kurus>(0, entered.gross - hanafi.funeralPaid);
+    row(utf8(harzel::amountFieldCaption(AmountField::estate)), entered.gross, entered.gross);
+    row(QStringLiteral("− ") + utf8(harzel::funeralPaidCaption), hanafi.funeralPaid,
+        hanafi.funeralPaid);
+    row(QStringLiteral("Teçhiz ve tekfinden sonra"), afterFuneral, afterFuneral);
+    row(QStringLiteral("− ") + utf8(harzel::debtsPaidCaption), hanafi.debtsPaid, hanafi.debtsPaid);
+    row(utf8(harzel::netEstateCaption), hanafi.net, statute.net, true);
+    if (entered.bequest > 0) {
+        row(utf8(harzel::amountFieldCaption(AmountField::bequest)), entered.bequest,
+            entered.bequest);
+        row(QStringLiteral("− ") + utf8(harzel::bequestPaidCaption), hanafi.bequestPaid,
+            statute.bequestPaid);
+        row(QStringLiteral("Vasiyetten kesilen"), entered.bequest - hanafi.bequestPaid,
+            entered.bequest - statute.bequestPaid);
+    }
+    row(utf8(harzel::dividedCaption), hanafi.divided, statute.divided, true);
+    return html + QStringLiteral("</table>");
+}
+
 } // namespace
+
+QString FamilyComparisonModel::reasonsText(int row) const {
+    if (row < 0 || row >= rowCount()) {
+        return {};
+    }
+    const FamilyComparisonRow& shown = rows_[static_cast<std::size_t>(row)];
+    return QStringLiteral("Hanefî: ") + shown.reason + QStringLiteral("\nMedenî Kanun: ") +
+           shown.basis;
+}
 
 const QString& FamilyComparisonRow::cell(FamilyColumn column) const {
     return this->*textOf(column).cell;
@@ -109,6 +164,7 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
         disposable_ +=
             QStringLiteral(" (") + lira(comparison.statutoryAmounts->disposable) + QLatin1Char(')');
     }
+    money_ = moneyTable(comparison);
     state_.clear();
     if (!comparison.statutory.state.isZero()) {
         state_ = QStringLiteral("Devlete kalan (TMK 501): ") + fraction(comparison.statutory.state);
@@ -126,6 +182,7 @@ void FamilyComparisonModel::clear() {
     hasAmounts_ = false;
     disposable_.clear();
     state_.clear();
+    money_.clear();
     endResetModel();
 }
 
@@ -156,8 +213,8 @@ QVariant FamilyComparisonModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return text;
     case Qt::ToolTipRole:
-        // The reason and the article can be longer than their column.
-        return textOf(column).number || text.isEmpty() ? QVariant() : QVariant(text);
+        // Why he takes it under each law, over any cell of his row.
+        return reasonsText(index.row());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (textOf(column).number ? Qt::AlignRight : Qt::AlignLeft));

@@ -68,6 +68,13 @@ public:
     const QString& disposableText() const { return disposable_; }
     // "Devlete kalan (TMK 501): 1"; empty when the State takes nothing.
     const QString& stateText() const { return state_; }
+    // With an estate, the money under each law as an HTML table: the estate,
+    // what each deduction takes and the net estate after it, the bequest
+    // written, paid and cut, and what the heirs share; empty without one.
+    const QString& moneyHtml() const { return money_; }
+    // Why the row's person takes what he takes, under each law: "Hanefî: …"
+    // and "Medenî Kanun: …" on two lines.
+    QString reasonsText(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -83,4 +90,5 @@ private:
     bool hasAmounts_ = false;
     QString disposable_;
     QString state_;
+    QString money_;
 };
