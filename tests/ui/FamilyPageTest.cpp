@@ -12,10 +12,12 @@
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -225,14 +227,23 @@ private slots:
         answerNextDialog<QFileDialog>(window, [](QFileDialog& dialog) { dialog.reject(); });
         QVERIFY(saveFamilyPdfAs(&window, tree, *comparison).isEmpty());
 
-        // Printing asks for a printer first; refused, nothing is printed.
-        bool printerAsked = false;
-        answerNextDialog<QPrintDialog>(window, [&](QPrintDialog& dialog) {
-            printerAsked = true;
+        // Printing shows the pages first, in a preview that fits the screen;
+        // closed, nothing is printed.
+        bool previewed = false;
+        answerNextDialog<QPrintPreviewDialog>(window, [&](QPrintPreviewDialog& dialog) {
+            previewed = true;
+            const QRect room = dialog.screen()->availableGeometry();
+            QVERIFY(room.contains(dialog.frameGeometry()));
+            QVERIFY(dialog.windowTitle().startsWith(QStringLiteral("Baskı önizleme")));
+            // The pages the printer would get, painted as the PDF is.
+            const auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+            QVERIFY(pages != nullptr);
+            QCOMPARE(pages->pageCount(),
+                     static_cast<int>(run(QStringLiteral("pdftotext"), {path, "-"}).count('\f')));
             dialog.reject();
         });
         printFamily(&window, tree, *comparison, QStringLiteral("Ahmet"));
-        QVERIFY(printerAsked);
+        QVERIFY(previewed);
     }
 
     void withoutHeirsThereIsNoSheetToSign() {
