@@ -8,6 +8,7 @@
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyTreeModel.h"
+#include "FamilyTreePicture.h"
 #include "GedcomReportForm.h"
 #include "LaterDeathForm.h"
 #include "ProgramOptions.h"
@@ -31,12 +32,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 using harzel::statute::FamilyDocument;
 using harzel::statute::FamilyTree;
@@ -516,6 +519,48 @@ private slots:
         QVERIFY(view.detailsLabel->text().startsWith(view.model().rows()[4].person));
         QCOMPARE(view.model().data(view.model().index(4, 1), Qt::ToolTipRole).toString(),
                  view.model().reasonsText(4));
+    }
+
+    // The drawing zooms by Ctrl++, Ctrl+- and Ctrl+0 and by the wheel with
+    // Ctrl, and scrolls when it is larger than its page.
+    void theDrawingZoomsAndScrolls() {
+        TAileForm form;
+        form.resize(800, 560);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        FamilyDocument document;
+        document.tree = treeOf(R"({"sex": "male", "spouse": [{"alive": true, "name": "Zeynep"}],
+            "children": [{"alive": true, "name": "Ali", "sex": "male"},
+                         {"alive": true, "name": "Ayşe", "sex": "female"},
+                         {"alive": true, "name": "Veli", "sex": "male"},
+                         {"alive": true, "name": "Can", "sex": "male"},
+                         {"alive": true, "name": "Elif", "sex": "female"}],
+            "mother": {"alive": true, "name": "Hatice", "sex": "female"},
+            "father": {"alive": true, "name": "Hasan", "sex": "male"}})");
+        form.showDocument(document);
+        form.pages->setCurrentWidget(form.treeScroll);
+        FamilyTreePicture& picture = *form.treePicture;
+        const QSize natural = picture.size();
+        QCOMPARE(picture.zoom(), 1.0);
+        QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(picture.zoom(), 1.25);
+        QCOMPARE(picture.size(), (QSizeF(natural) * 1.25).toSize());
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(picture.zoom(), 1.0);
+        QWheelEvent wheel(QPointF(10, 10), picture.mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        for (int step = 0; step < 4; ++step) {
+            QApplication::sendEvent(&picture, &wheel);
+        }
+        QVERIFY(picture.zoom() > 2.4);
+        QCoreApplication::processEvents();
+        // Larger than the page: it scrolls.
+        QVERIFY(form.treeScroll->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(form.treeScroll->verticalScrollBar()->maximum() > 0);
+        QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(picture.zoom(), 1.0);
+        QCOMPARE(picture.size(), natural);
     }
 
     // What the engine refuses is said in its words, and nothing is shown.

@@ -186,7 +186,7 @@ private slots:
                            "divisionTable", "printButton",  "pdfButton",     "copyButton",
                            "closeButton"};
         // The family window: the deceased, the tree and its actions, the marked
-        // person, the result's table, the amounts and the buttons.
+        // person, the drawing, the result's table, the amounts and the buttons.
         QTest::newRow("AileForm") << QStringLiteral("AileForm")
                                   << QStringList{"deceasedEdit",
                                                  "deceasedSexBox",
@@ -203,6 +203,7 @@ private slots:
                                                  "adoptedCheck",
                                                  "statusBox",
                                                  "laterDeathButton",
+                                                 "treeScroll",
                                                  "familyComparisonTable",
                                                  "pages",
                                                  "estateEdit",

@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTabWidget>
 #include <cstdio>
@@ -297,7 +298,7 @@ int saveScreenshots(Windows& windows, const QString& folder) {
         return 1;
     }
     // The same family drawn, and the son's own family in its window.
-    aile.pages->setCurrentWidget(aile.treePicture);
+    aile.pages->setCurrentWidget(aile.treeScroll);
     QApplication::processEvents();
     if (!save(aile, dir, QStringLiteral("AileForm-Cizim"))) {
         return 1;

@@ -5,6 +5,7 @@
 #include "ErrorMessage.h"
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
+#include "FamilyTreePicture.h"
 #include "KeyboardUse.h"
 #include "harzel/Amounts.h"
 
@@ -82,6 +83,16 @@ void TAileForm::connectControls() {
             &TAileForm::openClick);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &TAileForm::saveClick);
+    // The drawing's zoom, from anywhere in the window.
+    const std::pair<QKeySequence, void (FamilyTreePicture::*)()> zooms[] = {
+        {QKeySequence::ZoomIn, &FamilyTreePicture::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &FamilyTreePicture::zoomIn},
+        {QKeySequence::ZoomOut, &FamilyTreePicture::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &FamilyTreePicture::resetZoom},
+    };
+    for (const auto& [keys, zoom] : zooms) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, treePicture, zoom);
+    }
     // Enter in an amount goes on to the next box, as a form is filled in.
     for (QLineEdit* edit : amountEdits()) {
         connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });

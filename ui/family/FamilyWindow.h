@@ -21,6 +21,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QUndoStack;
 class TGedcomReportForm;
@@ -99,6 +100,7 @@ public:
     QVBoxLayout* resultLayout = nullptr;
     TFamilyComparisonView* comparisonView = nullptr;
     FamilyTreePicture* treePicture = nullptr;
+    QScrollArea* treeScroll = nullptr; // the "Çizim" page: the drawing, scrolled
 
     QLabel* estateLabel = nullptr;
     QLineEdit* estateEdit = nullptr;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -46,17 +47,23 @@ void TAileForm::createControls() {
     setAttribute(Qt::WA_QuitOnClose, false);
 
     editor = new FamilyEditor(this);
+    treePicture = new FamilyTreePicture(this);
+    treePicture->setObjectName(QStringLiteral("treePicture"));
+    treeScroll = new QScrollArea(this);
+    treeScroll->setObjectName(QStringLiteral("treeScroll"));
+    treeScroll->setWidget(treePicture);
+    treeScroll->setWidgetResizable(false);
+    treeScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    treeScroll->setBackgroundRole(QPalette::Base);
     resultPage = new QWidget(this);
     resultPage->setObjectName(QStringLiteral("resultPage"));
     resultLayout = new QVBoxLayout(resultPage);
     comparisonView = new TFamilyComparisonView(resultPage);
     resultLayout->addWidget(comparisonView);
-    treePicture = new FamilyTreePicture(this);
-    treePicture->setObjectName(QStringLiteral("treePicture"));
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     pages->addTab(editor, QStringLiteral("Aile ağacı"));
-    pages->addTab(treePicture, QStringLiteral("Çizim"));
+    pages->addTab(treeScroll, QStringLiteral("Çizim"));
     pages->addTab(resultPage, QStringLiteral("İki kanuna göre paylar"));
 
     estateLabel = makeAmountLabel(this, "estateLabel", harzel::AmountField::estate, "r");
