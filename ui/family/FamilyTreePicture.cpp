@@ -86,6 +86,15 @@ void FamilyTreePicture::setTree(const harzel::statute::FamilyTree& tree,
     update();
 }
 
+void FamilyTreePicture::showShares(const std::map<std::string, QString>& shares) {
+    for (FamilyTreeBox& box : layout_.boxes) {
+        if (const auto found = shares.find(box.key); !box.key.empty() && found != shares.end()) {
+            box.detail = found->second;
+        }
+    }
+    update();
+}
+
 void FamilyTreePicture::setZoom(qreal zoom) {
     zoom_ = std::clamp(zoom, 0.2, 4.0);
     resize(sizeHint());

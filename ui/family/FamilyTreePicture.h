@@ -30,6 +30,9 @@ public:
 
     void setTree(const harzel::statute::FamilyTree& tree, const QString& deceasedName = {});
     const FamilyTreeLayout& layout() const { return layout_; }
+    // Each person's shares under both laws in his box ("H 1/8 · MK 1/4"), by
+    // his key, in place of its second line; until the tree changes.
+    void showShares(const std::map<std::string, QString>& shares);
 
     // 1 draws the layout at its own size; each step in or out is a quarter
     // more or a fifth less, from a fifth of it to four times it.
