@@ -3,9 +3,12 @@
 // deceased's name and date of death, the tree drawn, both laws' tables with
 // their figures, the explanations, and the sheet the heirs sign under the
 // division by consent.
+#include "FamilyPage.h"
+
 #include "DivisionDocument.h"
 #include "FamilyComparisonModel.h"
 #include "FamilyPageOutput.h"
+#include "FamilyTreeLayout.h"
 #include "FamilyTrees.h"
 
 #include <QApplication>
@@ -19,9 +22,12 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -115,10 +121,11 @@ private slots:
         FamilyComparisonModel table;
         const SavedPage page = saved(wideFamily, figures, QStringLiteral("Ahmet Yılmaz"), table);
         // The family, the tables with everyone of the family and the
-        // explanations on three pages; the division by consent on a page of
-        // its own for the heirs to sign.
-        QCOMPARE(page.pages.size(), 4);
-        QCOMPARE(page.images, 1);
+        // explanations on four pages; the division by consent on a page of
+        // its own for the heirs to sign. The tree, printed large enough to
+        // read, is wider than the page: it comes in two pieces.
+        QCOMPARE(page.pages.size(), 5);
+        QCOMPARE(page.images, 2);
         const QString first = flowing(page.pages[0]);
         QVERIFY(
             first.trimmed().startsWith(QStringLiteral("Harzel Hesâbı — Aile Mûris: Ahmet Yılmaz "
@@ -149,6 +156,14 @@ private slots:
             QVERIFY2(line.match(all).hasMatch(), qPrintable(row.person));
             // His Civil Code share and article, his Hanafi reason.
             QVERIFY2(flowing(all).contains(flowing(row.basis)), qPrintable(row.basis));
+            // No row is cut by a page's end: his name and his article stand
+            // on one page.
+            QVERIFY2(std::any_of(page.pages.begin(), page.pages.end(),
+                                 [&](const QString& one) {
+                                     return one.contains(row.person) &&
+                                            flowing(one).contains(flowing(row.basis));
+                                 }),
+                     qPrintable(row.person));
             QVERIFY2(flowing(all).contains(flowing(row.reason)), qPrintable(row.reason));
         }
         QVERIFY(all.contains(QStringLiteral("Tasarruf nisabı: 3/8 (373.124,81 TL)")));
@@ -244,6 +259,31 @@ private slots:
         });
         printFamily(&window, tree, *comparison, QStringLiteral("Ahmet"));
         QVERIFY(previewed);
+    }
+
+    // The tree is printed large enough to read, its smallest letters at 8
+    // pt; wider than the page, it is cut into pieces each as wide as the
+    // page at most, which together hold the whole drawing.
+    void thePrintedTreeIsLegible() {
+        const harzel::statute::FamilyTree tree = familyTreeOf(wideFamily);
+        const auto comparison = harzel::family::compareFamily(tree, std::nullopt);
+        QVERIFY(comparison);
+        const auto document =
+            familyDocument(tree, *comparison, QStringLiteral("Ahmet"), QDate(2024, 1, 2));
+        const QRegularExpression image(
+            QStringLiteral("<img src=\"harzel-family-tree-\\d+\\.png\" width=\"(\\d+)\""));
+        int width = 0;
+        int pieces = 0;
+        for (auto match = image.globalMatch(document->toHtml()); match.hasNext(); ++pieces) {
+            const int piece = match.next().captured(1).toInt();
+            QVERIFY(piece <= qRound(170 / 25.4 * 96)); // the page's body
+            width += piece;
+        }
+        QCOMPARE(pieces, 2);
+        const FamilyTreeLayout layout = layOutFamilyTree(tree, QStringLiteral("Ahmet"));
+        // 9 px of the drawing, printed at 96 px to the inch, are 8 pt.
+        QVERIFY(std::abs(width - layout.size.width() * 32 / 27) <= pieces);
+        QVERIFY(9 * 0.75 * width / layout.size.width() >= 8 - 0.02);
     }
 
     void withoutHeirsThereIsNoSheetToSign() {
