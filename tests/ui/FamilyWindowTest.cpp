@@ -688,7 +688,7 @@ private slots:
         const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/gramps-example.ged"));
         QStringList report;
         QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@I0071@"), &report), QString());
-        QCOMPARE(report.size(), 29);
+        QCOMPARE(report.size(), 30);
         QVERIFY(form.reviewButton->isEnabled());
         form.reviewButton->click();
         TGedcomReportForm* dialog = form.gedcomReportForm;
