@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -138,11 +139,17 @@ void FamilyEditor::createControls() {
     deceased->addWidget(deathDateLabel);
     deceased->addWidget(deathDateEdit, 1);
 
+    // The actions two to a row: the column beside the tree stays short
+    // enough for a small screen at a large scale.
     auto* actions = new QVBoxLayout;
+    auto* buttons = new QGridLayout;
+    int at = 0;
     for (QPushButton* button :
          {addChildButton, addSiblingButton, addParentButton, addSpouseButton, removeButton}) {
-        actions->addWidget(button);
+        buttons->addWidget(button, at / 2, at % 2);
+        ++at;
     }
+    actions->addLayout(buttons);
     actions->addStretch(1);
 
     auto* personBox = new QGroupBox(QStringLiteral("Seçili kişi"), this);

@@ -38,8 +38,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* window = qobject_cast<QWidget*>(watched)) {
+        // Shown, or grown by what it shows (a panel that opens): placed
+        // again so that nothing of it hangs over the screen's edge.
+        const bool grown = event->type() == QEvent::Resize;
+        if (event->type() == QEvent::Show || grown) {
+            if (auto* window = qobject_cast<QWidget*>(watched);
+                window != nullptr && (!grown || window->isVisible())) {
                 keepOnScreen(*window);
             }
         }

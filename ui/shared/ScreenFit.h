@@ -23,5 +23,5 @@ void fitToScreen(QWidget& window, QSize wanted);
 void keepOnScreen(QWidget& window);
 
 // Keeps the window inside the screen each time it is shown, after Qt has
-// placed a dialog over its parent window.
+// placed a dialog over its parent window, and each time it grows.
 void keepOnScreenWhenShown(QWidget& window);
