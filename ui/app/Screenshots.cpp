@@ -28,8 +28,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <cstdio>
 #include <initializer_list>
