@@ -102,7 +102,7 @@ TEST(FamilyHanafiTree, DividesALaterDeceasedOfTheDistantKindredApart) {
         {"key":"N","hanafi":"2/3","statutory":"1/2","difference":"1/6",
          "hanafiAmount":"800.00","statutoryAmount":"600.00"}])"));
     EXPECT_EQ(result["hanafi"]["familyNotes"].back(),
-              "children[0] sonradan öldü; ondan yalnız eşi veya zevi'l-erhâm mirasçı olduğundan, "
+              "Oğlu sonradan öldü; ondan yalnız eşi veya zevi'l-erhâm mirasçı olduğundan, "
               "münâsaha tablosunun satırlarında yer almadıkları için ölümü tabloya girmedi: tek "
               "ölüm gibi taksim edildi ve tablodaki payı bu taksime göre geçti: N 1.");
 }

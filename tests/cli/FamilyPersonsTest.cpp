@@ -105,7 +105,7 @@ TEST(FamilyPersons, ABrotherWhoTakesNothingDiesLaterWithANote) {
     ASSERT_EQ(result["heirs"].size(), 1u);
     EXPECT_EQ(result["heirs"][0]["key"], "M");
     EXPECT_EQ(result["heirs"][0]["share"], "1");
-    EXPECT_EQ(result["notes"].back(), "Bekir (siblings[0]) Medeni Kanun'a göre terekeden pay "
+    EXPECT_EQ(result["notes"].back(), "Bekir, erkek kardeşi Medeni Kanun'a göre terekeden pay "
                                       "almadığından ölümü bu paylaşımı değiştirmez.");
 }
 

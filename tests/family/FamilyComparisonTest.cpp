@@ -119,9 +119,10 @@ TEST_P(FamilyComparisonRows, GivesEachPersonBothLawsShares) {
         EXPECT_EQ(person.difference().text(), expected.difference);
         EXPECT_EQ(person.hanafiAmount, expected.hanafiAmount);
         EXPECT_EQ(person.statutoryAmount, expected.statutoryAmount);
-        // A share under either law comes with its reason.
-        EXPECT_EQ(person.hanafiReason.empty(), person.hanafi.isZero());
-        EXPECT_EQ(person.statutoryBasis.empty(), person.statutory.isZero());
+        // A share under either law comes with its reason, and so does a zero:
+        // why he takes nothing under that law.
+        EXPECT_FALSE(person.hanafiReason.empty());
+        EXPECT_FALSE(person.statutoryBasis.empty());
     }
     EXPECT_EQ(comparison->disposable.text(), row.disposable);
 }

@@ -165,7 +165,7 @@ TEST(HanafiTree, NotesWhereTheFarPersonsStand) {
     const std::vector<std::string>& notes = comparison->hanafi.family.notes;
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0],
-              "siblings[0].children[0].children[0] en yakın asabe olduğundan Hanefî tarafında "
+              "Yeğeninin çocuğu en yakın asabe olduğundan Hanefî tarafında "
               "\"Erkek Kardeşin Oğlu\" sınıfında sayıldı: kardeşlerin oğulları ne kadar aşağı "
               "inerse insin amcalardan, her kolda yakın derece uzaktakinden, ana-baba bir olan "
               "baba bir olandan önce gelir (Sirâciyye ve Dürrü'l-Muhtâr, asabe bâbı).");

@@ -120,9 +120,9 @@ TEST(LaterDeathComparison, SaysWhoseEstateEachPartComesFrom) {
     ASSERT_EQ(persons.size(), 3u);
     EXPECT_EQ(persons[1].key, "G1");
     EXPECT_EQ(persons[1].path, "children[0].laterDeath.children[0]");
-    EXPECT_EQ(persons[1].statutoryBasis, "children[0] mirasından (TMK 580/2): altsoy (TMK 495)");
+    EXPECT_EQ(persons[1].statutoryBasis, "Oğlu mirasından (TMK 580/2): altsoy (TMK 495)");
     EXPECT_EQ(persons[1].hanafiReason,
-              "Sonradan ölen children[0] mirasından: Oğlu: asabe bi-nefsihî olarak "
+              "Sonradan ölen Oğlu mirasından: Oğlu: asabe bi-nefsihî olarak "
               "ashâb-ı ferâizden kalanı alır. (Nisâ 4/11)");
     EXPECT_EQ(persons[1].hanafiAmount, 400'000);
     EXPECT_EQ(persons[1].statutoryAmount, 300'000);
@@ -147,8 +147,7 @@ TEST(LaterDeathComparison, LeavesOutOfTheTableOneWhoTakesNothingUnderHanafiLaw) 
     EXPECT_EQ(comparison->persons[1].key, "AW");
     EXPECT_EQ(comparison->persons[1].statutory.text(), "1/2");
     EXPECT_EQ(comparison->persons[1].hanafi.text(), "0");
-    EXPECT_EQ(comparison->notes.back(),
-              "children[1] ilk terekeden pay almıyor; ölümü münâsahaya girmez.");
+    EXPECT_EQ(comparison->notes.back(), "Oğlu ilk terekeden pay almıyor; ölümü münâsahaya girmez.");
 }
 
 TEST(LaterDeathComparison, LeavesOutOfTheCodesPassingOneWhoTakesOnlyUnderHanafiLaw) {
@@ -173,7 +172,7 @@ TEST(LaterDeathComparison, LeavesOutOfTheCodesPassingOneWhoTakesOnlyUnderHanafiL
     EXPECT_EQ(comparison->persons[1].path, "father.laterDeath.children[1]");
     EXPECT_TRUE(comparison->laterDeaths.empty());
     EXPECT_NE(std::find(comparison->notes.begin(), comparison->notes.end(),
-                        "father Medeni Kanun'a göre terekeden pay almadığından ölümü bu "
+                        "Babası Medeni Kanun'a göre terekeden pay almadığından ölümü bu "
                         "paylaşımı değiştirmez."),
               comparison->notes.end());
 }

@@ -130,7 +130,7 @@ TEST(Transmission, NotesEachLaterDeathWithTheArticle) {
     const Refusable<Transmission> transmission = transmitted(*tree);
     ASSERT_TRUE(transmission);
     EXPECT_EQ(transmission->result.notes.back(),
-              "children[0] mirasbırakandan sonra, paylaşmadan önce öldüğünden terekedeki payı "
+              "Çocuğu mirasbırakandan sonra, paylaşmadan önce öldüğünden terekedeki payı "
               "(3/8) kendi mirasçılarına kendi aile ağacına göre geçer (TMK 580/2).");
     ASSERT_EQ(transmission->estates.size(), 1u);
     EXPECT_EQ(transmission->estates[0].passed.text(), "3/8");

@@ -143,10 +143,10 @@ TEST(People, ALaterDeathPassesOnlyWhatItTakes) {
              {"partners": ["B", "K"]}])",
          -1,
          {{"Ayşe", {"1/8", "1/4"}}, {"Mehmet", {"7/16", "3/8"}}, {"Ali", {"7/16", "3/8"}}},
-         {"Bekir (siblings[0]) Medeni Kanun'a göre terekeden pay almadığından ölümü bu "
+         {"Bekir, erkek kardeşi Medeni Kanun'a göre terekeden pay almadığından ölümü bu "
           "paylaşımı değiştirmez.",
-          "Bekir (siblings[0]) ilk terekeden pay almıyor; ölümü münâsahaya girmez.",
-          "Kevser (siblings[0].laterDeath.spouse) ilk terekeden pay almıyor; ölümü münâsahaya "
+          "Bekir, erkek kardeşi ilk terekeden pay almıyor; ölümü münâsahaya girmez.",
+          "Kevser, sonradan ölenin karısı ilk terekeden pay almıyor; ölümü münâsahaya "
           "girmez."}},
         {"a son with his own heirs",
          // Ali's 7/16 by Hanafi law: his mother 1/6, his wife 1/8, his

@@ -108,11 +108,11 @@ TEST(FamilyToHanafi, NotesSayWhoIsLeftOutAndWhy) {
     ASSERT_TRUE(family);
     ASSERT_EQ(family->notes.size(), 2u);
     EXPECT_EQ(family->notes[0],
-              "Efe (children[0]) evlatlıktır; Hanefî hukukunda evlatlık kan hısımı değildir ve "
+              "Efe, oğlu evlatlıktır; Hanefî hukukunda evlatlık kan hısımı değildir ve "
               "mirasçı olmaz (\"Evlatlıklarınızı öz oğullarınız yapmadı... onları babalarına "
               "nispet ederek çağırın\", Ahzâb 33/4-5).");
     EXPECT_EQ(family->notes[1],
-              "children[1] mirasçılıktan çıkarılmış olsa da Hanefî tarafında sayıldı: Hanefî "
+              "Kızı mirasçılıktan çıkarılmış olsa da Hanefî tarafında sayıldı: Hanefî "
               "hukukunda mirasçılıktan çıkarma yoktur, paylar Allah'ın koyduğu sınırlardır "
               "(Nisâ 4/11-14).");
     EXPECT_EQ(entriesText(*family), "daughters=1");

@@ -231,7 +231,7 @@ TEST(StatutoryDivision, NotesNameTheArticles) {
         "Mirasbırakanın altsoyu mirasçıdır; çocuklar eşit pay alır, ölmüş bir çocuğun yerini her "
         "derecede kendi altsoyu alır (TMK 495).",
         "Sağ kalan eş altsoyla birlikte mirasın 1/4'ünü alır (TMK 499/1).",
-        "Ayşe (children[0]) evlatlıktır; evlat edinenin altsoyu gibi mirasçı olur (TMK 500).",
+        "Ayşe, çocuğu evlatlıktır; evlat edinenin altsoyu gibi mirasçı olur (TMK 500).",
         "Saklı paylar: altsoy için yasal payın 1/2'si, ana ve babadan her biri için 1/4'ü, sağ "
         "kalan eş için altsoy veya ana-baba zümresiyle birlikte yasal payın tamamı, diğer "
         "hâllerde 3/4'ü (TMK 506). Tasarruf nisabı: 3/8 (TMK 505).",

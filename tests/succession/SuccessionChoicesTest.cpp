@@ -77,7 +77,8 @@ TEST(SuccessionChoicesTest, CandidatesAreAliveNotTheDeceasedAndOfTheLinesSex) {
         // The husband is dead, the daughter is the one who dies.
         {"female line", "mothersMother", {"1.mother.1", "2.wives.1", "2.mother.1"}},
         {"male line", "father", {"2.father.1"}},
-        {"either sex", "maternalSiblings", {"1.mother.1", "2.wives.1", "2.father.1", "2.mother.1"}},
+        // Her grandmother is two generations above her: no sibling of hers.
+        {"either sex", "maternalSiblings", {"2.wives.1", "2.father.1", "2.mother.1"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -136,12 +137,11 @@ TEST(SuccessionChoicesTest, AResiduaryOfAClassOfMenIsOfferedOnMensLinesOnly) {
         std::vector<std::string> mothers;
         std::vector<std::string> brothers;
     };
+    // The first deceased's maternal sibling stands in the husband's
+    // generation: his brother, never his mother.
     const Row rows[] = {
-        {"paternal uncle", 3, {"1.maternalSiblings.1"}, {"1.maternalSiblings.1", "1.asabe.1"}},
-        {"emancipator",
-         12,
-         {"1.maternalSiblings.1", "1.asabe.1"},
-         {"1.maternalSiblings.1", "1.asabe.1"}},
+        {"paternal uncle", 3, {}, {"1.maternalSiblings.1", "1.asabe.1"}},
+        {"emancipator", 12, {"1.asabe.1"}, {"1.maternalSiblings.1", "1.asabe.1"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -154,6 +154,33 @@ TEST(SuccessionChoicesTest, AResiduaryOfAClassOfMenIsOfferedOnMensLinesOnly) {
                   row.mothers);
         EXPECT_EQ(ids(result, sameCandidates(result, husband, successionLineIndex("fullBrothers"))),
                   row.brothers);
+    }
+}
+
+// Heirs of one deceased stand as many generations apart as their lines say:
+// the son who dies next has his father's widow for a mother, his sister for
+// a sister, never for a mother or a wife.
+TEST(SuccessionChoicesTest, OnlyThoseWhoCanStandInThePlaceAreOffered) {
+    SuccessionInput input;
+    input.problems = {household({{"wives", 1}, {"sons", 1}, {"daughters", 1}, {"mother", 1}})};
+    const SuccessionResult result = composeSuccession(input).result();
+    const int son = personWithId(result, "1.sons.1");
+    struct Row {
+        const char* name;
+        std::string_view line;
+        std::vector<std::string> candidates;
+    };
+    const Row rows[] = {
+        {"his mother", "mother", {"1.wives.1"}},
+        {"his sister", "fullSisters", {"1.daughters.1"}},
+        {"his father's mother", "fathersMother", {"1.mother.1"}},
+        {"his wife", "wives", {}},
+        {"his daughter", "daughters", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ids(result, sameCandidates(result, son, successionLineIndex(row.line))),
+                  row.candidates);
     }
 }
 

@@ -165,19 +165,34 @@ private slots:
     void theCellsAreTheCommandLinesFigures_data() {
         QTest::addColumn<QByteArray>("tree");
         QTest::addColumn<QStringList>("estateArguments");
-        // Each person as the table names him: as entered, else by his place.
+        // Each person as the table names him: by name and place, else by his
+        // place alone.
         QTest::addColumn<QStringList>("persons");
         // 1.000.000 TL less 5.000,50 TL funeral costs, 20.000 TL debts and a
         // bequest of 400.000 TL, above both the third and the disposable part.
         QTest::newRow("wide family, estate and deductions")
             << wideFamily << QStringList{"--estate", "1000000", "--funeral", "5000.50",
                                          "--debts",  "20000",   "--bequest", "400000"}
-            << QStringList{"Ayşe", "Mehmet", "Ali", "Fatma › Kızı", "Zeynep", "Hatice"};
+            << QStringList{"Ayşe, karısı",
+                           "Mehmet, oğlu",
+                           "Ali, torunu",
+                           "Torunu",
+                           "Zeynep, kızı",
+                           "Hatice, annesi",
+                           "Fatma, kızı",
+                           "Hasan, babası",
+                           "Veli, baba bir erkek kardeşi",
+                           "Osman, erkek kardeşi",
+                           "Rıza, amcası",
+                           "Kemal, kuzeni",
+                           "Emine, anneannesi"};
         QTest::newRow("daughter's son, distant kindred")
             << daughtersSon << QStringList{"--estate", "750000.75"}
-            << QStringList{"Kadir", "Torun"};
+            << QStringList{"Kadir, kocası", "Torun, torunu", "Kızı"};
         QTest::newRow("mother and a brother, no estate")
-            << motherAndBrother << QStringList{} << QStringList{"Leyla", "Meryem", "Kemal"};
+            << motherAndBrother << QStringList{}
+            << QStringList{"Leyla, karısı", "Meryem, annesi", "Kemal, erkek kardeşi",
+                           "Yusuf, babası"};
     }
 
     void theCellsAreTheCommandLinesFigures() {
@@ -195,7 +210,6 @@ private slots:
                     .toUtf8())
                 .object();
         const QJsonArray rows = cli.value(QStringLiteral("compare")).toArray();
-        QCOMPARE(rows.size(), persons.size());
 
         std::optional<EstateFigures> figures;
         if (!estateArguments.isEmpty()) {
@@ -213,7 +227,14 @@ private slots:
         const harzel::statute::FamilyTree familyTree = familyTreeOf(tree);
         model.setComparison(compared(tree, figures), &familyTree);
         QCOMPARE(model.hasAmounts(), figures.has_value());
-        QCOMPARE(model.rowCount(), persons.size());
+        QStringList shown;
+        for (const FamilyComparisonRow& row : model.rows()) {
+            shown << row.person;
+        }
+        // Everyone of the family, named by name and place: those who take,
+        // as the command line lists them, then those who take nothing.
+        QCOMPARE(shown, persons);
+        QVERIFY(rows.size() <= model.rowCount());
 
         // Each person's reserved share as the Civil Code's side names it.
         QHash<QString, QString> reserved;
@@ -221,20 +242,25 @@ private slots:
             reserved[heir["key"].toString()] = heir["reserved"].toString();
         }
         for (int i = 0; i < model.rowCount(); ++i) {
-            const QJsonObject expected = rows[i].toObject();
             const FamilyComparisonRow& row = model.rows()[static_cast<std::size_t>(i)];
+            // Every row says why under each law, a zero too, with its source.
+            QVERIFY2(!row.reason.isEmpty(), qPrintable(row.person));
+            QVERIFY2(row.basis.contains("TMK"), qPrintable(row.person + ": " + row.basis));
+            QVERIFY2(!row.person.contains(QLatin1Char('[')), qPrintable(row.person));
+            if (i >= rows.size()) {
+                QCOMPARE(row.hanafi, QStringLiteral("0"));
+                QCOMPARE(row.statutory, QStringLiteral("0"));
+                continue;
+            }
+            const QJsonObject expected = rows[i].toObject();
             const QString key = expected["key"].toString();
             QCOMPARE(row.key, key);
-            QCOMPARE(row.person, persons[i]);
             QCOMPARE(row.hanafi, expected["hanafi"].toString());
             QCOMPARE(row.statutory, expected["statutory"].toString());
             QCOMPARE(row.difference, expected["difference"].toString());
             QCOMPARE(row.reserved, reserved.value(key, QStringLiteral("0")));
             QCOMPARE(row.hanafiAmount, figures ? lira(expected["hanafiAmount"]) : QString());
             QCOMPARE(row.statutoryAmount, figures ? lira(expected["statutoryAmount"]) : QString());
-            // Whoever takes under a law is told why, with its source.
-            QCOMPARE(row.reason.isEmpty(), row.hanafi == "0");
-            QCOMPARE(row.basis.contains("TMK"), row.statutory != "0");
             // The cells the view shows are the row's.
             QCOMPARE(model.data(model.index(i, 1), Qt::DisplayRole).toString(), row.hanafi);
             QCOMPARE(model.data(model.index(i, 5), Qt::DisplayRole).toString(), row.basis);
@@ -265,7 +291,8 @@ private slots:
         EstateFigures figures;
         figures.gross = 50000;
         view.showComparison(compared(R"({"sex": "male", "father": {"alive": false}})", figures));
-        QCOMPARE(view.table->model()->rowCount(), 0);
+        // The father, dead before him, is the one row: he takes nothing.
+        QCOMPARE(view.table->model()->rowCount(), 1);
         QVERIFY(!view.stateLabel->isHidden());
         QCOMPARE(view.stateLabel->text(), QStringLiteral("Devlete kalan (TMK 501): 1 (500,00 TL)"));
         QCOMPARE(view.disposableLabel->text(), QStringLiteral("Tasarruf nisabı: 1 (500,00 TL)"));
@@ -277,7 +304,7 @@ private slots:
         figures.gross = 120000000;
         const harzel::statute::FamilyTree tree = familyTreeOf(motherAndBrother);
         view.showComparison(compared(motherAndBrother, figures), &tree);
-        QCOMPARE(view.table->model()->rowCount(), 3);
+        QCOMPARE(view.table->model()->rowCount(), 4); // the father, dead before him, takes nothing
         // The wife's reserve is her whole half, the mother's a quarter of her
         // quarter, the brother's an eighth of his quarter (TMK 506, as it
         // stood until 2007): 1 - (1/2 + 1/16 + 1/32) = 13/32.

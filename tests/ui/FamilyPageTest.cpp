@@ -3,23 +3,31 @@
 // deceased's name and date of death, the tree drawn, both laws' tables with
 // their figures, the explanations, and the sheet the heirs sign under the
 // division by consent.
+#include "FamilyPage.h"
+
 #include "DivisionDocument.h"
 #include "FamilyComparisonModel.h"
 #include "FamilyPageOutput.h"
+#include "FamilyTreeLayout.h"
 #include "FamilyTrees.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -112,10 +120,12 @@ private slots:
         figures.bequest = 40000000;
         FamilyComparisonModel table;
         const SavedPage page = saved(wideFamily, figures, QStringLiteral("Ahmet Yılmaz"), table);
-        // The family, the tables and the explanations on two pages; the
-        // division by consent on a page of its own for the heirs to sign.
-        QCOMPARE(page.pages.size(), 3);
-        QCOMPARE(page.images, 1);
+        // The family, the tables with everyone of the family and the
+        // explanations on four pages; the division by consent on a page of
+        // its own for the heirs to sign. The tree, printed large enough to
+        // read, is wider than the page: it comes in two pieces.
+        QCOMPARE(page.pages.size(), 5);
+        QCOMPARE(page.images, 2);
         const QString first = flowing(page.pages[0]);
         QVERIFY(
             first.trimmed().startsWith(QStringLiteral("Harzel Hesâbı — Aile Mûris: Ahmet Yılmaz "
@@ -130,7 +140,8 @@ private slots:
         }
         // Every person's row of the comparison, with both amounts, stands on
         // one line.
-        QCOMPARE(table.rowCount(), 6);
+        QCOMPARE(table.rowCount(), 11);
+        QCOMPARE(table.heirCount(), std::size_t{6});
         for (const FamilyComparisonRow& row : table.rows()) {
             const QStringList cells = {row.person,     row.hanafi,       row.statutory,
                                        row.difference, row.hanafiAmount, row.statutoryAmount};
@@ -145,12 +156,20 @@ private slots:
             QVERIFY2(line.match(all).hasMatch(), qPrintable(row.person));
             // His Civil Code share and article, his Hanafi reason.
             QVERIFY2(flowing(all).contains(flowing(row.basis)), qPrintable(row.basis));
+            // No row is cut by a page's end: his name and his article stand
+            // on one page.
+            QVERIFY2(std::any_of(page.pages.begin(), page.pages.end(),
+                                 [&](const QString& one) {
+                                     return one.contains(row.person) &&
+                                            flowing(one).contains(flowing(row.basis));
+                                 }),
+                     qPrintable(row.person));
             QVERIFY2(flowing(all).contains(flowing(row.reason)), qPrintable(row.reason));
         }
         QVERIFY(all.contains(QStringLiteral("Tasarruf nisabı: 3/8 (373.124,81 TL)")));
         // The sources of the explanations: the verse and the article.
         QVERIFY(flowing(all).contains(QStringLiteral(
-            "Zeynep (children[2]) evlatlıktır; Hanefî hukukunda evlatlık kan hısımı değildir")));
+            "Zeynep, kızı evlatlıktır; Hanefî hukukunda evlatlık kan hısımı değildir")));
         QVERIFY(flowing(all).contains(QStringLiteral("Ahzâb 33/4-5")));
 
         // The last page: whose estate, the note, the heirs' declaration, and
@@ -165,6 +184,11 @@ private slots:
             "paylaştırılmasına razı olduklarını beyan ederler. Mirasçı Hanefî payı İmza")));
         QCOMPARE(sheet.count(signatureLine), 6);
         for (const FamilyComparisonRow& row : table.rows()) {
+            // Who takes nothing under either law has nothing to consent to.
+            if (!row.takes) {
+                QVERIFY2(!sheet.contains(row.person), qPrintable(row.person));
+                continue;
+            }
             const QRegularExpression line(
                 QStringLiteral("^\\s*") + QRegularExpression::escape(row.person) +
                     QStringLiteral("\\s+") + QRegularExpression::escape(row.hanafi) +
@@ -218,14 +242,48 @@ private slots:
         answerNextDialog<QFileDialog>(window, [](QFileDialog& dialog) { dialog.reject(); });
         QVERIFY(saveFamilyPdfAs(&window, tree, *comparison).isEmpty());
 
-        // Printing asks for a printer first; refused, nothing is printed.
-        bool printerAsked = false;
-        answerNextDialog<QPrintDialog>(window, [&](QPrintDialog& dialog) {
-            printerAsked = true;
+        // Printing shows the pages first, in a preview that fits the screen;
+        // closed, nothing is printed.
+        bool previewed = false;
+        answerNextDialog<QPrintPreviewDialog>(window, [&](QPrintPreviewDialog& dialog) {
+            previewed = true;
+            const QRect room = dialog.screen()->availableGeometry();
+            QVERIFY(room.contains(dialog.frameGeometry()));
+            QVERIFY(dialog.windowTitle().startsWith(QStringLiteral("Baskı önizleme")));
+            // The pages the printer would get, painted as the PDF is.
+            const auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+            QVERIFY(pages != nullptr);
+            QCOMPARE(pages->pageCount(),
+                     static_cast<int>(run(QStringLiteral("pdftotext"), {path, "-"}).count('\f')));
             dialog.reject();
         });
         printFamily(&window, tree, *comparison, QStringLiteral("Ahmet"));
-        QVERIFY(printerAsked);
+        QVERIFY(previewed);
+    }
+
+    // The tree is printed large enough to read, its smallest letters at 8
+    // pt; wider than the page, it is cut into pieces each as wide as the
+    // page at most, which together hold the whole drawing.
+    void thePrintedTreeIsLegible() {
+        const harzel::statute::FamilyTree tree = familyTreeOf(wideFamily);
+        const auto comparison = harzel::family::compareFamily(tree, std::nullopt);
+        QVERIFY(comparison);
+        const auto document =
+            familyDocument(tree, *comparison, QStringLiteral("Ahmet"), QDate(2024, 1, 2));
+        const QRegularExpression image(
+            QStringLiteral("<img src=\"harzel-family-tree-\\d+\\.png\" width=\"(\\d+)\""));
+        int width = 0;
+        int pieces = 0;
+        for (auto match = image.globalMatch(document->toHtml()); match.hasNext(); ++pieces) {
+            const int piece = match.next().captured(1).toInt();
+            QVERIFY(piece <= qRound(170 / 25.4 * 96)); // the page's body
+            width += piece;
+        }
+        QCOMPARE(pieces, 2);
+        const FamilyTreeLayout layout = layOutFamilyTree(tree, QStringLiteral("Ahmet"));
+        // 9 px of the drawing, printed at 96 px to the inch, are 8 pt.
+        QVERIFY(std::abs(width - layout.size.width() * 32 / 27) <= pieces);
+        QVERIFY(9 * 0.75 * width / layout.size.width() >= 8 - 0.02);
     }
 
     void withoutHeirsThereIsNoSheetToSign() {

@@ -4,9 +4,12 @@
 // row; the family saved and opened again; files that are not ours, or are a
 // newer program's, refused and left as they were; "harzel FILE.harzel".
 #include "Application.h"
+#include "FamilyComparisonView.h"
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyTreeModel.h"
+#include "FamilyTreePicture.h"
+#include "GedcomReportForm.h"
 #include "LaterDeathForm.h"
 #include "ProgramOptions.h"
 #include "StartupFamily.h"
@@ -18,6 +21,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,11 +29,17 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 using harzel::statute::FamilyDocument;
 using harzel::statute::FamilyTree;
@@ -262,7 +272,9 @@ private slots:
         saving.showDocument(document);
         QCOMPARE(saving.writeFile(path), QString());
         QCOMPARE(contentOf(path), QByteArray::fromStdString(familyDocumentJson(document)));
-        QCOMPARE(saving.windowTitle(), QStringLiteral("Aile — aile.harzel"));
+        // The title's "[*]" shows no mark: the family is its file's.
+        QCOMPARE(saving.windowTitle(), QStringLiteral("Aile — aile.harzel[*]"));
+        QVERIFY(!saving.isWindowModified());
 
         TAileForm opening;
         opening.showDocument({});
@@ -454,11 +466,110 @@ private slots:
         // Hanafi: the wife an eighth, the son twice the daughter; the Code:
         // the wife a quarter, the children the rest alike.
         QCOMPARE(persons, (QStringList{"Zeynep 1/8 1/4", "Ali 7/12 3/8", "Ayşe 7/24 3/8"}));
+        // Each heir's box in the drawing carries both shares.
+        QStringList boxes;
+        for (const FamilyTreeBox& box : form.treePicture->layout().boxes) {
+            boxes << box.title + QStringLiteral(": ") + box.detail;
+        }
+        QVERIFY2(boxes.contains(QStringLiteral("Ali: H 7/12 · MK 3/8")),
+                 qPrintable(boxes.join('|')));
+        QVERIFY2(boxes.contains(QStringLiteral("Zeynep: H 1/8 · MK 1/4")),
+                 qPrintable(boxes.join('|')));
         QVERIFY(form.comparison()->persons.front().hanafiAmount.has_value());
         QVERIFY(form.printButton->isEnabled() && form.pdfButton->isEnabled());
         form.estateEdit->setText(QStringLiteral("1300"));
         QVERIFY(!form.comparison().has_value());
         QVERIFY(!form.printButton->isEnabled() && !form.pdfButton->isEnabled());
+    }
+
+    // The money in view: in a window of a 1366 × 768 screen at 125 %, every
+    // figure column of the table shows without scrolling sideways; the
+    // marked person's reasons and the estate under each law, deduction by
+    // deduction, stand below it.
+    void theMoneyIsInViewWithoutScrollingSideways() {
+        TAileForm form;
+        form.resize(1093 - 16, 614 - 48);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        FamilyDocument document;
+        document.tree = treeOf(R"({"sex": "male", "spouse": [{"alive": true, "name": "Zeynep"}],
+            "children": [{"alive": true, "name": "Ali", "sex": "male"},
+                         {"alive": false, "name": "Veli", "sex": "male", "children": [
+                             {"alive": true, "name": "Can", "sex": "male"}]},
+                         {"alive": true, "name": "Ayşe", "sex": "female", "status": "unworthy"}],
+            "mother": {"alive": true, "name": "Hatice", "sex": "female"},
+            "siblings": [{"alive": true, "name": "Hasan Hüseyin", "sex": "male"}]})");
+        document.estate = "1250000.50";
+        document.funeral = "15000";
+        document.debts = "35000.25";
+        document.bequest = "600000";
+        form.showDocument(document);
+        QCOMPARE(form.compare(), QString());
+        QCoreApplication::processEvents();
+        const TFamilyComparisonView& view = *form.comparisonView;
+        QCOMPARE(view.table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(view.table->isColumnHidden(static_cast<int>(FamilyColumn::reason)));
+        QVERIFY(!view.table->isColumnHidden(static_cast<int>(FamilyColumn::statutoryAmount)));
+        // 1.250.000,50 less 15.000 and 35.000,25 is 1.200.000,25; the bequest
+        // is cut to a third (400.000,08) and to the disposable part.
+        const QString money = view.moneyLabel->text();
+        for (const char* shown : {"Net terike", "1.200.000,25 TL", "Teçhiz ve tekfinden sonra",
+                                  "1.235.000,50 TL", "Vasiyetten kesilen"}) {
+            QVERIFY2(money.contains(QString::fromUtf8(shown)), shown);
+        }
+        QVERIFY(view.moneyLabel->isVisible());
+        QVERIFY(view.moneyLabel->geometry().right() <= view.width());
+        // The first row marked, his reasons below; the same over his row.
+        QCOMPARE(view.detailsLabel->text(),
+                 QStringLiteral("Zeynep, karısı\n") + view.model().reasonsText(0));
+        QVERIFY(view.model().reasonsText(0).contains(QStringLiteral("Medenî Kanun: sağ kalan eş "
+                                                                    "(TMK 499)")));
+        view.table->setCurrentIndex(view.model().index(4, 0));
+        QVERIFY(view.detailsLabel->text().startsWith(view.model().rows()[4].person));
+        QCOMPARE(view.model().data(view.model().index(4, 1), Qt::ToolTipRole).toString(),
+                 view.model().reasonsText(4));
+    }
+
+    // The drawing zooms by Ctrl++, Ctrl+- and Ctrl+0 and by the wheel with
+    // Ctrl, and scrolls when it is larger than its page.
+    void theDrawingZoomsAndScrolls() {
+        TAileForm form;
+        form.resize(800, 560);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        FamilyDocument document;
+        document.tree = treeOf(R"({"sex": "male", "spouse": [{"alive": true, "name": "Zeynep"}],
+            "children": [{"alive": true, "name": "Ali", "sex": "male"},
+                         {"alive": true, "name": "Ayşe", "sex": "female"},
+                         {"alive": true, "name": "Veli", "sex": "male"},
+                         {"alive": true, "name": "Can", "sex": "male"},
+                         {"alive": true, "name": "Elif", "sex": "female"}],
+            "mother": {"alive": true, "name": "Hatice", "sex": "female"},
+            "father": {"alive": true, "name": "Hasan", "sex": "male"}})");
+        form.showDocument(document);
+        form.pages->setCurrentWidget(form.treeScroll);
+        FamilyTreePicture& picture = *form.treePicture;
+        const QSize natural = picture.size();
+        QCOMPARE(picture.zoom(), 1.0);
+        QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(picture.zoom(), 1.25);
+        QCOMPARE(picture.size(), (QSizeF(natural) * 1.25).toSize());
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(picture.zoom(), 1.0);
+        QWheelEvent wheel(QPointF(10, 10), picture.mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        for (int step = 0; step < 4; ++step) {
+            QApplication::sendEvent(&picture, &wheel);
+        }
+        QVERIFY(picture.zoom() > 2.4);
+        QCoreApplication::processEvents();
+        // Larger than the page: it scrolls.
+        QVERIFY(form.treeScroll->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(form.treeScroll->verticalScrollBar()->maximum() > 0);
+        QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(picture.zoom(), 1.0);
+        QCOMPARE(picture.size(), natural);
     }
 
     // What the engine refuses is said in its words, and nothing is shown.
@@ -480,10 +591,25 @@ private slots:
                               "hakkını mı, 1/4'ünde mülkiyeti mi seçti? (\"spouseChoice\": "
                               "\"usufruct\" ya da \"ownership\"; eski veraset ilamında yazar, "
                               "seçim yapılmamışsa mahkeme belirler; 743 m. 444)");
-        QTest::newRow("a date that is no date")
+        QTest::newRow("a date not in its form")
             << QByteArray(R"({"sex": "male"})") << QString() << QString()
-            << QStringLiteral("31.02.2024")
-            << QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '31.02.2024'");
+            << QStringLiteral("2024-02-01")
+            << QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '2024-02-01'");
+        // In the right form, but no such day: it is named so.
+        QTest::newRow("a day the month does not have")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("31.02.2024") << QStringLiteral("31.02.2024 diye bir tarih yok");
+        QTest::newRow("February 29 of a common year")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("29.2.2023") << QStringLiteral("29.02.2023 diye bir tarih yok");
+        QTest::newRow("a thirteenth month")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString()
+            << QStringLiteral("01.13.2024") << QStringLiteral("01.13.2024 diye bir tarih yok");
+        const QString tomorrow =
+            QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));
+        QTest::newRow("a death after today")
+            << QByteArray(R"({"sex": "male"})") << QString() << QString() << tomorrow
+            << QStringLiteral("Ölüm tarihi bugünden sonra olamaz: '%1'").arg(tomorrow);
         QTest::newRow("debts without an estate")
             << QByteArray(R"({"sex": "male", "children": [{"alive": true, "sex": "male"}]})")
             << QString() << QStringLiteral("100") << QString()
@@ -552,6 +678,46 @@ private slots:
         QVERIFY2(report.at(0).endsWith(QStringLiteral(". satırı: düzey 0 iken 3 geliyor; satır bir "
                                                       "üstündeki satırın altında okundu")),
                  qPrintable(report.at(0)));
+    }
+
+    // The list of a large family's persons not placed is a scrolled list in a
+    // dialog inside the screen, opened again by "Gözden geçir..." until
+    // another family takes the window's place.
+    void theGedcomListFitsAndOpensAgain() {
+        TAileForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.reviewButton->isEnabled());
+        const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/gramps-example.ged"));
+        QStringList report;
+        QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@I0071@"), &report), QString());
+        QCOMPARE(report.size(), 30);
+        QVERIFY(form.reviewButton->isEnabled());
+        form.reviewButton->click();
+        TGedcomReportForm* dialog = form.gedcomReportForm;
+        QVERIFY(dialog != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->personList->count(), report.size());
+        QCOMPARE(dialog->personList->item(0)->text(), report.front());
+        QCOMPARE(dialog->headingLabel->text(),
+                 QStringLiteral("Dosyanın okunurken düzeltilenleri, ağaca yerleştirilemeyen ya da "
+                                "gözden geçirilmesi gereken kişiler (%1):")
+                     .arg(report.size()));
+        const QRect room = dialog->screen()->availableGeometry();
+        QVERIFY2(room.contains(dialog->frameGeometry().marginsAdded(QMargins(0, 0, 16, 48))),
+                 qPrintable(QStringLiteral("%1 × %2 in %3 × %4")
+                                .arg(dialog->frameGeometry().width())
+                                .arg(dialog->frameGeometry().height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(dialog->personList->verticalScrollBar()->maximum() > 0);
+        dialog->okButton->click();
+        QVERIFY(!dialog->isVisible());
+        form.reviewButton->click();
+        QVERIFY(dialog->isVisible());
+        dialog->accept();
+        form.showDocument({});
+        QVERIFY(!form.reviewButton->isEnabled());
     }
 
     void aGedcomFileRefused_data() {

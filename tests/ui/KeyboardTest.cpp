@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "ErrorMessage.h"
 #include "FamilyEditor.h"
+#include "FamilyTreeModel.h"
+#include "LaterDeathForm.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeView>
 
@@ -216,6 +219,80 @@ private slots:
 
     // A family from the entry window to both laws' shares, by the keys alone:
     // Ctrl+Shift+A, the deceased's fields, the tree's keys, Alt+H.
+    // The first key typed is not lost: the entry window's first box, and the
+    // family window's deceased, have the keys when each window opens.
+    void theFirstBoxHasTheKeys() {
+        WindowDriver user;
+        QVERIFY(QTest::qWaitForWindowActive(&user.Form1));
+        QCOMPARE(focused(), static_cast<QWidget*>(user.Form1.Editz));
+        TAileForm& aile = user.windows.AileForm;
+        user.Form1.familyButton->click();
+        QVERIFY(activate(aile));
+        QCOMPARE(focused(), static_cast<QWidget*>(aile.editor->deceasedEdit));
+    }
+
+    // After "Sonra ölen vâris" the keys are in the later deceased's first
+    // box, and Tab goes on to the next box, not to "Yeni hesap".
+    void theKeysReturnAfterTheNextDeceased() {
+        WindowDriver user;
+        QVERIFY(activate(user.Form1));
+        user.type(QStringLiteral("Editz"), QStringLiteral("1"));
+        user.type(QStringLiteral("Editk"), QStringLiteral("1"));
+        user.type(QStringLiteral("Edita"), QStringLiteral("1"));
+        user.pressHesapla();
+        QTest::mouseClick(user.AsabeForm.noneButton, Qt::LeftButton);
+        QTest::mouseClick(user.ResForm.nextDeathButton, Qt::LeftButton);
+        TSonraOlenForm& dialog = user.windows.Succession.SonraOlenForm;
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.personList->setCurrentRow(0);
+        press(Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(activate(user.Form1));
+        QTRY_COMPARE(focused(), static_cast<QWidget*>(user.Form1.Editz));
+        press(Qt::Key_Tab);
+        QVERIFY(focused() != static_cast<QWidget*>(user.Form1.newCaseButton));
+        QVERIFY(qobject_cast<QLineEdit*>(focused()) != nullptr);
+    }
+
+    // Escape closes a dialog of the family window and the keys return to
+    // where they were; in the window itself it closes nothing. F1 opens its
+    // help.
+    void escapeClosesOnlyADialog() {
+        WindowDriver user;
+        TAileForm& aile = user.windows.AileForm;
+        aile.bringUp();
+        QVERIFY(activate(aile));
+        aile.editor->select(aile.editor->model->placeIndex(FamilyPlace::children));
+        aile.editor->addChild();
+        QCOMPARE(focused(), aile.editor->nameEdit);
+        typeKeys(QStringLiteral("Ali"));
+        press(Qt::Key_L, Qt::ControlModifier); // his later death
+        auto* laterDeath = aile.findChild<TLaterDeathForm*>();
+        QVERIFY(laterDeath != nullptr);
+        // The desktop gives the dialog the keys; the offscreen platform does
+        // not always, so the key goes to the dialog's own focus.
+        QTest::keyClick(laterDeath->focusWidget() != nullptr ? laterDeath->focusWidget()
+                                                             : laterDeath,
+                        Qt::Key_Escape);
+        QVERIFY(!laterDeath->isVisible());
+        QVERIFY(activate(aile));
+        QTRY_COMPARE(focused(), aile.editor->nameEdit);
+        press(Qt::Key_Escape);
+        QVERIFY(aile.isVisible());
+        QCOMPARE(aile.editor->nameEdit->text(), QStringLiteral("Ali"));
+
+        press(Qt::Key_F1);
+        auto* help = aile.findChild<QDialog*>(QStringLiteral("helpDialog"));
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        const QString text = help->findChild<QTextBrowser*>()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Ctrl+Z geri alır")), qPrintable(text));
+        QTest::keyClick(help->focusWidget() != nullptr ? help->focusWidget() : help,
+                        Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(aile.isVisible());
+    }
+
     void aFamilyByKeyboard() {
         WindowDriver user;
         TAileForm& aile = user.windows.AileForm;
@@ -255,9 +332,10 @@ private slots:
             persons << QString::fromStdString(person.name + " " + person.hanafi.text());
         }
         QCOMPARE(persons, (QStringList{"Ali 2/3", "Elif 1/3"}));
-        // Escape closes the window.
+        // Escape never closes the window with its family.
         press(Qt::Key_Escape);
-        QVERIFY(!aile.isVisible());
+        QVERIFY(aile.isVisible());
+        QCOMPARE(aile.comparison()->persons.size(), std::size_t{2});
     }
 };
 

@@ -188,7 +188,7 @@ private slots:
                            "divisionTable", "printButton",  "pdfButton",     "copyButton",
                            "closeButton"};
         // The family window: the deceased, the tree and its actions, the marked
-        // person, the result's table, the amounts and the buttons.
+        // person, the drawing, the result's table, the amounts and the buttons.
         QTest::newRow("AileForm") << QStringLiteral("AileForm")
                                   << QStringList{"deceasedEdit",
                                                  "deceasedSexBox",
@@ -205,6 +205,7 @@ private slots:
                                                  "adoptedCheck",
                                                  "statusBox",
                                                  "laterDeathButton",
+                                                 "treeScroll",
                                                  "familyComparisonTable",
                                                  "pages",
                                                  "estateEdit",
@@ -212,10 +213,12 @@ private slots:
                                                  "debtsEdit",
                                                  "bequestEdit",
                                                  "consentCheck",
+                                                 "newButton",
                                                  "openButton",
                                                  "saveButton",
                                                  "saveAsButton",
                                                  "gedcomButton",
+                                                 "reviewButton",
                                                  "hesaplaButton",
                                                  "printButton",
                                                  "pdfButton"};

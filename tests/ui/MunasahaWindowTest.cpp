@@ -10,8 +10,10 @@
 #include "DivisionDocument.h"
 #include "SamePersonPanel.h"
 #include "SameResiduaryWindow.h"
+#include "SuccessionBuilders.h"
 #include "SuccessionPage.h"
 #include "WindowDriver.h"
+#include "harzel/Succession.h"
 #include "harzel/SuccessionLines.h"
 
 #include <QApplication>
@@ -201,6 +203,30 @@ class MunasahaWindowTest : public QObject {
 
 private slots:
     void initTestCase() { setUpApplication(); }
+
+    // With an ihtisar, each person's share over the reduced base stands in
+    // the last column, beside that base: three sons, the first dies leaving
+    // his two brothers; câmia 6, reduced by 3 to 2, one each.
+    void eachShareStandsBesideTheReducedBase() {
+        harzel::SuccessionInput input;
+        input.problems = {
+            harzel::test::household({{"sons", 3}}),
+            harzel::test::death("1.sons.1", {{"fullBrothers", 2}},
+                                {{"fullBrothers.1", "1.sons.2"}, {"fullBrothers.2", "1.sons.3"}})};
+        const harzel::SuccessionResult result = harzel::composeSuccession(input).result();
+        TMunasahaForm form;
+        form.showTable(result);
+        const QStringList shown = headings(form);
+        QCOMPARE(shown.last(), QStringLiteral("İhtisar ÷3"));
+        const int last = form.munasahaTable->columnCount() - 1;
+        QCOMPARE(form.cellText(1, last), QStringLiteral("2"));
+        QStringList reduced;
+        for (int at = 2; at < form.munasahaTable->rowCount(); ++at) {
+            reduced << form.cellText(at, 0) + QLatin1Char('=') + form.cellText(at, last);
+        }
+        // The dead son takes nothing at the end; his brothers, one row, one each.
+        QCOMPARE(reduced, (QStringList{"M1 oğlu 1/3 †=", "M1 oğlu (2 kişi, herbiri)=1"}));
+    }
 
     void theDialogOffersTheHeirsAndTheEntryWindowTheKnownPersons() {
         WindowDriver user;

@@ -63,6 +63,34 @@ private slots:
                                      "MunasahaForm.png", "ResForm.png", "SameResiduaryForm.png",
                                      "SonraOlenForm.png", "TaksimForm-Munasaha.png",
                                      "TaksimForm-ZevilErham.png", "TaksimForm.png", "ZEForm.png"}));
+        // Placed, not only sized: each window with its frame lies inside the
+        // room the screen gives windows, as a window manager would frame it
+        // (its title bar above, its border around) and as it stands without.
+        QFile placesFile(QDir(pictures).filePath(QStringLiteral("places.json")));
+        QVERIFY(placesFile.open(QIODevice::ReadOnly));
+        const QJsonArray places = QJsonDocument::fromJson(placesFile.readAll()).array();
+        QCOMPARE(places.size(), names.size());
+        for (const QJsonValue& value : places) {
+            const QJsonObject place = value.toObject();
+            QRect frame(place["x"].toInt(), place["y"].toInt(), place["width"].toInt(),
+                        place["height"].toInt());
+            const QRect room(place["roomX"].toInt(), place["roomY"].toInt(),
+                             place["roomWidth"].toInt(), place["roomHeight"].toInt());
+            QVERIFY2(room.contains(frame),
+                     qPrintable(place["name"].toString() + QStringLiteral(" without a frame")));
+            if (!place["framed"].toBool()) {
+                frame = frame.marginsAdded(QMargins(8, 40, 8, 8)).translated(8, 40);
+            }
+            QVERIFY2(room.contains(frame),
+                     qPrintable(QStringLiteral("%1 framed at %2,%3 %4 × %5 in %6 × %7")
+                                    .arg(place["name"].toString())
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        }
         for (const QString& name : names) {
             const QSize size = QImageReader(QDir(pictures).filePath(name)).size();
             QVERIFY2(size.isValid(), qPrintable(name));

@@ -20,11 +20,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <cstdio>
 #include <initializer_list>
@@ -42,8 +47,42 @@ QString shown(const QString& path) {
            QLatin1Char('\'');
 }
 
+// Where each pictured window stood, with the room its screen gives windows:
+// "places.json" beside the pictures, to check that none is placed off the
+// screen.
+QJsonArray places;
+
+void notePlace(const QWidget& widget, const QString& name) {
+    const QRect frame = widget.frameGeometry();
+    const QRect room = widget.screen()->availableGeometry();
+    places.append(QJsonObject{{"name", name},
+                              {"x", frame.x()},
+                              {"y", frame.y()},
+                              {"width", frame.width()},
+                              {"height", frame.height()},
+                              {"framed", frame != widget.geometry()},
+                              {"roomX", room.x()},
+                              {"roomY", room.y()},
+                              {"roomWidth", room.width()},
+                              {"roomHeight", room.height()}});
+}
+
+bool savePlaces(const QDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("places.json"));
+    const QByteArray text = QJsonDocument(places).toJson();
+    const std::optional<SaveProblem> problem =
+        saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
+    if (problem) {
+        printLine(QStringLiteral("harzel: cannot write ") + shown(path) +
+                  (problem->reason.isEmpty() ? QString() : QStringLiteral(": ") + problem->reason));
+        return false;
+    }
+    return true;
+}
+
 // Saves the picture of the widget; false after saying in one line why not.
 bool save(QWidget& widget, const QDir& folder, const QString& name) {
+    notePlace(widget, name);
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     const QPixmap picture = widget.grab();
     const std::optional<SaveProblem> problem =
@@ -259,7 +298,7 @@ int saveScreenshots(Windows& windows, const QString& folder) {
         return 1;
     }
     // The same family drawn, and the son's own family in its window.
-    aile.pages->setCurrentWidget(aile.treePicture);
+    aile.pages->setCurrentWidget(aile.treeScroll);
     QApplication::processEvents();
     if (!save(aile, dir, QStringLiteral("AileForm-Cizim"))) {
         return 1;
@@ -288,7 +327,7 @@ int saveScreenshots(Windows& windows, const QString& folder) {
         printLine(QStringLiteral("harzel: Aile.pdf: ") + problem->reason);
         return 1;
     }
-    return 0;
+    return savePlaces(dir) ? 0 : 1;
 }
 
 namespace {

@@ -26,4 +26,19 @@ struct Windows {
     // Successive deaths, across the windows above.
     SuccessionFlow Succession;
     TAileForm AileForm;
+
+private:
+    // Closing the main window ends the program: the family's unsaved changes
+    // are asked about first, and "Vazgeç" keeps the program open.
+    class AskBeforeQuitting : public QObject {
+    public:
+        explicit AskBeforeQuitting(TAileForm& family) : family_(family) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        TAileForm& family_;
+    };
+    AskBeforeQuitting askBeforeQuitting{AileForm};
 };

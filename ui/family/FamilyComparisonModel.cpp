@@ -4,6 +4,7 @@
 #include "FamilyTreeLayout.h"
 #include "harzel/Amounts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -46,8 +47,12 @@ QString lira(const std::optional<harzel::Kurus>& amount) {
 
 using Labels = std::map<std::string, QString>;
 
-// The person as the user entered him: his name, else where he stands.
+// The person as the heirs name him, by name and place ("Ali, oğlu"), as
+// the engine words it; else his name, else where the drawing puts him.
 QString personText(const ComparedPerson& person, const Labels& labels) {
+    if (!person.label.empty()) {
+        return QString::fromStdString(person.label);
+    }
     const QString name = QString::fromStdString(person.name).trimmed();
     if (!name.isEmpty()) {
         return name;
@@ -73,7 +78,62 @@ FamilyComparisonRow rowOf(const ComparedPerson& person, const Labels& labels) {
             lira(person.statutoryAmount)};
 }
 
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The estate under both laws, deduction by deduction, as the window's
+// summary beside the table shows it.
+QString moneyTable(const FamilyComparison& comparison) {
+    if (!comparison.hanafi.amounts || !comparison.statutoryAmounts) {
+        return {};
+    }
+    const harzel::EstateSettlement& hanafi = *comparison.hanafi.amounts;
+    const harzel::statute::StatutoryAmounts& statute = *comparison.statutoryAmounts;
+    const harzel::EstateFigures& entered = hanafi.entered;
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">"
+                                  "<tr><th></th><th align=\"right\">Hanefî</th>"
+                                  "<th align=\"right\">Medenî Kanun</th></tr>");
+    const auto row = [&html](const QString& caption, harzel::Kurus both, harzel::Kurus statutory,
+                             bool bold = false) {
+        const QString open = bold ? QStringLiteral("<b>") : QString();
+        const QString close = bold ? QStringLiteral("</b>") : QString();
+        html += QStringLiteral("<tr><td>") + open + caption.toHtmlEscaped() + close +
+                QStringLiteral("</td><td align=\"right\">") + open + lira(both) + close +
+                QStringLiteral("</td><td align=\"right\">") + open + lira(statutory) + close +
+                QStringLiteral("</td></tr>");
+    };
+    using harzel::AmountField;
+    const harzel::Kurus afterFuneral =
+        std::max<harzel::Kurus>(0, entered.gross - hanafi.funeralPaid);
+    row(utf8(harzel::amountFieldCaption(AmountField::estate)), entered.gross, entered.gross);
+    row(QStringLiteral("− ") + utf8(harzel::funeralPaidCaption), hanafi.funeralPaid,
+        hanafi.funeralPaid);
+    row(QStringLiteral("Teçhiz ve tekfinden sonra"), afterFuneral, afterFuneral);
+    row(QStringLiteral("− ") + utf8(harzel::debtsPaidCaption), hanafi.debtsPaid, hanafi.debtsPaid);
+    row(utf8(harzel::netEstateCaption), hanafi.net, statute.net, true);
+    if (entered.bequest > 0) {
+        row(utf8(harzel::amountFieldCaption(AmountField::bequest)), entered.bequest,
+            entered.bequest);
+        row(QStringLiteral("− ") + utf8(harzel::bequestPaidCaption), hanafi.bequestPaid,
+            statute.bequestPaid);
+        row(QStringLiteral("Vasiyetten kesilen"), entered.bequest - hanafi.bequestPaid,
+            entered.bequest - statute.bequestPaid);
+    }
+    row(utf8(harzel::dividedCaption), hanafi.divided, statute.divided, true);
+    return html + QStringLiteral("</table>");
+}
+
 } // namespace
+
+QString FamilyComparisonModel::reasonsText(int row) const {
+    if (row < 0 || row >= rowCount()) {
+        return {};
+    }
+    const FamilyComparisonRow& shown = rows_[static_cast<std::size_t>(row)];
+    return QStringLiteral("Hanefî: ") + shown.reason + QStringLiteral("\nMedenî Kanun: ") +
+           shown.basis;
+}
 
 const QString& FamilyComparisonRow::cell(FamilyColumn column) const {
     return this->*textOf(column).cell;
@@ -88,6 +148,8 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
     const Labels labels = tree ? familyPersonLabels(*tree) : Labels();
     beginResetModel();
     rows_.clear();
+    // Everyone of the family: those who take, then those who take nothing,
+    // each with why under each law.
     for (const ComparedPerson& person : comparison.persons) {
         rows_.push_back(rowOf(person, labels));
         // A usufruct stands beside the ownership share, never in it.
@@ -107,12 +169,18 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
                      ? QString()
                      : QStringLiteral("Kanun payı: ") +
                            QString::fromUtf8(law.data(), static_cast<qsizetype>(law.size()));
+    heirCount_ = rows_.size();
+    for (const ComparedPerson& person : comparison.takingNothing) {
+        rows_.push_back(rowOf(person, labels));
+        rows_.back().takes = false;
+    }
     hasAmounts_ = comparison.statutoryAmounts.has_value();
     disposable_ = QStringLiteral("Tasarruf nisabı: ") + fraction(comparison.disposable);
     if (comparison.statutoryAmounts) {
         disposable_ +=
             QStringLiteral(" (") + lira(comparison.statutoryAmounts->disposable) + QLatin1Char(')');
     }
+    money_ = moneyTable(comparison);
     state_.clear();
     if (!comparison.statutory.state.isZero()) {
         state_ = QStringLiteral("Devlete kalan (TMK 501): ") + fraction(comparison.statutory.state);
@@ -131,6 +199,7 @@ void FamilyComparisonModel::clear() {
     disposable_.clear();
     state_.clear();
     lawHeader_.clear();
+    money_.clear();
     endResetModel();
 }
 
@@ -161,8 +230,8 @@ QVariant FamilyComparisonModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return text;
     case Qt::ToolTipRole:
-        // The reason and the article can be longer than their column.
-        return textOf(column).number || text.isEmpty() ? QVariant() : QVariant(text);
+        // Why he takes it under each law, over any cell of his row.
+        return reasonsText(index.row());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (textOf(column).number ? Qt::AlignRight : Qt::AlignLeft));
@@ -189,17 +258,32 @@ QString FamilyComparisonModel::htmlTable(const std::vector<FamilyColumn>& column
     QString html =
         QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
                        "style=\"border-collapse: collapse\">\n<thead><tr>");
+    // The person's column is as wide as his longest name and place, so that
+    // each stays on one line and the row reads as one line across.
+    QString longest;
+    for (const FamilyComparisonRow& row : rows_) {
+        if (row.person.size() > longest.size()) {
+            longest = row.person;
+        }
+    }
+    const int personWidth =
+        std::clamp(static_cast<int>(longest.size()) * 2, 12, 36); // in percent of the page
     for (FamilyColumn column : columns) {
         html +=
-            QStringLiteral("<th>") + columnHeader(column).toHtmlEscaped() + QStringLiteral("</th>");
+            (column == FamilyColumn::person ? QStringLiteral("<th width=\"%1%\">").arg(personWidth)
+                                            : QStringLiteral("<th>")) +
+            columnHeader(column).toHtmlEscaped() + QStringLiteral("</th>");
     }
     // The header row repeats at the top of every page the table runs onto.
     html += QStringLiteral("</tr></thead>\n");
     for (const FamilyComparisonRow& row : rows_) {
         html += QStringLiteral("<tr>");
         for (FamilyColumn column : columns) {
-            html += textOf(column).number ? QStringLiteral("<td align=\"right\">")
-                                          : QStringLiteral("<td>");
+            // A person's name and place stay on one line, and so the row
+            // reads as one line across.
+            html += textOf(column).number            ? QStringLiteral("<td align=\"right\">")
+                    : column == FamilyColumn::person ? QStringLiteral("<td nowrap>")
+                                                     : QStringLiteral("<td>");
             html += row.cell(column).toHtmlEscaped() + QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>\n");

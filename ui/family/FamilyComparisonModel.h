@@ -36,6 +36,7 @@ struct FamilyComparisonRow {
     QString difference;
     QString hanafiAmount; // empty without an estate
     QString statutoryAmount;
+    bool takes = true; // under either law; else the row says why not
 
     const QString& cell(FamilyColumn column) const;
 };
@@ -56,6 +57,8 @@ public:
     void clear();
 
     const std::vector<FamilyComparisonRow>& rows() const { return rows_; }
+    // The rows of those who take under either law, the first of rows().
+    std::size_t heirCount() const { return heirCount_; }
     // Whether an estate was divided: then the two amount columns stand last.
     bool hasAmounts() const { return hasAmounts_; }
     // The columns shown, left to right.
@@ -65,6 +68,13 @@ public:
     const QString& disposableText() const { return disposable_; }
     // "Devlete kalan (TMK 501): 1"; empty when the State takes nothing.
     const QString& stateText() const { return state_; }
+    // With an estate, the money under each law as an HTML table: the estate,
+    // what each deduction takes and the net estate after it, the bequest
+    // written, paid and cut, and what the heirs share; empty without one.
+    const QString& moneyHtml() const { return money_; }
+    // Why the row's person takes what he takes, under each law: "Hanefî: …"
+    // and "Medenî Kanun: …" on two lines.
+    QString reasonsText(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -76,10 +86,12 @@ public:
 
 private:
     std::vector<FamilyComparisonRow> rows_;
+    std::size_t heirCount_ = 0;
     bool hasAmounts_ = false;
     QString disposable_;
     QString state_;
     // The law of the date over the Civil Code's column, when it is not today's.
     QString lawHeader_;
     QString columnHeader(FamilyColumn column) const;
+    QString money_;
 };

@@ -3,6 +3,7 @@
 
 #include "harzel/ConsentNote.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -38,9 +39,30 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
+    detailsLabel = new QLabel(this);
+    detailsLabel->setObjectName(QStringLiteral("detailsLabel"));
+    detailsLabel->setTextFormat(Qt::PlainText);
+    detailsLabel->setWordWrap(true);
+    detailsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    detailsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    moneyLabel = new QLabel(this);
+    moneyLabel->setObjectName(QStringLiteral("moneyLabel"));
+    moneyLabel->setTextFormat(Qt::RichText);
+    moneyLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    moneyLabel->hide();
+    for (QLabel* label : {detailsLabel, moneyLabel}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TFamilyComparisonView::showDetails);
+
+    auto* below = new QHBoxLayout;
+    below->addWidget(detailsLabel, 1);
+    below->addWidget(moneyLabel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table, 1);
+    layout->addLayout(below);
     layout->addWidget(disposableLabel);
     layout->addWidget(stateLabel);
     layout->addWidget(consentLabel);
@@ -52,19 +74,36 @@ void TFamilyComparisonView::showComparison(const harzel::family::FamilyCompariso
     disposableLabel->setText(model_.disposableText());
     stateLabel->setText(model_.stateText());
     stateLabel->setVisible(!model_.stateText().isEmpty());
-    table->resizeColumnsToContents();
-    // The reason and the article wrap within a column of reasonable width
-    // instead of widening the table past the window.
-    constexpr int widestText = 320;
+    // The reason and the article go below the table, for the marked person,
+    // and into each row's tooltip: the figures fit without scrolling sideways.
     for (FamilyColumn column : {FamilyColumn::reason, FamilyColumn::basis}) {
-        const int at = static_cast<int>(column);
-        table->setColumnWidth(at, std::min(table->columnWidth(at), widestText));
+        table->setColumnHidden(static_cast<int>(column), true);
     }
+    table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    moneyLabel->setText(model_.moneyHtml());
+    moneyLabel->setVisible(!model_.moneyHtml().isEmpty());
+    if (model_.rowCount() > 0) {
+        table->setCurrentIndex(model_.index(0, 0));
+    }
+    showDetails();
+}
+
+void TFamilyComparisonView::showDetails() {
+    const int row = table->currentIndex().row();
+    if (row < 0) {
+        detailsLabel->clear();
+        return;
+    }
+    detailsLabel->setText(model_.rows()[static_cast<std::size_t>(row)].person + QLatin1Char('\n') +
+                          model_.reasonsText(row));
 }
 
 void TFamilyComparisonView::clear() {
     model_.clear();
+    detailsLabel->clear();
+    moneyLabel->clear();
+    moneyLabel->hide();
     disposableLabel->clear();
     stateLabel->clear();
     stateLabel->hide();

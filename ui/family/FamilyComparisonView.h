@@ -31,8 +31,15 @@ public:
     QLabel* disposableLabel = nullptr;
     QLabel* stateLabel = nullptr;
     QLabel* consentLabel = nullptr;
+    // The marked person's reasons under each law, which the table leaves
+    // out so that its figures fit the window without scrolling sideways.
+    QLabel* detailsLabel = nullptr;
+    // The estate under each law, deduction by deduction (with an estate).
+    QLabel* moneyLabel = nullptr;
 
 private:
+    void showDetails();
+
     FamilyComparisonModel model_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "FamilyTreeModel.h"
 #include "LaterDeathForm.h"
+#include "harzel/DateCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTreeView>
 
@@ -21,8 +23,17 @@ using harzel::statute::Sex;
 
 namespace {
 
-// The date as the user types it, "09.05.2024".
-constexpr const char* dateFormat = "d.M.yyyy";
+// The date as typed, "9.5.2024" or "09.05.2024", read into its numbers
+// whether or not such a day exists; nothing when it is not in that form.
+std::optional<harzel::statute::DeathDate> typedDate(const QString& typed) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    const QRegularExpressionMatch match = form.match(typed);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return harzel::statute::DeathDate{match.captured(3).toInt(), match.captured(2).toInt(),
+                                      match.captured(1).toInt()};
+}
 
 Sex sexOf(const QComboBox& box) {
     return static_cast<Sex>(box.currentData().toInt());
@@ -115,18 +126,31 @@ std::optional<FamilyTree> FamilyEditor::family() const {
     tree.sex = sexOf(*deceasedSexBox);
     const QString typed = deathDateEdit->text().trimmed();
     if (!typed.isEmpty()) {
-        const QDate date = QDate::fromString(typed, QString::fromLatin1(dateFormat));
-        if (!date.isValid()) {
+        if (!dateProblem().isEmpty()) {
             return std::nullopt;
         }
-        tree.deathDate = harzel::statute::DeathDate{date.year(), date.month(), date.day()};
+        tree.deathDate = typedDate(typed);
     }
     return tree;
 }
 
 QString FamilyEditor::dateProblem() const {
-    return QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '%1'")
-        .arg(deathDateEdit->text().trimmed());
+    const QString typed = deathDateEdit->text().trimmed();
+    if (typed.isEmpty()) {
+        return {};
+    }
+    const std::optional<harzel::statute::DeathDate> date = typedDate(typed);
+    if (!date) {
+        return QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '%1'").arg(typed);
+    }
+    if (!harzel::statute::dateExists(*date)) {
+        return QString::fromStdString(harzel::statute::missingDateText(*date));
+    }
+    // A death is a thing of the past: a date after today is a slip.
+    if (QDate(date->year, date->month, date->day) > QDate::currentDate()) {
+        return QStringLiteral("Ölüm tarihi bugünden sonra olamaz: '%1'").arg(typed);
+    }
+    return {};
 }
 
 void FamilyEditor::setFamily(const FamilyTree& tree) {

@@ -31,6 +31,9 @@ public:
     // The family as entered; nothing, after saying why in dateProblem(), when
     // the date of death cannot be read.
     std::optional<harzel::statute::FamilyTree> family() const;
+    // Why the date of death typed is refused: not in the form gg.aa.yyyy, a
+    // day that does not exist ("31.02.2024 diye bir tarih yok"), or a day
+    // after today; empty when it reads or none was typed.
     QString dateProblem() const;
     void setFamily(const harzel::statute::FamilyTree& tree);
     QString deceasedName() const;

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -115,7 +116,7 @@ void FamilyEditor::createControls() {
     sexLabel = makeCaption(this, "sexLabel", "&Cinsiyeti:", sexBox);
     aliveCheck = new QCheckBox(QStringLiteral("Ölüm anında sa&ğ"), this);
     aliveCheck->setObjectName(QStringLiteral("aliveCheck"));
-    adoptedCheck = new QCheckBox(QStringLiteral("E&vlatlık"), this);
+    adoptedCheck = new QCheckBox(QStringLiteral("Evlatl&ık"), this);
     adoptedCheck->setObjectName(QStringLiteral("adoptedCheck"));
     adoptedCheck->setToolTip(QStringLiteral("Üstündeki kişinin evlat edindiği çocuk."));
     statusBox = new QComboBox(this);
@@ -138,11 +139,17 @@ void FamilyEditor::createControls() {
     deceased->addWidget(deathDateLabel);
     deceased->addWidget(deathDateEdit, 1);
 
+    // The actions two to a row: the column beside the tree stays short
+    // enough for a small screen at a large scale.
     auto* actions = new QVBoxLayout;
+    auto* buttons = new QGridLayout;
+    int at = 0;
     for (QPushButton* button :
          {addChildButton, addSiblingButton, addParentButton, addSpouseButton, removeButton}) {
-        actions->addWidget(button);
+        buttons->addWidget(button, at / 2, at % 2);
+        ++at;
     }
+    actions->addLayout(buttons);
     actions->addStretch(1);
 
     auto* personBox = new QGroupBox(QStringLiteral("Seçili kişi"), this);

@@ -20,7 +20,6 @@ namespace {
 using harzel::family::FamilyComparison;
 
 const QString writeOnLine = QStringLiteral("______________________________");
-const QString treeImageName = QStringLiteral("harzel-family-tree.png");
 
 // As the division's page: DejaVu has every Turkish letter and is embedded in
 // a PDF; without ligatures a copied or searched word reads as written.
@@ -64,13 +63,19 @@ QString labelled(const QString& caption, const QString& value) {
     return paragraph(caption + QStringLiteral(": ") + (value.isEmpty() ? writeOnLine : value));
 }
 
-// The picture of the tree as an image of the document, at most as wide as
-// the page's body (170 mm, in pixels of 96 dpi) and 18 cm high, sharp at
-// 300 dpi.
+// The picture of the tree on the page, printed large enough to read: its
+// smallest letters (the boxes' second line, 9 px of the drawing) at 8 pt.
+// A tree wider or deeper than the page's body (170 mm by 18 cm, in pixels of
+// 96 dpi) is cut into pieces of that size, each an image of its own that the
+// pages carry one after the other, sharp at 300 dpi.
 struct TreePicture {
     QString html;
-    QImage image;
+    std::vector<QImage> images; // named treeImageName(i)
 };
+
+QString treeImageName(std::size_t piece) {
+    return QStringLiteral("harzel-family-tree-%1.png").arg(piece);
+}
 
 TreePicture treePicture(const harzel::statute::FamilyTree& tree, const QString& deceased) {
     const FamilyTreeLayout layout = layOutFamilyTree(tree, deceased);
@@ -78,13 +83,29 @@ TreePicture treePicture(const harzel::statute::FamilyTree& tree, const QString& 
     // A deep tree leaves room on its page for the heading and the names above.
     constexpr qreal pictureHeight = 180 / 25.4 * 96;
     constexpr qreal sharpness = 300.0 / 96;
-    const qreal shrink =
-        std::min({1.0, bodyWidth / layout.size.width(), pictureHeight / layout.size.height()});
-    return {QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>\n")
-                .arg(treeImageName)
-                .arg(qRound(layout.size.width() * shrink))
-                .arg(qRound(layout.size.height() * shrink)),
-            familyTreeImage(layout, sharpness * shrink)};
+    const qreal scale = familyTreePrintScale;
+    const QImage whole = familyTreeImage(layout, sharpness * scale);
+    const QSizeF printed = layout.size * scale;
+    const int across = std::max(1, static_cast<int>(std::ceil(printed.width() / bodyWidth)));
+    const int down = std::max(1, static_cast<int>(std::ceil(printed.height() / pictureHeight)));
+    const qreal pieceWidth = printed.width() / across;
+    const qreal pieceHeight = printed.height() / down;
+    TreePicture picture;
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const QRect cut(qRound(column * pieceWidth * sharpness),
+                            qRound(row * pieceHeight * sharpness), qRound(pieceWidth * sharpness),
+                            qRound(pieceHeight * sharpness));
+            picture.html +=
+                QStringLiteral(
+                    "<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>\n")
+                    .arg(treeImageName(picture.images.size()))
+                    .arg(qRound(pieceWidth))
+                    .arg(qRound(pieceHeight));
+            picture.images.push_back(whole.copy(cut));
+        }
+    }
+    return picture;
 }
 
 std::vector<FamilyColumn> withAmount(std::vector<FamilyColumn> columns, FamilyColumn amount,
@@ -160,6 +181,9 @@ QString consentSection(const FamilyComparisonModel& table) {
                            "<thead><tr><th align=\"left\">Mirasçı</th><th align=\"right\">"
                            "Hanefî payı</th><th align=\"left\">İmza</th></tr></thead>\n");
     for (const FamilyComparisonRow& row : table.rows()) {
+        if (!row.takes) {
+            continue; // nobody's consent is asked for who takes nothing
+        }
         html += QStringLiteral("<tr><td>") + escaped(row.person) +
                 QStringLiteral("</td><td align=\"right\">") + escaped(row.hanafi) +
                 QStringLiteral("</td><td><br>") + writeOnLine + QStringLiteral("</td></tr>\n");
@@ -212,11 +236,14 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     // The division by consent on a page of its own, the sheet the heirs
     // sign, which names whose estate they divide; without heirs there is
     // nobody to consent.
-    if (table.rowCount() > 0) {
+    if (table.heirCount() > 0) {
         html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
                 whose + consentSection(table);
     }
     document->setHtml(html);
-    document->addResource(QTextDocument::ImageResource, QUrl(treeImageName), picture.image);
+    for (std::size_t piece = 0; piece < picture.images.size(); ++piece) {
+        document->addResource(QTextDocument::ImageResource, QUrl(treeImageName(piece)),
+                              picture.images[piece]);
+    }
     return document;
 }

@@ -3,12 +3,13 @@
 
 #include "FamilyPage.h"
 #include "PagePainting.h"
+#include "ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -27,11 +28,19 @@ void printFamily(QWidget* parent, const harzel::statute::FamilyTree& tree,
     QPrinter printer(QPrinter::HighResolution);
     useTaksimPageLayout(printer);
     printer.setDocName(QString::fromUtf8(familyPageTitle));
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    if (!paintPages(*todaysPage(tree, comparison, deceased), printer)) {
+    // The pages are seen before they are printed; the preview's own button
+    // asks for the printer.
+    const std::unique_ptr<QTextDocument> page = todaysPage(tree, comparison, deceased);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    preview.setWindowTitle(QStringLiteral("Baskı önizleme — ") +
+                           QString::fromUtf8(familyPageTitle));
+    fitToScreen(preview, parent != nullptr ? parent->size() : preview.sizeHint());
+    bool refused = false;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* target) { refused = !paintPages(*page, *target) || refused; });
+    preview.exec();
+    if (refused) {
         QMessageBox::critical(parent, QCoreApplication::applicationName(),
                               QString::fromUtf8(printerProblemText));
     }

@@ -14,7 +14,8 @@
 
 class QWidget;
 
-// Asks for a printer and prints the page on it.
+// Shows the page in a print preview, from which the user prints it on the
+// printer he chooses.
 void printFamily(QWidget* parent, const harzel::statute::FamilyTree& tree,
                  const harzel::family::FamilyComparison& comparison, const QString& deceased = {});
 

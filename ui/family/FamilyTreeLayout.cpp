@@ -58,9 +58,11 @@ QString statusText(HeirStatus status) {
 
 // The box of a person: his name, else his place; the place beside a name,
 // and what sets him apart.
-FamilyTreeBox boxOf(const std::string& name, const QString& place, bool alive, bool takes,
-                    HeirStatus status, bool adopted, const std::vector<FamilyTree>& laterDeath) {
+FamilyTreeBox boxOf(const std::string& key, const std::string& name, const QString& place,
+                    bool alive, bool takes, HeirStatus status, bool adopted,
+                    const std::vector<FamilyTree>& laterDeath) {
     FamilyTreeBox box;
+    box.key = key;
     const QString named = QString::fromStdString(name).trimmed();
     box.title = (alive ? QString() : QStringLiteral("† ")) + (named.isEmpty() ? place : named);
     QStringList detail;
@@ -183,9 +185,10 @@ public:
     // Places a person's column with its left edge at left; returns his box.
     std::size_t place(const Column& column, qreal left, int row) {
         const Person& person = *column.person;
-        const std::size_t box = add(boxOf(person.name, column.place, person.alive, person.takes(),
-                                          person.status, person.adopted, person.laterDeath),
-                                    0, row);
+        const std::size_t box =
+            add(boxOf(person.key(), person.name, column.place, person.alive, person.takes(),
+                      person.status, person.adopted, person.laterDeath),
+                0, row);
         const std::vector<QPointF> children =
             placeRow(column.children, left + (column.width - column.childrenSpan()) / 2, row + 1);
         const qreal centre = children.empty() ? left + column.width / 2
@@ -385,8 +388,8 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
         deceasedBox, deceasedLeft + (deceased.width - deceased.coupleWidth) / 2, deceasedRow));
     qreal spouseLeft = deceasedRect.right() + gap;
     for (const Spouse& spouse : tree.spouses) {
-        builder.add(boxOf(spouse.name, spousePlace.of(spouseSex(tree, spouse)), spouse.alive,
-                          spouse.takes(), spouse.status, false, spouse.laterDeath),
+        builder.add(boxOf(spouse.key(), spouse.name, spousePlace.of(spouseSex(tree, spouse)),
+                          spouse.alive, spouse.takes(), spouse.status, false, spouse.laterDeath),
                     spouseLeft, deceasedRow);
         builder.line({spouseLeft - gap, deceasedRect.center().y()},
                      {spouseLeft, deceasedRect.center().y()});
@@ -420,8 +423,8 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
                                      : parentsCentre - familyBoxWidth / 2;
         const Person& father = *tree.father;
         const std::size_t box =
-            builder.add(boxOf(father.name, QStringLiteral("Babası"), father.alive, father.takes(),
-                              father.status, false, father.laterDeath),
+            builder.add(boxOf(father.key(), father.name, QStringLiteral("Babası"), father.alive,
+                              father.takes(), father.status, false, father.laterDeath),
                         at, parentRow);
         fatherBottom = bottomCentre(builder.rect(box));
         fullParent = fatherBottom;
@@ -430,8 +433,8 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
         const qreal at = bothParents ? parentsCentre + gap / 2 : parentsCentre - familyBoxWidth / 2;
         const Person& mother = *tree.mother;
         const std::size_t box =
-            builder.add(boxOf(mother.name, QStringLiteral("Annesi"), mother.alive, mother.takes(),
-                              mother.status, false, mother.laterDeath),
+            builder.add(boxOf(mother.key(), mother.name, QStringLiteral("Annesi"), mother.alive,
+                              mother.takes(), mother.status, false, mother.laterDeath),
                         at, parentRow);
         motherBottom = bottomCentre(builder.rect(box));
         fullParent = motherBottom;
@@ -472,8 +475,8 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
                 QString::fromUtf8(paternal ? (male ? "Babasının babası" : "Babasının annesi")
                                            : (male ? "Annesinin babası" : "Annesinin annesi"));
             const std::size_t box =
-                builder.add(boxOf(person.name, place, person.alive, person.takes(), person.status,
-                                  false, person.laterDeath),
+                builder.add(boxOf(person.key(), person.name, place, person.alive, person.takes(),
+                                  person.status, false, person.laterDeath),
                             at, grandparentRow);
             parent = bottomCentre(builder.rect(box));
             builder.connect(parent, male ? grandfatherHalf : grandmotherHalf,

@@ -18,6 +18,7 @@
 #include <vector>
 
 struct FamilyTreeBox {
+    std::string key; // the person's, as the divisions key him; empty for the deceased
     QRectF rect;
     QString title;  // the name, or the place when no name was given; † before a dead person's
     QString detail; // the place beside a name, adopted, excluded, a later death

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -74,22 +75,51 @@ QImage familyTreeImage(const FamilyTreeLayout& layout, qreal scale) {
 
 FamilyTreePicture::FamilyTreePicture(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("familyTreePicture"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void FamilyTreePicture::setTree(const harzel::statute::FamilyTree& tree,
                                 const QString& deceasedName) {
     layout_ = layOutFamilyTree(tree, deceasedName);
+    resize(sizeHint());
     updateGeometry();
     update();
 }
 
+void FamilyTreePicture::showShares(const std::map<std::string, QString>& shares) {
+    for (FamilyTreeBox& box : layout_.boxes) {
+        if (const auto found = shares.find(box.key); !box.key.empty() && found != shares.end()) {
+            box.detail = found->second;
+        }
+    }
+    update();
+}
+
+void FamilyTreePicture::setZoom(qreal zoom) {
+    zoom_ = std::clamp(zoom, 0.2, 4.0);
+    resize(sizeHint());
+    updateGeometry();
+    update();
+}
+
+void FamilyTreePicture::zoomIn() {
+    setZoom(zoom_ * 1.25);
+}
+
+void FamilyTreePicture::zoomOut() {
+    setZoom(zoom_ / 1.25);
+}
+
+void FamilyTreePicture::resetZoom() {
+    setZoom(1.0);
+}
+
 QSize FamilyTreePicture::sizeHint() const {
-    return layout_.size.toSize().expandedTo({200, 100});
+    return (layout_.size * zoom_).toSize().expandedTo({200, 100});
 }
 
 QSize FamilyTreePicture::minimumSizeHint() const {
-    return {120, 60};
+    return sizeHint();
 }
 
 void FamilyTreePicture::paintEvent(QPaintEvent* /*event*/) {
@@ -98,9 +128,21 @@ void FamilyTreePicture::paintEvent(QPaintEvent* /*event*/) {
     if (layout_.boxes.empty()) {
         return;
     }
-    const qreal scale =
-        std::min({1.0, width() / layout_.size.width(), height() / layout_.size.height()});
-    painter.translate((width() - layout_.size.width() * scale) / 2, 0);
-    painter.scale(scale, scale);
+    // Centred when the window is wider than the drawing.
+    painter.translate(std::max(0.0, (width() - layout_.size.width() * zoom_) / 2), 0);
+    painter.scale(zoom_, zoom_);
     paintFamilyTree(painter, layout_);
+}
+
+void FamilyTreePicture::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore(); // the scroll area scrolls
+        return;
+    }
+    if (event->angleDelta().y() > 0) {
+        zoomIn();
+    } else if (event->angleDelta().y() < 0) {
+        zoomOut();
+    }
+    event->accept();
 }

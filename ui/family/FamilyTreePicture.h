@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QWheelEvent;
+
 class QPainter;
 
 // Paints the layout in its own units, from the painter's origin.
@@ -17,8 +19,9 @@ void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout);
 // The drawing as an image scale times the layout's size, on white.
 QImage familyTreeImage(const FamilyTreeLayout& layout, qreal scale);
 
-// The drawing in a window, made smaller to fit the room it is given but
-// never larger than its own size.
+// The drawing in a window at a zoom the user chooses (Ctrl++, Ctrl+-,
+// Ctrl+0, the wheel with Ctrl), as large as the zoom makes it: in a scroll
+// area, a large family is scrolled rather than shrunk past reading.
 class FamilyTreePicture final : public QWidget {
     Q_OBJECT
 
@@ -27,13 +30,26 @@ public:
 
     void setTree(const harzel::statute::FamilyTree& tree, const QString& deceasedName = {});
     const FamilyTreeLayout& layout() const { return layout_; }
+    // Each person's shares under both laws in his box ("H 1/8 · MK 1/4"), by
+    // his key, in place of its second line; until the tree changes.
+    void showShares(const std::map<std::string, QString>& shares);
+
+    // 1 draws the layout at its own size; each step in or out is a quarter
+    // more or a fifth less, from a fifth of it to four times it.
+    qreal zoom() const { return zoom_; }
+    void setZoom(qreal zoom);
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     FamilyTreeLayout layout_;
+    qreal zoom_ = 1.0;
 };

@@ -5,6 +5,7 @@
 #include "ErrorMessage.h"
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
+#include "FamilyTreePicture.h"
 #include "KeyboardUse.h"
 #include "harzel/Amounts.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QUndoStack>
 
 using harzel::statute::FamilyDocument;
 
@@ -31,22 +33,48 @@ std::string plainAmount(harzel::Kurus kurus) {
     return std::to_string(kurus / 100) + "." + (cents.size() == 1 ? "0" : "") + cents;
 }
 
+// What F1 shows: the window in a few lines, and its keys.
+constexpr const char* familyHelp =
+    "<p><b>Aile</b> penceresinde mirasbırakanın ailesi bir kez girilir; pay hem İslâm miras "
+    "hukukuna (Hanefî) hem Türk Medenî Kanunu'na göre hesaplanır.</p>"
+    "<ol><li><b>Mûris</b>: adı, cinsiyeti ve vefat tarihi (gg.aa.yyyy).</li>"
+    "<li><b>Aile ağacı</b>: bir yeri ya da kişiyi işaretleyip çocuk, kardeş, ana/baba veya eş "
+    "ekleyin; kişinin adını, cinsiyetini, ölüm anında sağ olup olmadığını ve durumunu (mirastan "
+    "yoksun, mirasçılıktan çıkarılmış) yanda girin. Paylaşımdan önce ölen vârisin ailesi "
+    "\"Paylaşımdan önce öldü...\" ile girilir.</li>"
+    "<li><b>Terike</b> ve ondan düşülenler: teçhiz ve tekfin, borçlar, vasiyet.</li>"
+    "<li><b>Hesapla</b>: iki kanuna göre paylar yan yana; sayfası yazdırılır ya da PDF olarak "
+    "kaydedilir.</li></ol>"
+    "<p><b>Tuşlar</b>: Insert çocuk, Ctrl+K kardeş, Ctrl+B ana/baba, Ctrl+E eş ekler, Ctrl+L "
+    "sonraki ölümü açar, Delete kişiyi siler, Enter bir sonraki kutuya geçer; "
+    "Ctrl+Z geri alır, Ctrl+Shift+Z yineler; Ctrl+N yeni aile, Ctrl+O aç, Ctrl+S kaydet; Alt ile "
+    "altı çizili harf o düğmeye basar. Escape yalnız açılan pencereyi kapatır, aileyi "
+    "kapatmaz.</p>";
+
 } // namespace
 
 TAileForm::TAileForm() {
     createControls();
     connectControls();
+    createUndo();
     pressButtonsWithEnter(*this);
-    closeWithEscape(*this);
+    // Escape closes a dialog of this window, never the window with its family.
+    helpOnF1(*this, QStringLiteral("Aile penceresi"), QString::fromUtf8(familyHelp));
     showTitle();
+    // The first key typed goes to the deceased's name.
+    editor->deceasedEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void TAileForm::connectControls() {
+    connect(newButton, &QPushButton::clicked, this, &TAileForm::newFamily);
+    connect(new QShortcut(QKeySequence::New, this), &QShortcut::activated, this,
+            &TAileForm::newFamily);
     connect(openButton, &QPushButton::clicked, this, &TAileForm::openClick);
     connect(saveButton, &QPushButton::clicked, this, &TAileForm::saveClick);
     connect(saveAsButton, &QPushButton::clicked, this, &TAileForm::saveAsClick);
     connect(hesaplaButton, &QPushButton::clicked, this, &TAileForm::hesaplaClick);
     connect(gedcomButton, &QPushButton::clicked, this, &TAileForm::gedcomClick);
+    connect(reviewButton, &QPushButton::clicked, this, &TAileForm::showGedcomReport);
     connect(printButton, &QPushButton::clicked, this, &TAileForm::printClick);
     connect(pdfButton, &QPushButton::clicked, this, &TAileForm::pdfClick);
     connect(editor, &FamilyEditor::changed, this, &TAileForm::familyChanged);
@@ -55,6 +83,16 @@ void TAileForm::connectControls() {
             &TAileForm::openClick);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &TAileForm::saveClick);
+    // The drawing's zoom, from anywhere in the window.
+    const std::pair<QKeySequence, void (FamilyTreePicture::*)()> zooms[] = {
+        {QKeySequence::ZoomIn, &FamilyTreePicture::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &FamilyTreePicture::zoomIn},
+        {QKeySequence::ZoomOut, &FamilyTreePicture::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &FamilyTreePicture::resetZoom},
+    };
+    for (const auto& [keys, zoom] : zooms) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, treePicture, zoom);
+    }
     // Enter in an amount goes on to the next box, as a form is filled in.
     for (QLineEdit* edit : amountEdits()) {
         connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
@@ -111,6 +149,9 @@ void TAileForm::showDocument(const FamilyDocument& document) {
     }
     consentCheck->setChecked(document.heirsConsent);
     pages->setCurrentIndex(0);
+    gedcomReport_.clear();
+    reviewButton->setEnabled(false);
+    forgetEdits();
 }
 
 QString TAileForm::readFile(const QString& path) {
@@ -145,6 +186,7 @@ QString TAileForm::writeFile(const QString& path, const SaveCaution& allowed) {
                (failure->reason.isEmpty() ? QString() : QStringLiteral(": ") + failure->reason);
     }
     filePath_ = path;
+    undoStack->setClean();
     showTitle();
     return {};
 }
@@ -164,6 +206,9 @@ bool TAileForm::saveFile(const QString& path) {
 }
 
 void TAileForm::openClick() {
+    if (!maySetAside()) {
+        return;
+    }
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Aile dosyasını aç"),
                                                       QFileInfo(filePath_).path(),
                                                       QString::fromUtf8(familyFileFilter));
@@ -191,8 +236,10 @@ void TAileForm::saveAsClick() {
 }
 
 void TAileForm::showTitle() {
+    // "[*]" is where the mark of unsaved changes goes.
     const QString title = QStringLiteral("Aile");
-    setWindowTitle(filePath_.isEmpty()
-                       ? title
-                       : title + QStringLiteral(" — ") + QFileInfo(filePath_).fileName());
+    setWindowTitle((filePath_.isEmpty()
+                        ? title
+                        : title + QStringLiteral(" — ") + QFileInfo(filePath_).fileName()) +
+                   QStringLiteral("[*]"));
 }

@@ -4,6 +4,7 @@
 // family is saved to and opened from a ".harzel" file.
 #pragma once
 
+#include "FamilyEdits.h"
 #include "SavedFile.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
@@ -20,7 +21,11 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
+class QUndoStack;
+class TGedcomReportForm;
+class QAction;
 class QVBoxLayout;
 
 class TAileForm : public QWidget {
@@ -50,8 +55,19 @@ public:
     // The family with its amounts as the file keeps them; nothing, after
     // saying why in *problem, when a date or an amount does not read.
     std::optional<harzel::statute::FamilyDocument> document(QString* problem) const;
-    // Shows the document in the window.
+    // Shows the document in the window, as it is in its file: nothing to
+    // undo, nothing unsaved.
     void showDocument(const harzel::statute::FamilyDocument& document);
+
+    // When the family holds unsaved changes, asks "Kaydedilmemiş değişiklikler
+    // var" with Kaydet, Kaydetme and Vazgeç. Returns whether the family shown
+    // may now be set aside: saved, not wanted, or nothing to lose.
+    bool maySetAside();
+    // "Yeni": an empty family in place of the one shown, after the question.
+    // Returns whether it was emptied.
+    bool newFamily();
+    // The same without the question, once it was answered elsewhere.
+    void clearFamily();
 
     // Divides the family by both laws and shows the result; a family or an
     // amount refused is said in a message box. Returns whether it was shown.
@@ -64,6 +80,10 @@ public:
     // tree has no place for and those to look at, each with why. Returns why
     // it could not, or an empty string.
     QString takeGedcom(const QByteArray& bytes, const QString& deceasedXref, QStringList* report);
+    // The list of the last import's persons not placed, in its own dialog;
+    // "Gözden geçir..." opens it again.
+    void showGedcomReport();
+    TGedcomReportForm* gedcomReportForm = nullptr;
     // The last result shown, for the page: nothing once the family or an
     // amount changed after it.
     const std::optional<harzel::family::FamilyComparison>& comparison() const {
@@ -80,6 +100,7 @@ public:
     QVBoxLayout* resultLayout = nullptr;
     TFamilyComparisonView* comparisonView = nullptr;
     FamilyTreePicture* treePicture = nullptr;
+    QScrollArea* treeScroll = nullptr; // the "Çizim" page: the drawing, scrolled
 
     QLabel* estateLabel = nullptr;
     QLineEdit* estateEdit = nullptr;
@@ -91,22 +112,34 @@ public:
     QLineEdit* bequestEdit = nullptr;
     QCheckBox* consentCheck = nullptr;
 
+    QPushButton* newButton = nullptr; // "Yeni"
     QPushButton* openButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* saveAsButton = nullptr;
     QPushButton* gedcomButton = nullptr; // "GEDCOM'dan al..."
+    QPushButton* reviewButton = nullptr; // "Gözden geçir...": the import's list again
     QPushButton* hesaplaButton = nullptr;
     QPushButton* printButton = nullptr; // "Yazdır..."
     QPushButton* pdfButton = nullptr;   // "PDF olarak kaydet..."
     QHBoxLayout* buttonRow = nullptr;
+
+    // Every edit of the family, undone by Ctrl+Z and done again by
+    // Ctrl+Shift+Z; its clean state is the family as last opened or saved.
+    QUndoStack* undoStack = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
 
     // The four amount boxes, in the order of the law.
     std::array<QLineEdit*, 4> amountEdits() const {
         return {estateEdit, funeralEdit, debtsEdit, bequestEdit};
     }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createControls();
+    void createUndo();
     void connectControls();
     void openClick();
     void saveClick();
@@ -118,6 +151,13 @@ private:
     void showTitle();
     // The family or an amount changed: the result shown no longer holds.
     void familyChanged();
+    // What the window holds, and the same shown again by undo or redo.
+    FamilyState state() const;
+    void showState(const FamilyState& shown);
+    // Pushes the edit just made onto the undo stack.
+    void recordEdit();
+    // The family shown is the one of its file: nothing to undo.
+    void forgetEdits();
     // The family as the engine reads it, paths and all; nothing, after
     // saying why in *problem, when it is refused.
     std::optional<harzel::statute::FamilyDocument> readDocument(QString* problem) const;
@@ -126,4 +166,8 @@ private:
     std::optional<harzel::family::FamilyComparison> comparison_;
     harzel::statute::FamilyTree comparedTree_;
     QString comparedName_;
+    FamilyState recorded_; // what the window held after the last step
+    bool restoring_ = false;
+    int typingRun_ = 1;
+    QStringList gedcomReport_;
 };

@@ -7,6 +7,7 @@
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyWindow.h"
+#include "GedcomReportForm.h"
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
 #include "harzel/GedcomReader.h"
@@ -14,6 +15,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -67,10 +69,16 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
         *report << textOf(note.name) + QStringLiteral(" (") + textOf(note.xref) +
                        QStringLiteral("): ") + textOf(note.note);
     }
+    // Kept for "Gözden geçir...", until the next family takes its place.
+    gedcomReport_ = *report;
+    reviewButton->setEnabled(!gedcomReport_.isEmpty());
     return {};
 }
 
 void TAileForm::gedcomClick() {
+    if (!maySetAside()) {
+        return;
+    }
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("GEDCOM dosyasından al"), QString(),
         QStringLiteral("GEDCOM dosyası (*.ged *.GED);;Bütün dosyalar (*)"));
@@ -118,9 +126,17 @@ void TAileForm::gedcomClick() {
         return;
     }
     if (!report.isEmpty()) {
-        showMessage(this, QMessageBox::Information,
-                    QStringLiteral("Dosyanın okunurken düzeltilenleri, ağaca yerleştirilemeyen "
-                                   "ya da gözden geçirilmesi gereken kişiler:\n\n• ") +
-                        report.join(QStringLiteral(".\n• ")) + QLatin1Char('.'));
+        showGedcomReport();
     }
+}
+
+void TAileForm::showGedcomReport() {
+    if (gedcomReport_.isEmpty()) {
+        return;
+    }
+    if (gedcomReportForm == nullptr) {
+        gedcomReportForm = new TGedcomReportForm(this);
+    }
+    gedcomReportForm->showReport(gedcomReport_);
+    gedcomReportForm->open();
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -46,17 +47,23 @@ void TAileForm::createControls() {
     setAttribute(Qt::WA_QuitOnClose, false);
 
     editor = new FamilyEditor(this);
+    treePicture = new FamilyTreePicture(this);
+    treePicture->setObjectName(QStringLiteral("treePicture"));
+    treeScroll = new QScrollArea(this);
+    treeScroll->setObjectName(QStringLiteral("treeScroll"));
+    treeScroll->setWidget(treePicture);
+    treeScroll->setWidgetResizable(false);
+    treeScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    treeScroll->setBackgroundRole(QPalette::Base);
     resultPage = new QWidget(this);
     resultPage->setObjectName(QStringLiteral("resultPage"));
     resultLayout = new QVBoxLayout(resultPage);
     comparisonView = new TFamilyComparisonView(resultPage);
     resultLayout->addWidget(comparisonView);
-    treePicture = new FamilyTreePicture(this);
-    treePicture->setObjectName(QStringLiteral("treePicture"));
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     pages->addTab(editor, QStringLiteral("Aile ağacı"));
-    pages->addTab(treePicture, QStringLiteral("Çizim"));
+    pages->addTab(treeScroll, QStringLiteral("Çizim"));
     pages->addTab(resultPage, QStringLiteral("İki kanuna göre paylar"));
 
     estateLabel = makeAmountLabel(this, "estateLabel", harzel::AmountField::estate, "r");
@@ -65,11 +72,13 @@ void TAileForm::createControls() {
     funeralEdit = makeAmountEdit(this, "funeralEdit", funeralLabel, amountWidth);
     debtsLabel = makeAmountLabel(this, "debtsLabel", harzel::AmountField::debts, "B");
     debtsEdit = makeAmountEdit(this, "debtsEdit", debtsLabel, amountWidth);
-    bequestLabel = makeAmountLabel(this, "bequestLabel", harzel::AmountField::bequest, "y");
+    bequestLabel = makeAmountLabel(this, "bequestLabel", harzel::AmountField::bequest, "V");
     bequestEdit = makeAmountEdit(this, "bequestEdit", bequestLabel, amountWidth);
     consentCheck = new QCheckBox(QString::fromUtf8(consentCaption), this);
     consentCheck->setObjectName(QStringLiteral("consentCheck"));
 
+    newButton = makeButton(this, "newButton", "&Yeni");
+    newButton->setToolTip(QStringLiteral("Boş bir aileyle yeniden başlar (Ctrl+N)."));
     openButton = makeButton(this, "openButton", "A&ç...");
     openButton->setToolTip(QStringLiteral("Kaydedilmiş bir aileyi açar (Ctrl+O)."));
     saveButton = makeButton(this, "saveButton", "K&aydet");
@@ -78,6 +87,10 @@ void TAileForm::createControls() {
     gedcomButton = makeButton(this, "gedcomButton", "&GEDCOM'dan al...");
     gedcomButton->setToolTip(QStringLiteral("Soy ağacı programlarının yazdığı bir GEDCOM "
                                             "dosyasından mirasbırakanın ailesini alır."));
+    reviewButton = makeButton(this, "reviewButton", "G&özden geçir...");
+    reviewButton->setToolTip(QStringLiteral("GEDCOM dosyasından alınırken ağaca yerleştirilemeyen "
+                                            "ya da gözden geçirilmesi gereken kişiler."));
+    reviewButton->setEnabled(false);
     hesaplaButton = makeButton(this, "hesaplaButton", "&Hesapla");
     hesaplaButton->setIcon(QIcon(QStringLiteral(":/harzel/hesapla.png")));
     printButton = makeButton(this, "printButton", "Ya&zdır...");
@@ -104,10 +117,12 @@ void TAileForm::createControls() {
     amounts->setColumnStretch(3, 1);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(newButton);
     buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
     buttons->addWidget(saveAsButton);
     buttons->addWidget(gedcomButton);
+    buttons->addWidget(reviewButton);
     buttons->addStretch(1);
     buttons->addWidget(printButton);
     buttons->addWidget(pdfButton);

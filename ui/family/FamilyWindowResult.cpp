@@ -67,6 +67,15 @@ QString TAileForm::compare() {
     comparedTree_ = read->tree;
     comparedName_ = editor->deceasedName();
     comparisonView->showComparison(*comparison_, &comparedTree_);
+    // Each heir's box in the drawing shows what he takes under both laws.
+    std::map<std::string, QString> shares;
+    for (const harzel::family::ComparedPerson& person : comparison_->persons) {
+        shares[person.key] = QStringLiteral("H %1 · MK %2")
+                                 .arg(QString::fromStdString(person.hanafi.text()),
+                                      QString::fromStdString(person.statutory.text()));
+    }
+    treePicture->setTree(comparedTree_, comparedName_);
+    treePicture->showShares(shares);
     printButton->setEnabled(true);
     pdfButton->setEnabled(true);
     pages->setCurrentWidget(resultPage);
@@ -87,6 +96,7 @@ void TAileForm::hesaplaClick() {
 }
 
 void TAileForm::familyChanged() {
+    recordEdit();
     if (comparison_) {
         comparison_.reset();
         comparisonView->clear();

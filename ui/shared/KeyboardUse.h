@@ -3,6 +3,7 @@
 // program without the mouse.
 #pragma once
 
+class QString;
 class QWidget;
 
 // Enter on a focused push button of the window presses it, as Space does.
@@ -10,3 +11,7 @@ void pressButtonsWithEnter(QWidget& window);
 
 // Escape closes the window.
 void closeWithEscape(QWidget& window);
+
+// F1 opens a short help of the window, in a dialog of its own (object name
+// "helpDialog") that Escape closes; help is rich text.
+void helpOnF1(QWidget& window, const QString& title, const QString& help);

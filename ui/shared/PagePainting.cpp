@@ -10,12 +10,66 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
 
 constexpr qreal footerMillimetres = 8;
+
+// Where the row's cells start and end on the laid-out document.
+std::pair<qreal, qreal> rowSpan(QTextDocument& document, const QTextTable& table, int row) {
+    qreal top = std::numeric_limits<qreal>::max();
+    qreal bottom = 0;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        for (QTextBlock block = cell.firstCursorPosition().block();
+             block.isValid() && block.position() <= cell.lastCursorPosition().position();
+             block = block.next()) {
+            const QRectF rect = layout->blockBoundingRect(block);
+            top = std::min(top, rect.top());
+            bottom = std::max(bottom, rect.bottom());
+        }
+    }
+    return {top, bottom};
+}
+
+// A table row is never cut by a page's end: the row that would be is given
+// room above its text, in each of its cells, down to the next page, where
+// it stands whole. Rows taller than a page are left to run on.
+void keepRowsTogether(QTextDocument& document, qreal pageHeight) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) {
+            continue;
+        }
+        for (int row = 0; row < table->rows(); ++row) {
+            const auto [top, bottom] = rowSpan(document, *table, row);
+            const qreal page = std::floor(top / pageHeight);
+            if (bottom <= top || page == std::floor(bottom / pageHeight) ||
+                bottom - top >= pageHeight / 2) {
+                continue;
+            }
+            const qreal room = (page + 1) * pageHeight - top;
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextTableCell cell = table->cellAt(row, column);
+                QTextTableCellFormat format = cell.format().toTableCellFormat();
+                format.setTopPadding(format.topPadding() + room);
+                cell.setFormat(format);
+            }
+            // Everything below moves down: laid out again before the next row
+            // is looked at.
+            document.markContentsDirty(0, document.characterCount());
+        }
+    }
+}
 
 } // namespace
 
@@ -49,6 +103,7 @@ bool paintPages(const QTextDocument& document, QPagedPaintDevice& device) {
     const qreal footer = footerMillimetres / 25.4 * device.logicalDpiY();
     const QSizeF pageSize(body.width(), body.height() - footer);
     pages->setPageSize(pageSize);
+    keepRowsTogether(*pages, pageSize.height());
 
     QFont footerFont = documentFont();
     painter.setFont(QFont(footerFont, &device));

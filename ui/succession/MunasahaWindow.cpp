@@ -127,12 +127,18 @@ void TMunasahaForm::createControls() {
 void TMunasahaForm::showTable(const harzel::SuccessionResult& result) {
     const std::vector<harzel::SuccessionColumn> columns = harzel::successionColumns(result);
     const std::vector<harzel::SuccessionRow> rows = harzel::successionRows(result);
+    // With an ihtisar, each person's share over the reduced base stands
+    // last, beside the base it is reduced to.
+    const bool reduced = result.reduction > 1;
     munasahaTable->clear();
-    munasahaTable->setColumnCount(static_cast<int>(columns.size()) + 1);
+    munasahaTable->setColumnCount(static_cast<int>(columns.size()) + 1 + (reduced ? 1 : 0));
     munasahaTable->setRowCount(static_cast<int>(rows.size()) + headingRows);
     QStringList headings{QString()};
     for (const harzel::SuccessionColumn& column : columns) {
         headings << heading(result, column);
+    }
+    if (reduced) {
+        headings << QStringLiteral("İhtisar ÷%1").arg(number(result.reduction));
     }
     munasahaTable->setHorizontalHeaderLabels(headings);
     munasahaTable->setItem(0, 0, cell(text(harzel::multiplierCaption), Qt::AlignLeft));
@@ -146,6 +152,11 @@ void TMunasahaForm::showTable(const harzel::SuccessionResult& result) {
                  Qt::AlignRight));
         munasahaTable->setItem(1, at, cell(number(column.base), Qt::AlignRight));
     }
+    const int reducedAt = static_cast<int>(columns.size()) + 1;
+    if (reduced) {
+        munasahaTable->setItem(0, reducedAt, cell(QString(), Qt::AlignRight));
+        munasahaTable->setItem(1, reducedAt, cell(number(result.reducedBase()), Qt::AlignRight));
+    }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int at = static_cast<int>(r) + headingRows;
         munasahaTable->setItem(at, 0, cell(QString::fromStdString(rows[r].label), Qt::AlignLeft));
@@ -153,6 +164,13 @@ void TMunasahaForm::showTable(const harzel::SuccessionResult& result) {
             const auto figure = harzel::columnFigure(result, columns[c], rows[r].firstPerson);
             munasahaTable->setItem(at, static_cast<int>(c) + 1,
                                    cell(figure ? number(*figure) : QString(), Qt::AlignRight));
+        }
+        if (reduced) {
+            const int person = rows[r].firstPerson;
+            munasahaTable->setItem(
+                at, reducedAt,
+                cell(result.amount(person) > 0 ? number(result.reducedAmount(person)) : QString(),
+                     Qt::AlignRight));
         }
     }
     munasahaTable->resizeColumnsToContents();

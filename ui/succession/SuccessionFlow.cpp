@@ -95,7 +95,8 @@ void SuccessionFlow::pickDeceased(int person) {
     showPanel();
     form1_.PageControl1->setCurrentIndex(0);
     bringToFront(form1_);
-    form1_.entryBox(0)->setFocus();
+    // The first box of the page shown, as after "Yeni hesap".
+    form1_.Editz->setFocus();
 }
 
 bool SuccessionFlow::entering() const {

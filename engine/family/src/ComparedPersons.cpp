@@ -3,6 +3,7 @@
 
 #include "PlaceShare.h"
 #include "StatutoryBasis.h"
+#include "harzel/PlaceWords.h"
 
 #include <algorithm>
 #include <string_view>
@@ -102,7 +103,7 @@ ComparedPerson hanafiOnlyRow(const FamilyComparison& comparison, const std::stri
     return person;
 }
 
-// "Ali (children[0]) mirasından (TMK 580/2): sağ kalan eş (TMK 499)": each
+// "Ali, oğlu mirasından (TMK 580/2): sağ kalan eş (TMK 499)": each
 // part passed to him, in the order passed.
 std::string passedBasis(const statute::Transmission& transmission,
                         const std::vector<const statute::PassedPart*>& parts) {
@@ -110,7 +111,8 @@ std::string passedBasis(const statute::Transmission& transmission,
     for (const statute::PassedPart* part : parts) {
         const statute::LaterDeath& death = transmission.estates[part->estate].death;
         basis += basis.empty() ? "" : "; ";
-        basis += statute::personLabel(death.name, death.path) + " mirasından (TMK 580/2): " +
+        basis += statute::placedName(death.name, death.path, death.family->sex) +
+                 " mirasından (TMK 580/2): " +
                  rolesBasis(part->roles, transmission.estates[part->estate].own.period);
     }
     return basis;

@@ -6,6 +6,7 @@
 #include "HanafiCalculation.h"
 #include "HanafiSuccession.h"
 #include "PeriodSide.h"
+#include "NothingTaken.h"
 #include "PersonRows.h"
 #include "TreePersons.h"
 #include "harzel/StatutoryTransmission.h"
@@ -33,6 +34,7 @@ std::vector<NamedPerson> namedPersons(const statute::FamilyTree& tree,
     for (const statute::LaterDeath& death : deaths) {
         for (NamedPerson& person : treePersons(*death.family)) {
             if (keys.insert(person.key).second) {
+                person.laterDeceasedName = death.name;
                 named.push_back(std::move(person));
             }
         }
@@ -159,6 +161,7 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
     }
     comparison.rows =
         personRows(comparison, tree, named, *deaths, &transmission.value(), &succession.value());
+    completeRows(comparison, named);
     comparison.notes = comparison.statutory.notes;
     addNotes(comparison.notes, hanafi.family.notes);
     addNotes(comparison.notes, succession->notes);
@@ -225,6 +228,7 @@ Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
     const std::vector<NamedPerson> named = treePersons(tree);
     comparison.persons = comparedPersons(comparison, named);
     comparison.rows = personRows(comparison, tree, named, {}, nullptr, nullptr);
+    completeRows(comparison, named);
     comparison.notes = comparison.statutory.notes;
     addNotes(comparison.notes, hanafi.family.notes);
     return comparison;

@@ -3,6 +3,7 @@
 
 #include "ComparisonRefusals.h"
 #include "PlaceShare.h"
+#include "harzel/PlaceWords.h"
 #include "harzel/SuccessionRefusal.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculat
         return std::optional<std::string>();
     };
     for (const statute::LaterDeath& death : deaths) {
-        const std::string label = statute::personLabel(death.name, death.path);
+        const std::string label = statute::placedName(death.name, death.path, death.family->sex);
         statute::Refusable<statute::HanafiFamily> family = statute::familyToHanafi(*death.family);
         if (!family) {
             return treeRefusal(family.refusal());

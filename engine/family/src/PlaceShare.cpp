@@ -60,6 +60,14 @@ std::string placeReason(const statute::HanafiPlace& place, const PlaceShare& sha
     if (division.kin) {
         return kinLineSentence(division, division.lines()[*share.line]);
     }
+    return classReason(place, division, explanation);
+}
+
+std::string classReason(const statute::HanafiPlace& place, const Division& division,
+                        const Explanation& explanation) {
+    if (division.kin) {
+        return {};
+    }
     const std::string_view name =
         place.entryClass >= 0 ? heirClasses[static_cast<std::size_t>(place.entryClass)].countName
                               : distantResiduaryName;

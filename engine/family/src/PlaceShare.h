@@ -34,6 +34,12 @@ PlaceShare placeShare(const statute::HanafiPlace& place, const Division& divisio
 std::string placeReason(const statute::HanafiPlace& place, const PlaceShare& share,
                         const Division& division, const Explanation& explanation);
 
+// The explanation's sentence for his class whether or not it stands on a
+// line: for an excluded class, why it is excluded ("mahcûb"); empty for the
+// distant kindred's division or a class the explanation does not list.
+std::string classReason(const statute::HanafiPlace& place, const Division& division,
+                        const Explanation& explanation);
+
 // His amount with an estate: what each of his lines gives one person of it.
 Kurus placeAmount(const PlaceShare& share, const EstateSettlement& amounts);
 

@@ -17,6 +17,13 @@ struct NamedPerson {
     std::string path;
     // His own family, when he died after the deceased, before the division.
     const statute::FamilyTree* laterDeath = nullptr;
+    statute::Sex sex = statute::Sex::unknown;
+    bool alive = false;
+    bool adopted = false;
+    statute::HeirStatus status = statute::HeirStatus::none;
+    // The later deceased in whose own family he is first met; empty in the
+    // first tree.
+    std::string laterDeceasedName;
 };
 
 // In the order the tree is read; one entry per key, at its first place.

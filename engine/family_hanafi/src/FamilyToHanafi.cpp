@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/FamilyToHanafi.h"
 
+#include "harzel/PlaceWords.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -192,7 +194,7 @@ bool Counter::fixedSex(const Person& person, Sex sex) {
 }
 
 std::size_t Counter::place(const Person& person, HanafiPlace where) {
-    const std::string label = personLabel(person.name, person.path);
+    const std::string label = placedName(person.name, person.path, person.sex);
     const bool first = labels_.try_emplace(person.key(), label).second;
     where.key = person.key();
     if (person.status == HeirStatus::unworthy) {
@@ -215,7 +217,8 @@ void Counter::placeInEntry(const Person& person, std::string_view countName) {
 
 void Counter::placeKin(const Person& person, const std::string& path, int links) {
     if (links > maxKinLinks) {
-        family_.notes.push_back(personLabel(person.name, person.path) + std::string(farKinNote));
+        family_.notes.push_back(placedName(person.name, person.path, person.sex) +
+                                std::string(farKinNote));
         return;
     }
     place(person, {{}, -1, 0, path});
@@ -226,7 +229,7 @@ void Counter::placeKin(const Person& person, const std::string& path, int links)
 void Counter::agnate(const Person& person, const LineRule& rule, int depth) {
     const bool brothers = rule.agnates == AgnateLine::brothers;
     Agnate a;
-    a.label = personLabel(person.name, person.path);
+    a.label = placedName(person.name, person.path, person.sex);
     a.rank = {brothers ? 0 : 1, depth, rule.tie};
     // Full brother's son 1, consanguine 2; full uncle 3, 4; their sons 5, 6.
     a.distantClass = (brothers ? 1 : depth == 0 ? 3 : 5) + rule.tie;
@@ -241,8 +244,9 @@ bool Counter::descend(const Person& person, const LineRule& rule, int depth, boo
     const std::string label = personLabel(person.name, person.path);
     if (person.adopted) {
         if (person.alive) {
-            family_.notes.push_back(label + std::string(adoptedNote));
-            labels_.try_emplace(person.key(), label);
+            const std::string named = placedName(person.name, person.path, person.sex);
+            family_.notes.push_back(named + std::string(adoptedNote));
+            labels_.try_emplace(person.key(), named);
             family_.places.push_back({person.key(), -1, 0, {}});
         }
         return true; // he and his descendants are no blood relatives
@@ -258,8 +262,9 @@ bool Counter::descend(const Person& person, const LineRule& rule, int depth, boo
     if (person.alive) {
         const std::string_view entry = male ? rule.maleEntry : rule.femaleEntry;
         if (rule.descendants && maleLine) {
-            descendants_.push_back({place(person, {{}, -1, 0, {}}), label, depth + 1, male,
-                                    person.status != HeirStatus::unworthy});
+            descendants_.push_back({place(person, {{}, -1, 0, {}}),
+                                    placedName(person.name, person.path, person.sex), depth + 1,
+                                    male, person.status != HeirStatus::unworthy});
         } else if (!rule.descendants && depth == 0 && !entry.empty()) {
             placeInEntry(person, entry);
         } else if (rule.agnates != AgnateLine::none && maleLine && male &&

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatuteNotes.h"
 
+#include "harzel/PlaceWords.h"
+
 #include <array>
 
 namespace harzel::statute {
@@ -36,7 +38,7 @@ constexpr std::string_view siblingReserveNote =
 void notePersons(std::vector<std::string>& notes, const std::vector<Person>& persons,
                  bool deceasedsOwn) {
     for (const Person& person : persons) {
-        const auto label = [&] { return personLabel(person.name, person.path); };
+        const auto label = [&] { return placedName(person.name, person.path, person.sex); };
         if (person.adopted && deceasedsOwn) {
             notes.push_back(label() + " evlatlıktır; evlat edinenin altsoyu gibi mirasçı olur "
                                       "(TMK 500).");
@@ -79,7 +81,7 @@ std::vector<std::string> statuteNotes(const FamilyTree& tree, const StatutoryDiv
             notes.emplace_back(cousinsNote);
         }
     } else if (spouse) {
-        notes.push_back(personLabel(spouse->name, spouse->path) +
+        notes.push_back(placedName(spouse->name, spouse->path, spouse->sex) +
                         (spouse->status == HeirStatus::unworthy
                              ? " mirastan yoksun olduğundan mirasçı olmaz (TMK 578)."
                              : " mirasçılıktan çıkarıldığından mirasçı olmaz (TMK 510)."));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/StatutoryTransmission.h"
 
+#include "harzel/PlaceWords.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <map>
@@ -23,13 +25,13 @@ template <typename T> void addOnce(std::vector<T>& to, const std::vector<T>& fro
 }
 
 std::string passedNote(const LaterDeath& death, Fraction passed) {
-    return personLabel(death.name, death.path) +
+    return placedName(death.name, death.path, death.family->sex) +
            " mirasbırakandan sonra, paylaşmadan önce öldüğünden terekedeki payı (" + passed.text() +
            ") kendi mirasçılarına kendi aile ağacına göre geçer (TMK 580/2).";
 }
 
 std::string leftOutNote(const LaterDeath& death) {
-    return personLabel(death.name, death.path) +
+    return placedName(death.name, death.path, death.family->sex) +
            " Medeni Kanun'a göre terekeden pay almadığından ölümü bu paylaşımı değiştirmez.";
 }
 

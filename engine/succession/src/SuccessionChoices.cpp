@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/SuccessionChoices.h"
 
+#include "harzel/HeirClasses.h"
 #include "harzel/Join.h"
+#include "harzel/SuccessionLines.h"
 #include "harzel/Unit3.h"
+
+#include <array>
 
 namespace harzel {
 namespace {
@@ -35,6 +39,60 @@ std::vector<int> candidatesOfSex(const SuccessionResult& result, int deceased, S
     return candidates;
 }
 
+// How many generations above the deceased each line's heir stands: his
+// children -1, his spouse and his brothers and sisters 0, his parents +1.
+// The residuary's line holds several generations (nephews, uncles, cousins)
+// and says nothing.
+constexpr int unknownGeneration = 99;
+constexpr std::array<int, successionLineCount> lineGenerations = [] {
+    std::array<int, successionLineCount> generations{};
+    generations.fill(unknownGeneration);
+    constexpr std::array<int, heirClassCount> entries = {
+        -1, -1, -2, -2, -3, -3, // descendants
+        0,  0,                  // husband, wife
+        1,  2,  3,              // father and his fathers
+        0,  0,  0,  0,  0,      // brothers and sisters
+        1,  2,  2,  3,  3,  3,  // mother and the grandmothers
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        generations[i] = entries[i];
+    }
+    return generations;
+}();
+
+bool isChild(int line) {
+    return line == heirClassIndex("sons") || line == heirClassIndex("daughters");
+}
+
+bool isSibling(int line) {
+    const int generation = lineGenerations.at(static_cast<std::size_t>(line));
+    return generation == 0 && line != heirClassIndex("husband") && line != heirClassIndex("wives");
+}
+
+// Whether the person can stand on the line of the household of the
+// deceased, as far as the table knows them both: heirs of one earlier
+// deceased stand as many generations apart as their lines say, and two of
+// his children, or two of his brothers and sisters, are of one blood and no
+// spouses of each other.
+bool relationFits(const SuccessionPerson& person, const SuccessionPerson& deceased, int line) {
+    if (person.problem != deceased.problem) {
+        return true; // heirs of two deceased: the table does not say how they are related
+    }
+    const int wanted = lineGenerations.at(static_cast<std::size_t>(line));
+    const int own = lineGenerations.at(static_cast<std::size_t>(person.line));
+    const int his = lineGenerations.at(static_cast<std::size_t>(deceased.line));
+    if (wanted == unknownGeneration || own == unknownGeneration || his == unknownGeneration) {
+        return true;
+    }
+    if (own - his != wanted) {
+        return false;
+    }
+    const bool spouseLine = line == heirClassIndex("husband") || line == heirClassIndex("wives");
+    const bool oneBlood = (isChild(person.line) && isChild(deceased.line)) ||
+                          (isSibling(person.line) && isSibling(deceased.line));
+    return !(spouseLine && oneBlood);
+}
+
 } // namespace
 
 std::vector<int> livingHeirs(const SuccessionResult& result) {
@@ -49,8 +107,16 @@ std::vector<int> livingHeirs(const SuccessionResult& result) {
 }
 
 std::vector<int> sameCandidates(const SuccessionResult& result, int deceased, int line) {
-    return candidatesOfSex(result, deceased,
-                           successionLines.at(static_cast<std::size_t>(line)).sex);
+    std::vector<int> candidates =
+        candidatesOfSex(result, deceased, successionLines.at(static_cast<std::size_t>(line)).sex);
+    if (deceased < 0 || deceased >= static_cast<int>(result.persons.size())) {
+        return candidates;
+    }
+    const SuccessionPerson& his = result.persons[static_cast<std::size_t>(deceased)];
+    std::erase_if(candidates, [&](int person) {
+        return !relationFits(result.persons[static_cast<std::size_t>(person)], his, line);
+    });
+    return candidates;
 }
 
 Sex residuarySex(int asabeClass) {

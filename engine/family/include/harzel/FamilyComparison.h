@@ -66,21 +66,26 @@ private:
     std::variant<T, ComparisonRefusal> content_;
 };
 
-// One living person with both laws' parts of the first estate.
+// One person of the family with both laws' parts of the first estate; one
+// who takes nothing under either has zero parts and says why under each.
 struct ComparedPerson {
     std::string key;  // the id, else the path of his first place (as the Civil Code's heir)
     std::string name; // as entered; may be empty
     std::string path; // his first place, in the tree he first appears in
+    // How the heirs name him: his name and his place, "Ali, oğlu" (PlaceWords.h).
+    std::string label;
     Fraction hanafi;
     // Why the Hanafi division gives him his part, in Turkish: the sentence of
     // the explanation for his line ("Kızı: ... (Nisâ 4/11)"), with what came
-    // to him from a later death; empty when he takes nothing.
+    // to him from a later death; for one who takes nothing, why not (his
+    // class excluded, dead before the deceased, a killer).
     std::string hanafiReason;
     Fraction statutory; // his legal share (yasal miras payı), after transmission
     Fraction reserved;  // his reserved share (saklı pay)
     // The roles he takes in and their articles, in Turkish: "altsoy (TMK 495)";
     // a part passed on from a later death says whose: "Ali'nin mirasçısı
-    // (TMK 580/2)". Empty when he takes nothing.
+    // (TMK 580/2)". For one who takes nothing, why not with its article:
+    // "1. zümre (altsoy) bulunduğundan mirasçı olmaz (TMK 496)".
     std::string statutoryBasis;
     // With an estate: what each division gives him, cut to the kuruş.
     std::optional<Kurus> hanafiAmount;
@@ -174,6 +179,12 @@ struct FamilyComparison {
     // `persons` in their order with the same totals, then the others in
     // tree order (the later deceased, and those who take nothing).
     std::vector<PersonRow> rows;
+    // Everyone else of the family, once, in tree order: those who take
+    // nothing under either law (excluded, dead before the deceased, unworthy,
+    // disinherited, or dead after him with their share passed on), each
+    // with why under each law; then the living of the later families who
+    // take nothing.
+    std::vector<ComparedPerson> takingNothing;
     Fraction disposable; // the Civil Code's disposable part of the first estate
     // Both laws' notes, the Civil Code's first, in Turkish.
     std::vector<std::string> notes;

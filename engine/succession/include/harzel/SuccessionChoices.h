@@ -16,8 +16,10 @@ namespace harzel {
 std::vector<int> livingHeirs(const SuccessionResult& result);
 
 // The persons of the table who can be the heir on `line` of the household of
-// `deceased`, the next to die: alive at his death, not he himself, and of a
-// sex the line allows (a person of unknown sex fits any line).
+// `deceased`, the next to die: alive at his death, not he himself, of a sex
+// the line allows (a person of unknown sex fits any line) and, when both are
+// heirs of one earlier deceased, as many generations from him as the line
+// says (his sister is not his mother) and no spouse of his own blood.
 std::vector<int> sameCandidates(const SuccessionResult& result, int deceased, int line);
 
 // The sex of the persons of a distant residuary class (1..20): the
