@@ -173,7 +173,7 @@ const RefusalRow refusals[] = {
     {"TwoSpouses",
      {"--family", "-", "--json"},
      R"({"spouse": [true, true], "children": [{"id": "C", "alive": true}]})",
-     R"({"outcome":"error","code":"TWO_SPOUSES","message":"Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır (TMK 130, 145/1)."})"},
+     R"({"outcome":"error","code":"TWO_SPOUSES","message":"Medeni Kanun sağ kalan tek eş tanır: önceki evlilik sürerken yapılan evlilik batıldır ve butlanını her ilgili isteyebilir (TMK 145/1, 147); sağ kalan birden fazla eşle Medeni Kanuna göre paylaştırma yapılamaz."})"},
     {"Before2002",
      {"--family", "-", "--json"},
      R"({"deathDate": "1999-08-17", "children": [{"id": "C", "alive": true}]})",

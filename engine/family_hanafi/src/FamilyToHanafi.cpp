@@ -490,7 +490,9 @@ Refusable<HanafiFamily> Counter::count() {
             return std::move(*fault_);
         }
     }
-    if (const Spouse* spouse = survivingSpouse(tree_)) {
+    // A husband, or each of a man's one to four wives: the wives share the
+    // fourth or the eighth (Nisâ 4/12).
+    for (const Spouse* spouse : survivingSpouses(tree_)) {
         Person asPerson;
         asPerson.alive = true;
         asPerson.name = spouse->name;

@@ -204,6 +204,12 @@ bool allFit(const StatutoryDivision& division) {
 } // namespace
 
 Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree) {
+    // The Code knows one surviving spouse: a marriage made while another
+    // lasts is void (TMK 145/1), and who of the wives is the spouse is for
+    // a court to say (TMK 147), not for a division.
+    if (survivingSpouses(tree).size() > 1) {
+        return familyRefusal(FamilyFault::twoSpouses);
+    }
     StatutoryDivision division;
     division.siblingsReserved = tree.deathDate && *tree.deathDate < siblingReserveRepealed;
     const Spouse* spouse = spouseWhoTakes(tree);

@@ -16,6 +16,8 @@ enum class FamilyFault {
     unknownField,
     badDate,
     before2002,
+    // The Civil Code's refusal of more than one spouse alive; the Hanafi
+    // side divides two to four wives.
     twoSpouses,
     alive,
     adoptive,
@@ -38,6 +40,8 @@ enum class FamilyFault {
     twoParents,
     twoHusbands,
     uncertainDate,
+    // More than four wives alive: refused under both laws.
+    tooManyWives,
 };
 
 struct FamilyRefusal {

@@ -51,8 +51,9 @@ struct StatutoryDivision {
     std::vector<std::string> notes;   // why, with the articles, in Turkish
 };
 
-// Divides a tree read by readFamilyTree; refuses only a figure too large to
-// hold exactly (OVERFLOW).
+// Divides a tree read by readFamilyTree; refuses more than one spouse
+// alive, the wives Hanafi law divides (TWO_SPOUSES), and a figure too large
+// to hold exactly (OVERFLOW).
 Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree);
 
 // "descendant", "nephew-or-further", as the JSON writes them.
