@@ -80,6 +80,14 @@ const WivesCase cases[] = {
          {"id": "P3", "sex": "female", "died": "2024-06-01"}, {"id": "P4", "sex": "male"}],
          "unions": [{"partners": ["P1", "P2"]}, {"partners": ["P1", "P3"], "children": ["P4"]}]})",
      "P2=1/16 P4=15/16", 2},
+    // A son who died before the division leaves two wives: the Code can
+    // pass on nothing of his, and says why; Hanafi law divides his estate
+    // too.
+    {"ASonsTwoWivesAtHisLaterDeath",
+     R"({"deathDate": "2024-03-10", "sex": "male", "spouse": {"id": "W"},
+         "children": [{"id": "S", "alive": true, "sex": "male", "laterDeath": {
+         "deathDate": "2024-08-01", "spouse": [{"id": "A"}, {"id": "B"}]}}]})",
+     "A=7/16 B=7/16 W=1/8", 1},
 };
 
 std::map<std::string, std::string> sharesOf(const std::string& text) {
@@ -124,9 +132,12 @@ TEST_P(WivesRows, HanafiLawDividesThemAndTheCodeSaysWhyItCannot) {
     ASSERT_TRUE(compared.refused());
     EXPECT_EQ(compared.refusal().tree.code(), "TWO_SPOUSES");
     EXPECT_EQ(compared.refusal().message, codeRefusal);
-    const statute::Refusable<statute::StatutoryDivision> code = statute::divideByStatute(*tree);
-    ASSERT_TRUE(code.refused());
-    EXPECT_EQ(code.refusal().message, codeRefusal);
+    // The deceased's own wives: the Code's division of his tree refuses.
+    if (statute::survivingSpouses(*tree).size() > 1) {
+        const statute::Refusable<statute::StatutoryDivision> code = statute::divideByStatute(*tree);
+        ASSERT_TRUE(code.refused());
+        EXPECT_EQ(code.refusal().message, codeRefusal);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, WivesRows, testing::ValuesIn(cases),
