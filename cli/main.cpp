@@ -11,6 +11,8 @@
 #include "HeldRun.h"
 #include "JsonOutput.h"
 #include "KinOutput.h"
+#include "SchoolOutput.h"
+#include "SchoolsSideBySide.h"
 #include "StreamError.h"
 #include "SuccessiveRun.h"
 #include "TextOutput.h"
@@ -77,11 +79,25 @@ int runOneCase(const harzel::cli::CommandLine& commandLine) {
     try {
         CaseResult result;
         CaseRefusal refusal;
+        if (commandLine.input.allSchools) {
+            std::string out;
+            if (!appendSchoolsSideBySide(out, commandLine.input, commandLine.json,
+                                         commandLine.explain, refusal)) {
+                return refuse(refusal, commandLine.json);
+            }
+            std::cout << out;
+            return 0;
+        }
         if (!runCaseOrRefuse(state, commandLine.input, true, result, refusal)) {
             return refuse(refusal, commandLine.json);
         }
         std::string out;
-        if (commandLine.json) {
+        if (result.bySchool && commandLine.json) {
+            appendSchoolJson(out, result);
+            out += '\n';
+        } else if (result.bySchool) {
+            appendSchoolText(out, result, commandLine.explain);
+        } else if (commandLine.json) {
             appendJson(out, result);
             out += '\n';
         } else {
@@ -129,7 +145,7 @@ int main(int argc, char** argv) {
         const int exitCode = run(argc, argv);
         // Whatever was printed, the help too, must have reached its reader.
         if (!std::cout.flush()) {
-            harzel::cli::failStream("cannot write the results", errno);
+            harzel::cli::failStream("sonuçlar yazılamadı", errno);
         }
         return exitCode;
     } catch (const harzel::cli::StreamError& error) {

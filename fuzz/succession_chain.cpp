@@ -38,7 +38,7 @@ private:
 SuccessionCount countOf(unsigned byte) {
     switch (byte) {
     case 255:
-        return {100, true};
+        return {mostPersonsOnLine + 1, true};
     case 254:
         return {-1, true};
     case 253:

@@ -8,6 +8,7 @@
 #include "KinInput.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/HeldDivision.h"
+#include "harzel/School.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct CaseInput {
     bool explain = false;              // a batch line asks for its explanation
     // An heir not yet known (the unborn, the missing, the hermaphrodite).
     std::optional<UncertainHeir> uncertain;
+    std::optional<HermaphroditeView> hermaphroditeView; // a batch line's, read before the heir
+    SchoolChoice school;                                // the school that divides the case
+    bool allSchools = false;                            // the four schools side by side
 
     // Back to a case with nobody typed, keeping the strings' storage so that a
     // batch does not allocate for every line.
@@ -41,6 +45,9 @@ struct CaseInput {
         deductions.clear();
         explain = false;
         uncertain.reset();
+        hermaphroditeView.reset();
+        school = {};
+        allSchools = false;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "GedcomOptions.h"
 #include "KinOptions.h"
 #include "ResiduaryCount.h"
+#include "SchoolOptions.h"
 #include "SuccessiveOptions.h"
 #include "UncertainOptions.h"
 #include "harzel/EchoedValue.h"
@@ -87,7 +88,8 @@ void replaceEvery(std::string& text, const QuotedArgument& argument) {
 bool describesHousehold(const CLI::Option& option) {
     const std::string& group = option.get_group();
     return group == optionSection::heirs || group == optionSection::residuary ||
-           group == optionSection::kin || group == optionSection::uncertain;
+           group == optionSection::kin || group == optionSection::uncertain ||
+           group == optionSection::school;
 }
 
 // A family tree and the file of successive deaths each describe the whole
@@ -199,9 +201,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     SuccessiveOptions successiveOptions;
     GedcomOptions gedcomOptions;
     UncertainOptions uncertainOptions;
-    const std::array<OptionGroup*, 6> optionGroups = {&deductionOptions,  &kinOptions,
-                                                      &uncertainOptions,  &familyOptions,
-                                                      &successiveOptions, &gedcomOptions};
+    SchoolOptions schoolOptions;
+    const std::array<OptionGroup*, 7> optionGroups = {
+        &deductionOptions,  &kinOptions,    &uncertainOptions, &familyOptions,
+        &successiveOptions, &gedcomOptions, &schoolOptions};
     for (OptionGroup* group : optionGroups) {
         group->add(app, caseOptions);
     }
@@ -241,6 +244,11 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         }
         refuseBesideWholeCase(wholeCases, caseOptions);
         gedcomOptions.refuseBeside(caseOptions);
+        // A GEDCOM gives the persons or a tree, which no sentence explains:
+        // the explanation is asked of --family, which divides the tree.
+        if (commandLine.explain && gedcomOptions.gedcomOption()->count() > 0) {
+            throw CLI::ExcludesError("--explain", "--gedcom");
+        }
         if (app.count("--asabe-count") > 0 && app.count("--asabe") == 0 &&
             countsPersons(input.asabeCount)) {
             throw CLI::ValidationError("--asabe-count",
@@ -258,6 +266,13 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     }
     for (const OptionGroup* group : optionGroups) {
         group->applyTo(commandLine);
+    }
+    // The rules for the unborn, the missing and the hermaphrodite are the
+    // Hanafi school's; another school's would differ in what is kept back.
+    if (input.uncertain && (input.allSchools || input.school != SchoolChoice{})) {
+        const CLI::ValidationError error(
+            "--school", "an heir not yet known is divided by the Hanafi school only");
+        return app.exit(error) == 0 ? 0 : usageExitCode;
     }
     return std::nullopt;
 }

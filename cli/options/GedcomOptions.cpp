@@ -20,6 +20,14 @@ void GedcomOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                        "@I1@) as the JSON --family reads; those it has no place for go to "
                        "standard error")
                     ->option_text("XREF")
+                    ->check(
+                        [](const std::string& xref) {
+                            // In the options' language, as every usage mistake.
+                            return xref.empty() ? std::string("the deceased's xref in the GEDCOM "
+                                                              "file (like @I1@) is missing")
+                                                : std::string();
+                        },
+                        "XREF")
                     ->needs(gedcom_)
                     ->group(optionSection::gedcom);
     app.add_flag("--gedcom-turkish", request_.turkish,

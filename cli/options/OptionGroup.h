@@ -24,6 +24,7 @@ inline constexpr const char* heirs = "Heirs";
 inline constexpr const char* residuary = "Residuary selection";
 inline constexpr const char* kin = "Distant kindred";
 inline constexpr const char* uncertain = "Heirs not yet known";
+inline constexpr const char* school = "School";
 inline constexpr const char* family = "Family tree";
 inline constexpr const char* successive = "Successive deaths";
 inline constexpr const char* gedcom = "GEDCOM import";

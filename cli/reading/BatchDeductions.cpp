@@ -10,7 +10,7 @@
 namespace harzel::cli::batch {
 namespace {
 
-constexpr std::string_view consentShape = "\"heirsConsent\" must be true or false";
+constexpr std::string_view consentShape = "\"heirsConsent\" true ya da false olmalı";
 
 // The keys of the amounts taken out of the estate, with the message for a
 // value that is not an amount.
@@ -21,9 +21,9 @@ struct DeductionKey {
 };
 
 constexpr std::array<DeductionKey, 3> deductionKeys = {{
-    {"funeral", &EstateDeductions::funeral, "\"funeral\" must be a string or a number"},
-    {"debts", &EstateDeductions::debts, "\"debts\" must be a string or a number"},
-    {"bequest", &EstateDeductions::bequest, "\"bequest\" must be a string or a number"},
+    {"funeral", &EstateDeductions::funeral, "\"funeral\" metin ya da sayı olmalı"},
+    {"debts", &EstateDeductions::debts, "\"debts\" metin ya da sayı olmalı"},
+    {"bequest", &EstateDeductions::bequest, "\"bequest\" metin ya da sayı olmalı"},
 }};
 
 } // namespace

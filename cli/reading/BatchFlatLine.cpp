@@ -199,6 +199,13 @@ private:
             return kinMethod(input.kin.method);
         case CaseKey::explain:
             return boolean(input.explain);
+        case CaseKey::school:
+        case CaseKey::classical:
+        case CaseKey::unborn:
+        case CaseKey::missing:
+        case CaseKey::hermaphrodite:
+        case CaseKey::hermaphroditeView:
+            return false; // the parser reads them and says what is wrong
         }
         return false;
     }

@@ -15,7 +15,7 @@ namespace harzel::cli {
 // 1 MiB: far above any case, which takes a few hundred bytes.
 inline constexpr std::size_t maxLineBytes = std::size_t{1} << 20;
 
-inline constexpr std::string_view lineTooLong = "The line is longer than 1 MiB (1048576 bytes)";
+inline constexpr std::string_view lineTooLong = "Satır 1 MiB\'tan (1048576 bayt) uzun";
 
 enum class LineRead { line, tooLong, end };
 

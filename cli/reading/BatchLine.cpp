@@ -29,21 +29,35 @@ using batch::typeOf;
 // A byte order mark that an editor may put before the first line.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-constexpr std::string_view mustBeObject = "The line must be one JSON object";
-constexpr std::string_view heirCountShape = "An heir count must be a string or a number";
-constexpr std::string_view heirsShape = "\"heirs\" must be an object of heir counts";
-constexpr std::string_view asabeCountShape = "\"asabeCount\" must be a string or a number";
-constexpr std::string_view estateShape = "\"estate\" must be a string or a number";
+constexpr std::string_view mustBeObject = "Satır tek bir JSON nesnesi olmalı";
+constexpr std::string_view heirCountShape = "Bir vâris sayısı metin ya da sayı olmalı";
+constexpr std::string_view heirsShape = "\"heirs\" vâris sayılarından oluşan bir nesne olmalı";
+constexpr std::string_view asabeCountShape = "\"asabeCount\" metin ya da sayı olmalı";
+constexpr std::string_view estateShape = "\"estate\" metin ya da sayı olmalı";
 constexpr std::string_view kinShape =
-    "\"kin\" must be an array of objects with \"path\" and \"count\"";
-constexpr std::string_view kinPathShape = "A relative's \"path\" must be a string";
-constexpr std::string_view kinCountShape = "A relative's \"count\" must be a string or a number";
-constexpr std::string_view methodShape = "\"method\" must be \"muhammad\" or \"abuYusuf\"";
-constexpr std::string_view explainShape = "\"explain\" must be true or false";
+    "\"kin\" \"path\" ve \"count\" içeren nesnelerden oluşan bir dizi olmalı";
+constexpr std::string_view kinPathShape = "Bir yakının \"path\" değeri metin olmalı";
+constexpr std::string_view kinCountShape = "Bir yakının \"count\" değeri metin ya da sayı olmalı";
+constexpr std::string_view methodShape = "\"method\" \"muhammad\" ya da \"abuYusuf\" olmalı";
+constexpr std::string_view explainShape = "\"explain\" true ya da false olmalı";
+constexpr std::string_view schoolShape =
+    "\"school\" \"hanafi\", \"shafii\", \"maliki\", \"hanbali\" ya da \"all\" olmalı";
+constexpr std::string_view classicalShape = "\"classical\" true ya da false olmalı";
+constexpr std::string_view unbornShape =
+    "\"unborn\" true ya da bir yer olmalı: \"child\", \"sonsChild\", \"sonsSonsChild\", "
+    "\"fullSibling\", \"paternalSibling\" ya da \"maternalSibling\"";
+constexpr std::string_view missingShape =
+    "\"missing\" \"heirs\" içindeki bir vâris sınıfının adı olmalı, örneğin \"sons\"";
+constexpr std::string_view hermaphroditeShape =
+    "\"hermaphrodite\" bir yer olmalı: \"child\", \"sonsChild\", \"sonsSonsChild\", "
+    "\"fullSibling\" ya da \"paternalSibling\"";
+constexpr std::string_view hermaphroditeViewShape =
+    "\"hermaphroditeView\" \"abuHanifa\" ya da \"companions\" olmalı";
 // What follows the name of a key that a case does not have.
 constexpr std::string_view unknownKeyEnd =
-    "; a case has \"heirs\", \"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", "
-    "\"bequest\", \"heirsConsent\", \"kin\", \"method\" and \"explain\"";
+    "; bir satır \"heirs\", \"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", "
+    "\"bequest\", \"heirsConsent\", \"kin\", \"method\", \"explain\", \"school\", "
+    "\"classical\", \"unborn\", \"missing\", \"hermaphrodite\" ve \"hermaphroditeView\" içerir";
 
 // Whether the object that opens the line is closed before the line ends, so
 // that something follows it: the parser, which checks that the line ends with
@@ -98,12 +112,12 @@ bool readHeirs(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
         }
         const int index = heirClassIndex(*name);
         if (index < 0) {
-            return refusal.sayName("Unknown heir ", *name, " in \"heirs\"");
+            return refusal.sayName("\"heirs\" içinde bilinmeyen vâris ", *name, "");
         }
         // A second count would overwrite the first unseen: neither is taken.
         const std::uint32_t bit = std::uint32_t{1} << index;
         if ((named & bit) != 0) {
-            return refusal.sayName("Heir ", *name, " is given twice in \"heirs\"");
+            return refusal.sayName("\"heirs\" içinde vâris ", *name, " iki kez verilmiş");
         }
         named |= bit;
         const std::optional<std::string_view> count =
@@ -144,7 +158,7 @@ bool readKinEntry(ondemand::value& value, KinEntry& entry, LineRefusal& refusal)
         // A second value would overwrite the first unseen: neither is taken.
         bool& given = *key == "path" ? pathGiven : countGiven;
         if ((*key == "path" || *key == "count") && std::exchange(given, true)) {
-            return refusal.sayName("Key ", *key, " is given twice in a relative");
+            return refusal.sayName("Bir yakında anahtar ", *key, " iki kez verilmiş");
         }
         if (*key == "path") {
             const std::optional<ondemand::json_type> partType = typeOf(part, refusal);
@@ -166,8 +180,8 @@ bool readKinEntry(ondemand::value& value, KinEntry& entry, LineRefusal& refusal)
             }
             entry.count.assign(*count);
         } else {
-            return refusal.sayName("Unknown key ", *key,
-                                   " in a relative; a relative has \"path\" and \"count\"");
+            return refusal.sayName("Bir yakında bilinmeyen anahtar ", *key,
+                                   "; bir yakın \"path\" ve \"count\" içerir");
         }
     }
     return true;
@@ -232,6 +246,113 @@ bool readExplain(ondemand::value& value, bool& explain, LineRefusal& refusal) {
     return true;
 }
 
+// "classical": true asks for the Maliki and Shafi'i classical view.
+bool readClassical(ondemand::value& value, bool& classical, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type != ondemand::json_type::boolean || value.get_bool().get(classical)) {
+        return refuseShape(value, *type, classicalShape, refusal);
+    }
+    return true;
+}
+
+// "school": the school that divides the line, or "all" for the four.
+bool readSchool(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (*type == ondemand::json_type::string) {
+        std::string_view text;
+        if (!refusal.check(value.get_string().get(text))) {
+            return false;
+        }
+        const std::optional<School> school = schoolOfCode(text);
+        if (school || text == "all") {
+            input.school.school = school.value_or(School::hanafi);
+            input.allSchools = !school;
+            return true;
+        }
+    }
+    return refuseShape(value, *type, schoolShape, refusal);
+}
+
+// The text of a string member, or nothing when the member is no string.
+std::optional<std::string_view> stringOf(ondemand::value& value, ondemand::json_type type,
+                                         LineRefusal& refusal) {
+    std::string_view text;
+    if (type != ondemand::json_type::string || !refusal.check(value.get_string().get(text))) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// An heir not yet known, one a line: "unborn" (true, or the place of the
+// child in the womb), "missing" (the class he is counted in) or
+// "hermaphrodite" (his place).
+bool readUncertain(std::string_view key, ondemand::value& value, CaseInput& input,
+                   LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    const bool unborn = key == "unborn";
+    const bool missing = key == "missing";
+    const std::string_view shape = unborn    ? unbornShape
+                                   : missing ? missingShape
+                                             : hermaphroditeShape;
+    bool given = false;
+    UncertainHeir heir;
+    if (unborn && *type == ondemand::json_type::boolean) {
+        if (value.get_bool().get(given)) {
+            return refuseShape(value, *type, shape, refusal);
+        }
+        heir = {UncertainKind::unborn, UncertainPlace::child};
+    } else if (const std::optional<std::string_view> text = stringOf(value, *type, refusal)) {
+        if (missing) {
+            const int heirClass = heirClassIndex(*text);
+            given = heirClass >= 0;
+            heir = {UncertainKind::missing, UncertainPlace::child, heirClass};
+        } else if (const std::optional<UncertainPlace> place = uncertainPlaceOf(*text);
+                   place && (unborn || *place != UncertainPlace::maternalSibling)) {
+            given = true;
+            heir = {unborn ? UncertainKind::unborn : UncertainKind::hermaphrodite, *place};
+        }
+        if (!given) {
+            return refuseShape(value, *type, shape, refusal);
+        }
+    } else {
+        return refuseShape(value, *type, shape, refusal);
+    }
+    if (!given) {
+        return true; // "unborn": false
+    }
+    if (input.uncertain) {
+        return refusal.say(
+            "\"unborn\", \"missing\" ve \"hermaphrodite\" anahtarlarından bir satırda yalnız biri "
+            "verilebilir");
+    }
+    input.uncertain = heir; // "hermaphroditeView" is taken once the whole line is read
+    return true;
+}
+
+bool readHermaphroditeView(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
+    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
+    if (!type) {
+        return false;
+    }
+    if (const std::optional<std::string_view> text = stringOf(value, *type, refusal)) {
+        if (*text == "abuHanifa" || *text == "companions") {
+            input.hermaphroditeView = *text == "companions" ? HermaphroditeView::companions
+                                                            : HermaphroditeView::abuHanifa;
+            return true;
+        }
+    }
+    return refuseShape(value, *type, hermaphroditeViewShape, refusal);
+}
+
 bool readEstate(ondemand::value& value, CaseInput& input, LineRefusal& refusal) {
     const std::optional<std::string_view> text = entryText(value, estateShape, refusal);
     if (!text) {
@@ -277,6 +398,18 @@ bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
     if (key == "explain") {
         return readExplain(value, input.explain, refusal);
     }
+    if (key == "school") {
+        return readSchool(value, input, refusal);
+    }
+    if (key == "unborn" || key == "missing" || key == "hermaphrodite") {
+        return readUncertain(key, value, input, refusal);
+    }
+    if (key == "hermaphroditeView") {
+        return readHermaphroditeView(value, input, refusal);
+    }
+    if (key == "classical") {
+        return readClassical(value, input.school.classical, refusal);
+    }
     switch (batch::readDeduction(key, value, input.deductions, refusal)) {
     case batch::DeductionRead::read:
         return true;
@@ -285,13 +418,23 @@ bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
     case batch::DeductionRead::other:
         break;
     }
-    return refusal.sayName("Unknown key ", key, unknownKeyEnd);
+    return refusal.sayName("Bilinmeyen anahtar ", key, unknownKeyEnd);
 }
 
 // What is checked once the whole case is read, whichever reading read it.
-bool wholeCase(bool asabeCountGiven, const CaseInput& input, LineRefusal& refusal) {
+bool wholeCase(bool asabeCountGiven, CaseInput& input, LineRefusal& refusal) {
     if (asabeCountGiven && !input.asabe && countsPersons(input.asabeCount)) {
-        return refusal.say("\"asabeCount\" needs \"asabe\", the distant class of those persons");
+        return refusal.say(
+            "\"asabeCount\" için \"asabe\", o kişilerin uzak asabe sınıfı, verilmeli");
+    }
+    if (input.hermaphroditeView) {
+        if (!input.uncertain || input.uncertain->kind != UncertainKind::hermaphrodite) {
+            return refusal.say("\"hermaphroditeView\" için \"hermaphrodite\" verilmeli");
+        }
+        input.uncertain->view = *input.hermaphroditeView;
+    }
+    if (input.uncertain && (input.allSchools || input.school != SchoolChoice{})) {
+        return refusal.say("Henüz bilinmeyen bir vâris yalnız Hanefî mezhebine göre taksim edilir");
     }
     return batch::estateBesideDeductions(input.estate.has_value(), input.deductions, refusal);
 }
@@ -311,7 +454,7 @@ bool readCase(ondemand::object& line, CaseInput& input, LineRefusal& refusal) {
         if (known != caseKeys.end()) {
             bool& seen = given[static_cast<std::size_t>(known - caseKeys.begin())];
             if (seen) {
-                return refusal.sayName("Key ", *key, " is given twice");
+                return refusal.sayName("Anahtar ", *key, " iki kez verilmiş");
             }
             seen = true;
         }

@@ -11,7 +11,8 @@
 namespace harzel::cli::batch {
 namespace {
 
-constexpr std::string_view asabeShape = "\"asabe\" must be a whole number from 1 to 20, or null";
+constexpr std::string_view asabeShape =
+    "\"asabe\" 1 ile 20 arasında bir tam sayı ya da null olmalı";
 
 } // namespace
 
@@ -29,15 +30,47 @@ bool LineRefusal::sayName(std::string_view before, std::string_view name, std::s
     return false;
 }
 
-bool LineRefusal::sayNotJson(simdjson::error_code error) {
-    // The parser's sentences end with a period; the message gets its own
-    // where it is shown.
-    std::string_view text = simdjson::error_message(error);
-    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) {
-        text.remove_suffix(1);
+namespace {
+
+// The parser's English sentences, in the words the program's users read.
+std::string_view notJsonReason(simdjson::error_code error) {
+    switch (error) {
+    case simdjson::TAPE_ERROR:
+        return "yapısı bozuk: bir virgül, iki nokta ya da ayraç eksik ya da fazla";
+    case simdjson::DEPTH_ERROR:
+        return "iç içe değerler çok derin";
+    case simdjson::STRING_ERROR:
+        return "bir metnin içi bozuk: geçersiz bir kaçış ya da eşi olmayan bir vekil kod";
+    case simdjson::T_ATOM_ERROR:
+        return "'t' ile başlayan değer true değil";
+    case simdjson::F_ATOM_ERROR:
+        return "'f' ile başlayan değer false değil";
+    case simdjson::N_ATOM_ERROR:
+        return "'n' ile başlayan değer null değil";
+    case simdjson::NUMBER_ERROR:
+        return "geçersiz bir sayı";
+    case simdjson::UTF8_ERROR:
+        return "UTF-8 olmayan bir bayt var";
+    case simdjson::UNCLOSED_STRING:
+        return "bir metnin tırnağı kapanmamış";
+    case simdjson::UNESCAPED_CHARS:
+        return "tırnak içinde kaçışsız bir denetim karakteri var";
+    case simdjson::EMPTY:
+        return "satır boş";
+    case simdjson::TRAILING_CONTENT:
+        return "JSON değerinden sonra fazladan metin var";
+    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
+        return "bir dizi ya da nesne yarıda bitiyor";
+    default:
+        return "beklenmeyen bir karakter";
     }
-    message_.assign("The line is not valid JSON: ");
-    message_ += text;
+}
+
+} // namespace
+
+bool LineRefusal::sayNotJson(simdjson::error_code error) {
+    message_.assign("Satır geçerli bir JSON değil: ");
+    message_ += notJsonReason(error);
     return false;
 }
 

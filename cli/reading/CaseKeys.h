@@ -9,9 +9,10 @@
 
 namespace harzel::cli::batch {
 
-inline constexpr std::array<std::string_view, 11> caseKeys = {
-    "heirs",   "asabe",        "asabeCount", "estate", "funeral", "debts",
-    "bequest", "heirsConsent", "kin",        "method", "explain"};
+inline constexpr std::array<std::string_view, 17> caseKeys = {
+    "heirs",     "asabe",        "asabeCount", "estate",        "funeral",          "debts",
+    "bequest",   "heirsConsent", "kin",        "method",        "explain",          "school",
+    "classical", "unborn",       "missing",    "hermaphrodite", "hermaphroditeView"};
 
 enum class CaseKey : std::size_t {
     heirs,
@@ -25,6 +26,13 @@ enum class CaseKey : std::size_t {
     kin,
     method,
     explain,
+    // Read by the parser alone: the plain reader leaves a line with them to it.
+    school,
+    classical,
+    unborn,
+    missing,
+    hermaphrodite,
+    hermaphroditeView,
 };
 
 constexpr std::string_view caseKeyName(CaseKey key) {
@@ -32,6 +40,8 @@ constexpr std::string_view caseKeyName(CaseKey key) {
 }
 
 static_assert(caseKeyName(CaseKey::asabeCount) == "asabeCount");
-static_assert(caseKeyName(CaseKey::explain) == "explain" && caseKeys.size() == 11);
+static_assert(caseKeyName(CaseKey::explain) == "explain");
+static_assert(caseKeyName(CaseKey::hermaphroditeView) == "hermaphroditeView" &&
+              caseKeys.size() == 17);
 
 } // namespace harzel::cli::batch

@@ -39,15 +39,4 @@ TreeValue treeValueOf(simdjson::dom::element element) {
     return value;
 }
 
-statute::Refusable<TreeValue> treeValueOfText(std::string_view text) {
-    simdjson::dom::parser parser;
-    const simdjson::padded_string padded(text);
-    simdjson::dom::element root;
-    if (parser.parse(padded).get(root) != simdjson::SUCCESS) {
-        return statute::familyRefusal(statute::FamilyFault::badInput,
-                                      "aile ağacı JSON olarak okunamadı");
-    }
-    return treeValueOf(root);
-}
-
 } // namespace harzel::cli

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A family tree's JSON text as the engine's TreeValue: every key kept in its
-// order, a key given twice kept twice for the engine to refuse. Text that is
-// not JSON is refused as BAD_INPUT.
+// A family tree of a batch line, parsed with the line, as the engine's
+// TreeValue: every key kept in its order, a key given twice kept twice for
+// the engine to refuse. A whole file is read by harzel/FamilyText.h, as the
+// window reads it.
 #pragma once
 
 #include "harzel/FamilyRefusal.h"
@@ -13,7 +14,5 @@
 namespace harzel::cli {
 
 statute::TreeValue treeValueOf(simdjson::dom::element element);
-
-statute::Refusable<statute::TreeValue> treeValueOfText(std::string_view text);
 
 } // namespace harzel::cli

@@ -4,6 +4,8 @@
 #include "BatchDeductions.h"
 #include "BatchValues.h"
 #include "QuotedKeySearch.h"
+#include "harzel/Conversion.h"
+#include "harzel/FamilyText.h"
 #include "harzel/Unit3.h"
 
 #include <algorithm>
@@ -68,11 +70,20 @@ std::optional<std::string> referenceText(ondemand::value& value) {
     return rawText(value);
 }
 
-// A whole number written as one; anything else is not whole.
+// A whole number written as one, or a string read as the entry window reads
+// a count (as a batch case line's counts are); anything else is not whole.
 std::optional<SuccessionCount> countOf(ondemand::value& value) {
     const std::optional<ondemand::json_type> type = typeOf(value);
     if (!type) {
         return std::nullopt;
+    }
+    if (*type == ondemand::json_type::string) {
+        std::string_view text;
+        if (!ok(value.get_string().get(text))) {
+            return std::nullopt;
+        }
+        const std::optional<std::int32_t> count = entryValue(text);
+        return count ? SuccessionCount{*count, true} : SuccessionCount{0, false};
     }
     if (*type != ondemand::json_type::number) {
         return SuccessionCount{0, false};
@@ -302,6 +313,7 @@ bool refuse(SuccessiveCase& read, const batch::LineRefusal& refusal) {
 bool readMembers(ondemand::object& object, bool estateKeys, SuccessiveCase& read,
                  bool& problemsGiven, batch::LineRefusal& refusal) {
     SuccessionInput& input = read.succession;
+    std::vector<std::string> amountKeys; // each amount once, as a plain or a family line has it
     for (auto member : object) {
         ondemand::field field;
         if (!ok(std::move(member).get(field))) {
@@ -313,6 +325,14 @@ bool readMembers(ondemand::object& object, bool estateKeys, SuccessiveCase& read
         }
         const std::string_view key = *keyText;
         ondemand::value& value = field.value();
+        if (estateKeys && key != "problems") {
+            if (std::find(amountKeys.begin(), amountKeys.end(), key) != amountKeys.end()) {
+                input.documentFault = ShapeFault{std::string(key), '"' + std::string(key) + "\" " +
+                                                                       std::string(givenTwice)};
+                return true;
+            }
+            amountKeys.emplace_back(key);
+        }
         if (key == "problems" && !problemsGiven) {
             problemsGiven = true;
             if (!readProblems(value, input)) {
@@ -320,9 +340,16 @@ bool readMembers(ondemand::object& object, bool estateKeys, SuccessiveCase& read
             }
         } else if (key == "problems") {
             input.documentFault = ShapeFault{"problems", std::string(givenTwice)};
+        } else if (estateKeys && key == "explain") {
+            bool explain = false;
+            if (!ok(value.get_bool().get(explain))) {
+                input.documentFault = ShapeFault{"explain", "\"explain\" true ya da false olmalı"};
+                return true;
+            }
+            read.explain = explain;
         } else if (estateKeys && key == "estate") {
             const std::optional<std::string_view> estate =
-                batch::entryText(value, "\"estate\" must be a string or a number", refusal);
+                batch::entryText(value, "\"estate\" metin ya da sayı olmalı", refusal);
             if (!estate) {
                 return refuse(read, refusal);
             }
@@ -407,7 +434,9 @@ SuccessiveCase readSuccessive(std::string_view text, bool estateKeys) {
     SuccessiveCase read;
     if (!readDocument(text, estateKeys, read)) {
         read = SuccessiveCase{};
-        read.succession.documentFault = ShapeFault{"", "JSON okunamadı"};
+        // Where and why, in the words of the family's reader.
+        read.succession.documentFault =
+            ShapeFault{"", jsonTextFault(text).value_or("JSON okunamadı")};
     }
     return read;
 }

@@ -25,6 +25,7 @@ struct SuccessiveCase {
     // Why a batch line's estate or deductions are refused, in the words of a
     // single case and without the closing period; empty when they are read.
     std::string refusal;
+    bool explain = false; // a batch line's "explain": true
 };
 
 // Whether a batch line is successive deaths: it has the key "problems".

@@ -5,9 +5,13 @@
 #include "BatchLine.h"
 #include "CaseRun.h"
 #include "FamilyBatch.h"
+#include "HeldOutput.h"
+#include "HeldRun.h"
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "RecordJsonCache.h"
+#include "SchoolOutput.h"
+#include "SchoolsSideBySide.h"
 #include "StreamError.h"
 #include "SuccessiveInput.h"
 #include "SuccessiveRun.h"
@@ -25,7 +29,7 @@ constexpr std::size_t flushSize = 1 << 16;
 void write(std::ostream& out, std::string& results) {
     out.write(results.data(), static_cast<std::streamsize>(results.size()));
     if (!out.flush()) {
-        failStream("cannot write the results", errno);
+        failStream("sonuçlar yazılamadı", errno);
     }
     results.clear();
 }
@@ -51,19 +55,40 @@ struct LineWork {
 void appendCase(std::string& out, std::string_view line, LineWork& work, bool explainAll) {
     const bool isCase = work.reader.readWhereItStands(line, work.input); // a line of BatchInput
     const bool mayBeOther = !isCase && !work.reader.heldOnlyCaseKeys();
-    if (mayBeOther && appendFamilyLine(out, line)) {
+    if (mayBeOther && appendFamilyLine(out, line, explainAll)) {
         out += '\n';
         return;
     }
     try {
         if (mayBeOther && isSuccessiveLine(line)) { // successive deaths
-            appendSuccessiveLine(out, line);
+            appendSuccessiveLine(out, line, explainAll);
         } else if (!isCase) {
             appendJsonError(out, work.reader.refusal(), ".");
         } else {
             const bool explained = explainAll || work.input.explain;
-            if (runCaseOrRefuse(work.state, work.input, explained, work.result, work.refusal)) {
-                appendJson(out, work.result, &work.records);
+            if (work.input.uncertain) {
+                HeldCaseResult held;
+                if (runHeldCaseOrRefuse(work.input, held, work.refusal)) {
+                    appendHeldJson(out, held.division, held.amounts, held.deductionsGiven,
+                                   explained);
+                } else {
+                    work.refusal.message += '.';
+                    appendJsonRefusal(out, work.refusal.code, work.refusal.message);
+                }
+            } else if (work.input.allSchools) {
+                if (!appendSchoolsSideBySide(out, work.input, true, explained, work.refusal)) {
+                    work.refusal.message += '.';
+                    appendJsonRefusal(out, work.refusal.code, work.refusal.message);
+                } else {
+                    out.pop_back(); // the line end follows
+                }
+            } else if (runCaseOrRefuse(work.state, work.input, explained, work.result,
+                                       work.refusal)) {
+                if (work.result.bySchool) {
+                    appendSchoolJson(out, work.result);
+                } else {
+                    appendJson(out, work.result, &work.records);
+                }
             } else {
                 work.refusal.message += '.';
                 appendJsonRefusal(out, work.refusal.code, work.refusal.message);
@@ -117,7 +142,7 @@ void runBatch(std::istream& in, std::ostream& out, bool explainAll) {
     const int readError = in.bad() ? errno : 0;
     write(out, results);
     if (in.bad()) {
-        failStream("cannot read the cases", readError);
+        failStream("standart girdi okunamadı", readError);
     }
 }
 

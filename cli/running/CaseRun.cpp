@@ -18,6 +18,10 @@ bool refuseKin(const KinRefusal& kinRefusal, CaseRefusal& refusal) {
 bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool explained,
                      CaseResult& result, CaseRefusal& refusal) {
     refusal.clear();
+    if (input.estate && (input.school.school != School::hanafi || input.allSchools)) {
+        refusal.message = "Terike yalnız Hanefî mezhebine göre tutarlara bölünür";
+        return false;
+    }
     std::optional<EstateFigures> figures;
     if (input.estate) {
         figures.emplace();
@@ -25,8 +29,11 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
             return false;
         }
     }
+    result.bySchool = input.school.school != School::hanafi;
     const CalculationResult calculation =
-        calculateOrRefuse(state, input.entries, {input.asabeCount, input.asabe});
+        result.bySchool ? divideBySchool(state, input.entries, {input.asabeCount, input.asabe},
+                                         input.school, result.school)
+                        : calculateOrRefuse(state, input.entries, {input.asabeCount, input.asabe});
     if (calculation.refusal) {
         appendRefusalMessage(refusal.message, *calculation.refusal);
         return false;
@@ -43,10 +50,21 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
                 return refuseKin(*kinRefusal, refusal);
             }
         }
-        fillDivision(state, result.division);
+        if (result.bySchool) {
+            result.division = result.school.division;
+        } else {
+            fillDivision(state, result.division);
+        }
         if (explained) {
             fillExplanation(state, result.explanation);
         }
+    } else if (result.bySchool) {
+        if (const std::optional<KinRefusal> kinRefusal = divideDistantKindredBySchoolOrRefuse(
+                kinSpouseOf(state), input.kin.entries, input.school, result.school,
+                result.checkedKin)) {
+            return refuseKin(*kinRefusal, refusal);
+        }
+        result.division = result.school.division;
     } else {
         if (const std::optional<KinRefusal> kinRefusal = divideDistantKindredOrRefuse(
                 kinSpouseOf(state), input.kin.entries, input.kin.method, result.division,

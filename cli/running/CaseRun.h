@@ -9,7 +9,9 @@
 #include "harzel/Calculation.h"
 #include "harzel/Division.h"
 #include "harzel/Explanation.h"
+#include "harzel/KinBySchool.h"
 #include "harzel/KinDivision.h"
+#include "harzel/SchoolDivision.h"
 
 #include <optional>
 #include <string>

@@ -36,7 +36,7 @@ bool amountText(simdjson::dom::element value, std::optional<std::string>& text) 
 
 } // namespace
 
-bool appendFamilyLine(std::string& out, std::string_view line) {
+bool appendFamilyLine(std::string& out, std::string_view line, bool explainAll) {
     if (familyKey.find(line) == std::string_view::npos) {
         return false;
     }
@@ -47,6 +47,7 @@ bool appendFamilyLine(std::string& out, std::string_view line) {
         return false; // not such a line: the case reader says what is wrong
     }
     FamilyLaw law = FamilyLaw::medeni;
+    bool explain = explainAll;
     std::optional<std::string> estate;
     EstateDeductions deductions;
     std::optional<simdjson::dom::element> family;
@@ -73,6 +74,9 @@ bool appendFamilyLine(std::string& out, std::string_view line) {
             read = amountText(value, deductions.debts);
         } else if (key == "bequest") {
             read = amountText(value, deductions.bequest);
+        } else if (key == "explain") {
+            read = value.is_bool();
+            explain = explainAll || (read && bool(value));
         } else if (key == "heirsConsent") {
             read = value.is_bool();
             if (read) {
@@ -102,7 +106,7 @@ bool appendFamilyLine(std::string& out, std::string_view line) {
             return true;
         }
     }
-    out += divideFamily(treeValueOf(*family), law, figures, false).json;
+    out += divideFamily(treeValueOf(*family), law, figures, false, explain).json;
     return true;
 }
 

@@ -13,6 +13,6 @@ namespace harzel::cli {
 
 // Whether the line is such a line (it names "family" at its top); if so its
 // result or refusal is appended to out, without a line end.
-bool appendFamilyLine(std::string& out, std::string_view line);
+bool appendFamilyLine(std::string& out, std::string_view line, bool explainAll = false);
 
 } // namespace harzel::cli

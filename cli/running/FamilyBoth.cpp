@@ -7,6 +7,7 @@
 #include "JsonOutput.h"
 #include "JsonText.h"
 #include "LaterDeathOutput.h"
+#include "ShownText.h"
 #include "SuccessiveOutput.h"
 #include "TextOutput.h"
 #include "harzel/ConsentNote.h"
@@ -21,8 +22,9 @@ using family::FamilyComparison;
 using family::HanafiSide;
 
 // The Hanafi side as a case of the single-death output.
-CaseResult caseOf(const HanafiSide& hanafi) {
+CaseResult caseOf(const HanafiSide& hanafi, bool explained) {
     CaseResult result;
+    result.explained = explained;
     result.outcome = hanafi.division.kin ? Outcome::distantKindred : Outcome::settled;
     result.division = hanafi.division;
     result.explanation = hanafi.explanation;
@@ -56,7 +58,8 @@ std::string hanafiJson(const CaseResult& result, const HanafiSide& hanafi) {
     appendJson(json, result);
     json.pop_back();
     appendNotes(json, hanafiNotes(hanafi));
-    appendSuccessiveMemberJson(json, hanafi);
+    // The later deaths' steps explained as the first estate is.
+    appendSuccessiveMemberJson(json, hanafi, result.explained);
     json += '}';
     return json;
 }
@@ -66,23 +69,23 @@ std::string hanafiJson(const CaseResult& result, const HanafiSide& hanafi) {
 std::string hanafiText(const CaseResult& result, const HanafiSide& hanafi) {
     std::string text;
     appendText(text, result);
-    if (result.division.kin) {
+    if (result.explained && result.division.kin) {
         appendKinExplanationText(text, result.division);
-    } else {
+    } else if (result.explained) {
         appendExplanationText(text, result.explanation);
     }
     for (const std::string& note : hanafiNotes(hanafi)) {
         text += "- " + note + '\n';
     }
-    appendSuccessiveSectionText(text, hanafi);
+    appendSuccessiveSectionText(text, hanafi, result.explained);
     return text;
 }
 
 std::string compareText(const std::vector<ComparedPerson>& persons) {
     std::string text = "Karşılaştırma (Hanefî / Medeni Kanun / fark):\n";
     for (const ComparedPerson& person : persons) {
-        text += "  " + person.key + ": " + person.hanafi.text() + " / " + person.statutory.text() +
-                " / " + person.difference().text();
+        text += "  " + shownText(person.key) + ": " + person.hanafi.text() + " / " +
+                person.statutory.text() + " / " + person.difference().text();
         if (person.hanafiAmount && person.statutoryAmount) {
             text += " (";
             appendHundredths(text, *person.hanafiAmount);
@@ -137,12 +140,13 @@ FamilyResult refused(const family::ComparisonRefusal& refusal) {
 } // namespace
 
 FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
-                                const std::optional<EstateFigures>& figures, bool withText) {
+                                const std::optional<EstateFigures>& figures, bool withText,
+                                bool explained) {
     const family::Refusable<FamilyComparison> comparison = family::divideByBothLaws(tree, figures);
     if (!comparison) {
         return refused(comparison.refusal());
     }
-    const CaseResult hanafi = caseOf(comparison->hanafi);
+    const CaseResult hanafi = caseOf(comparison->hanafi, explained);
     FamilyResult result;
     if (law == FamilyLaw::hanafi) {
         result.json = hanafiJson(hanafi, comparison->hanafi);

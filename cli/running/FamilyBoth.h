@@ -25,6 +25,7 @@
 namespace harzel::cli {
 
 FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
-                                const std::optional<EstateFigures>& figures, bool withText);
+                                const std::optional<EstateFigures>& figures, bool withText,
+                                bool explained = true);
 
 } // namespace harzel::cli

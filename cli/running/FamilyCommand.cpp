@@ -4,51 +4,34 @@
 #include "FamilyJson.h"
 #include "FamilyOutput.h"
 #include "FamilyRun.h"
+#include "InputText.h"
 #include "JsonOutput.h"
 #include "Money.h"
+#include "ShownText.h"
 #include "StreamError.h"
+#include "harzel/FamilyText.h"
+#include "harzel/InputFile.h"
 #include "harzel/People.h"
 
-#include <cerrno>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 namespace harzel::cli {
 namespace {
 
 constexpr int refusedExitCode = 2;
 
-std::string readAll(const std::string& file, std::istream& in) {
-    std::ostringstream text;
-    if (file == "-") {
-        text << in.rdbuf();
-        if (in.bad()) {
-            failStream("cannot read the family tree", errno);
-        }
-        return text.str();
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        failStream("cannot read " + file, errno);
-    }
-    text << stream.rdbuf();
-    return text.str();
-}
-
 int refuse(std::ostream& out, const std::string& json, const std::string& message, bool asJson) {
     if (asJson) {
         out << json << '\n';
     }
-    std::cerr << message << '\n';
+    std::cerr << shownText(message) << '\n'; // it may name a person of the tree
     return refusedExitCode;
 }
 
 } // namespace
 
 int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostream& out) {
-    const std::string text = readAll(*commandLine.family.file, in);
+    const std::string text = readInputText(*commandLine.family.file, in, familyFileLimit);
     std::optional<EstateFigures> figures;
     if (commandLine.input.estate) {
         try {
@@ -60,7 +43,7 @@ int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostr
             return refuse(out, json, message, commandLine.json);
         }
     }
-    const statute::Refusable<statute::TreeValue> tree = treeValueOfText(text);
+    const statute::Refusable<statute::TreeValue> tree = readTreeValue(text);
     if (!tree) {
         std::string json;
         appendFamilyRefusalJson(json, tree.refusal());
@@ -84,7 +67,8 @@ int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostr
         }
     }
     const FamilyResult result =
-        divideFamily(*tree, commandLine.family.law, figures, !commandLine.json);
+        divideFamily(*tree, commandLine.family.law, figures, !commandLine.json,
+                     commandLine.json || commandLine.explain);
     if (result.refused) {
         return refuse(out, result.json, result.message, commandLine.json);
     }

@@ -23,13 +23,14 @@ FamilyResult refused(const statute::FamilyRefusal& refusal) {
 } // namespace
 
 FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
-                          const std::optional<EstateFigures>& figures, bool withText) {
+                          const std::optional<EstateFigures>& figures, bool withText,
+                          bool explained) {
     const statute::Refusable<statute::FamilyTree> tree = statute::readFamilyInput(value);
     if (!tree) {
         return refused(tree.refusal());
     }
     if (law != FamilyLaw::medeni) {
-        return divideBesideHanafi(*tree, law, figures, withText);
+        return divideBesideHanafi(*tree, law, figures, withText, explained);
     }
     statute::Refusable<statute::StatutoryDivision> division = statute::divideByStatute(*tree);
     if (!division) {

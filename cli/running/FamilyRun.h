@@ -21,7 +21,9 @@ struct FamilyResult {
 };
 
 // Divides the tree by `law`, with amounts when `figures` is given.
+// `explained`: the Hanafi side's explanation, in the JSON and the text.
 FamilyResult divideFamily(const statute::TreeValue& tree, FamilyLaw law,
-                          const std::optional<EstateFigures>& figures, bool withText);
+                          const std::optional<EstateFigures>& figures, bool withText,
+                          bool explained = true);
 
 } // namespace harzel::cli

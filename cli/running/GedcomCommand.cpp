@@ -8,6 +8,7 @@
 #include "harzel/FamilyAround.h"
 #include "harzel/FamilyDocument.h"
 #include "harzel/GedcomReader.h"
+#include "harzel/InputFile.h"
 
 #include <iostream>
 
@@ -146,7 +147,7 @@ void appendReport(std::string& out, const PlacedFamily& family) {
 int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, std::ostream& out,
                      std::ostream& err) {
     const GedcomResult<Gedcom> gedcom =
-        readGedcom(readInputText(request.file, in, "the GEDCOM file"), {request.turkish});
+        readGedcom(readInputText(request.file, in, gedcomFileLimit), {request.turkish});
     if (!gedcom) {
         return refuse(out, err, gedcom.fault(), json);
     }

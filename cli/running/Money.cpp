@@ -11,17 +11,18 @@
 namespace harzel::cli {
 namespace {
 
-// How the command line names a field in its messages.
+// How the command line names a field in its messages: as the subject of a
+// sentence, and as its object ("terikeyi ... yazın").
 struct FieldWords {
-    std::string_view name;
-    std::string_view is;
+    std::string_view subject;
+    std::string_view object;
 };
 
 constexpr std::array<FieldWords, 4> fieldWords = {{
-    {"estate", "is"},
-    {"funeral costs", "are"},
-    {"debts", "are"},
-    {"bequest", "is"},
+    {"Terike", "terikeyi"},
+    {"Cenaze giderleri", "cenaze giderlerini"},
+    {"Borçlar", "borçları"},
+    {"Vasiyet", "vasiyeti"},
 }};
 
 void appendRefusal(std::string& message, AmountProblem problem, std::string_view text,
@@ -35,18 +36,17 @@ void appendRefusal(std::string& message, AmountProblem problem, std::string_view
         break;
     case AmountProblem::malformed:
         quote();
-        message.append(" is not a valid amount; write the ").append(words.name);
-        message += " like 1250000 or 1250000.50";
+        message.append(" geçerli bir tutar değil; ").append(words.object);
+        message += " 1250000 ya da 1250000.50 gibi yazın";
         break;
     case AmountProblem::negative:
-        message.append("The ").append(words.name).append(" cannot be negative: ");
+        message.append(words.subject).append(" eksi olamaz: ");
         quote();
         break;
     case AmountProblem::tooLarge:
-        message.append("The ").append(words.name).append(" ");
+        message.append(words.subject).append(" ");
         quote();
-        message.append(" ").append(words.is).append(
-            " too large; the largest is 999999999999999.99");
+        message.append(" çok büyük; en çok 999999999999999.99 olabilir");
         break;
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StreamError.h"
 
-#include <cstring>
+#include "harzel/InputFile.h"
 
 namespace harzel::cli {
 
@@ -9,7 +9,7 @@ void failStream(std::string_view what, int error) {
     std::string message(what);
     if (error != 0) {
         message += ": ";
-        message += std::strerror(error);
+        message += systemErrorText(error);
     }
     throw StreamError(message);
 }

@@ -14,8 +14,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws a StreamError saying what could not be done (e.g. "cannot write the
-// results") and why: `error` is errno as the failed call left it.
+// Throws a StreamError saying what could not be done (e.g. "sonuçlar
+// yazılamadı") and why, in Turkish: `error` is errno as the failed call left
+// it.
 [[noreturn]] void failStream(std::string_view what, int error);
 
 } // namespace harzel::cli

@@ -1,45 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SuccessiveRun.h"
 
+#include "InputText.h"
 #include "JsonOutput.h"
 #include "KinOutput.h"
 #include "Money.h"
-#include "StreamError.h"
+#include "ShownText.h"
 #include "SuccessiveOutput.h"
+#include "harzel/InputFile.h"
 #include "harzel/SuccessionChoices.h"
 
-#include <cerrno>
-#include <fstream>
 #include <istream>
-#include <iterator>
 #include <ostream>
-#include <sstream>
 
 namespace harzel::cli {
 namespace {
 
 // The refused exit code, as for a single case.
 constexpr int refusedExitCode = 2;
-
-std::string readAll(std::istream& in, const std::string& name) {
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        failStream(std::string("cannot read ").append(name), errno);
-    }
-    return std::move(text).str();
-}
-
-std::string readInput(const std::string& path, std::istream& in) {
-    if (path == "-") {
-        return readAll(in, "the standard input");
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        failStream(std::string("cannot read ").append(path), errno);
-    }
-    return readAll(file, path);
-}
 
 } // namespace
 
@@ -76,7 +54,8 @@ std::optional<SuccessiveResult> runSuccessive(const SuccessiveCase& input, std::
 
 int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::ostream& out,
                          std::ostream& err) {
-    SuccessiveCase input = readSuccessive(readInput(*commandLine.successive, in), false);
+    SuccessiveCase input =
+        readSuccessive(readInputText(*commandLine.successive, in, familyFileLimit), false);
     input.estate = commandLine.input.estate;
     input.deductions = commandLine.input.deductions;
     std::string text;
@@ -89,7 +68,7 @@ int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::
                 appendJsonError(text, amountRefusal);
                 out << text << '\n';
             }
-            err << amountRefusal << '\n';
+            err << shownText(amountRefusal) << '\n';
             return refusedExitCode;
         }
         const SuccessiveResult& result = *answer;
@@ -99,7 +78,7 @@ int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::
                 appendSuccessionRefusalJson(text, refusal);
                 out << text << '\n';
             }
-            err << refusal.message << ".\n";
+            err << shownText(refusal.message) << ".\n";
             return refusedExitCode;
         }
         if (commandLine.json) {
@@ -120,10 +99,13 @@ int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::
     }
 }
 
-void appendSuccessiveLine(std::string& out, std::string_view line) {
+void appendSuccessiveLine(std::string& out, std::string_view line, bool explainAll) {
     std::string refusal;
-    const std::optional<SuccessiveResult> result =
-        runSuccessive(readSuccessive(line, true), refusal);
+    const SuccessiveCase input = readSuccessive(line, true);
+    std::optional<SuccessiveResult> result = runSuccessive(input, refusal);
+    if (result) {
+        result->explained = explainAll || input.explain;
+    }
     if (!result) {
         refusal += '.';
         appendJsonError(out, refusal);

@@ -29,7 +29,8 @@ std::optional<SuccessiveResult> runSuccessive(const SuccessiveCase& input, std::
 int runSuccessiveCommand(const CommandLine& commandLine, std::istream& in, std::ostream& out,
                          std::ostream& err);
 
-// A batch line with "problems": its JSON answer, without a line end.
-void appendSuccessiveLine(std::string& out, std::string_view line);
+// A batch line with "problems": its JSON answer, without a line end; the
+// steps' sentences with explainAll (--explain) or the line's "explain".
+void appendSuccessiveLine(std::string& out, std::string_view line, bool explainAll = false);
 
 } // namespace harzel::cli

@@ -9,6 +9,7 @@
 #include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
 #include "harzel/KinDivision.h"
+#include "harzel/SchoolDivision.h"
 
 #include <optional>
 #include <vector>
@@ -28,6 +29,10 @@ struct CaseResult {
     // The amounts' storage, kept while a case of the batch has no estate so
     // that the next one with an estate needs no heap.
     EstateSettlement keptAmounts;
+    // A case divided by another school than the Hanafi: its treasury and
+    // the notes on the lines it changes (division is its division).
+    bool bySchool = false;
+    SchoolDivision school;
     // The room for the relatives' checks, kept from case to case.
     std::vector<CheckedKinEntry> checkedKin;
 };

@@ -2,6 +2,7 @@
 #include "FamilyOutput.h"
 
 #include "JsonText.h"
+#include "ShownText.h"
 #include "harzel/EstateSettlement.h"
 #include "harzel/Hundredths.h"
 
@@ -81,12 +82,13 @@ void appendEstateJson(std::string& out, const StatutoryAmounts& amounts) {
 
 // "Ayşe", else the id, else the path; the paths after it when they say more.
 std::string heirLabel(const StatutoryHeir& heir) {
-    std::string label = heir.name.empty() ? heir.key : heir.name;
-    if (heir.paths.size() > 1 || heir.paths.front() != label) {
+    const std::string& named = heir.name.empty() ? heir.key : heir.name;
+    std::string label = shownText(named);
+    if (heir.paths.size() > 1 || heir.paths.front() != named) {
         label += " (";
         for (std::size_t i = 0; i < heir.paths.size(); ++i) {
             label += i == 0 ? "" : ", ";
-            label += heir.paths[i];
+            appendShownText(label, heir.paths[i]);
         }
         label += ')';
     }
@@ -177,7 +179,7 @@ void appendStatutoryText(std::string& out, const StatutoryDivision& division,
         }
     }
     for (const std::string& note : division.notes) {
-        out += "- " + note + '\n';
+        out += "- " + shownText(note) + '\n'; // a note may name a person
     }
 }
 

@@ -34,16 +34,16 @@ void appendHeir(std::string& out, const UncertainHeir& heir) {
     out += '}';
 }
 
-CaseResult outcomeResult(const HeldOutcome& outcome) {
+CaseResult outcomeResult(const HeldOutcome& outcome, bool explained) {
     CaseResult result;
     result.outcome = outcome.division.kin ? Outcome::distantKindred : Outcome::settled;
     result.division = outcome.division;
     result.explanation = outcome.explanation;
-    result.explained = !outcome.division.kin;
+    result.explained = explained && !outcome.division.kin;
     return result;
 }
 
-void appendOutcomes(std::string& out, const HeldDivision& division) {
+void appendOutcomes(std::string& out, const HeldDivision& division, bool explained) {
     out += ",\"outcomes\":[";
     for (std::size_t o = 0; o < division.outcomes.size(); ++o) {
         const HeldOutcome& outcome = division.outcomes[o];
@@ -69,7 +69,7 @@ void appendOutcomes(std::string& out, const HeldDivision& division) {
             out += '}';
         }
         out += "],\"division\":";
-        appendJson(out, outcomeResult(outcome));
+        appendJson(out, outcomeResult(outcome, explained));
         out += '}';
     }
     out += ']';
@@ -78,7 +78,8 @@ void appendOutcomes(std::string& out, const HeldDivision& division) {
 } // namespace
 
 void appendHeldJson(std::string& out, const HeldDivision& division,
-                    const std::optional<EstateSettlement>& amounts, bool deductionsGiven) {
+                    const std::optional<EstateSettlement>& amounts, bool deductionsGiven,
+                    bool explained) {
     out += "{\"outcome\":\"reserved\",";
     appendHeir(out, division.heir);
     out += ",\"denominator\":";
@@ -119,7 +120,7 @@ void appendHeldJson(std::string& out, const HeldDivision& division,
     appendJsonStringOrNull(out, division.paidBy
                                     ? outcomeKey(division.outcomes[*division.paidBy].kind)
                                     : std::string_view());
-    appendOutcomes(out, division);
+    appendOutcomes(out, division, explained);
     out += ",\"report\":";
     appendJsonString(out, heldReportText(division));
     out += ",\"notes\":[";

@@ -24,8 +24,11 @@
 
 namespace harzel::cli {
 
+// Each outcome's division carries its explanation when `explained`, as a
+// case's result does.
 void appendHeldJson(std::string& out, const HeldDivision& division,
-                    const std::optional<EstateSettlement>& amounts, bool deductionsGiven);
+                    const std::optional<EstateSettlement>& amounts, bool deductionsGiven,
+                    bool explained = true);
 
 // The held report with LF line ends; with an estate, each person's amount
 // paid now and the amount kept back after the table of what is paid now.

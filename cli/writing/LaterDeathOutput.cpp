@@ -3,6 +3,7 @@
 
 #include "FamilyOutput.h"
 #include "JsonText.h"
+#include "ShownText.h"
 #include "SuccessiveOutput.h"
 
 #include <cstdio>
@@ -16,9 +17,9 @@ std::string dateText(const statute::DeathDate& date) {
     return text;
 }
 
-SuccessiveResult successiveResultOf(const family::HanafiSide& hanafi) {
+SuccessiveResult successiveResultOf(const family::HanafiSide& hanafi, bool explained) {
     return {SuccessionOutcome(*hanafi.successive), hanafi.successiveHeirs, hanafi.successiveAmounts,
-            hanafi.deductionsGiven};
+            hanafi.deductionsGiven, explained};
 }
 
 } // namespace
@@ -64,27 +65,29 @@ void appendLaterDeathsJson(std::string& out, const std::vector<family::LaterDeat
 
 void appendLaterDeathsText(std::string& out, const std::vector<family::LaterDeath>& deaths) {
     for (const family::LaterDeath& death : deaths) {
-        out += "\n--- Sonradan ölen " + statute::personLabel(death.name, death.path) + " (" +
-               dateText(death.deathDate) + "): terekedeki payı " + death.passed.text() +
+        out += "\n--- Sonradan ölen " + shownText(statute::personLabel(death.name, death.path)) +
+               " (" + dateText(death.deathDate) + "): terekedeki payı " + death.passed.text() +
                ", kendi mirasçılarına geçer (TMK 580/2) ---\n";
         appendStatutoryText(out, death.own, std::nullopt);
     }
 }
 
-void appendSuccessiveMemberJson(std::string& out, const family::HanafiSide& hanafi) {
+void appendSuccessiveMemberJson(std::string& out, const family::HanafiSide& hanafi,
+                                bool explained) {
     if (!hanafi.successive) {
         return;
     }
     out += ",\"successive\":";
-    appendSuccessiveJson(out, successiveResultOf(hanafi));
+    appendSuccessiveJson(out, successiveResultOf(hanafi, explained));
 }
 
-void appendSuccessiveSectionText(std::string& out, const family::HanafiSide& hanafi) {
+void appendSuccessiveSectionText(std::string& out, const family::HanafiSide& hanafi,
+                                 bool explained) {
     if (!hanafi.successive) {
         return;
     }
     out += "\n=== Münâsaha: sonradan ölenler ===\n";
-    appendSuccessiveText(out, successiveResultOf(hanafi), true);
+    appendSuccessiveText(out, successiveResultOf(hanafi, explained), explained);
 }
 
 } // namespace harzel::cli

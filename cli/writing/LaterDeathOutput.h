@@ -29,8 +29,10 @@ void appendLaterDeathsJson(std::string& out, const std::vector<family::LaterDeat
 void appendLaterDeathsText(std::string& out, const std::vector<family::LaterDeath>& deaths);
 
 // ,"successive":{...}; nothing when no later death entered the table.
-void appendSuccessiveMemberJson(std::string& out, const family::HanafiSide& hanafi);
+void appendSuccessiveMemberJson(std::string& out, const family::HanafiSide& hanafi,
+                                bool explained = true);
 // The combined table with its explanation, after the first estate's division.
-void appendSuccessiveSectionText(std::string& out, const family::HanafiSide& hanafi);
+void appendSuccessiveSectionText(std::string& out, const family::HanafiSide& hanafi,
+                                 bool explained = true);
 
 } // namespace harzel::cli

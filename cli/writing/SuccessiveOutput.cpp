@@ -122,7 +122,8 @@ void appendResultText(std::string& out, const SuccessiveResult& result) {
     }
 }
 
-void appendStepJson(std::string& out, const SuccessionResult& table, const SuccessionStep& step) {
+void appendStepJson(std::string& out, const SuccessionResult& table, const SuccessionStep& step,
+                    bool explained) {
     out += "{\"problem\":";
     appendJsonNumber(out, step.problem);
     out += ",\"deceased\":";
@@ -143,8 +144,10 @@ void appendStepJson(std::string& out, const SuccessionResult& table, const Succe
     appendJsonNumber(out, step.multiplierOwn);
     out += ",\"combinedBase\":";
     appendJsonNumber(out, step.combinedBase);
-    out += ",\"explanation\":";
-    appendJsonString(out, stepSentence(table, step));
+    if (explained) {
+        out += ",\"explanation\":";
+        appendJsonString(out, stepSentence(table, step));
+    }
     out += '}';
 }
 
@@ -201,7 +204,7 @@ void appendSuccessiveJson(std::string& out, const SuccessiveResult& result) {
     out += "{\"outcome\":\"successive\",\"steps\":[";
     for (std::size_t i = 0; i < table.steps.size(); ++i) {
         out += i == 0 ? "" : ",";
-        appendStepJson(out, table, table.steps[i]);
+        appendStepJson(out, table, table.steps[i], result.explained);
     }
     out += "],\"base\":";
     appendJsonNumber(out, table.combinedBase());
@@ -227,7 +230,12 @@ void appendSuccessiveJson(std::string& out, const SuccessiveResult& result) {
 
 void appendSuccessionRefusalJson(std::string& out, const SuccessionRefusal& refusal) {
     out += "{\"outcome\":\"error\",\"code\":";
-    appendJsonString(out, successionCodeName(refusal.code));
+    // Written as every other code of the command line is: UPPER_CASE.
+    std::string code(successionCodeName(refusal.code));
+    std::transform(code.begin(), code.end(), code.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    appendJsonString(out, code);
     out += ",\"problem\":";
     if (refusal.problem > 0) {
         appendJsonNumber(out, refusal.problem);

@@ -19,6 +19,9 @@ struct SuccessiveResult {
     // Each heir's amount in the order of `heirs`, when an estate is given.
     std::optional<EstateSettlement> amounts;
     bool deductionsGiven = false;
+    // Each step's sentence in the JSON: always for --successive, on a batch
+    // line when --explain or its "explain" asks for it, as for a case line.
+    bool explained = true;
 };
 
 } // namespace harzel::cli

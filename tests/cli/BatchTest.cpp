@@ -82,8 +82,8 @@ const Row rows[] = {
          sonsAndWifeExplanation(2) +
          "}"
          "\n"
-         R"({"outcome":"error","message":"The line is not valid JSON: )"
-         R"(Problem while parsing an atom starting with the letter 'n'."})"
+         R"({"outcome":"error","message":"Satır geçerli bir JSON değil: )"
+         R"('n' ile başlayan değer null değil."})"
          "\n" +
          husbandAndTwoUncles + distantKindred +
          R"({"outcome":"error","message":"Oğlu kutusundaki 'x' bir tam sayı değil."})"
@@ -95,8 +95,7 @@ const Row rows[] = {
          twoDaughtersExplanation +
          "}"
          "\n"
-         R"({"outcome":"error","message":"'1.005' is not a valid amount; )"
-         R"(write the estate like 1250000 or 1250000.50."})"
+         R"({"outcome":"error","message":"'1.005' geçerli bir tutar değil; terikeyi 1250000 ya da 1250000.50 gibi yazın."})"
          "\n"},
     // Each case starts from nobody typed: nothing of the line before remains.
     {"casesDoNotCarryOver",
@@ -139,32 +138,33 @@ const Row rows[] = {
      "\n"
      R"({} {})"
      "\n",
-     R"({"outcome":"error","message":"The line is not valid JSON: Empty: no JSON found."})"
+     R"({"outcome":"error","message":"Satır geçerli bir JSON değil: satır boş."})"
      "\n"
-     R"({"outcome":"error","message":"The line must be one JSON object."})"
+     R"({"outcome":"error","message":"Satır tek bir JSON nesnesi olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"Unknown heir \"sonz\" in \"heirs\"."})"
+     R"({"outcome":"error","message":"\"heirs\" içinde bilinmeyen vâris \"sonz\"."})"
      "\n"
-     R"({"outcome":"error","message":"Unknown key \"heir\"; a case has \"heirs\", )"
+     R"({"outcome":"error","message":"Bilinmeyen anahtar \"heir\"; bir satır \"heirs\", )"
      R"(\"asabe\", \"asabeCount\", \"estate\", \"funeral\", \"debts\", \"bequest\", )"
-     R"(\"heirsConsent\", \"kin\", \"method\" and \"explain\"."})"
+     R"(\"heirsConsent\", \"kin\", \"method\", \"explain\", \"school\", \"classical\", )"
+     R"(\"unborn\", \"missing\", \"hermaphrodite\" ve \"hermaphroditeView\" içerir."})"
      "\n"
-     R"({"outcome":"error","message":"\"heirs\" must be an object of heir counts."})"
+     R"({"outcome":"error","message":"\"heirs\" vâris sayılarından oluşan bir nesne olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"An heir count must be a string or a number."})"
+     R"({"outcome":"error","message":"Bir vâris sayısı metin ya da sayı olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"\"asabe\" must be a whole number from 1 to 20, or null."})"
+     R"({"outcome":"error","message":"\"asabe\" 1 ile 20 arasında bir tam sayı ya da null olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"\"asabe\" must be a whole number from 1 to 20, or null."})"
+     R"({"outcome":"error","message":"\"asabe\" 1 ile 20 arasında bir tam sayı ya da null olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"\"asabeCount\" must be a string or a number."})"
+     R"({"outcome":"error","message":"\"asabeCount\" metin ya da sayı olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"\"estate\" must be a string or a number."})"
+     R"({"outcome":"error","message":"\"estate\" metin ya da sayı olmalı."})"
      "\n"
      R"({"outcome":"error","message":"Oğlu kutusundaki '2.0' bir tam sayı değil."})"
      "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Unexpected trailing content in the JSON input."})"
+     R"({"outcome":"error","message":"Satır geçerli bir JSON değil: )"
+     R"(JSON değerinden sonra fazladan metin var."})"
      "\n"},
     // What else a line may hold: spaces, a byte order mark, escapes, things
     // after the object, bytes that are not UTF-8, numbers at the edges.
@@ -194,7 +194,7 @@ const Row rows[] = {
      "\n"
      R"({"heirs": {"husband": 1}, "asabe": 3, "asabe": null})"
      "\n",
-     R"({"outcome":"error","message":"The line is not valid JSON: Empty: no JSON found."})"
+     R"({"outcome":"error","message":"Satır geçerli bir JSON değil: satır boş."})"
      "\n" +
          oneSon +
          R"({"outcome":"settled","denominator":16,)"
@@ -206,16 +206,16 @@ const Row rows[] = {
          "}"
          "\n" +
          husbandAndTwoUncles +
-         R"({"outcome":"error","message":"The line is not valid JSON: )"
-         R"(Unexpected trailing content in the JSON input."})"
+         R"({"outcome":"error","message":"Satır geçerli bir JSON değil: )"
+         R"(JSON değerinden sonra fazladan metin var."})"
          "\n"
-         R"({"outcome":"error","message":"The line is not valid JSON: )"
-         R"(Unexpected trailing content in the JSON input."})"
+         R"({"outcome":"error","message":"Satır geçerli bir JSON değil: )"
+         R"(JSON değerinden sonra fazladan metin var."})"
          "\n"
-         R"({"outcome":"error","message":"The line is not valid JSON: )"
-         R"(Unexpected trailing content in the JSON input."})"
+         R"({"outcome":"error","message":"Satır geçerli bir JSON değil: )"
+         R"(JSON değerinden sonra fazladan metin var."})"
          "\n"
-         R"({"outcome":"error","message":"The line is not valid JSON: The input is not valid UTF-8."})"
+         R"({"outcome":"error","message":"Satır geçerli bir JSON değil: UTF-8 olmayan bir bayt var."})"
          "\n"
          R"({"outcome":"error","message":"Oğlu kutusundaki '\\x08\\x01' bir tam sayı değil."})"
          "\n"
@@ -225,9 +225,9 @@ const Row rows[] = {
          "\n"
          // Minus zero is read by its field as typed: an estate of -0 is
          // negative, as on the command line and in the window.
-         R"({"outcome":"error","message":"The estate cannot be negative: '-0'."})"
+         R"({"outcome":"error","message":"Terike eksi olamaz: '-0'."})"
          "\n"
-         R"({"outcome":"error","message":"Key \"asabe\" is given twice."})"
+         R"({"outcome":"error","message":"Anahtar \"asabe\" iki kez verilmiş."})"
          "\n"},
     // Households that cannot exist and answers that name nobody's class.
     {"refusedHouseholds",
@@ -247,8 +247,7 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"Zevce (Hanımı) en çok dört kişi olabilir: '5'."})"
      "\n"
-     R"({"outcome":"error","message":"\"asabeCount\" needs \"asabe\", the distant class of )"
-     R"(those persons."})"
+     R"({"outcome":"error","message":"\"asabeCount\" için \"asabe\", o kişilerin uzak asabe sınıfı, verilmeli."})"
      "\n"
      R"({"outcome":"error","message":"Kişi sayısı eksi olamaz: '-1'."})"
      "\n"},
@@ -263,11 +262,11 @@ const Row rows[] = {
          "\n"
          R"({"heirs": {"sons": "1\u0000x"}})"
          "\n",
-     R"({"outcome":"error","message":"Unknown heir \"sons\\x1b[2J\" in \"heirs\"."})"
+     R"({"outcome":"error","message":"\"heirs\" içinde bilinmeyen vâris \"sons\\x1b[2J\"."})"
      "\n"
      R"({"outcome":"error","message":"')" +
          std::string(63, '9') +
-         R"(…' is not a valid amount; write the estate like 1250000 or 1250000.50."})"
+         R"(…' geçerli bir tutar değil; terikeyi 1250000 ya da 1250000.50 gibi yazın."})"
          "\n"
          R"({"outcome":"error","message":"Oğlu kutusundaki '1\\x00x' bir tam sayı değil."})"
          "\n"},
@@ -291,21 +290,21 @@ const Row rows[] = {
      "\n"
      R"({"heirs": {"sons": 1, "daughters": 1}, "estate": "3"})"
      "\n",
-     R"({"outcome":"error","message":"Heir \"sons\" is given twice in \"heirs\"."})"
+     R"({"outcome":"error","message":"\"heirs\" içinde vâris \"sons\" iki kez verilmiş."})"
      "\n"
-     R"({"outcome":"error","message":"Key \"heirs\" is given twice."})"
+     R"({"outcome":"error","message":"Anahtar \"heirs\" iki kez verilmiş."})"
      "\n"
-     R"({"outcome":"error","message":"Key \"estate\" is given twice."})"
+     R"({"outcome":"error","message":"Anahtar \"estate\" iki kez verilmiş."})"
      "\n"
-     R"({"outcome":"error","message":"Key \"asabeCount\" is given twice."})"
+     R"({"outcome":"error","message":"Anahtar \"asabeCount\" iki kez verilmiş."})"
      "\n"
-     R"({"outcome":"error","message":"Heir \"sons\" is given twice in \"heirs\"."})"
+     R"({"outcome":"error","message":"\"heirs\" içinde vâris \"sons\" iki kez verilmiş."})"
      "\n"
-     R"({"outcome":"error","message":"Unknown heir \"sonz\" in \"heirs\"."})"
+     R"({"outcome":"error","message":"\"heirs\" içinde bilinmeyen vâris \"sonz\"."})"
      "\n"
-     R"({"outcome":"error","message":"Key \"count\" is given twice in a relative."})"
+     R"({"outcome":"error","message":"Bir yakında anahtar \"count\" iki kez verilmiş."})"
      "\n"
-     R"({"outcome":"error","message":"Key \"path\" is given twice in a relative."})"
+     R"({"outcome":"error","message":"Bir yakında anahtar \"path\" iki kez verilmiş."})"
      "\n"
      R"({"outcome":"settled","denominator":3,"sharers":[],)"
      R"("residuaries":[{"label":"OGLU","count":1,"share":2,"percent":"66.67","amount":"2.00"},)"
@@ -342,22 +341,21 @@ const Row rows[] = {
      "\n"
      R"({"outcome":"error","message":"Oğlu kutusundaki '-1e309' bir tam sayı değil."})"
      "\n"
-     R"({"outcome":"error","message":"The estate ')" +
+     R"({"outcome":"error","message":"Terike ')" +
          std::string(63, '9') +
-         R"(…' is too large; the largest is 999999999999999.99."})"
+         R"(…' çok büyük; en çok 999999999999999.99 olabilir."})"
          "\n"
-         R"({"outcome":"error","message":"'1e309' is not a valid amount; )"
-         R"(write the estate like 1250000 or 1250000.50."})"
+         R"({"outcome":"error","message":"'1e309' geçerli bir tutar değil; terikeyi 1250000 ya da 1250000.50 gibi yazın."})"
          "\n"
-         R"({"outcome":"error","message":"\"asabe\" must be a whole number from 1 to 20, or null."})"
+         R"({"outcome":"error","message":"\"asabe\" 1 ile 20 arasında bir tam sayı ya da null olmalı."})"
          "\n"
          R"({"outcome":"error","message":"'1.5e309' bir tam sayı değil."})"
          "\n"
-         R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+         R"({"outcome":"error","message":"Satır geçerli bir JSON değil: geçersiz bir sayı."})"
          "\n"
-         R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+         R"({"outcome":"error","message":"Satır geçerli bir JSON değil: geçersiz bir sayı."})"
          "\n"
-         R"({"outcome":"error","message":"The line is not valid JSON: Problem while parsing a number."})"
+         R"({"outcome":"error","message":"Satır geçerli bir JSON değil: geçersiz bir sayı."})"
          "\n"},
     // A line of 1 MiB is read; one byte more and it is refused, and the
     // batch goes on with the next line, to a last one without a line end.
@@ -372,7 +370,7 @@ const Row rows[] = {
          sonsExplanation(2) +
          R"(],"notes":[]})"
          "\n"
-         R"({"outcome":"error","message":"The line is longer than 1 MiB (1048576 bytes)."})"
+         R"({"outcome":"error","message":"Satır 1 MiB'tan (1048576 bayt) uzun."})"
          "\n"
          R"({"outcome":"settled","denominator":1,)"
          R"("sharers":[{"label":"KIZ","count":1,"share":1,"percent":"100.00"}],)"
@@ -381,7 +379,7 @@ const Row rows[] = {
          oneDaughterExplanation +
          "}"
          "\n"
-         R"({"outcome":"error","message":"The line is longer than 1 MiB (1048576 bytes)."})"
+         R"({"outcome":"error","message":"Satır 1 MiB'tan (1048576 bayt) uzun."})"
          "\n"},
     {"distantKindred",
      R"({"heirs": {"wives": 1}, "kin": [{"path": "daughter.son", "count": 1}, )"
@@ -467,22 +465,19 @@ const Row rows[] = {
      "\n"
      R"({"method": 1})"
      "\n",
-     R"({"outcome":"error","message":"\"kin\" must be an array of objects with \"path\" and )"
-     R"(\"count\"."})"
+     R"({"outcome":"error","message":"\"kin\" \"path\" ve \"count\" içeren nesnelerden oluşan bir dizi olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"\"kin\" must be an array of objects with \"path\" and )"
-     R"(\"count\"."})"
+     R"({"outcome":"error","message":"\"kin\" \"path\" ve \"count\" içeren nesnelerden oluşan bir dizi olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"A relative's \"path\" must be a string."})"
+     R"({"outcome":"error","message":"Bir yakının \"path\" değeri metin olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"A relative's \"count\" must be a string or a number."})"
+     R"({"outcome":"error","message":"Bir yakının \"count\" değeri metin ya da sayı olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"Unknown key \"persons\" in a relative; a relative has )"
-     R"(\"path\" and \"count\"."})"
+     R"({"outcome":"error","message":"Bir yakında bilinmeyen anahtar \"persons\"; bir yakın \"path\" ve \"count\" içerir."})"
      "\n"
-     R"({"outcome":"error","message":"\"method\" must be \"muhammad\" or \"abuYusuf\"."})"
+     R"({"outcome":"error","message":"\"method\" \"muhammad\" ya da \"abuYusuf\" olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"\"method\" must be \"muhammad\" or \"abuYusuf\"."})"
+     R"({"outcome":"error","message":"\"method\" \"muhammad\" ya da \"abuYusuf\" olmalı."})"
      "\n"},
     // A line far longer than the others, then a short one read after it.
     {"longLineThenShortOne",
@@ -535,9 +530,9 @@ const Row rows[] = {
          R"("divided":"800.00","remainder":"0.00","note":null},)"
          R"("report":"ASABELER\r\n1  tane  OGLU              1/1\r\n"})"
          "\n"
-         R"({"outcome":"error","message":"\"explain\" must be true or false."})"
+         R"({"outcome":"error","message":"\"explain\" true ya da false olmalı."})"
          "\n"
-         R"({"outcome":"error","message":"Key \"explain\" is given twice."})"
+         R"({"outcome":"error","message":"Anahtar \"explain\" iki kez verilmiş."})"
          "\n"
          R"({"outcome":"error","message":"Zevc ile zevce birlikte yazılamaz."})"
          "\n",
@@ -552,7 +547,7 @@ const Row rows[] = {
      "\n"
      R"({"kin": [{"path": "problems"}], "heirs": {"sons": 1}})"
      "\n",
-     R"({"outcome":"error","code":"bad_input","problem":null,"entry":"heirs",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"heirs",)"
      R"("message":"Geçersiz giriş: bilinmeyen anahtar."})"
      "\n"
      R"({"outcome":"error","code":"UNKNOWN_FIELD","message":"'heirs' tanınmayan bir alan."})"

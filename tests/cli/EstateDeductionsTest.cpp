@@ -223,26 +223,26 @@ const Row rows[] = {
      {"--sons", "1", "--estate", "x", "--debts", "y"},
      "",
      "",
-     "'x' is not a valid amount; write the estate like 1250000 or 1250000.50.\n",
+     "'x' geçerli bir tutar değil; terikeyi 1250000 ya da 1250000.50 gibi yazın.\n",
      2},
     {"funeralBeforeDebts",
      {"--sons", "1", "--estate", "1", "--debts", "-1", "--funeral", "1000000000000000"},
      "",
      "",
-     "The funeral costs '1000000000000000' are too large; the largest is 999999999999999.99.\n",
+     "Cenaze giderleri '1000000000000000' çok büyük; en çok 999999999999999.99 olabilir.\n",
      2},
     {"debtsWithADecimalComma",
      {"--sons", "1", "--estate", "100", "--debts", "1,5"},
      "",
      "",
-     "'1,5' is not a valid amount; write the debts like 1250000 or 1250000.50.\n",
+     "'1,5' geçerli bir tutar değil; borçları 1250000 ya da 1250000.50 gibi yazın.\n",
      2},
     {"jsonBequestNegative",
      {"--sons", "1", "--estate", "1", "--bequest", "-3", "--json"},
      "",
-     R"({"outcome":"error","message":"The bequest cannot be negative: '-3'."})"
+     R"({"outcome":"error","message":"Vasiyet eksi olamaz: '-3'."})"
      "\n",
-     "The bequest cannot be negative: '-3'.\n",
+     "Vasiyet eksi olamaz: '-3'.\n",
      2},
     {"funeralWithoutEstate",
      {"--sons", "1", "--funeral", "5"},
@@ -304,15 +304,14 @@ const Row rows[] = {
      R"({"outcome":"error","message":"Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet )"
      R"(ancak terike ile birlikte girilebilir."})"
      "\n"
-     R"({"outcome":"error","message":"\"heirsConsent\" must be true or false."})"
+     R"({"outcome":"error","message":"\"heirsConsent\" true ya da false olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"\"funeral\" must be a string or a number."})"
+     R"({"outcome":"error","message":"\"funeral\" metin ya da sayı olmalı."})"
      "\n"
-     R"({"outcome":"error","message":"'1e3' is not a valid amount; )"
-     R"(write the bequest like 1250000 or 1250000.50."})"
+     R"({"outcome":"error","message":"'1e3' geçerli bir tutar değil; vasiyeti 1250000 ya da 1250000.50 gibi yazın."})"
      "\n"
-     R"({"outcome":"error","message":"The line is not valid JSON: )"
-     R"(Problem while parsing an atom starting with the letter 't'."})"
+     R"({"outcome":"error","message":"Satır geçerli bir JSON değil: )"
+     R"('t' ile başlayan değer true değil."})"
      "\n",
      "",
      0},

@@ -139,7 +139,7 @@ TEST(FamilyCommand, BothLawsEndWithTheNoteOnADivisionByConsent) {
 }
 
 TEST(FamilyCommand, DividesByHanafiLawAlone) {
-    const ProgramRun run = runCli({"--family", "-", "--law", "hanafi"},
+    const ProgramRun run = runCli({"--family", "-", "--law", "hanafi", "--explain"},
                                   R"({"sex": "female", "spouse": true, "mother": {"alive": true},
         "siblings": [{"alive": false, "sex": "female", "children": [{"alive": true, "sex": "male"}]}]})");
     // The husband's half, the mother's third and the rest returned to her;
@@ -181,7 +181,24 @@ const RefusalRow refusals[] = {
     {"NotJson",
      {"--family", "-", "--json"},
      "{\"children\": [",
-     R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: aile ağacı JSON olarak okunamadı."})"},
+     R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: 15. baytta JSON okunamıyor: metin yarıda bitiyor."})"},
+    // As the family window refuses them (FamilyWindowTest's table).
+    {"ByteOrderMark",
+     {"--family", "-", "--json"},
+     "\xEF\xBB\xBF{}",
+     R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: 1. baytta JSON okunamıyor: metin bir bayt sırası imiyle (BOM) başlıyor; dosyayı BOM'suz UTF-8 olarak kaydedin."})"},
+    {"EscapeJsonHasNot",
+     {"--family", "-", "--json"},
+     R"({"children": [{"alive": true, "name": "A\qB"}]})",
+     R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: 42. baytta JSON okunamıyor: ters bölüden sonra geçersiz bir kaçış."})"},
+    {"LoneSurrogate",
+     {"--family", "-", "--json"},
+     R"({"children": [{"alive": true, "name": "\ud800"}]})",
+     R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: 46. baytta JSON okunamıyor: eşi olmayan bir UTF-16 vekil kodu (\\ud800-\\udfff)."})"},
+    {"NulFirst",
+     {"--family", "-", "--json"},
+     std::string("\0{}", 3),
+     R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: 1. baytta JSON okunamıyor: bir NUL baytı (0x00): bu bir metin dosyası değil."})"},
     {"KeyGivenTwice",
      {"--family", "-", "--json"},
      R"({"children": [{"alive": true, "alive": false}]})",
@@ -198,6 +215,21 @@ const RefusalRow refusals[] = {
      {"--family", "-", "--json", "--law", "both"},
      R"({"sex": "male", "children": [{"name": "Deniz", "alive": true}]})",
      R"({"outcome":"error","code":"SEX_MISSING","message":"Deniz (children[0]) için cinsiyet (erkek/kadın) girilmelidir."})"},
+    // A spouse of the deceased's own sex, under each law alike.
+    {"SameSexSpouseUnderTheCode",
+     {"--family", "-", "--json", "--law", "medeni"},
+     R"({"sex": "male", "spouse": {"alive": true, "sex": "male", "name": "Can"}})",
+     R"({"outcome":"error","code":"SEX_CONFLICT","message":"Can (spouse) bu yerde bu cinsiyette olamaz."})"},
+    {"SameSexSpouseUnderHanafiLaw",
+     {"--family", "-", "--json", "--law", "hanafi"},
+     R"({"sex": "male", "spouse": {"alive": true, "sex": "male", "name": "Can"}})",
+     R"({"outcome":"error","code":"SEX_CONFLICT","message":"Can (spouse) bu yerde bu cinsiyette olamaz."})"},
+    {"SameSexSpouseOfALaterDeathUnderTheCode",
+     {"--family", "-", "--json", "--law", "medeni"},
+     R"({"sex": "female", "deathDate": "2020-01-01", "children": [{"alive": true, "sex": "male",
+         "name": "Ali", "laterDeath": {"deathDate": "2021-01-01",
+         "spouse": {"alive": true, "sex": "male", "name": "Can"}}}]})",
+     R"({"outcome":"error","code":"SEX_CONFLICT","message":"Can (children[0].laterDeath.spouse) bu yerde bu cinsiyette olamaz."})"},
 };
 
 class FamilyRefusalRun : public testing::TestWithParam<RefusalRow> {};
@@ -330,6 +362,70 @@ TEST(FamilyCommand, BatchLinesRefuseDeductionsWithoutAnEstateInOneMessage) {
                          R"({"outcome":"error","message":"Teçhiz ve tekfin masrafları, borçlar, )"
                          R"(vasiyet ve icazet ancak terike ile birlikte girilebilir."})"
                          "\n");
+}
+
+// A name can hold anything the user typed: the text output shows a control
+// character, a terminal's escape sequence and a mark that turns the line's
+// direction as \uXXXX, wherever the name stands.
+TEST(FamilyCommand, NamesAreShownEscapedInTheText) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string tree;
+        std::string out; // a line of standard output, or
+        std::string err; // standard error
+    };
+    const std::string escaped = R"(\u001b[31mAli\u000aVeli\u202e\u0007)";
+    const std::string typed = R"(\u001b[31mAli\nVeli\u202e\u0007)";
+    const Row rows[] = {
+        {"heirOfTheCode",
+         {"--family", "-", "--law", "medeni"},
+         R"({"children": [{"alive": true, "name": ")" + typed + R"("}]})",
+         "  " + escaped + " (children[0]): altsoy; yasal pay 1, saklı pay 1/2\n",
+         ""},
+        {"comparedById",
+         {"--family", "-", "--law", "both"},
+         R"({"sex": "male", "children": [{"alive": true, "sex": "male", "id": ")" + typed +
+             R"("}]})",
+         "  " + escaped + ": 1 / 1 / 0\n",
+         ""},
+        {"laterDeath",
+         {"--family", "-", "--law", "medeni"},
+         R"({"deathDate": "2020-01-01", "children": [{"alive": true, "name": ")" + typed +
+             R"(", "laterDeath": {"deathDate": "2021-01-01", "children": [{"alive": true}]}}]})",
+         "--- Sonradan ölen " + escaped + " (children[0]) (2021-01-01)",
+         ""},
+        {"refusal",
+         {"--family", "-", "--law", "medeni"},
+         R"({"sex": "male", "spouse": {"alive": true, "sex": "male", "name": ")" + typed + R"("}})",
+         "",
+         escaped + " (spouse) bu yerde bu cinsiyette olamaz.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runCli(row.arguments, row.tree);
+        if (row.err.empty()) {
+            EXPECT_NE(run.out.find(row.out), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+        } else {
+            EXPECT_EQ(run.err, row.err);
+        }
+    }
+}
+
+// --explain beside --family is honoured: the text says why each heir of the
+// Hanafi side takes what he takes only when it is asked, as for one case;
+// the JSON is explained always, as every result of --json.
+TEST(FamilyCommand, ExplainsTheHanafiSideWhenAsked) {
+    const std::string tree = R"({"sex": "male", "children": [{"alive": true, "sex": "male"}]})";
+    const std::string sentence =
+        "Oğlu: asabe bi-nefsihî olarak ashâb-ı ferâizden kalanı alır. (Nisâ 4/11)";
+    const ProgramRun plain = runCli({"--family", "-", "--law", "both"}, tree);
+    EXPECT_EQ(plain.out.find(sentence), std::string::npos) << plain.out;
+    const ProgramRun explained = runCli({"--family", "-", "--law", "both", "--explain"}, tree);
+    EXPECT_NE(explained.out.find(sentence), std::string::npos) << explained.out;
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(explained.exitCode, 0);
 }
 
 } // namespace

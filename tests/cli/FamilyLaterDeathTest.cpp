@@ -83,10 +83,22 @@ TEST(FamilyLaterDeath, BatchLineGivesTheSameJson) {
     // A batch line is one line.
     std::string line = aliDiesLater;
     std::replace(line.begin(), line.end(), '\n', ' ');
+    // Explained, as every result of --family --json is; without --explain
+    // or "explain" a batch line is not.
     const ProgramRun batch =
-        runCli({"--batch"}, R"({"family": )" + line + R"(, "law": "hanafi"})" + "\n");
+        runCli({"--batch", "--explain"}, R"({"family": )" + line + R"(, "law": "hanafi"})" + "\n");
     ASSERT_EQ(batch.exitCode, 0);
     EXPECT_EQ(batch.out, single.out);
+    const ProgramRun asked = runCli(
+        {"--batch"}, R"({"family": )" + line + R"(, "law": "hanafi", "explain": true})" + "\n");
+    EXPECT_EQ(asked.out, single.out);
+    const ProgramRun plain =
+        runCli({"--batch"}, R"({"family": )" + line + R"(, "law": "hanafi"})" + "\n");
+    const Json unexplained = Json::parse(plain.out);
+    EXPECT_FALSE(unexplained.contains("explanation")) << plain.out;
+    EXPECT_TRUE(Json::parse(single.out).contains("explanation"));
+    EXPECT_FALSE(unexplained["successive"]["steps"][0].contains("explanation")) << plain.out;
+    EXPECT_EQ(unexplained["successive"]["reducedBase"], 288);
     EXPECT_EQ(Json::parse(single.out)["successive"]["reducedBase"], 288);
 }
 
@@ -135,7 +147,7 @@ const RefusalRow refusals[] = {
         "laterDeath": {"deathDate": "2024-01-01", "siblings": [
             {"alive": false, "sex": "female"}]}},
         {"id": "D", "alive": true, "sex": "female"}]})",
-     R"({"outcome":"error","code":"no_heirs","problem":2,"entry":null,"message":"2. ölünün mirasçısı yok; bu sürümde münâsaha yapılamaz."})"},
+     R"({"outcome":"error","code":"NO_HEIRS","problem":2,"entry":null,"message":"2. ölünün mirasçısı yok; bu sürümde münâsaha yapılamaz."})"},
 };
 
 class FamilyLaterDeathRefusal : public testing::TestWithParam<RefusalRow> {};
@@ -152,6 +164,25 @@ INSTANTIATE_TEST_SUITE_P(Trees, FamilyLaterDeathRefusal, testing::ValuesIn(refus
                          [](const testing::TestParamInfo<RefusalRow>& info) {
                              return std::string(info.param.name);
                          });
+
+// A hundred sons, one of whom dies after his father leaving a son: the
+// first estate is divided as a hundred sons alone divide it, a hundredth
+// each, and the dead son's hundredth passes to his son.
+TEST(FamilyLaterDeath, AHundredSonsBesideALaterDeath) {
+    std::string tree = R"({"sex": "male", "deathDate": "2024-01-01", "children": [)"
+                       R"({"alive": true, "sex": "male", "laterDeath": {"deathDate": "2024-05-01",)"
+                       R"( "children": [{"alive": true, "sex": "male"}]}})";
+    for (int son = 1; son < 100; ++son) {
+        tree += R"(, {"alive": true, "sex": "male"})";
+    }
+    tree += "]}";
+    const ProgramRun run = runCli({"--family", "-", "--law", "hanafi", "--json"}, tree);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    EXPECT_EQ(result["denominator"], 100);
+    EXPECT_EQ(result["successive"]["reducedBase"], 100);
+    EXPECT_EQ(result["successive"]["persons"].size(), 100u);
+}
 
 } // namespace
 } // namespace harzel::cli::test

@@ -31,25 +31,33 @@ const std::string overflowLine = R"({"heirs": {"wives": 3}, )" + overflowKin + "
 
 const RefusedLine refusedLines[] = {
     {"successiveEstateShape", R"({"problems": [{"heirs": {"sons": 1}}], "estate": [1]})",
-     R"({"outcome":"error","message":"\"estate\" must be a string or a number."})"},
+     R"({"outcome":"error","message":"\"estate\" metin ya da sayı olmalı."})"},
     {"successiveDeductionShape",
      R"({"problems": [{"heirs": {"sons": 1}}], "estate": "100", "debts": [2]})",
-     R"({"outcome":"error","message":"\"debts\" must be a string or a number."})"},
+     R"({"outcome":"error","message":"\"debts\" metin ya da sayı olmalı."})"},
     {"successiveDeductionWithoutEstate",
      R"({"problems": [{"heirs": {"sons": 1}}], "funeral": "10"})",
      R"({"outcome":"error","message":"Teçhiz ve tekfin masrafları, borçlar, vasiyet ve icazet )"
      R"(ancak terike ile birlikte girilebilir."})"},
     {"successiveEstateNotAnAmount", R"({"problems": [{"heirs": {"sons": 1}}], "estate": "abc"})",
-     R"({"outcome":"error","message":"'abc' is not a valid amount; write the estate like 1250000 )"
-     R"(or 1250000.50."})"},
+     R"({"outcome":"error","message":"'abc' geçerli bir tutar değil; terikeyi 1250000 ya da 1250000.50 gibi yazın."})"},
     {"successiveNegativeDeduction",
      R"({"problems": [{"heirs": {"sons": 1}}], "estate": "100", "funeral": "-1"})",
-     R"({"outcome":"error","message":"The funeral costs cannot be negative: '-1'."})"},
+     R"({"outcome":"error","message":"Cenaze giderleri eksi olamaz: '-1'."})"},
+    // Each amount once, as a plain or a family line has it.
+    {"successiveEstateTwice",
+     R"({"problems": [{"heirs": {"sons": 1}}], "estate": "1", "estate": "2"})",
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"estate",)"
+     R"("message":"Geçersiz giriş: \"estate\" iki kez verilmiş."})"},
+    {"successiveDebtsTwice",
+     R"({"problems": [{"heirs": {"sons": 1}}], "estate": "5", "debts": "1", "debts": "2"})",
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"debts",)"
+     R"("message":"Geçersiz giriş: \"debts\" iki kez verilmiş."})"},
     {"successiveNotJson", R"({"problems": [{"heirs": {"sons": 1}}])",
-     R"({"outcome":"error","code":"bad_input","problem":null,"entry":null,)"
-     R"("message":"Geçersiz giriş: JSON okunamadı."})"},
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":null,)"
+     R"("message":"Geçersiz giriş: 38. baytta JSON okunamıyor: metin yarıda bitiyor."})"},
     {"successiveHousehold", R"({"problems": [{"heirs": {"husband": 1, "wives": 1}}]})",
-     R"({"outcome":"error","code":"household","problem":1,"entry":null,)"
+     R"({"outcome":"error","code":"HOUSEHOLD","problem":1,"entry":null,)"
      R"("message":"1. mesele: Zevc ile zevce birlikte yazılamaz."})"},
     {"kinUnknownLinkBesideHeirs",
      R"({"heirs": {"sons": 1}, "kin": [{"path": "daughter.son"}, {"path": "daughter.sun"}]})",
@@ -111,7 +119,7 @@ TEST(LineRefusal, SingleCaseRefusesWithTheSameCodeAndExitCode) {
     EXPECT_EQ(successive.exitCode, 2);
     EXPECT_EQ(successive.out, "");
     EXPECT_EQ(successive.err,
-              "'abc' is not a valid amount; write the estate like 1250000 or 1250000.50.\n");
+              "'abc' geçerli bir tutar değil; terikeyi 1250000 ya da 1250000.50 gibi yazın.\n");
 }
 
 } // namespace

@@ -85,7 +85,11 @@ ProgramRun runCli(const std::vector<std::string>& arguments, const std::string& 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const std::string& inputPath = plumbing.inputPath.empty() ? in.path() : plumbing.inputPath;
-    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+    if (plumbing.inputClosed) {
+        posix_spawn_file_actions_addclose(&actions, 0);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+    }
     const int pipeEnd = plumbOutput(actions, plumbing.output, out.path());
     posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
 

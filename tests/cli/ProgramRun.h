@@ -27,6 +27,7 @@ enum class Output {
 struct Plumbing {
     std::string inputPath; // read in place of the input text when not empty
     Output output = Output::collected;
+    bool inputClosed = false; // no descriptor 0 at all
 };
 
 ProgramRun runCli(const std::vector<std::string>& arguments, const std::string& input = {},

@@ -2,6 +2,7 @@
 // Output that cannot be written and input that cannot be read end the run
 // with one line on standard error and exit code 74, never as a success.
 #include "ProgramRun.h"
+#include "SystemEnglish.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ struct Row {
 };
 
 const std::string twoCases = "{\"heirs\": {\"sons\": 1}}\n{\"heirs\": {\"daughters\": 1}}\n";
-const std::string fullDisk = "harzel-cli: cannot write the results: No space left on device\n";
+const std::string fullDisk = "harzel-cli: sonuçlar yazılamadı: Aygıtta yer kalmadı\n";
 
 const Row rows[] = {
     {"oneCaseToAFullDisk", {"--sons", "1"}, "", "", Output::fullDisk, fullDisk, 74, 0},
@@ -40,7 +41,7 @@ const Row rows[] = {
      "",
      "",
      Output::closed,
-     "harzel-cli: cannot write the results: Bad file descriptor\n",
+     "harzel-cli: sonuçlar yazılamadı: Dosya tanıtıcısı geçersiz (kapalı)\n",
      74,
      0},
     {"batchIntoABrokenPipeEndsByTheSignal",
@@ -56,7 +57,7 @@ const Row rows[] = {
      twoCases,
      "",
      Output::brokenPipeIgnoringSigpipe,
-     "harzel-cli: cannot write the results: Broken pipe\n",
+     "harzel-cli: sonuçlar yazılamadı: Okuyan kalmadı (kırık boru)\n",
      74,
      0},
     {"batchFromAFolder",
@@ -64,7 +65,7 @@ const Row rows[] = {
      "",
      "/",
      Output::collected,
-     "harzel-cli: cannot read the cases: Is a directory\n",
+     "harzel-cli: standart girdi okunamadı: Bu bir dizin\n",
      74,
      0},
 };
@@ -80,6 +81,7 @@ TEST_P(StreamFailureTest, endsWithOneLineAnd74) {
     const Row& row = GetParam();
     const ProgramRun run = runCli(row.arguments, row.input, {row.inputPath, row.output});
     EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(harzel::test::systemEnglishIn(run.err), ""); // every line in one language
     EXPECT_EQ(run.exitCode, row.exitCode);
     EXPECT_EQ(run.signal, row.signal);
     EXPECT_EQ(run.out, "");

@@ -148,44 +148,45 @@ void PrintTo(const RefusedRow& row, std::ostream* out) {
 
 const RefusedRow refusedRows[] = {
     {"notJson", "{\"problems\": [",
-     R"({"outcome":"error","code":"bad_input","problem":null,)"
-     R"("entry":null,"message":"Geçersiz giriş: JSON okunamadı."})"},
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,)"
+     R"("entry":null,"message":"Geçersiz giriş: 15. baytta JSON okunamıyor: metin yarıda )"
+     R"(bitiyor."})"},
     {"noProblemsKey", R"({"deaths": []})",
-     R"({"outcome":"error","code":"bad_input","problem":null,"entry":"deaths",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"deaths",)"
      R"("message":"Geçersiz giriş: bilinmeyen anahtar."})"},
     {"emptyList", R"({"problems": []})",
-     R"({"outcome":"error","code":"no_problems","problem":null,"entry":null,)"
+     R"({"outcome":"error","code":"NO_PROBLEMS","problem":null,"entry":null,)"
      R"("message":"İlk ölünün mirasçılarını girin."})"},
     {"unknownLine", R"({"problems": [{"heirs": {"sons": 1, "cousins": 2}}]})",
-     R"({"outcome":"error","code":"bad_input","problem":1,"entry":"heirs.cousins",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":1,"entry":"heirs.cousins",)"
      R"("message":"1. mesele, \"heirs.cousins\": Geçersiz giriş: bilinmeyen sınıf."})"},
-    {"countAsText", R"({"problems": [{"heirs": {"sons": "2"}}]})",
-     R"({"outcome":"error","code":"bad_input","problem":1,"entry":"heirs.sons",)"
-     R"("message":"1. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 99 arasında )"
+    {"countAsTextThatIsNoCount", R"({"problems": [{"heirs": {"sons": "iki"}}]})",
+     R"({"outcome":"error","code":"BAD_INPUT","problem":1,"entry":"heirs.sons",)"
+     R"("message":"1. mesele, \"heirs.sons\": Geçersiz giriş: kişi sayısı 0 ile 999 arasında )"
      R"(bir tam sayı olmalı."})"},
     {"asabeOutOfRange", R"({"problems": [{"heirs": {"husband": 1}, "asabe": 21}]})",
-     R"({"outcome":"error","code":"bad_input","problem":1,"entry":"asabe",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":1,"entry":"asabe",)"
      R"("message":"1. mesele, \"asabe\": Geçersiz giriş: asabe sınıfı 1 ile 20 arasında bir )"
      R"(tam sayı olmalı."})"},
     {"sameNotAnObject",
      R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.1", "same": [1]}]})",
-     R"({"outcome":"error","code":"bad_input","problem":2,"entry":"same",)"
+     R"({"outcome":"error","code":"BAD_INPUT","problem":2,"entry":"same",)"
      R"("message":"2. mesele, \"same\": Geçersiz giriş: \"same\" bir nesne olmalı."})"},
     {"deceasedNotAString",
      R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": 5, "heirs": {"sons": 1}}]})",
-     R"({"outcome":"error","code":"bad_ref","problem":2,"entry":"deceased",)"
+     R"({"outcome":"error","code":"BAD_REF","problem":2,"entry":"deceased",)"
      R"("message":"2. mesele, \"deceased\": Böyle bir kişi yok: '5'."})"},
     {"twice",
      R"({"problems": [{"heirs": {"wives": 1, "sons": 2}}, {"deceased": "1.wives.1", )"
      R"("heirs": {"sons": 2}, "same": {"sons.1": "1.sons.1", "sons.2": "1.sons.2"}}, )"
      R"({"deceased": "2.sons.1", "heirs": {"sons": 1}}, )"
      R"({"deceased": "1.sons.1", "heirs": {"sons": 1}}]})",
-     R"({"outcome":"error","code":"twice","problem":4,"entry":"deceased",)"
+     R"({"outcome":"error","code":"TWICE","problem":4,"entry":"deceased",)"
      R"("message":"4. mesele, \"deceased\": M1 oğlu 1/2 daha önce öldü olarak girildi."})"},
     {"household",
      R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.1", )"
      R"("heirs": {"father": 2}}]})",
-     R"({"outcome":"error","code":"household","problem":2,"entry":null,)"
+     R"({"outcome":"error","code":"HOUSEHOLD","problem":2,"entry":null,)"
      R"("message":"2. mesele: Babası en çok bir kişi olabilir: '2'."})"},
 };
 
@@ -211,10 +212,12 @@ TEST(SuccessiveBatch, LineWithProblemsGivesTheSameJson) {
     std::string estateLine = threeSons;
     estateLine.pop_back(); // the closing brace
     estateLine += R"(, "estate": "10"})";
-    const ProgramRun batch = runCli(
-        {"--batch"}, threeSons + "\n" + R"({"heirs": {"sons": 1}})" + "\n" + estateLine + "\n" +
-                         R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.2"}]})" +
-                         "\n" + R"({"heirs": {"sons": 1}, "kin": [{"path": "problems"}]})" + "\n");
+    // With --explain, as every result of --successive --json is explained.
+    const ProgramRun batch =
+        runCli({"--batch", "--explain"},
+               threeSons + "\n" + R"({"heirs": {"sons": 1}})" + "\n" + estateLine + "\n" +
+                   R"({"problems": [{"heirs": {"sons": 1}}, {"deceased": "1.sons.2"}]})" + "\n" +
+                   R"({"heirs": {"sons": 1}, "kin": [{"path": "problems"}]})" + "\n");
     ASSERT_EQ(batch.exitCode, 0) << batch.err;
     std::vector<std::string> lines;
     for (std::size_t at = 0, end; (end = batch.out.find('\n', at)) != std::string::npos;
@@ -225,7 +228,7 @@ TEST(SuccessiveBatch, LineWithProblemsGivesTheSameJson) {
     EXPECT_EQ(lines[0] + "\n", single.out);
     EXPECT_EQ(nlohmann::json::parse(lines[1])["outcome"], "settled");
     EXPECT_EQ(nlohmann::json::parse(lines[2])["persons"][0]["estateAmount"], "5.00");
-    EXPECT_EQ(lines[3], R"({"outcome":"error","code":"bad_ref","problem":2,"entry":"deceased",)"
+    EXPECT_EQ(lines[3], R"({"outcome":"error","code":"BAD_REF","problem":2,"entry":"deceased",)"
                         R"("message":"2. mesele, \"deceased\": Böyle bir kişi yok: '1.sons.2'."})");
     // A word "problems" inside a single case's text does not make it successive
     // deaths: the line is read as one case, whose relative is refused.
@@ -249,7 +252,63 @@ TEST(SuccessiveOptions, FileThatCannotBeRead) {
     const ProgramRun run = runCli({"--successive", "/nonexistent/deaths.json"});
     EXPECT_EQ(run.exitCode, 74);
     EXPECT_EQ(run.err,
-              "harzel-cli: cannot read /nonexistent/deaths.json: No such file or directory\n");
+              "harzel-cli: '/nonexistent/deaths.json' okunamadı: Böyle bir dosya ya da dizin "
+              "yok\n");
+}
+
+// A spouse alone is an heir of the chain: his fard and the radd give him the
+// estate, as a single case without kin settles it; wives share it.
+TEST(SuccessiveOptions, ASpouseAloneTakesTheEstate) {
+    const ProgramRun alone =
+        runCli({"--successive", "-", "--json"}, R"({"problems": [{"heirs": {"husband": 1}}]})");
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_NE(
+        alone.out.find(R"("persons":[{"id":"1.husband.1","label":"M1 kocası 1/1","problem":1,)"
+                       R"("line":"husband","amount":1,"reducedAmount":1,"share":"1"}]})"),
+        std::string::npos)
+        << alone.out;
+    const ProgramRun widows = runCli(
+        {"--successive", "-"},
+        R"({"problems": [{"heirs": {"wives": 2, "sons": 1}}, {"deceased": "1.sons.1", "heirs": {"wives": 3}}]})");
+    EXPECT_EQ(widows.exitCode, 0) << widows.err;
+    EXPECT_NE(widows.out.find("Sonuç: payda 48\n"), std::string::npos) << widows.out;
+    EXPECT_NE(widows.out.find("M2 karısı 3/3  14  7/24\n"), std::string::npos) << widows.out;
+}
+
+// A count written as a string is read as a batch case line reads it: the
+// same table as the count written as a number.
+TEST(SuccessiveOptions, CountsAsStringsAreReadAsInACaseLine) {
+    const ProgramRun numbers = runCli(
+        {"--successive", "-"},
+        R"({"problems": [{"heirs": {"sons": 2, "wives": 1}}, {"deceased": "1.sons.1", "heirs": {"daughters": 3}}]})");
+    const ProgramRun strings = runCli(
+        {"--successive", "-"},
+        R"({"problems": [{"heirs": {"sons": "2", "wives": " 1"}}, {"deceased": "1.sons.1", "heirs": {"daughters": "3"}}]})");
+    EXPECT_EQ(strings.exitCode, 0) << strings.err;
+    EXPECT_EQ(strings.out, numbers.out);
+}
+
+// A successive line is explained as a case line is: its steps' sentences
+// with --explain or "explain": true, none without; "explain" is read as a
+// case line reads it.
+TEST(SuccessiveBatch, LineIsExplainedWhenAsked) {
+    const std::string deaths =
+        R"({"problems": [{"heirs": {"husband": 1, "fullBrothers": 2}}, {"deceased": "1.husband.1", "heirs": {"sons": 4}}])";
+    const ProgramRun lines =
+        runCli({"--batch"}, deaths + "}\n" + deaths + R"(, "explain": true})" + "\n" + deaths +
+                                R"(, "explain": "yes"})" + "\n");
+    std::vector<std::string> out;
+    for (std::size_t at = 0, end; (end = lines.out.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        out.push_back(lines.out.substr(at, end - at));
+    }
+    ASSERT_EQ(out.size(), 3u) << lines.out;
+    EXPECT_EQ(out[0].find("\"explanation\""), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find("\"explanation\""), std::string::npos) << out[1];
+    EXPECT_EQ(out[2], R"({"outcome":"error","code":"BAD_INPUT","problem":null,"entry":"explain",)"
+                      R"("message":"Geçersiz giriş: \"explain\" true ya da false olmalı."})");
+    const ProgramRun all = runCli({"--batch", "--explain"}, deaths + "}\n");
+    EXPECT_EQ(all.out, out[1] + "\n");
 }
 
 } // namespace

@@ -74,6 +74,11 @@ TEST(UncertainHeir, RefusesWhatCannotBeDivided) {
          {"--sons", "1", "--hermaphrodite-view", "companions"},
          64,
          "--hermaphrodite-view requires --hermaphrodite\nRun with --help for more information.\n"},
+        {"AnotherSchool",
+         {"--sons", "1", "--unborn", "--school", "shafii"},
+         64,
+         "--school: an heir not yet known is divided by the Hanafi school only\n"
+         "Run with --help for more information.\n"},
         {"MissingFromAnEmptyClass",
          {"--daughters", "1", "--missing", "sons"},
          2,
@@ -84,6 +89,56 @@ TEST(UncertainHeir, RefusesWhatCannotBeDivided) {
         const ProgramRun run = runCli(row.arguments);
         EXPECT_EQ(run.exitCode, row.exitCode);
         EXPECT_EQ(run.err, row.err);
+    }
+}
+
+TEST(UncertainHeir, ABatchLineNamesItsHeirNotYetKnownOrIsRefused) {
+    const std::string lines =
+        R"({"heirs": {"sons": 1, "daughters": 1}, "missing": "sons", "estate": "900"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "hermaphroditeView": "companions", "hermaphrodite": "child"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": false})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "hermaphroditeView": "companions"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": true, "missing": "sons"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": "uncle"})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": true, "unborn": true})"
+        "\n"
+        R"({"heirs": {"sons": 1}, "unborn": true, "school": "shafii"})"
+        "\n";
+    const ProgramRun run = runCli({"--batch"}, lines);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<Json> results;
+    for (std::size_t at = 0, end = 0; (end = run.out.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        results.push_back(Json::parse(run.out.substr(at, end - at)));
+    }
+    ASSERT_EQ(results.size(), 8u);
+    EXPECT_EQ(results[0]["outcome"], "reserved");
+    EXPECT_EQ(results[0]["reserveAmount"], "600.00");
+    // Without --explain a batch line's outcomes carry no explanation.
+    EXPECT_FALSE(results[0]["outcomes"][0]["division"].contains("explanation"));
+    // The view is taken whichever member comes first.
+    EXPECT_EQ(results[1]["heir"]["view"], "companions");
+    EXPECT_EQ(results[1]["now"][0]["share"], 7);
+    EXPECT_EQ(results[2]["outcome"], "settled");
+    const char* const refusals[] = {
+        "\"hermaphroditeView\" için \"hermaphrodite\" verilmeli.",
+        "\"unborn\", \"missing\" ve \"hermaphrodite\" anahtarlarından bir satırda yalnız biri "
+        "verilebilir.",
+        "\"unborn\" true ya da bir yer olmalı: \"child\", \"sonsChild\", \"sonsSonsChild\", "
+        "\"fullSibling\", \"paternalSibling\" ya da \"maternalSibling\".",
+        "Anahtar \"unborn\" iki kez verilmiş.",
+        "Henüz bilinmeyen bir vâris yalnız Hanefî mezhebine göre taksim edilir.",
+    };
+    for (std::size_t i = 0; i < std::size(refusals); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(results[3 + i]["outcome"], "error");
+        EXPECT_EQ(results[3 + i]["message"], refusals[i]);
     }
 }
 

@@ -246,7 +246,7 @@ private slots:
         QVERIFY(problem);
         QCOMPARE(pdfProblemMessage(path, *problem),
                  QStringLiteral("PDF kaydedilemedi: '/nonexistent-harzel-folder/aile.pdf' "
-                                "açılamıyor (No such file or directory)"));
+                                "açılamıyor (Böyle bir dosya ya da dizin yok)"));
     }
 };
 

@@ -10,13 +10,17 @@
 #include "LaterDeathForm.h"
 #include "ProgramOptions.h"
 #include "StartupFamily.h"
+#include "SystemEnglish.h"
 #include "WindowDriver.h"
 #include "harzel/FamilyReading.h"
+#include "harzel/InputFile.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -278,11 +282,34 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::newRow("damaged") << QByteArray(R"({"harzel": 1, "family": {"children": [)")
-                                 << QStringLiteral("'x.harzel' açılamadı: dosya bozuk, 39. baytta "
-                                                   "JSON olarak okunamıyor");
+                                 << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 39. "
+                                                   "baytta JSON okunamıyor: metin yarıda bitiyor");
         QTest::newRow("empty") << QByteArray()
-                               << QStringLiteral("'x.harzel' açılamadı: dosya bozuk, 1. baytta "
-                                                 "JSON olarak okunamıyor");
+                               << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 1. "
+                                                 "baytta JSON okunamıyor: metin yarıda bitiyor");
+        // As the command line refuses them (FamilyCommandTest's table).
+        QTest::newRow("a byte order mark")
+            << QByteArray("\xEF\xBB\xBF{\"harzel\": 1, \"family\": {}}")
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 1. baytta JSON okunamıyor: "
+                              "metin bir bayt sırası imiyle (BOM) başlıyor; dosyayı BOM'suz UTF-8 "
+                              "olarak kaydedin");
+        QTest::newRow("an escape JSON has not")
+            << QByteArray(R"({"harzel": 1, "deceased": "A\qB", "family": {}})")
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 30. baytta JSON okunamıyor: "
+                              "ters bölüden sonra geçersiz bir kaçış");
+        QTest::newRow("a lone surrogate")
+            << QByteArray(R"({"harzel": 1, "deceased": "\ud800", "family": {}})")
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 34. baytta JSON okunamıyor: "
+                              "eşi olmayan bir UTF-16 vekil kodu (\\ud800-\\udfff)");
+        QTest::newRow("a key given twice")
+            << QByteArray(
+                   R"({"harzel": 1, "family": {"children": [{"alive": true, "alive": false}]}})")
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: children[0].alive iki kez "
+                              "girilmiş");
+        QTest::newRow("a NUL first")
+            << QByteArray("\0{}", 3)
+            << QStringLiteral("'x.harzel' açılamadı: Geçersiz giriş: 1. baytta JSON okunamıyor: "
+                              "bir NUL baytı (0x00): bu bir metin dosyası değil");
         QTest::newRow("newer version")
             << QByteArray(R"({"harzel": 3, "family": {}, "will": {}})")
             << QStringLiteral("'x.harzel' açılamadı: Bu dosya programın daha yeni bir sürümüyle "
@@ -308,10 +335,71 @@ private slots:
         FamilyDocument before;
         before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
         form.showDocument(before);
+        QCOMPARE(harzel::test::systemEnglishIn(message.toStdString()), std::string());
         QCOMPARE(form.readFile(path), message);
         QCOMPARE(contentOf(path), content);
         QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
         QCOMPARE(form.filePath(), QString());
+    }
+
+    // What is no family's file is not read, by the window as by the command
+    // line: a folder, a chain of links to a device, a file above the limit;
+    // a GEDCOM export has a limit of its own. The family shown stays.
+    void whatIsNoFamilysFileIsNotRead() {
+        QTemporaryDir folder;
+        const auto at = [&](const char* name) { return folder.filePath(QString::fromUtf8(name)); };
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), at("b.harzel")));
+        QVERIFY(QFile::link(at("b.harzel"), at("a.harzel")));
+        QVERIFY(QDir().mkdir(at("folder.harzel")));
+        QFile large(at("large.harzel"));
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(qint64{9} << 20));
+        large.close();
+        const struct {
+            const char* name;
+            QString message;
+        } rows[] = {
+            {"a.harzel", QStringLiteral("'a.harzel' açılamadı: normal bir dosya değil (bir aygıt, "
+                                        "boru ya da soket)")},
+            {"folder.harzel", QStringLiteral("'folder.harzel' açılamadı: Bu bir dizin")},
+            {"large.harzel", QStringLiteral("'large.harzel' açılamadı: 8 MiB'tan büyük")},
+            {"none.harzel",
+             QStringLiteral("'none.harzel' açılamadı: Böyle bir dosya ya da dizin yok")},
+        };
+        TAileForm form;
+        FamilyDocument before;
+        before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
+        form.showDocument(before);
+        for (const auto& row : rows) {
+            QCOMPARE(harzel::test::systemEnglishIn(row.message.toStdString()), std::string());
+            QCOMPARE(form.readFile(at(row.name)), row.message);
+            QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
+        }
+        // The GEDCOM's import reads the same way, to its own limit.
+        const auto gedcom = readUserFile(at("a.harzel"), harzel::gedcomFileLimit);
+        QCOMPARE(std::get<QString>(gedcom), rows[0].message);
+        QVERIFY(std::holds_alternative<std::string>(
+            readUserFile(at("large.harzel"), harzel::gedcomFileLimit)));
+    }
+
+    // "Kaydet" over a read-only file asks first; "No" leaves it as it was,
+    // read-only still.
+    void aReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("aile.harzel"));
+        write(path, "eski");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        WindowDriver user;
+        SeenMessageBox seen;
+        user.closeNextMessageBox(seen); // answered as by Escape: No
+        QVERIFY(!user.windows.AileForm.saveFile(path));
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QStringLiteral("'aile.harzel' salt okunur (yazma izni yok). Yine de "
+                                           "üzerine kaydedilsin mi?"));
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(contentOf(path), QByteArray("eski"));
+        QCOMPARE(QFileInfo(path).permissions() & QFileDevice::WriteOwner,
+                 QFileDevice::Permissions());
+        QCOMPARE(user.windows.AileForm.filePath(), QString());
     }
 
     // An amount that does not read is not saved, and the file stays.

@@ -345,11 +345,11 @@ private slots:
         user.pressHesapla();
         SeenMessageBox seen;
         user.closeNextMessageBox(seen);
-        user.answer(QStringLiteral("100"), 1);
+        user.answer(QStringLiteral("1000"), 1);
         QVERIFY(!user.windows.Succession.SameResiduaryForm.isVisible());
         QVERIFY(seen.seen);
         QCOMPARE(seen.text, QStringLiteral("2. mesele, \"asabeCount\": Geçersiz giriş: kişi "
-                                           "sayısı 0 ile 99 arasında bir tam sayı olmalı."));
+                                           "sayısı 0 ile 999 arasında bir tam sayı olmalı."));
         QVERIFY(user.windows.Succession.entering());
     }
 

@@ -195,8 +195,8 @@ private slots:
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(result.err.startsWith(QStringLiteral("harzel: ")), qPrintable(result.err));
-        QVERIFY2(result.err.endsWith(QStringLiteral("File too large\n")) ||
-                     result.err.endsWith(QStringLiteral("(File too large)\n")),
+        QVERIFY2(result.err.endsWith(QStringLiteral("yazılamadı: Dosya çok büyük\n")) ||
+                     result.err.endsWith(QStringLiteral("yazılamıyor (Dosya çok büyük)\n")),
                  qPrintable(result.err));
         const QDir dir(folder.path());
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {

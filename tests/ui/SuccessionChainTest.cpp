@@ -253,7 +253,7 @@ private slots:
     // A first household the engine refuses starts no chain.
     void aFirstHouseholdWithoutHeirsStartsNoChain() {
         SuccessionChain chain;
-        const auto refusal = chain.start(counts({{"wives", 1}}), 0);
+        const auto refusal = chain.start(counts({}), 0);
         QVERIFY(refusal.has_value());
         QCOMPARE(QString::fromStdString(refusal->message),
                  QStringLiteral("1. ölünün mirasçısı yok; bu sürümde münâsaha "

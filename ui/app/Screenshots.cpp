@@ -49,7 +49,7 @@ bool save(QWidget& widget, const QDir& folder, const QString& name) {
     const std::optional<SaveProblem> problem =
         saveFile(path, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
     if (problem) {
-        printLine(QStringLiteral("harzel: cannot write ") + shown(path) +
+        printLine(QStringLiteral("harzel: ") + shown(path) + QStringLiteral(" yazılamadı") +
                   (problem->reason.isEmpty() ? QString() : QStringLiteral(": ") + problem->reason));
         return false;
     }
@@ -188,7 +188,8 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     const SeriousMessagesOnly quiet;
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
-        printLine(QStringLiteral("harzel: cannot create the folder ") + shown(folder));
+        printLine(QStringLiteral("harzel: ") + shown(folder) +
+                  QStringLiteral(" klasörü oluşturulamadı"));
         return 1;
     }
     TForm1& form1 = windows.Form1;

@@ -7,12 +7,20 @@
 #include "harzel/FamilyDocument.h"
 
 #include <QString>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <variant>
 
 inline constexpr const char* familyFileSuffix = "harzel";
 // The file dialogs' filter.
 inline constexpr const char* familyFileFilter = "Harzel aile dosyası (*.harzel)";
+
+// The bytes of a file the user chose (a family, a GEDCOM export), or the
+// message, without its closing period, that says why it is not read: it is
+// no regular file, it is above `limit` (harzel/InputFile.h) or it cannot be
+// read.
+std::variant<std::string, QString> readUserFile(const QString& path, std::size_t limit);
 
 // The document, or the message (without its closing period) that says why
 // the file is not opened: it does not read as JSON, the engine refuses it,
@@ -21,10 +29,11 @@ inline constexpr const char* familyFileFilter = "Harzel aile dosyası (*.harzel)
 std::variant<harzel::statute::FamilyDocument, QString> readFamilyFile(const QString& path);
 
 // Writes the document through saveFile: a failure leaves the file as it was.
+// A file saveCaution warns about is replaced only as `allowed` says.
 std::optional<SaveProblem> writeFamilyFile(const QString& path,
-                                           const harzel::statute::FamilyDocument& document);
+                                           const harzel::statute::FamilyDocument& document,
+                                           const SaveCaution& allowed = {});
 
-// The JSON text as the engine's TreeValue. QJsonDocument keeps only the last
-// of a key given twice, so such a file reads as its last value.
-std::optional<harzel::statute::TreeValue> treeValueOfJson(const QByteArray& text,
-                                                          qsizetype* errorAt = nullptr);
+// The JSON text as the engine's TreeValue, read by harzel/FamilyText.h as
+// the command line reads it; nothing when it is not JSON.
+std::optional<harzel::statute::TreeValue> treeValueOfJson(const QByteArray& text);

@@ -134,13 +134,13 @@ bool TAileForm::openFile(const QString& path) {
     return true;
 }
 
-QString TAileForm::writeFile(const QString& path) {
+QString TAileForm::writeFile(const QString& path, const SaveCaution& allowed) {
     QString problem;
     const std::optional<FamilyDocument> saved = document(&problem);
     if (!saved) {
         return problem;
     }
-    if (const auto failure = writeFamilyFile(path, *saved)) {
+    if (const auto failure = writeFamilyFile(path, *saved, allowed)) {
         return QLatin1Char('\'') + QFileInfo(path).fileName() + QStringLiteral("' kaydedilemedi") +
                (failure->reason.isEmpty() ? QString() : QStringLiteral(": ") + failure->reason);
     }
@@ -150,7 +150,12 @@ QString TAileForm::writeFile(const QString& path) {
 }
 
 bool TAileForm::saveFile(const QString& path) {
-    const QString problem = writeFile(path);
+    const SaveCaution caution = saveCaution(path);
+    if (const QString question = saveQuestion(path, caution);
+        !question.isEmpty() && !askYesOrNo(this, question)) {
+        return false;
+    }
+    const QString problem = writeFile(path, caution);
     if (!problem.isEmpty()) {
         showMessage(this, QMessageBox::Critical, problem + QLatin1Char('.'));
         return false;

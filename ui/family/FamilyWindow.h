@@ -38,10 +38,12 @@ public:
     bool openFile(const QString& path);
     // The same without the message box: the message, or an empty string.
     QString readFile(const QString& path);
-    // Saves the family to the file; a failure is reported in a message box.
+    // Saves the family to the file, after asking when the file is read-only
+    // or hard-linked; a failure is reported in a message box.
     bool saveFile(const QString& path);
-    // The same without the message box: the message, or an empty string.
-    QString writeFile(const QString& path);
+    // The same without the boxes: the message, or an empty string; a file
+    // saveCaution warns about is replaced only as `allowed` says.
+    QString writeFile(const QString& path, const SaveCaution& allowed = {});
     // The file the family was last opened from or saved to.
     QString filePath() const { return filePath_; }
 

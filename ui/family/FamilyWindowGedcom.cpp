@@ -5,14 +5,14 @@
 // place, which the window shows rather than drops.
 #include "ErrorMessage.h"
 #include "FamilyEditor.h"
+#include "FamilyFile.h"
 #include "FamilyWindow.h"
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
 #include "harzel/GedcomReader.h"
+#include "harzel/InputFile.h"
 
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 
 namespace {
@@ -77,14 +77,12 @@ void TAileForm::gedcomClick() {
     if (path.isEmpty()) {
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(this, QMessageBox::Critical,
-                    QLatin1Char('\'') + QFileInfo(path).fileName() +
-                        QStringLiteral("' açılamadı: ") + file.errorString() + QLatin1Char('.'));
+    const auto read = readUserFile(path, harzel::gedcomFileLimit);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        showMessage(this, QMessageBox::Critical, *problem + QLatin1Char('.'));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = QByteArray::fromStdString(std::get<std::string>(read));
     const auto gedcom = harzel::genealogy::readGedcom(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!gedcom) {

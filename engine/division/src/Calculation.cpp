@@ -63,8 +63,8 @@ void settleForReport(CalculationState& state) {
     state.shareDenominator = state.settledDenominator;
 }
 
-CalculationResult calculateOrRefuse(CalculationState& state, const HeirEntries& entries,
-                                    const ResiduaryAnswer& answer) {
+CalculationResult classifyOrRefuse(CalculationState& state, const HeirEntries& entries,
+                                   const ResiduaryAnswer& answer) {
     if (Refused refusal = classifyHeirsOrRefuse(state, entries)) {
         return {Outcome::settled, refusal};
     }
@@ -79,8 +79,16 @@ CalculationResult calculateOrRefuse(CalculationState& state, const HeirEntries& 
             return {Outcome::distantKindred, std::nullopt};
         }
     }
-    settleForReport(state);
     return {Outcome::settled, std::nullopt};
+}
+
+CalculationResult calculateOrRefuse(CalculationState& state, const HeirEntries& entries,
+                                    const ResiduaryAnswer& answer) {
+    const CalculationResult result = classifyOrRefuse(state, entries, answer);
+    if (!result.refusal && result.outcome == Outcome::settled) {
+        settleForReport(state);
+    }
+    return result;
 }
 
 Outcome calculate(CalculationState& state, const HeirEntries& entries,

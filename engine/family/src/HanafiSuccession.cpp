@@ -153,6 +153,19 @@ Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculat
             }
             continue;
         }
+        // One whom only a spouse or the distant kindred inherit has no line
+        // of the table for the kindred: he is divided as a single death.
+        if (firstInTable && heldInTable(succession, death.key)) {
+            const HanafiCalculationResult own = calculateHanafi(problem.family);
+            if (own.calculation && own.calculation->division.kin &&
+                !own.calculation->division.toTreasury()) {
+                if (std::optional<std::string> refused = divideApart(
+                        death, label, std::move(problem.family), apartNote, familyNotes)) {
+                    return hanafiRefusal(std::move(*refused));
+                }
+                continue;
+            }
+        }
         succession.problems.push_back(std::move(problem));
         std::optional<SuccessionInput> input;
         if (firstInTable) {

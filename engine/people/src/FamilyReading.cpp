@@ -56,6 +56,15 @@ bool isLeap(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+// "2024-03-01" in its form: four digits, two and two, between dashes.
+bool dateShaped(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+}
+
 // "2024-03-01" as a date of the calendar, or nothing.
 std::optional<DeathDate> dateOf(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
@@ -235,7 +244,16 @@ bool Reader::deathDate(const TreeValue* value) {
     const std::optional<DeathDate> date =
         value->kind == Kind::string ? dateOf(value->text) : std::nullopt;
     if (!date) {
-        return refuse(FamilyFault::badDate);
+        // Whose date it is, and whether it is written wrong or names a day
+        // the calendar has not (2024-02-30).
+        std::string message =
+            later ? at("deathDate") + " (sonradan ölenin ölüm tarihi)" : std::string("Ölüm tarihi");
+        if (value->kind == Kind::string && dateShaped(value->text)) {
+            message += " '" + value->text + "' takvimde olmayan bir gün";
+        } else {
+            message += " YYYY-AA-GG biçiminde girilmelidir";
+        }
+        return refuse(FamilyFault::badDate, message);
     }
     if (*date < civilCodeInForce) {
         return refuse(FamilyFault::before2002);

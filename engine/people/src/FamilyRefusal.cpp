@@ -16,7 +16,7 @@ struct FaultText {
 constexpr std::array<FaultText, 24> faultTexts = {{
     {FamilyFault::badInput, "BAD_INPUT", "Geçersiz giriş: %s"},
     {FamilyFault::unknownField, "UNKNOWN_FIELD", "'%s' tanınmayan bir alan"},
-    {FamilyFault::badDate, "BAD_DATE", "Ölüm tarihi YYYY-AA-GG biçiminde girilmelidir"},
+    {FamilyFault::badDate, "BAD_DATE", "%s"},
     {FamilyFault::before2002, "BEFORE_2002",
      "1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun uygulanır; bu program onu "
      "hesaplamaz"},

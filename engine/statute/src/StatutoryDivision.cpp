@@ -204,6 +204,14 @@ bool allFit(const StatutoryDivision& division) {
 } // namespace
 
 Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree) {
+    // The Civil Code marries a man and a woman (TMK 134): a spouse of the
+    // deceased's own sex is no spouse of his, and is refused as Hanafi law
+    // refuses him.
+    for (const Spouse& each : tree.spouses) {
+        if (tree.sex != Sex::unknown && each.sex == tree.sex) {
+            return familyRefusal(FamilyFault::sexConflict, personLabel(each.name, each.path));
+        }
+    }
     // The Code knows one surviving spouse: a marriage made while another
     // lasts is void (TMK 145/1), and who of the wives is the spouse is for
     // a court to say (TMK 147), not for a division.

@@ -35,6 +35,27 @@ divideProblem(int problem, const std::array<std::int32_t, successionLineCount>& 
         return refuseSuccession(SuccessionCode::household, problem, {},
                                 refusalMessage(*result.refusal));
     }
+    // A spouse alone goes to the distant kindred, none of whom a death of
+    // the chain names: the rest returns to him, and the estate is his (his
+    // fard and the radd), as a single case without kin settles it; the wives
+    // share it equally.
+    if (result.outcome != Outcome::settled) {
+        constexpr std::size_t husband = 6;
+        constexpr std::size_t wives = 7;
+        static_assert(heirClasses[husband].countName == "husband" &&
+                      heirClasses[wives].countName == "wives");
+        bool spouseAlone = counts[husband] + counts[wives] > 0;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            spouseAlone = spouseAlone && (i == husband || i == wives || counts[i] == 0);
+        }
+        if (spouseAlone && (counts[husband] == 0 || counts[wives] == 0)) {
+            ProblemShares shares;
+            const std::size_t spouse = counts[husband] > 0 ? husband : wives;
+            shares.base = counts[spouse];
+            shares.perPerson[spouse] = 1;
+            return shares;
+        }
+    }
     if (result.outcome != Outcome::settled) {
         // The text names the problem itself.
         SuccessionRefusal refusal =

@@ -16,7 +16,7 @@ namespace {
 
 using Refusal = std::optional<SuccessionRefusal>;
 
-constexpr std::string_view countReason = "kişi sayısı 0 ile 99 arasında bir tam sayı olmalı";
+constexpr std::string_view countReason = "kişi sayısı 0 ile 999 arasında bir tam sayı olmalı";
 constexpr std::string_view firstDeceasedNamed = "ilk ölünün meselesinde ölen kişi verilmez";
 constexpr std::string_view firstProblemLinked = "ilk ölünün meselesinde \"same\" verilmez";
 constexpr std::string_view noDeceased = "ölen kişi verilmedi";

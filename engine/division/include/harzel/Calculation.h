@@ -55,6 +55,11 @@ struct CalculationResult {
     Refused refusal;
 };
 
+// The road up to the settlement: classify, read the residuary answer and take
+// it when one is missing; the state is left classified, not settled.
+CalculationResult classifyOrRefuse(CalculationState& state, const HeirEntries& entries,
+                                   const ResiduaryAnswer& answer = {});
+
 // The same road returning the refusal as a value, for a batch that refuses
 // many lines. The refusal's text lives with the entries and the answer.
 CalculationResult calculateOrRefuse(CalculationState& state, const HeirEntries& entries,

@@ -20,7 +20,7 @@ namespace harzel {
 // At most this many problems: the first deceased and nine later deaths.
 inline constexpr int mostProblems = 10;
 // At most this many persons on one line of one problem.
-inline constexpr std::int64_t mostPersonsOnLine = 99;
+inline constexpr std::int64_t mostPersonsOnLine = 999;
 
 // How a later deceased's portion P compares with the base B of his problem.
 enum class Relation : unsigned char {
