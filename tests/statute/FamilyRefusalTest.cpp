@@ -41,6 +41,9 @@ const RefusalCase refusals[] = {
      "Ayşe (spouse[0]), spouse[1], spouse[3], Emine (spouse[4]), spouse[5]: Bir erkeğin sağ "
      "kalan dörtten fazla eşi olamaz; dört evlilik sürerken yapılan evlilik iki hukukta da "
      "batıldır (Nisâ 4/3; TMK 145/1)"},
+    {"OneWifeEnteredTwice",
+     R"({"sex": "male", "spouse": [{"id": "W", "name": "Ayşe"}, {"id": "W", "name": "Ayşe"}]})",
+     "PARTNER_TWICE", "Ayşe (spouse[1]) bir evlilikte iki kez eş olarak girilmiş"},
     {"AWomansTwoHusbands",
      R"({"sex": "female", "spouse": [{"name": "Ali"}, {"alive": false}, {"name": "Veli"}]})",
      "TWO_HUSBANDS",

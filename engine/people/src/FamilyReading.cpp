@@ -558,6 +558,14 @@ std::optional<FamilyRefusal> checkLivingSpouses(FamilyTree& tree, std::string_vi
     if (alive.size() > mostWives) {
         return familyRefusal(FamilyFault::tooManyWives, named(alive));
     }
+    // One wife entered twice is one wife, not two.
+    for (std::size_t i = 1; i < alive.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!alive[i]->id.empty() && alive[i]->id == alive[j]->id) {
+                return familyRefusal(FamilyFault::partnerTwice, named({alive[i]}));
+            }
+        }
+    }
     for (Spouse* wife : alive) {
         wife->oneOfWives = true;
     }

@@ -163,12 +163,11 @@ bool hasLaterDeaths(const statute::FamilyTree& tree);
 // Divides the tree read by readFamilyTree by both laws, with amounts when an
 // estate is given, and compares them. Refuses the first fault: the counting
 // into the classes (SEX_MISSING, SEX_CONFLICT), the Civil Code's division
-// (OVERFLOW), a later death that the later families do not allow
-// (BAD_INPUT), the Hanafi calculation, the composition of the successive
-// deaths (its code and message, as --successive gives them), a later death
-// of someone who takes nothing of the first estate under either law
-// (NOT_HEIR). One who takes nothing under one law only is no refusal: he
-// stays out of that law's passing with a note (the Code's notes, or
+// (OVERFLOW; TWO_SPOUSES, a man's wives, which divideByBothLaws divides), a later death that the
+// later families do not allow (BAD_INPUT), the Hanafi calculation, the composition of the
+// successive deaths (its code and message, as --successive gives them), a later death of someone
+// who takes nothing of the first estate under either law (NOT_HEIR). One who takes nothing under
+// one law only is no refusal: he stays out of that law's passing with a note (the Code's notes, or
 // successiveNotes).
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
                                           const std::optional<EstateFigures>& figures);
