@@ -3,11 +3,16 @@
 // ten children died before him, each leaving ten, generation after
 // generation, the last alive: 1,110 persons with 1,000 heirs at depth 3,
 // 111,110 with 100,000 at depth 5. The tree around him is derived from the
-// unions, then divided by both laws and compared.
+// unions, then divided by both laws and compared. Then other shapes of
+// 1,000 and 100,000 persons: brothers and sisters; cousins; agnatic lines a
+// hundred long; nine later deaths in a family of cousins.
 #include "harzel/FamilyComparison.h"
 #include "harzel/People.h"
+#include "harzel/StatutoryTransmission.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -77,5 +82,219 @@ void PersonsByBothLaws(benchmark::State& state) {
     state.counters["persons"] = static_cast<double>(people.persons.size());
 }
 BENCHMARK(PersonsByBothLaws)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// A family built person by person, each with a fresh id.
+class FamilyBuilder {
+public:
+    People people;
+
+    std::string add(Sex sex, std::optional<FamilyDate> died = std::nullopt) {
+        PersonRecord person;
+        person.id = std::to_string(people.persons.size());
+        person.id.insert(person.id.begin(), 'P');
+        person.sex = sex;
+        person.died = std::move(died);
+        people.persons.push_back(std::move(person));
+        return people.persons.back().id;
+    }
+    FamilyUnion& join(std::vector<std::string> partners) {
+        people.unions.push_back({std::move(partners), {}, {}, {}});
+        return people.unions.back();
+    }
+    static void child(FamilyUnion& u, const std::string& id) { u.children.push_back({id, false}); }
+};
+
+FamilyDate unknownDeath() {
+    FamilyDate date;
+    date.known = false;
+    date.text = "true";
+    return date;
+}
+
+// The deceased P0 without descendants; his dead parents' other children,
+// `persons` brothers and sisters, all alive.
+People manySiblings(int persons) {
+    FamilyBuilder b;
+    b.add(Sex::male, dateOf("2024-03-10", {2024, 3, 10}));
+    const std::string father = b.add(Sex::male, unknownDeath());
+    const std::string mother = b.add(Sex::female, unknownDeath());
+    FamilyUnion parents{{father, mother}, {{"P0", false}}, {}, {}};
+    for (int i = 3; i < persons; ++i) {
+        parents.children.push_back({b.add(i % 2 == 0 ? Sex::male : Sex::female), false});
+    }
+    b.people.unions.push_back(std::move(parents));
+    return std::move(b.people);
+}
+
+// The deceased P0, an only child of dead parents; his paternal
+// grandparents' other sons, dead, each leaving a hundred sons alive: the
+// cousins share the estate (the Code's third parentela, the Hanafi uncle's
+// sons).
+People manyCousins(int persons) {
+    FamilyBuilder b;
+    b.add(Sex::male, dateOf("2024-03-10", {2024, 3, 10}));
+    const std::string father = b.add(Sex::male, unknownDeath());
+    const std::string mother = b.add(Sex::female, unknownDeath());
+    const std::string grandfather = b.add(Sex::male, unknownDeath());
+    const std::string grandmother = b.add(Sex::female, unknownDeath());
+    b.join({father, mother}).children.push_back({"P0", false});
+    FamilyUnion grandparents{{grandfather, grandmother}, {{father, false}}, {}, {}};
+    std::vector<FamilyUnion> uncles;
+    while (static_cast<int>(b.people.persons.size()) + 101 <= persons) {
+        const std::string uncle = b.add(Sex::male, unknownDeath());
+        grandparents.children.push_back({uncle, false});
+        FamilyUnion own{{uncle}, {}, {}, {}};
+        for (int c = 0; c < 100; ++c) {
+            own.children.push_back({b.add(Sex::male), false});
+        }
+        uncles.push_back(std::move(own));
+    }
+    b.people.unions.push_back(std::move(grandparents));
+    for (FamilyUnion& u : uncles) {
+        b.people.unions.push_back(std::move(u));
+    }
+    return std::move(b.people);
+}
+
+// The deceased P0's sons, each the head of an agnatic line `depth` long,
+// every man in it dead but the last: one son's son how low soever per line.
+People agnaticLines(int persons, int depth) {
+    FamilyBuilder b;
+    b.add(Sex::male, dateOf("2024-03-10", {2024, 3, 10}));
+    FamilyUnion own{{"P0"}, {}, {}, {}};
+    std::vector<FamilyUnion> lines;
+    while (static_cast<int>(b.people.persons.size()) + depth <= persons) {
+        std::string head = b.add(Sex::male, unknownDeath());
+        own.children.push_back({head, false});
+        for (int level = 1; level < depth; ++level) {
+            const std::string next =
+                level + 1 < depth ? b.add(Sex::male, unknownDeath()) : b.add(Sex::male);
+            lines.push_back({{head}, {{next, false}}, {}, {}});
+            head = next;
+        }
+    }
+    b.people.unions.push_back(std::move(own));
+    for (FamilyUnion& u : lines) {
+        b.people.unions.push_back(std::move(u));
+    }
+    return std::move(b.people);
+}
+
+// Nine sons of P0 die one after another before the division, each leaving
+// his wife and two sons; beside them the children of P0's sisters, who
+// died before him, fill the family to `persons`: they take nothing, but
+// every later death's tree holds them again (his paternal aunts'
+// children). Agnates of that number would be refused by the composed
+// table, which takes at most 99 persons on a line.
+People laterDeathChain(int persons) {
+    FamilyBuilder b;
+    b.add(Sex::male, dateOf("2024-01-10", {2024, 1, 10}));
+    const std::string father = b.add(Sex::male, unknownDeath());
+    const std::string mother = b.add(Sex::female, unknownDeath());
+    FamilyUnion parents{{father, mother}, {{"P0", false}}, {}, {}};
+    std::vector<FamilyUnion> sisters;
+    while (static_cast<int>(b.people.persons.size()) + 101 + 1 + 9 * 4 <= persons) {
+        const std::string sister = b.add(Sex::female, unknownDeath());
+        parents.children.push_back({sister, false});
+        FamilyUnion own{{sister}, {}, {}, {}};
+        for (int c = 0; c < 100; ++c) {
+            own.children.push_back({b.add(c % 2 == 0 ? Sex::male : Sex::female), false});
+        }
+        sisters.push_back(std::move(own));
+    }
+    b.people.unions.push_back(std::move(parents));
+    for (FamilyUnion& u : sisters) {
+        b.people.unions.push_back(std::move(u));
+    }
+    FamilyUnion own{{"P0", b.add(Sex::female)}, {}, {}, {}};
+    std::vector<FamilyUnion> sons;
+    for (int s = 0; s < 9; ++s) {
+        const DeathDate day{2024, 2 + s, 1};
+        char text[16];
+        std::snprintf(text, sizeof text, "2024-%02d-01", 2 + s);
+        const std::string son = b.add(Sex::male, dateOf(text, day));
+        own.children.push_back({son, false});
+        FamilyUnion his{{son, b.add(Sex::female)}, {}, {}, {}};
+        his.children.push_back({b.add(Sex::male), false});
+        his.children.push_back({b.add(Sex::male), false});
+        sons.push_back(std::move(his));
+    }
+    b.people.unions.push_back(std::move(own));
+    for (FamilyUnion& u : sons) {
+        b.people.unions.push_back(std::move(u));
+    }
+    return std::move(b.people);
+}
+
+// Derives the deceased's tree and divides it by both laws.
+void byBothLaws(benchmark::State& state, const People& people) {
+    for (auto _ : state) {
+        Refusable<FamilyTree> tree = deceasedTree(people, "P0", {2025, 6, 1});
+        if (!tree) {
+            throw std::runtime_error(tree.refusal().message);
+        }
+        const auto compared = harzel::family::compareFamily(*tree, std::nullopt);
+        if (!compared) {
+            throw std::runtime_error(compared.refusal().message);
+        }
+        benchmark::DoNotOptimize(compared);
+    }
+    state.counters["persons"] = static_cast<double>(people.persons.size());
+}
+
+void SiblingsByBothLaws(benchmark::State& state) {
+    byBothLaws(state, manySiblings(static_cast<int>(state.range(0))));
+}
+BENCHMARK(SiblingsByBothLaws)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void CousinsByBothLaws(benchmark::State& state) {
+    byBothLaws(state, manyCousins(static_cast<int>(state.range(0))));
+}
+BENCHMARK(CousinsByBothLaws)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void AgnaticLinesByBothLaws(benchmark::State& state) {
+    byBothLaws(state, agnaticLines(static_cast<int>(state.range(0)), 100));
+}
+BENCHMARK(AgnaticLinesByBothLaws)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void LaterDeathChainByBothLaws(benchmark::State& state) {
+    byBothLaws(state, laterDeathChain(static_cast<int>(state.range(0))));
+}
+BENCHMARK(LaterDeathChainByBothLaws)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// P0's son dies after him, before the division, leaving `persons` children:
+// by the Code alone (the composed Hanafi table takes at most 99 persons on a
+// line), his share passes to each of them.
+People sonWithManyChildren(int persons) {
+    FamilyBuilder b;
+    b.add(Sex::male, dateOf("2024-03-10", {2024, 3, 10}));
+    const std::string son = b.add(Sex::male, dateOf("2024-09-01", {2024, 9, 1}));
+    b.join({"P0"}).children.push_back({son, false});
+    FamilyUnion his{{son}, {}, {}, {}};
+    while (static_cast<int>(b.people.persons.size()) < persons) {
+        his.children.push_back({b.add(Sex::female), false});
+    }
+    b.people.unions.push_back(std::move(his));
+    return std::move(b.people);
+}
+
+void LaterDeathByTheCode(benchmark::State& state) {
+    const People people = sonWithManyChildren(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Refusable<FamilyTree> tree = deceasedTree(people, "P0", {2025, 6, 1});
+        if (!tree) {
+            throw std::runtime_error(tree.refusal().message);
+        }
+        Refusable<StatutoryDivision> first = divideByStatute(*tree);
+        Refusable<Transmission> passed =
+            transmitLaterDeaths(*tree, std::move(first.value()), NoShare::leaveOut);
+        if (!passed) {
+            throw std::runtime_error(passed.refusal().message);
+        }
+        benchmark::DoNotOptimize(passed);
+    }
+    state.counters["persons"] = static_cast<double>(people.persons.size());
+}
+BENCHMARK(LaterDeathByTheCode)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

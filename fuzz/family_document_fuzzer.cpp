@@ -5,11 +5,13 @@
 // laws, and every division that is made gives out the estate once (the
 // Civil Code's shares and the state's part add up to one, the Hanafi parts
 // to one or, when nobody takes, to nothing), each person under one key; a
-// man's wives, whom the Code does not divide, have its reason instead.
+// man's wives, whom the Code does not divide, have its reason instead. A
+// tree read into persons and unions divides as the tree itself.
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
 #include "harzel/FamilyReading.h"
 #include "harzel/People.h"
+#include "harzel/TreePeople.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -99,6 +101,27 @@ void divide(const FamilyTree& tree) {
     }
 }
 
+// The Civil Code's division as text: each heir's key, share, reserve and
+// places, and the notes.
+std::string divisionText(const FamilyTree& tree) {
+    const Refusable<StatutoryDivision> division = divideByStatute(tree);
+    if (!division) {
+        return "refused: " + division.refusal().message;
+    }
+    std::string text = division->state.text() + " " + division->disposable.text() + '\n';
+    for (const StatutoryHeir& heir : division->heirs) {
+        text += heir.key + ' ' + heir.share.text() + ' ' + heir.reserved.text();
+        for (const std::string& path : heir.paths) {
+            text += ' ' + path;
+        }
+        text += '\n';
+    }
+    for (const std::string& note : division->notes) {
+        text += note + '\n';
+    }
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -141,5 +164,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a written tree reads back otherwise", written);
     }
     divide(*tree);
+    // Read into persons and unions, the tree derived from them divides as
+    // the tree read.
+    if (const std::optional<TreePeople> people = treeToPeople(*tree)) {
+        const Refusable<FamilyTree> derived = deceasedTree(*people);
+        if (!derived) {
+            fail("a tree read into persons is refused", derived.refusal().message);
+        }
+        if (divisionText(*derived) != divisionText(*tree)) {
+            fail("a tree read into persons divides otherwise", written);
+        }
+    }
     return 0;
 }

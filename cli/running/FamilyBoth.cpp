@@ -20,6 +20,7 @@ namespace {
 using family::ComparedPerson;
 using family::FamilyComparison;
 using family::HanafiSide;
+using family::PersonRow;
 
 // The Hanafi side as a case of the single-death output.
 CaseResult caseOf(const HanafiSide& hanafi, bool explained) {
@@ -81,9 +82,19 @@ std::string hanafiText(const CaseResult& result, const HanafiSide& hanafi) {
     return text;
 }
 
-std::string compareText(const std::vector<ComparedPerson>& persons) {
+// "Ali (P4)" for the estate a part comes from, "terike" for a first
+// deceased whose tree names nobody.
+std::string estateLabel(const family::EstatePart& part) {
+    return part.from.empty() ? std::string("terike")
+                             : shownText(statute::personLabel(part.fromName, part.from));
+}
+
+// Every person once: his totals by each law and their difference, with an
+// estate in money; with later deaths, below him what each estate gives him.
+std::string compareText(const FamilyComparison& comparison) {
     std::string text = "Karşılaştırma (Hanefî / Medeni Kanun / fark):\n";
-    for (const ComparedPerson& person : persons) {
+    const bool byEstate = !comparison.laterDeaths.empty() || comparison.hanafi.successive;
+    for (const PersonRow& person : comparison.rows) {
         text += "  " + shownText(person.key) + ": " + person.hanafi.text() + " / " +
                 person.statutory.text() + " / " + person.difference().text();
         if (person.hanafiAmount && person.statutoryAmount) {
@@ -93,9 +104,70 @@ std::string compareText(const std::vector<ComparedPerson>& persons) {
             appendHundredths(text, *person.statutoryAmount);
             text += ')';
         }
+        if (person.diedBeforeDivision) {
+            text += "; paylaşmadan önce öldü, aldığı kendi mirasçılarına geçti";
+        }
         text += '\n';
+        if (!byEstate) {
+            continue;
+        }
+        for (const family::EstatePart& part : person.estates) {
+            text += "    " + estateLabel(part) + " mirasından: " + part.hanafi.text() + " / " +
+                    part.statutory.text() + '\n';
+        }
     }
     return text;
+}
+
+// Every person of the family once, by id: his totals by each law, what each
+// estate gives him, and with an estate his amounts.
+// A text the user typed, in quotes, or null when empty.
+void appendUserTextOrNull(std::string& out, const std::string& text) {
+    if (text.empty()) {
+        out += "null";
+        return;
+    }
+    out += '"';
+    appendUserText(out, text);
+    out += '"';
+}
+
+void appendPersonsJson(std::string& out, const std::vector<PersonRow>& rows) {
+    out += ",\"persons\":[";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PersonRow& person = rows[i];
+        out += i == 0 ? "{\"id\":\"" : ",{\"id\":\"";
+        appendUserText(out, person.key);
+        out += "\",\"name\":";
+        appendUserTextOrNull(out, person.name);
+        out += ",\"hanafi\":";
+        appendJsonString(out, person.hanafi.text());
+        out += ",\"civil\":";
+        appendJsonString(out, person.statutory.text());
+        out += ",\"difference\":";
+        appendJsonString(out, person.difference().text());
+        if (person.hanafiAmount && person.statutoryAmount) {
+            out += ",\"hanafiAmount\":";
+            appendJsonAmount(out, *person.hanafiAmount);
+            out += ",\"civilAmount\":";
+            appendJsonAmount(out, *person.statutoryAmount);
+        }
+        out += ",\"diedBeforeDivision\":";
+        out += person.diedBeforeDivision ? "true" : "false";
+        out += ",\"estates\":[";
+        for (std::size_t e = 0; e < person.estates.size(); ++e) {
+            const family::EstatePart& part = person.estates[e];
+            out += e == 0 ? "{\"from\":" : ",{\"from\":";
+            appendUserTextOrNull(out, part.from);
+            out += ",\"hanafi\":";
+            appendJsonString(out, part.hanafi.text());
+            out += ",\"civil\":";
+            appendJsonString(out, part.statutory.text());
+            out += '}';
+        }
+        out += "]}";
+    }
+    out += ']';
 }
 
 void appendCompareJson(std::string& out, const std::vector<ComparedPerson>& persons) {
@@ -173,13 +245,14 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
     appendLaterDeathsJson(result.json, comparison->laterDeaths);
     result.json += '}';
     appendCompareJson(result.json, comparison->persons);
+    appendPersonsJson(result.json, comparison->rows);
     result.json += '}';
     if (withText) {
         result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, comparison->hanafi);
         result.text += "\n=== Türk Medeni Kanunu ===\n";
         appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts);
         appendLaterDeathsText(result.text, comparison->laterDeaths);
-        result.text += '\n' + compareText(comparison->persons);
+        result.text += '\n' + compareText(*comparison);
         // Below the two divisions, as in the family window and on its page.
         result.text += std::string(family::consentDivisionNote) + '\n';
     }

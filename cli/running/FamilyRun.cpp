@@ -37,9 +37,11 @@ FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
         return refused(division.refusal());
     }
     // Each later death passes its share on (TMK 580/2); without one the
-    // division stands as it is.
-    const statute::Refusable<statute::Transmission> transmission =
-        statute::transmitLaterDeaths(*tree, std::move(division.value()));
+    // division stands as it is. One whom only the dates of a family of
+    // persons make a later death, and who takes nothing, is left out.
+    const statute::Refusable<statute::Transmission> transmission = statute::transmitLaterDeaths(
+        *tree, std::move(division.value()),
+        tree->derived ? statute::NoShare::leaveOut : statute::NoShare::refuse);
     if (!transmission) {
         return refused(transmission.refusal());
     }

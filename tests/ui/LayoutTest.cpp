@@ -169,7 +169,9 @@ private slots:
                                               "newCaseButton",
                                               "familyButton",
                                               "uncertainKindBox",
-                                              "uncertainPlaceBox"};
+                                              "uncertainPlaceBox",
+                                              "schoolBox",
+                                              "classicalBox"};
         QStringList asabe{"EditYeniAsabe", "Button1"};
         for (int radio : {2, 1, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14, 16, 15, 17, 18, 19, 20}) {
             asabe << QStringLiteral("RadioButton%1").arg(radio);

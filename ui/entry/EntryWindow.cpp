@@ -36,6 +36,10 @@ constexpr const char* distantKindredNeedNoHeirs =
 constexpr const char* oneUncertainHeir =
     "Bir hesapta yalnız bir bilinmeyen vâris yazılabilir: hâmile zevce, mefkûd ya da hünsâ.";
 
+constexpr const char* uncertainHeirHanafiOnly =
+    "Henüz bilinmeyen bir vâris yalnız Hanefî mezhebine göre taksim edilir. Mezhep olarak "
+    "Hanefî'yi seçiniz ya da bilinmeyen vârisi kaldırınız.";
+
 // Where a hermaphrodite can stand, as the list offers them.
 struct HermaphroditePlace {
     harzel::UncertainPlace place;
@@ -83,6 +87,10 @@ void TForm1::BitBtn1Click() {
     const std::optional<harzel::UncertainHeir> uncertain = uncertainHeir(problem);
     if (!problem.isEmpty()) {
         showMessage(this, QMessageBox::Warning, problem);
+        return;
+    }
+    if (uncertain && otherSchoolChosen()) {
+        showMessage(this, QMessageBox::Warning, QString::fromUtf8(uncertainHeirHanafiOnly));
         return;
     }
     try {
@@ -258,6 +266,12 @@ bool TForm1::newCase() {
 }
 
 void TForm1::Netice() {
+    // Another school's division is the result window's alone: successive
+    // deaths do not take it, they are divided by the Hanafi school.
+    if (otherSchoolChosen()) {
+        showSchoolDivision();
+        return;
+    }
     if (takeSettledHousehold && takeSettledHousehold()) {
         return;
     }
@@ -269,6 +283,10 @@ void TForm1::Netice() {
 }
 
 void TForm1::ZevilErham() {
+    if (otherSchoolChosen()) {
+        sayKinKeepToTheHanafiSchool();
+        return;
+    }
     if (takeSettledHousehold && takeSettledHousehold()) {
         return;
     }

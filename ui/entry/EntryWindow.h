@@ -5,6 +5,7 @@
 
 #include "harzel/HeirClasses.h"
 #include "harzel/HeldDivision.h"
+#include "harzel/School.h"
 #include "harzel/Unit3.h"
 
 #include <QWidget>
@@ -83,6 +84,16 @@ public:
     QComboBox* uncertainKindBox = nullptr;
     QComboBox* uncertainPlaceBox = nullptr;
 
+    // The school to divide by: the Hanafi (the windows' own division), one of
+    // the other three, whose report goes to the result window alone, or the
+    // four side by side; and the classical view of the Maliki and Shafi'i
+    // schools.
+    QLabel* schoolLabel = nullptr;
+    QComboBox* schoolBox = nullptr;
+    QCheckBox* classicalBox = nullptr;
+    // schoolBox's data for the four side by side; the others hold a School.
+    static constexpr int allSchoolsChoice = -1;
+
     QWidget* Esi = nullptr;
     QWidget* Nesli = nullptr;
     QWidget* Ceddi = nullptr;
@@ -158,6 +169,17 @@ private:
     // paid now, what is kept back and each outcome to the result window.
     void showHeldDivision(const harzel::UncertainHeir& heir);
     void clearUncertainHeir();
+    // Whether a school other than the Hanafi, or the four side by side, is
+    // chosen.
+    bool otherSchoolChosen() const;
+    // Offers the classical view where the school chosen has one.
+    void offerClassicalView();
+    // Divides the household by the school chosen (or by the four) and appends
+    // its report with the school's sentences to the result window; the
+    // division window, which divides by the Hanafi school, is not given it.
+    void showSchoolDivision();
+    // The distant kindred's window divides by the Hanafi school alone.
+    void sayKinKeepToTheHanafiSchool();
 
     harzel::CalculationState& state_;
     TAsabeForm& AsabeForm_;

@@ -2,7 +2,7 @@
 // The controls of the heir-entry window: a note, the "Hesapla" button and four
 // pages of entries, one page per family of heirs, laid out in the desktop's
 // font so that every caption shows whole; below them the way to the distant
-// kindred and to a new case.
+// kindred and to a new case, the heir not yet known and the school.
 #include "Controls.h"
 #include "EntryWindow.h"
 #include "ScreenFit.h"
@@ -190,6 +190,39 @@ void TForm1::createControls() {
     setTabOrder(familyButton, uncertainKindBox);
     setTabOrder(uncertainKindBox, uncertainPlaceBox);
 
+    // The school: the Hanafi unless another is chosen.
+    schoolBox = new QComboBox(this);
+    schoolBox->setObjectName(QStringLiteral("schoolBox"));
+    for (const harzel::School school : harzel::allSchools) {
+        const std::string_view caption = harzel::schoolCaption(school);
+        schoolBox->addItem(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+            static_cast<int>(school));
+    }
+    schoolBox->addItem(QStringLiteral("Dört mezhep yan yana"), allSchoolsChoice);
+    schoolBox->setToolTip(
+        QStringLiteral("Hanefî dışındaki bir mezhebin taksimi, ya da dört mezhebinki yan yana, "
+                       "yalnız Terîkenin Taksîmi penceresine yazılır."));
+    schoolLabel = new QLabel(QStringLiteral("Me&zhep:"), this);
+    schoolLabel->setObjectName(QStringLiteral("schoolLabel"));
+    schoolLabel->setBuddy(schoolBox);
+    classicalBox = new QCheckBox(QStringLiteral("K&lasik görüş"), this);
+    classicalBox->setObjectName(QStringLiteral("classicalBox"));
+    classicalBox->setToolTip(QStringLiteral("Mâlikî ve Şâfiî mezheplerinin klasik görüşü: artan "
+                                            "pay ve uzak akrabaların payı beytülmâle kalır."));
+    // Disabled, its caption still reads on the window's silver, where the
+    // style's grey would vanish.
+    QPalette readable = classicalBox->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        readable.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
+    }
+    classicalBox->setPalette(readable);
+    connect(schoolBox, &QComboBox::currentIndexChanged, this, &TForm1::offerClassicalView);
+    offerClassicalView();
+    setTabOrder(uncertainPlaceBox, schoolBox);
+    setTabOrder(schoolBox, classicalBox);
+
     auto* top = new QHBoxLayout;
     top->addWidget(Label23, 1);
     top->addWidget(BitBtn1, 0, Qt::AlignTop);
@@ -199,6 +232,12 @@ void TForm1::createControls() {
     uncertain->addWidget(uncertainKindBox);
     uncertain->addWidget(uncertainPlaceBox);
     uncertain->addStretch(1);
+
+    auto* school = new QHBoxLayout;
+    school->addWidget(schoolLabel);
+    school->addWidget(schoolBox);
+    school->addWidget(classicalBox);
+    school->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(newCaseButton);
@@ -211,6 +250,7 @@ void TForm1::createControls() {
     window->addLayout(top);
     window->addWidget(PageControl1, 1);
     window->addLayout(uncertain);
+    window->addLayout(school);
     window->addLayout(bottom);
     move(248, 118);
     fitToScreen(*this, sizeHint());

@@ -5,12 +5,14 @@
 #include "ComparisonRefusals.h"
 #include "HanafiCalculation.h"
 #include "HanafiSuccession.h"
+#include "PersonRows.h"
 #include "TreePersons.h"
 #include "harzel/StatutoryTransmission.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <unordered_set>
 
 namespace harzel::family {
 namespace {
@@ -28,9 +30,13 @@ void addNotes(std::vector<std::string>& to, const std::vector<std::string>& note
 std::vector<NamedPerson> namedPersons(const statute::FamilyTree& tree,
                                       const std::vector<statute::LaterDeath>& deaths) {
     std::vector<NamedPerson> named = treePersons(tree);
+    std::unordered_set<std::string> keys;
+    for (const NamedPerson& person : named) {
+        keys.insert(person.key);
+    }
     for (const statute::LaterDeath& death : deaths) {
         for (NamedPerson& person : treePersons(*death.family)) {
-            if (namedPerson(named, person.key) == nullptr) {
+            if (keys.insert(person.key).second) {
                 named.push_back(std::move(person));
             }
         }
@@ -83,12 +89,17 @@ bool settleFinalShares(std::vector<ComparedPerson>& persons, const EstateFigures
     return true;
 }
 
-// The first later death that neither law lets pass anything on: he takes
-// nothing of the estate under either.
+// The first later death entered in the tree that neither law lets pass
+// anything on: he takes nothing of the estate under either. One the dates
+// of a family of persons imply is no claim of the user's: both laws have
+// left him out with their notes, as if he had died after the division.
 std::optional<statute::LaterDeath> noHeirUnderEither(const std::vector<statute::LaterDeath>& deaths,
                                                      const statute::Transmission& transmission,
                                                      const HanafiSuccession& succession) {
     for (const statute::LaterDeath& death : deaths) {
+        if (death.family->derived) {
+            continue;
+        }
         const auto statuteLeft =
             std::find_if(transmission.leftOut.begin(), transmission.leftOut.end(),
                          [&](const statute::LaterDeath& left) { return left.key == death.key; });
@@ -103,7 +114,7 @@ std::optional<statute::LaterDeath> noHeirUnderEither(const std::vector<statute::
 
 // The later deaths passed on by both laws onto the first divisions. One who
 // takes nothing under one law stays out of that law's passing with a note;
-// one who takes nothing under either is refused (NOT_HEIR).
+// one entered who takes nothing under either is refused (NOT_HEIR).
 Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
                                             FamilyComparison comparison,
                                             const std::optional<EstateFigures>& figures) {
@@ -159,8 +170,8 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
         hanafi.successive = succession->result;
         settleTable(hanafi, figures);
     }
-    comparison.persons = comparedAfterLaterDeaths(comparison, *transmission, *succession,
-                                                  namedPersons(tree, *deaths));
+    const std::vector<NamedPerson> named = namedPersons(tree, *deaths);
+    comparison.persons = comparedAfterLaterDeaths(comparison, *transmission, *succession, named);
     if (!succession->apart.empty()) {
         const bool fits = std::all_of(comparison.persons.begin(), comparison.persons.end(),
                                       [](const ComparedPerson& p) { return p.hanafi.fits(); });
@@ -168,6 +179,8 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
             return treeRefusal(statute::familyRefusal(statute::FamilyFault::tooLarge));
         }
     }
+    comparison.rows =
+        personRows(comparison, tree, named, *deaths, &transmission.value(), &succession.value());
     comparison.notes = comparison.statutory.notes;
     addNotes(comparison.notes, hanafi.family.notes);
     addNotes(comparison.notes, succession->notes);
@@ -235,7 +248,9 @@ Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
     if (hasLaterDeaths(tree)) {
         return passLaterDeaths(tree, std::move(comparison), figures);
     }
-    comparison.persons = comparedPersons(comparison, treePersons(tree));
+    const std::vector<NamedPerson> named = treePersons(tree);
+    comparison.persons = comparedPersons(comparison, named);
+    comparison.rows = personRows(comparison, tree, named, {}, nullptr, nullptr);
     comparison.notes = comparison.statutory.notes;
     addNotes(comparison.notes, hanafi.family.notes);
     return comparison;

@@ -6,6 +6,7 @@
 // looked at from its partners, so the derivation is linear in the family.
 #include "harzel/FamilyReading.h"
 #include "harzel/People.h"
+#include "harzel/TreePeople.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,8 @@ class Deriver {
 public:
     Deriver(const People& people, DeathDate divided)
         : people_(people), divided_(divided), unionsOf_(people.persons.size()),
-          parentUnion_(people.persons.size(), -1), attached_(people.persons.size(), false) {
+          parentUnion_(people.persons.size(), -1), attached_(people.persons.size(), false),
+          listedIn_(people.persons.size(), 0) {
         index_.reserve(people.persons.size());
         for (std::size_t p = 0; p < people.persons.size(); ++p) {
             index_.emplace(people.persons[p].id, p);
@@ -54,6 +56,9 @@ public:
 
     // The tree around `d` at his death, with the later deaths of those in it.
     std::optional<FamilyTree> tree(std::size_t d, std::string path);
+    // The same at the date given, none for a death under the current law.
+    std::optional<FamilyTree> derive(std::size_t d, std::optional<DeathDate> death,
+                                     std::string path);
 
 private:
     const People& people_;
@@ -62,6 +67,10 @@ private:
     std::vector<std::vector<std::size_t>> unionsOf_;
     std::vector<int> parentUnion_; // the union he was born of
     std::vector<bool> attached_;   // his later death carried somewhere already
+    // The list of children he was last put in, so that a child of two of
+    // one person's unions is listed once without a search of the list.
+    std::vector<std::size_t> listedIn_;
+    std::size_t listings_ = 0;
 
     // While one tree is derived.
     std::size_t deceased_ = 0;
@@ -153,6 +162,7 @@ Person Deriver::person(std::size_t p, std::string path, bool adopted, int except
 
 void Deriver::childrenOf(std::size_t p, int exceptUnion, const std::string& path,
                          std::vector<Person>& out, std::size_t except) {
+    const std::size_t listing = ++listings_;
     for (const std::size_t u : unionsOf_[p]) {
         if (static_cast<int>(u) == exceptUnion) {
             continue;
@@ -163,10 +173,10 @@ void Deriver::childrenOf(std::size_t p, int exceptUnion, const std::string& path
                 continue;
             }
             // A child of two of his unions' partners is one child.
-            if (std::any_of(out.begin(), out.end(),
-                            [&](const Person& known) { return known.id == child.id; })) {
+            if (listedIn_[c] == listing) {
                 continue;
             }
+            listedIn_[c] = listing;
             out.push_back(
                 person(c, path + "[" + std::to_string(out.size()) + "]", child.adopted, -1));
         }
@@ -326,12 +336,21 @@ std::optional<FamilyTree> Deriver::tree(std::size_t d, std::string path) {
         refuse(familyRefusal(FamilyFault::before2002));
         return std::nullopt;
     }
+    return derive(d, died->earliest, std::move(path));
+}
+
+std::optional<FamilyTree> Deriver::derive(std::size_t d, std::optional<DeathDate> death,
+                                          std::string path) {
     deceased_ = d;
-    death_ = died->earliest;
+    // Undated: a family whose persons carry no dates, only who is alive.
+    death_ = death.value_or(DeathDate{9999, 12, 31});
     prefix_ = std::move(path);
     FamilyTree tree;
-    tree.deathDate = death_;
+    tree.deathDate = death;
     tree.sex = record(d).sex;
+    tree.derived = true;
+    tree.id = record(d).id;
+    tree.name = record(d).name;
     spouses(tree);
     childrenOf(d, -1, prefix_ + "children", tree.children);
     if (!parents(d, prefix_ + "father", prefix_ + "mother", tree.father, tree.mother)) {
@@ -340,10 +359,12 @@ std::optional<FamilyTree> Deriver::tree(std::size_t d, std::string path) {
     if (const int pu = parentUnion_[d]; pu >= 0) {
         for (const UnionChild& child : people_.unions[static_cast<std::size_t>(pu)].children) {
             const std::size_t c = at(child.id);
-            if (c != d && !child.adopted && born(c)) {
+            // One adopted by the parents stands among them, marked: he is no
+            // relative of theirs to the deceased, and the notes say so.
+            if (c != d && born(c)) {
                 tree.siblings.push_back(
                     person(c, prefix_ + "siblings[" + std::to_string(tree.siblings.size()) + "]",
-                           false, -1));
+                           child.adopted, -1));
             }
         }
     }
@@ -363,11 +384,11 @@ std::optional<FamilyTree> Deriver::tree(std::size_t d, std::string path) {
         if (const int pu = parentUnion_[p]; pu >= 0) {
             for (const UnionChild& child : people_.unions[static_cast<std::size_t>(pu)].children) {
                 const std::size_t c = at(child.id);
-                if (c != p && c != d && !child.adopted && born(c)) {
+                if (c != p && c != d && born(c)) {
                     uncles.push_back(person(c,
                                             prefix_ + "grandparents." + prefix + "Children[" +
                                                 std::to_string(uncles.size()) + "]",
-                                            false, -1));
+                                            child.adopted, -1));
                 }
             }
         }
@@ -410,9 +431,36 @@ Refusable<FamilyTree> deceasedTree(const People& people, std::string_view deceas
     return std::move(*tree);
 }
 
+Refusable<FamilyTree> deceasedTree(const TreePeople& people) {
+    Deriver deriver(people.people, DeathDate{9999, 12, 31});
+    const std::optional<std::size_t> d = deriver.find(people.deceased);
+    if (!d) {
+        return familyRefusal(FamilyFault::unknownPerson, people.deceased);
+    }
+    std::optional<FamilyTree> tree = deriver.derive(*d, people.died, "");
+    if (!tree) {
+        return std::move(*deriver.fault);
+    }
+    // As the tree was entered: it named no deceased, and it says who the
+    // heirs are.
+    tree->id.clear();
+    tree->derived = false;
+    return std::move(*tree);
+}
+
 Refusable<FamilyTree> readFamilyInput(const TreeValue& value) {
     if (!isPeopleDocument(value)) {
-        return readFamilyTree(value);
+        Refusable<FamilyTree> tree = readFamilyTree(value);
+        if (!tree) {
+            return tree;
+        }
+        // Read into persons, the tree is derived from them as a family of
+        // persons is; one the unions cannot hold stays as read.
+        const std::optional<TreePeople> people = treeToPeople(*tree);
+        if (!people) {
+            return tree;
+        }
+        return deceasedTree(*people);
     }
     const Refusable<PeopleDocument> document = readPeopleDocument(value);
     if (!document) {

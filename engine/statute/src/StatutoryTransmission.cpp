@@ -2,6 +2,9 @@
 #include "harzel/StatutoryTransmission.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace harzel::statute {
 namespace {
@@ -46,10 +49,22 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
     Transmission transmission;
     StatutoryDivision& result = transmission.result;
     result = std::move(first);
-    std::vector<std::string> dead;
+    std::unordered_set<std::string> dead;
+    // The heirs by key, an index into result.heirs, made again whenever an
+    // heir leaves it: a later death with many heirs is passed in one pass.
+    std::unordered_map<std::string, std::size_t> index;
+    const auto reindex = [&] {
+        index.clear();
+        for (std::size_t i = 0; i < result.heirs.size(); ++i) {
+            index.emplace(result.heirs[i].key, i);
+        }
+    };
+    reindex();
     const auto heirNamed = [&](const std::string& key) {
-        return std::find_if(result.heirs.begin(), result.heirs.end(),
-                            [&](const StatutoryHeir& heir) { return heir.key == key; });
+        const auto found = index.find(key);
+        return found == index.end()
+                   ? result.heirs.end()
+                   : result.heirs.begin() + static_cast<std::ptrdiff_t>(found->second);
     };
     for (LaterDeath& death : deaths.value()) {
         const auto holder = heirNamed(death.key);
@@ -70,12 +85,13 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
         // is part of his estate too and passes in the same proportion.
         const Fraction reserved = holder->reserved;
         result.heirs.erase(holder);
-        dead.push_back(death.key);
+        reindex();
+        dead.insert(death.key);
         result.state += passed * own->state;
         result.notes.push_back(passedNote(death, passed));
         const std::size_t estate = transmission.estates.size();
         for (const StatutoryHeir& heir : own->heirs) {
-            if (std::find(dead.begin(), dead.end(), heir.key) != dead.end()) {
+            if (dead.contains(heir.key)) {
                 return familyRefusal(FamilyFault::badInput,
                                      labelOf(heir) + " daha önce öldü; sonraki ölümde mirasçı "
                                                      "olamaz");
@@ -85,6 +101,7 @@ Refusable<Transmission> transmitLaterDeaths(const FamilyTree& tree, StatutoryDiv
                 StatutoryHeir added;
                 added.key = heir.key;
                 added.name = heir.name;
+                index.emplace(added.key, result.heirs.size());
                 result.heirs.push_back(std::move(added));
                 to = result.heirs.end() - 1;
             }

@@ -90,6 +90,38 @@ struct ComparedPerson {
     Fraction difference() const { return hanafi - statutory; }
 };
 
+// What one person takes of one estate, by each law, as parts of the first
+// estate: the first deceased's own, or a later deceased's (what he held of
+// the first estate, passed on).
+struct EstatePart {
+    std::string from;     // the key of the deceased whose estate it is; the first
+                          // deceased's id, empty when his tree names none
+    std::string fromName; // as entered; may be empty
+    Fraction hanafi;
+    Fraction statutory;
+};
+
+// One person of the family, once, with what he takes of each estate under
+// each law and his total: what the window, the page and the command line
+// show as his row.
+struct PersonRow {
+    std::string key; // the id, else the path of his first place
+    std::string name;
+    std::string path;
+    // He survived the deceased and died before the division: what he took
+    // passed on, and his totals are nothing.
+    bool diedBeforeDivision = false;
+    // The estates he takes of under either law, the first deceased's first,
+    // then the later deaths in order of death.
+    std::vector<EstatePart> estates;
+    Fraction hanafi; // his total: his ComparedPerson's figures
+    Fraction statutory;
+    std::optional<Kurus> hanafiAmount; // with an estate
+    std::optional<Kurus> statutoryAmount;
+
+    Fraction difference() const { return hanafi - statutory; }
+};
+
 // A person who survived the deceased and died before the division, with his
 // own family's Civil Code division: what he took passes on by it.
 struct LaterDeath {
@@ -146,6 +178,10 @@ struct FamilyComparison {
     // in the order of `statutory` (tree order, then those the later families
     // bring in), then those who take under Hanafi law alone.
     std::vector<ComparedPerson> persons;
+    // Every person of the trees once, the first deceased aside: those of
+    // `persons` in their order with the same totals, then the others in
+    // tree order (the later deceased, and those who take nothing).
+    std::vector<PersonRow> rows;
     Fraction disposable; // the Civil Code's disposable part of the first estate
     // Both laws' notes, the Civil Code's first, in Turkish.
     std::vector<std::string> notes;
@@ -163,12 +199,16 @@ bool hasLaterDeaths(const statute::FamilyTree& tree);
 // Divides the tree read by readFamilyTree by both laws, with amounts when an
 // estate is given, and compares them. Refuses the first fault: the counting
 // into the classes (SEX_MISSING, SEX_CONFLICT), the Civil Code's division
-// (OVERFLOW; TWO_SPOUSES, a man's wives, which divideByBothLaws divides), a later death that the
-// later families do not allow (BAD_INPUT), the Hanafi calculation, the composition of the
-// successive deaths (its code and message, as --successive gives them), a later death of someone
-// who takes nothing of the first estate under either law (NOT_HEIR). One who takes nothing under
-// one law only is no refusal: he stays out of that law's passing with a note (the Code's notes, or
-// successiveNotes).
+// (OVERFLOW; TWO_SPOUSES, a man's wives, which divideByBothLaws divides by
+// Hanafi law), a later death that the later families do not allow
+// (BAD_INPUT), the Hanafi calculation, the composition of the successive
+// deaths (its code and message, as --successive gives them), a later death
+// of someone who takes nothing of the first estate under either law
+// (NOT_HEIR). One who takes nothing under one law only is no refusal: he
+// stays out of that law's passing with a note (the Code's notes, or
+// successiveNotes); nor is one who takes nothing under either in a tree
+// derived from persons (FamilyTree::derived), whose dates alone make him a
+// later death: both notes say he is left out.
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
                                           const std::optional<EstateFigures>& figures);
 

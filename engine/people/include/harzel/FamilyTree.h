@@ -77,6 +77,8 @@ struct DeathDate {
 };
 
 struct FamilyTree {
+    std::string id;                     // the deceased's, when the tree names it
+    std::string name;                   // the deceased's, as entered
     std::optional<DeathDate> deathDate; // none: a death under the current law
     Sex sex = Sex::unknown;             // the deceased's
     std::vector<Spouse> spouses;        // one alive, or a man's two to four wives
@@ -85,6 +87,11 @@ struct FamilyTree {
     std::optional<Person> mother;       // .children: her children by another partner
     std::vector<Person> siblings;       // children of both parents
     Grandparents grandparents;
+    // Derived from the persons' dates (deceasedTree) rather than entered: a
+    // later death of one who takes nothing under either law is then left
+    // out with a note, for nobody claimed him an heir; an entered one is
+    // refused (NOT_HEIR).
+    bool derived = false;
 };
 
 // The spouse alive at the death, if any; he may still not take (status).
