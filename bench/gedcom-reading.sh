@@ -4,7 +4,8 @@
 # it, and one as lean as files come (names, sexes, dates and links only), and
 # prints for each the time and peak memory of reading it: inside one process
 # (harzel-gedcom-reading) and as harzel-cli --gedcom lists the persons
-# (/usr/bin/time's maximum resident set).
+# (/usr/bin/time's maximum resident set), where the file is within the
+# command line's limit.
 # Usage: bench/gedcom-reading.sh build-bench [persons]
 set -euo pipefail
 build=${1:?the build folder, configured with -DHARZEL_BUILD_BENCHMARKS=ON}
@@ -19,6 +20,11 @@ for kind in export lean; do
     size=$(stat -c %s "$file")
     echo "== $kind: $persons persons, $((size / 1000000)) MB"
     "$build/bench/harzel-gedcom-reading" "$file"
+    # The command line reads no GEDCOM file above its limit (harzel/InputFile.h).
+    if ((size > 64 * 1024 * 1024)); then
+        echo "harzel-cli --gedcom: not read, above its 64 MiB limit (a lean file of 400000 persons is within it)"
+        continue
+    fi
     /usr/bin/time -f "%e %M" -o "$work/time" "$build/cli/harzel-cli" --gedcom "$file" >/dev/null
     read -r seconds kilobytes <"$work/time"
     awk -v s="$seconds" -v k="$kilobytes" -v f="$size" \

@@ -4,7 +4,8 @@
 // back and read again into the same family; it is then divided by both
 // laws, and every division that is made gives out the estate once (the
 // Civil Code's shares and the state's part add up to one, the Hanafi parts
-// to one or, when nobody takes, to nothing), each person under one key. A
+// to one or, when nobody takes, to nothing), each person under one key; a
+// man's wives, whom the Code does not divide, have its reason instead. A
 // tree read into persons and unions divides as the tree itself.
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
@@ -66,19 +67,26 @@ TreeValue reread(const std::string& written) {
 }
 
 void divide(const FamilyTree& tree) {
-    const auto compared = harzel::family::compareFamily(tree, std::nullopt);
+    const auto compared = harzel::family::divideByBothLaws(tree, std::nullopt);
     if (!compared) {
         if (compared.refusal().message.empty()) {
             fail("a refusal without a message");
         }
         return;
     }
-    Fraction statutory = compared->statutory.state;
-    for (const StatutoryHeir& heir : compared->statutory.heirs) {
-        statutory += heir.share;
-    }
-    if (statutory.fits() && !(statutory == Fraction::whole(1))) {
-        fail("the Civil Code's shares add up to", statutory.text());
+    // A man's wives: the Code divides nothing and says why.
+    if (compared->statutoryRefusal) {
+        if (compared->statutoryRefusal->message.empty() || !compared->statutory.heirs.empty()) {
+            fail("the Code's refusal of the wives without its reason or with heirs");
+        }
+    } else {
+        Fraction statutory = compared->statutory.state;
+        for (const StatutoryHeir& heir : compared->statutory.heirs) {
+            statutory += heir.share;
+        }
+        if (statutory.fits() && !(statutory == Fraction::whole(1))) {
+            fail("the Civil Code's shares add up to", statutory.text());
+        }
     }
     Fraction hanafi;
     std::set<std::string> keys;

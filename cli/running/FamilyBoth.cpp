@@ -214,7 +214,7 @@ FamilyResult refused(const family::ComparisonRefusal& refusal) {
 FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
                                 const std::optional<EstateFigures>& figures, bool withText,
                                 bool explained) {
-    const family::Refusable<FamilyComparison> comparison = family::compareFamily(tree, figures);
+    const family::Refusable<FamilyComparison> comparison = family::divideByBothLaws(tree, figures);
     if (!comparison) {
         return refused(comparison.refusal());
     }
@@ -229,6 +229,17 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
     }
     result.json = "{\"outcome\":\"both\",\"hanafi\":" + hanafiJson(hanafi, comparison->hanafi) +
                   ",\"statutory\":";
+    if (const std::optional<statute::FamilyRefusal>& code = comparison->statutoryRefusal) {
+        // Hanafi law divides what the Code cannot: the Code's side says why,
+        // and there is nothing to compare.
+        appendFamilyRefusalJson(result.json, *code);
+        result.json += '}';
+        if (withText) {
+            result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, comparison->hanafi) +
+                          "\n=== Türk Medeni Kanunu ===\n" + familyRefusalMessage(*code) + '\n';
+        }
+        return result;
+    }
     appendStatutoryJson(result.json, comparison->statutory, comparison->statutoryAmounts);
     result.json.pop_back();
     appendLaterDeathsJson(result.json, comparison->laterDeaths);

@@ -13,7 +13,10 @@
 // persons' final shares, the Hanafi object the composed table and the
 // statutory object each later death (LaterDeathOutput.h). The figures are
 // the engine's comparison (FamilyComparison.h), which the family window
-// shows too.
+// shows too. A man's two to four wives, whom the Code does not divide: the
+// statutory object is the Code's refusal ({"outcome":"error","code":
+// "TWO_SPOUSES",...}) and there is no "compare"; the text gives the Hanafi
+// division and the Code's reason.
 #pragma once
 
 #include "FamilyRun.h"

@@ -204,7 +204,7 @@ const RefusalRow refusals[] = {
     {"TwoSpouses",
      {"--family", "-", "--json"},
      R"({"spouse": [true, true], "children": [{"id": "C", "alive": true}]})",
-     R"({"outcome":"error","code":"TWO_SPOUSES","message":"Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır (TMK 130, 145/1)."})"},
+     R"({"outcome":"error","code":"TWO_SPOUSES","message":"Medeni Kanun sağ kalan tek eş tanır: önceki evlilik sürerken yapılan evlilik batıldır ve butlanını her ilgili isteyebilir (TMK 145/1, 147); sağ kalan birden fazla eşle Medeni Kanuna göre paylaştırma yapılamaz."})"},
     {"SpouseChoiceMissing",
      {"--family", "-", "--json"},
      R"({"deathDate": "1975-08-17", "spouse": true, "children": [{"id": "C", "alive": true}]})",
@@ -234,6 +234,14 @@ const RefusalRow refusals[] = {
      {"--family", "-", "--json"},
      R"({"children": [{"alive": true, "alive": false}]})",
      R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: children[0].alive iki kez girilmiş."})"},
+    {"FiveWives",
+     {"--family", "-", "--json", "--law", "hanafi"},
+     R"({"sex": "male", "spouse": [{"name": "Ayşe"}, true, true, true, true]})",
+     R"({"outcome":"error","code":"TOO_MANY_WIVES","message":"Ayşe (spouse[0]), spouse[1], spouse[2], spouse[3], spouse[4]: Bir erkeğin sağ kalan dörtten fazla eşi olamaz; dört evlilik sürerken yapılan evlilik iki hukukta da batıldır (Nisâ 4/3; TMK 145/1)."})"},
+    {"AWomansTwoHusbands",
+     {"--family", "-", "--json", "--law", "both"},
+     R"({"sex": "female", "spouse": [{"name": "Ali"}, {"name": "Veli"}]})",
+     R"({"outcome":"error","code":"TWO_HUSBANDS","message":"Mirasbırakan, Ali (spouse[0]), Veli (spouse[1]): Bir kadının sağ iki eşi olamaz; önceki evlilik sürerken yapılan evlilik batıldır (TMK 130, 145/1)."})"},
     {"SexMissingForHanafi",
      {"--family", "-", "--json", "--law", "both"},
      R"({"sex": "male", "children": [{"name": "Deniz", "alive": true}]})",
@@ -267,6 +275,83 @@ TEST_P(FamilyRefusalRun, PrintsCodeAndMessageAndExitsWith2) {
 
 INSTANTIATE_TEST_SUITE_P(Trees, FamilyRefusalRun, testing::ValuesIn(refusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A man's wives alive at his death: Hanafi law divides them as the heirs
+// entered one by one (--wives N) are divided; the Civil Code refuses them,
+// and beside Hanafi law says why instead of giving a figure.
+struct WivesRow {
+    const char* name;
+    const char* tree;
+    std::vector<std::string> entered; // the same heirs as counts
+};
+
+void PrintTo(const WivesRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const WivesRow wivesRows[] = {
+    {"TwoWivesAndASon",
+     R"({"sex": "male", "spouse": [true, true], "children": [{"alive": true, "sex": "male"}]})",
+     {"--wives", "2", "--sons", "1"}},
+    {"ThreeWivesTheMotherAndASister",
+     R"({"sex": "male", "spouse": [{"id": "A"}, {"alive": false}, {"id": "B"}, {"id": "C"}],
+         "mother": {"alive": true}, "siblings": [{"alive": true, "sex": "female"}]})",
+     {"--wives", "3", "--mother", "1", "--full-sisters", "1"}},
+    {"FourWivesAndAnEstate",
+     R"({"sex": "male", "spouse": [true, true, true, true],
+         "children": [{"alive": true, "sex": "female"}, {"alive": true, "sex": "female"}]})",
+     {"--wives", "4", "--daughters", "2"}},
+};
+
+class FamilyWivesRun : public testing::TestWithParam<WivesRow> {};
+
+TEST_P(FamilyWivesRun, DividesThemByHanafiLawAndSaysWhyTheCodeCannot) {
+    const WivesRow& row = GetParam();
+    std::vector<std::string> entered = row.entered;
+    entered.insert(entered.end(), {"--estate", "96000", "--json"});
+    const ProgramRun counts = runCli(entered);
+    ASSERT_EQ(counts.exitCode, 0) << counts.err;
+
+    const ProgramRun hanafi =
+        runCli({"--family", "-", "--law", "hanafi", "--estate", "96000", "--json"}, row.tree);
+    ASSERT_EQ(hanafi.exitCode, 0) << hanafi.err;
+    Json alone = Json::parse(hanafi.out);
+    EXPECT_EQ(alone["familyNotes"], Json::array());
+    alone.erase("familyNotes");
+    EXPECT_EQ(alone, Json::parse(counts.out));
+
+    const ProgramRun both =
+        runCli({"--family", "-", "--law", "both", "--estate", "96000", "--json"}, row.tree);
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    const Json result = Json::parse(both.out);
+    EXPECT_EQ(result["hanafi"], Json::parse(hanafi.out));
+    EXPECT_EQ(result["statutory"]["code"], "TWO_SPOUSES");
+    EXPECT_FALSE(result.contains("compare"));
+
+    const ProgramRun code = runCli({"--family", "-", "--json"}, row.tree);
+    EXPECT_EQ(code.exitCode, 2);
+    EXPECT_EQ(Json::parse(code.out), result["statutory"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, FamilyWivesRun, testing::ValuesIn(wivesRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FamilyCommand, PrintsTheHanafiDivisionOfTwoWivesAndTheCodesReason) {
+    const ProgramRun run = runCli(
+        {"--family", "-", "--law", "both"},
+        R"({"sex": "male", "spouse": [true, true], "children": [{"alive": true, "sex": "male"}]})");
+    EXPECT_EQ(run.out, "=== Hanefî hukuku ===\n"
+                       "2  tane  ZEVCE  -  herbiri  1/16\n"
+                       "ASABELER\n"
+                       "1  tane  OGLU              14/16\n"
+                       "\n"
+                       "=== Türk Medeni Kanunu ===\n"
+                       "Medeni Kanun sağ kalan tek eş tanır: önceki evlilik sürerken yapılan "
+                       "evlilik batıldır ve butlanını her ilgili isteyebilir (TMK 145/1, 147); sağ "
+                       "kalan birden fazla eşle Medeni Kanuna göre paylaştırma yapılamaz.\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
+}
 
 TEST(FamilyCommand, RefusesHeirCountsBesideATree) {
     const ProgramRun run = runCli({"--family", "-", "--sons", "1"}, "{}");

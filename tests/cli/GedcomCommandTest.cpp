@@ -157,6 +157,57 @@ TEST(GedcomCommand, DividesBesideAChildWithNoSexWhoCannotInherit) {
     EXPECT_EQ(Json::parse(divided.out)["outcome"], "both");
 }
 
+// Two FAM records with wives alive: the tree holds both, Hanafi law
+// divides them as --wives 2 does, and the Civil Code's side says why it
+// cannot; a woman's two husbands alive are refused under both laws.
+TEST(GedcomCommand, DividesAMansTwoWivesByHanafiLaw) {
+    const std::string wives = std::string(HARZEL_GEDCOM_DATA) + "/wives.ged";
+    const ProgramRun tree = runCli({"--gedcom", wives, "--deceased", "@D@"});
+    ASSERT_EQ(tree.exitCode, 0) << tree.err;
+    std::vector<std::string> alive;
+    const Json placed = Json::parse(tree.out);
+    for (const Json& spouse : placed["spouse"]) {
+        if (spouse["alive"] == true) {
+            alive.push_back(spouse["id"]);
+        }
+    }
+    EXPECT_EQ(alive, (std::vector<std::string>{"@W1@", "@W2@"}));
+
+    const ProgramRun both = runCli({"--family", "-", "--law", "both", "--json"}, tree.out);
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    const Json result = Json::parse(both.out);
+    const ProgramRun entered =
+        runCli({"--wives", "2", "--sons", "1", "--daughters", "1", "--json"});
+    ASSERT_EQ(entered.exitCode, 0) << entered.err;
+    Json hanafi = result["hanafi"];
+    hanafi.erase("familyNotes");
+    EXPECT_EQ(hanafi, Json::parse(entered.out));
+    EXPECT_EQ(result["hanafi"]["sharers"][0],
+              Json::parse(R"({"label":"ZEVCE","count":2,"share":3,"percent":"6.25"})"));
+    EXPECT_EQ(
+        result["statutory"],
+        Json::parse(R"({"outcome":"error","code":"TWO_SPOUSES","message":"Medeni Kanun )"
+                    R"(sağ kalan tek eş tanır: önceki evlilik sürerken yapılan evlilik )"
+                    R"(batıldır ve butlanını her ilgili isteyebilir (TMK 145/1, 147); sağ )"
+                    R"(kalan birden fazla eşle Medeni Kanuna göre paylaştırma yapılamaz."})"));
+    EXPECT_FALSE(result.contains("compare"));
+
+    const ProgramRun code = runCli({"--family", "-", "--json"}, tree.out);
+    EXPECT_EQ(code.exitCode, 2);
+    EXPECT_EQ(Json::parse(code.out)["code"], "TWO_SPOUSES");
+
+    const ProgramRun hers = runCli({"--gedcom", wives, "--deceased", "@E@"});
+    ASSERT_EQ(hers.exitCode, 0) << hers.err;
+    for (const char* law : {"hanafi", "both", "medeni"}) {
+        SCOPED_TRACE(law);
+        const ProgramRun refused = runCli({"--family", "-", "--law", law}, hers.out);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.err, "Mirasbırakan, Veli Tan (spouse[0]), Kerem Can (spouse[1]): Bir "
+                               "kadının sağ iki eşi olamaz; önceki evlilik sürerken yapılan "
+                               "evlilik batıldır (TMK 130, 145/1).\n");
+    }
+}
+
 TEST(GedcomCommand, RefusesAsJsonToo) {
     const ProgramRun run = runCli({"--gedcom", "-", "--json"}, "0 HEAD\nCHAR UTF-8\n");
     EXPECT_EQ(run.out, "{\"outcome\":\"error\",\"message\":\"GEDCOM dosyasının 2. satırı: satır "

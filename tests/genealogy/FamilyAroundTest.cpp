@@ -572,5 +572,24 @@ TEST(FamilyAround, KeepsASexlessSpouseWhoIsAlsoAChild) {
     EXPECT_TRUE(unplacedRows(*placed).empty());
 }
 
+// A man's FAM records with wives alive at his death place every one of
+// them; one who died before him stays as his spouse who died, a divorced
+// one is left out with why. A woman's two husbands are placed as the file
+// has them: the division refuses them.
+TEST(FamilyAround, PlacesEachWifeOfHisFamilies) {
+    const Gedcom gedcom = readDataFile("wives.ged");
+    const GedcomResult<PlacedFamily> man = familyAround(gedcom, "@D@");
+    ASSERT_FALSE(man.refused()) << man.fault().message;
+    EXPECT_EQ(outline(man->tree.spouses), "@W1@+,@W2@+,@W3@-");
+    EXPECT_EQ(outline(man->tree.children), "@S@+,@K@+");
+    const std::vector<std::string> unplaced = unplacedRows(*man);
+    ASSERT_FALSE(unplaced.empty());
+    EXPECT_EQ(unplaced.front(), "@W4@: Mirasbırakandan boşanmış eş (DIV)");
+
+    const GedcomResult<PlacedFamily> woman = familyAround(gedcom, "@E@");
+    ASSERT_FALSE(woman.refused()) << woman.fault().message;
+    EXPECT_EQ(outline(woman->tree.spouses), "@H1@+,@H2@+");
+}
+
 } // namespace
 } // namespace harzel::genealogy::test

@@ -24,10 +24,11 @@ std::string fixture(const std::string& name) {
 std::string described(const Gedcom& gedcom) {
     std::string text;
     for (const GedcomPerson& person : gedcom.persons) {
-        text +=
-            person.xref + " " + person.name + " " + std::to_string(static_cast<int>(person.sex)) +
-            " b:" + (person.birth && person.birth->date ? person.birth->date->text : "") +
-            " d:" + (person.death && person.death->date ? person.death->date->text : "") + " c:";
+        text += person.xref + " " + person.name + " " +
+                std::to_string(static_cast<int>(person.sex)) +
+                " b:" + (person.birth() && person.birth()->date ? person.birth()->date->text : "") +
+                " d:" + (person.death() && person.death()->date ? person.death()->date->text : "") +
+                " c:";
         for (const ChildLink& link : person.childOf) {
             text += link.family;
         }

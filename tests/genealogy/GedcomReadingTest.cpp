@@ -244,20 +244,59 @@ TEST(GedcomRecords, ReadNamesSexesEventsAndContinuedText) {
     const GedcomPerson& first = read->persons[0];
     EXPECT_EQ(first.name, "Mehmet Ali Yılmaz Jr.");
     EXPECT_EQ(first.sex, statute::Sex::male);
-    ASSERT_TRUE(first.birth && first.birth->date);
-    EXPECT_EQ(first.birth->date->text, "ABT 1950");
-    ASSERT_TRUE(first.death);
-    EXPECT_FALSE(first.death->date); // "DEAT Y": dead, date unknown
+    ASSERT_TRUE(first.birth() && first.birth()->date);
+    EXPECT_EQ(first.birth()->date->text, "ABT 1950");
+    ASSERT_TRUE(first.death());
+    EXPECT_FALSE(first.death()->date); // "DEAT Y": dead, date unknown
     EXPECT_EQ(first.line, 3u);
     const GedcomPerson& second = read->persons[1];
     EXPECT_EQ(second.name, "Elif Öz");
     EXPECT_EQ(second.sex, statute::Sex::unknown);
-    EXPECT_TRUE(second.death && !second.death->date);
+    EXPECT_TRUE(second.death() && !second.death()->date);
     const GedcomPerson& third = read->persons[2];
     EXPECT_EQ(third.name, "");
-    ASSERT_TRUE(third.death && third.death->date);
-    EXPECT_EQ(third.death->date->text, "3 MAR 2021"); // the first DEAT
-    EXPECT_FALSE(third.birth);
+    ASSERT_TRUE(third.death() && third.death()->date);
+    EXPECT_EQ(third.death()->date->text, "3 MAR 2021"); // the first DEAT
+    EXPECT_FALSE(third.birth());
+}
+
+// The events' dates are kept as written and read when asked for: each
+// stays his own whichever the file writes first, with or without a date.
+TEST(GedcomRecords, KeepEachEventsDateWhicheverComesFirst) {
+    const GedcomResult<Gedcom> read = readGedcom(head + R"(0 @I1@ INDI
+1 DEAT
+2 DATE BET 1899 AND 1905
+1 BIRT
+2 DATE 18.11.1840
+0 @I2@ INDI
+1 DEAT
+2 DATE 3 MAR 2021
+1 BIRT
+0 @I3@ INDI
+1 BIRT
+2 DATE
+0 TRLR
+)");
+    ASSERT_FALSE(read.refused()) << read.fault().message;
+    ASSERT_EQ(read->persons.size(), 3u);
+    const GedcomPerson& first = read->persons[0];
+    ASSERT_TRUE(first.birth() && first.birth()->date && first.death() && first.death()->date);
+    EXPECT_EQ(first.birth()->date->text, "18.11.1840");
+    EXPECT_TRUE(first.birth()->date->numeric);
+    EXPECT_EQ(first.birth()->date->year, 1840);
+    EXPECT_EQ(first.death()->date->text, "BET 1899 AND 1905");
+    EXPECT_TRUE(first.death()->date->approximate);
+    const GedcomPerson& second = read->persons[1];
+    ASSERT_TRUE(second.birth() && second.death() && second.death()->date);
+    EXPECT_FALSE(second.birth()->date);
+    EXPECT_EQ(second.death()->date->text, "3 MAR 2021");
+    EXPECT_TRUE(second.death()->date->exact());
+    const GedcomPerson& third = read->persons[2];
+    ASSERT_TRUE(third.birth() && third.birth()->date); // a DATE line with nothing on it
+    EXPECT_EQ(third.birth()->date->text, "");
+    EXPECT_FALSE(third.dead());
+    ASSERT_EQ(read->warnings.size(), 1u);
+    EXPECT_EQ(read->warnings[0].line, 7u);
 }
 
 // Each side of a link is enough: programs write both, but not always.

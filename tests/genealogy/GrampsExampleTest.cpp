@@ -56,8 +56,8 @@ TEST_F(GrampsExample, ReadsEveryPersonAndFamily) {
     EXPECT_EQ(gedcom_->families.size(), 23u);
     const GedcomPerson& martin = *gedcom_->person("@I0022@");
     EXPECT_EQ(martin.name, "Martin Smith");
-    ASSERT_TRUE(martin.death && martin.death->date);
-    EXPECT_EQ(martin.death->date->text, "BET 1899 AND 1905");
+    ASSERT_TRUE(martin.death() && martin.death()->date);
+    EXPECT_EQ(martin.death()->date->text, "BET 1899 AND 1905");
     const GedcomPerson& gustaf = *gedcom_->person("@I0024@");
     EXPECT_EQ(gustaf.name, "Gustaf Smith Sr.");
 }

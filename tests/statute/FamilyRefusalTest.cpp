@@ -24,8 +24,42 @@ void PrintTo(const RefusalCase& row, std::ostream* out) {
 const RefusalCase refusals[] = {
     {"R01_TwoSurvivingSpouses",
      R"({"spouse": [true, true], "children": [{"id": "C", "alive": true}]})", "TWO_SPOUSES",
-     "Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır "
-     "(TMK 130, 145/1)"},
+     "Medeni Kanun sağ kalan tek eş tanır: önceki evlilik sürerken yapılan evlilik batıldır ve "
+     "butlanını her ilgili isteyebilir (TMK 145/1, 147); sağ kalan birden fazla eşle Medeni "
+     "Kanuna göre paylaştırma yapılamaz"},
+    {"FourWivesAndOneUnworthy",
+     R"({"sex": "male", "spouse": [true, true, true, {"alive": true, "status": "unworthy"},
+         {"alive": false}]})",
+     "TWO_SPOUSES",
+     "Medeni Kanun sağ kalan tek eş tanır: önceki evlilik sürerken yapılan evlilik batıldır ve "
+     "butlanını her ilgili isteyebilir (TMK 145/1, 147); sağ kalan birden fazla eşle Medeni "
+     "Kanuna göre paylaştırma yapılamaz"},
+    {"FiveWives",
+     R"({"sex": "male", "spouse": [{"name": "Ayşe"}, true, {"alive": false}, true,
+         {"id": "W4", "name": "Emine"}, {"sex": "female"}]})",
+     "TOO_MANY_WIVES",
+     "Ayşe (spouse[0]), spouse[1], spouse[3], Emine (spouse[4]), spouse[5]: Bir erkeğin sağ "
+     "kalan dörtten fazla eşi olamaz; dört evlilik sürerken yapılan evlilik iki hukukta da "
+     "batıldır (Nisâ 4/3; TMK 145/1)"},
+    {"OneWifeEnteredTwice",
+     R"({"sex": "male", "spouse": [{"id": "W", "name": "Ayşe"}, {"id": "W", "name": "Ayşe"}]})",
+     "PARTNER_TWICE", "Ayşe (spouse[1]) bir evlilikte iki kez eş olarak girilmiş"},
+    {"AWomansTwoHusbands",
+     R"({"sex": "female", "spouse": [{"name": "Ali"}, {"alive": false}, {"name": "Veli"}]})",
+     "TWO_HUSBANDS",
+     "Mirasbırakan, Ali (spouse[0]), Veli (spouse[2]): Bir kadının sağ iki eşi olamaz; önceki "
+     "evlilik sürerken yapılan evlilik batıldır (TMK 130, 145/1)"},
+    {"TwoHusbandsByTheirSex",
+     R"({"spouse": [{"sex": "male"}, {"sex": "female"}, {"sex": "male", "name": "Can"}]})",
+     "TWO_HUSBANDS",
+     "Mirasbırakan, spouse[0], Can (spouse[2]): Bir kadının sağ iki eşi olamaz; önceki "
+     "evlilik sürerken yapılan evlilik batıldır (TMK 130, 145/1)"},
+    {"AWidowsTwoHusbandsAtHerLaterDeath",
+     R"({"deathDate": "2020-01-01", "sex": "male", "spouse": {"name": "Ece", "laterDeath":
+         {"deathDate": "2021-01-01", "spouse": [true, true]}}})",
+     "TWO_HUSBANDS",
+     "spouse, spouse.laterDeath.spouse[0], spouse.laterDeath.spouse[1]: Bir kadının sağ iki "
+     "eşi olamaz; önceki evlilik sürerken yapılan evlilik batıldır (TMK 130, 145/1)"},
     {"R02_DeathBefore1926WithoutTheKindOfProperty",
      R"({"deathDate": "1920-08-17", "children": [{"id": "C", "alive": true}]})", "PROPERTY_KIND",
      "Ölüm 4.10.1926'dan önce: taşınmazın eski (1926 öncesi) tapu kaydında arazi (mîrî), vakıf "
@@ -109,10 +143,10 @@ const RefusalCase refusals[] = {
      "'x' tanınmayan bir alan"},
     {"DateBeforeSpouses", R"({"spouse": [true, true], "deathDate": "1990-13-01"})", "BAD_DATE",
      "Ölüm tarihi '1990-13-01' takvimde olmayan bir gün"},
-    {"SpousesBeforeChildren", R"({"children": [{}], "spouse": [true, {"alive": true}]})",
-     "TWO_SPOUSES",
-     "Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır "
-     "(TMK 130, 145/1)"},
+    {"SpousesBeforeChildren",
+     R"({"sex": "female", "children": [{}], "spouse": [true, {"alive": true}]})", "TWO_HUSBANDS",
+     "Mirasbırakan, spouse[0], spouse[1]: Bir kadının sağ iki eşi olamaz; önceki evlilik "
+     "sürerken yapılan evlilik batıldır (TMK 130, 145/1)"},
     {"AliveBeforeStatus", R"({"children": [{"status": "renounced"}]})", "ALIVE",
      "children[0]: Her kişinin ölüm anında sağ olup olmadığı girilmelidir"},
     {"ChildrenBeforeFather", R"({"father": {"alive": 1}, "children": [{"alive": true, "x": 1}]})",

@@ -50,6 +50,10 @@ std::string kinText(const HanafiFamily& family) {
 }
 
 const CountCase cases[] = {
+    {"ThreeWivesOneDeadAndAnUnworthyOne",
+     R"({"sex": "male", "spouse": [true, {"alive": false}, {"id": "W"},
+         {"alive": true, "status": "unworthy"}], "children": [{"alive": true, "sex": "male"}]})",
+     "sons=1 wives=2", "", ""},
     {"PredeceasedSonsChildren",
      R"({"sex": "male", "spouse": true, "children": [{"alive": false, "sex": "male", "children": [
          {"alive": true, "sex": "male"}, {"alive": true, "sex": "female"}]},
@@ -86,6 +90,11 @@ const CountCase cases[] = {
 
 class FamilyToHanafiTest : public testing::TestWithParam<CountCase> {};
 
+std::string countOf(const FamilyTree& tree) {
+    const Refusable<HanafiFamily> family = familyToHanafi(tree);
+    return family ? entriesText(*family) : family.refusal().message;
+}
+
 TEST_P(FamilyToHanafiTest, CountsEachLivingPerson) {
     const CountCase& c = GetParam();
     const Refusable<HanafiFamily> family = familyToHanafi(treeOf(c.tree));
@@ -100,6 +109,22 @@ TEST_P(FamilyToHanafiTest, CountsEachLivingPerson) {
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyToHanafiTest, testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each wife is one person: two wives of a tree made by hand, not by the
+// readers that key each by her place, would fall under one key and be
+// counted as one; they are refused instead.
+TEST(FamilyToHanafi, RefusesTwoWivesUnderOneKey) {
+    FamilyTree tree = treeOf(R"({"sex": "male", "spouse": [true, {"name": "Fatma"}]})");
+    ASSERT_EQ(countOf(tree), "wives=2");
+    for (Spouse& wife : tree.spouses) {
+        wife.oneOfWives = false;
+    }
+    const Refusable<HanafiFamily> family = familyToHanafi(tree);
+    ASSERT_TRUE(family.refused());
+    EXPECT_EQ(family.refusal().code(), "PARTNER_TWICE");
+    EXPECT_EQ(family.refusal().message,
+              "Fatma (spouse[1]) bir evlilikte iki kez eş olarak girilmiş");
+}
 
 TEST(FamilyToHanafi, NotesSayWhoIsLeftOutAndWhy) {
     const Refusable<HanafiFamily> family = familyToHanafi(treeOf(

@@ -19,6 +19,11 @@
 namespace harzel::family {
 namespace {
 
+// The Civil Code's refusal of what Hanafi law still divides: a man's wives.
+bool dividedByHanafiAlone(const statute::FamilyRefusal& refusal) {
+    return refusal.fault == statute::FamilyFault::twoSpouses;
+}
+
 void addNotes(std::vector<std::string>& to, const std::vector<std::string>& notes) {
     to.insert(to.end(), notes.begin(), notes.end());
 }
@@ -121,10 +126,23 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
     if (!deaths) {
         return treeRefusal(deaths.refusal());
     }
-    statute::Refusable<statute::Transmission> transmission = statute::transmitLaterDeaths(
-        tree, comparison.first, statute::NoShare::leaveOut, mulkDivisionOf);
-    if (!transmission) {
-        return treeRefusal(transmission.refusal());
+    std::optional<statute::Transmission> transmission;
+    if (!comparison.statutoryRefusal) {
+        statute::Refusable<statute::Transmission> transmitted =
+            statute::transmitLaterDeaths(tree, comparison.first,
+                                         statute::NoShare::leaveOut, mulkDivisionOf);
+        if (transmitted) {
+            transmission = std::move(transmitted.value());
+        } else if (dividedByHanafiAlone(transmitted.refusal())) {
+            // A later deceased's wives: the Code divides none of it.
+            comparison.statutoryRefusal = transmitted.refusal();
+            comparison.statutory = {};
+            comparison.first = {};
+            comparison.statutoryAmounts.reset();
+            comparison.disposable = Fraction();
+        } else {
+            return treeRefusal(transmitted.refusal());
+        }
     }
     HanafiSide& hanafi = comparison.hanafi;
     Refusable<HanafiSuccession> succession = composeLaterDeaths(
@@ -132,17 +150,23 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
     if (!succession) {
         return succession.refusal();
     }
-    if (const std::optional<statute::LaterDeath> nobody =
-            noHeirUnderEither(*deaths, *transmission, *succession)) {
-        return treeRefusal(statute::familyRefusal(
-            statute::FamilyFault::notHeir, statute::personLabel(nobody->name, nobody->path)));
-    }
-    comparison.statutory = transmission->result;
-    comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
-    for (const statute::PassedEstate& estate : transmission->estates) {
-        comparison.laterDeaths.push_back({estate.death.key, estate.death.name, estate.death.path,
-                                          *estate.death.family->deathDate, estate.passed,
-                                          estate.own});
+    if (transmission) {
+        if (const std::optional<statute::LaterDeath> nobody =
+                noHeirUnderEither(*deaths, *transmission, *succession)) {
+            return treeRefusal(statute::familyRefusal(
+                statute::FamilyFault::notHeir, statute::personLabel(nobody->name, nobody->path)));
+        }
+        comparison.statutory = transmission->result;
+        comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
+        for (const statute::PassedEstate& estate : transmission->estates) {
+            comparison.laterDeaths.push_back({estate.death.key, estate.death.name,
+                                              estate.death.path, *estate.death.family->deathDate,
+                                              estate.passed, estate.own});
+        }
+    } else {
+        // Hanafi law alone: one who takes nothing by it stays out of its
+        // table with a note, and nothing passes by the Code.
+        transmission.emplace();
     }
     hanafi.successiveNotes = succession->notes;
     if (succession->result) {
@@ -188,8 +212,17 @@ bool hasLaterDeaths(const statute::FamilyTree& tree) {
 
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
                                           const std::optional<EstateFigures>& figures) {
+    Refusable<FamilyComparison> both = divideByBothLaws(tree, figures);
+    if (both && both->statutoryRefusal) {
+        return treeRefusal(*both->statutoryRefusal);
+    }
+    return both;
+}
+
+Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
+                                             const std::optional<EstateFigures>& figures) {
     statute::Refusable<PeriodSide> statutory = periodSide(tree);
-    if (!statutory) {
+    if (!statutory && !dividedByHanafiAlone(statutory.refusal())) {
         return treeRefusal(statutory.refusal());
     }
     statute::Refusable<statute::HanafiFamily> family = statute::familyToHanafi(tree);
@@ -205,19 +238,24 @@ Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
     hanafi.family = std::move(family.value());
     hanafi.division = std::move(calculated.calculation->division);
     hanafi.explanation = calculated.calculation->explanation;
-    hanafi.family.notes.insert(hanafi.family.notes.begin(), statutory->hanafiNotes.begin(),
-                               statutory->hanafiNotes.end());
-    if (statutory->statutory) {
-        comparison.statutory = std::move(*statutory.value().statutory);
+    if (!statutory) {
+        // The wives Hanafi law divides: the Code's reason stands in its place.
+        comparison.statutoryRefusal = statutory.refusal();
     } else {
-        comparison.statutory = mulkDivision(hanafi, treePersons(tree));
-        comparison.statutory.court = statute::courtNote(tree);
+        hanafi.family.notes.insert(hanafi.family.notes.begin(), statutory->hanafiNotes.begin(),
+                                   statutory->hanafiNotes.end());
+        if (statutory->statutory) {
+            comparison.statutory = std::move(*statutory.value().statutory);
+        } else {
+            comparison.statutory = mulkDivision(hanafi, treePersons(tree));
+            comparison.statutory.court = statute::courtNote(tree);
+        }
+        comparison.statutory.notes.insert(comparison.statutory.notes.begin(),
+                                          statutory->notes.begin(), statutory->notes.end());
+        comparison.first = comparison.statutory;
+        comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
+        comparison.disposable = comparison.statutory.disposable;
     }
-    comparison.statutory.notes.insert(comparison.statutory.notes.begin(), statutory->notes.begin(),
-                                      statutory->notes.end());
-    comparison.first = comparison.statutory;
-    comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
-    comparison.disposable = comparison.statutory.disposable;
     if (figures) {
         hanafi.amounts = settleDivision(*figures, hanafi.division);
         hanafi.deductionsGiven = figures->funeral > 0 || figures->debts > 0 || figures->bequest > 0;

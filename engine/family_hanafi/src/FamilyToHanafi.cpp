@@ -495,7 +495,20 @@ Refusable<HanafiFamily> Counter::count() {
             return std::move(*fault_);
         }
     }
-    if (const Spouse* spouse = survivingSpouse(tree_)) {
+    // A husband, or each of a man's one to four wives: the wives share the
+    // fourth or the eighth (Nisâ 4/12). Each wife is one person of her own:
+    // two under one key (a tree not read by the readers, which key each by
+    // her place) would be counted as one, and are refused instead.
+    const std::vector<const Spouse*> living = survivingSpouses(tree_);
+    for (std::size_t i = 1; i < living.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (living[i]->key() == living[j]->key()) {
+                return familyRefusal(FamilyFault::partnerTwice,
+                                     personLabel(living[i]->name, living[i]->path));
+            }
+        }
+    }
+    for (const Spouse* spouse : living) {
         Person asPerson;
         asPerson.alive = true;
         asPerson.name = spouse->name;

@@ -15,7 +15,7 @@ std::vector<std::size_t> deceasedOrder(const Gedcom& gedcom) {
     order.reserve(gedcom.persons.size());
     for (const bool dead : {true, false}) {
         for (std::size_t i = 0; i < gedcom.persons.size(); ++i) {
-            if (gedcom.persons[i].death.has_value() == dead) {
+            if (gedcom.persons[i].dead() == dead) {
                 order.push_back(i);
             }
         }
@@ -24,8 +24,8 @@ std::vector<std::size_t> deceasedOrder(const Gedcom& gedcom) {
 }
 
 DeceasedCandidate deceasedCandidate(const GedcomPerson& person) {
-    return {person.xref, person.name, dateText(person.birth), dateText(person.death),
-            person.death.has_value()};
+    return {person.xref, person.name, dateText(person.birth()), dateText(person.death()),
+            person.dead()};
 }
 
 std::vector<DeceasedCandidate> deceasedCandidates(const Gedcom& gedcom) {

@@ -38,6 +38,12 @@ std::string shownName(const GedcomPerson& person) {
     return person.name.empty() ? person.xref : person.name;
 }
 
+// The date of his birth, where the file gives one.
+std::optional<GedcomDate> birthDate(const GedcomPerson& person) {
+    std::optional<GedcomEvent> birth = person.birth();
+    return birth ? std::move(birth->date) : std::nullopt;
+}
+
 // The persons among whom the deceased's parents' children (or his
 // grandparents') are sorted: the partners of a parent's families.
 struct Parents {
@@ -89,11 +95,12 @@ public:
 
 private:
     void readDeathDate() {
-        if (!deceased_.death) {
+        const std::optional<GedcomEvent> death = deceased_.death();
+        if (!death) {
             note(deceased_, texts::deceasedAlive);
             return;
         }
-        deathDate_ = deceased_.death->date;
+        deathDate_ = death->date;
         if (deathDate_ && deathDate_->exact()) {
             result_.tree.deathDate =
                 statute::DeathDate{deathDate_->year, deathDate_->month, deathDate_->day};
@@ -119,14 +126,15 @@ private:
     // A death the file does not date, or whose order is not known, counts as
     // before (TMK 28: the heir must be shown to have survived).
     bool aliveAtDeath(const GedcomPerson& person) {
-        if (!person.death) {
+        const std::optional<GedcomEvent> death = person.death();
+        if (!death) {
             return !probablyDead(person);
         }
-        if (!person.death->date) {
+        if (!death->date) {
             note(person, texts::deathUndated);
             return false;
         }
-        const GedcomDate& died = *person.death->date;
+        const GedcomDate& died = *death->date;
         if (deathDate_ && surelyAfter(died, *deathDate_)) {
             note(person, texts::laterDeath);
             return true;
@@ -146,17 +154,20 @@ private:
         if (!deathDate_) {
             return false;
         }
-        if (person.birth && person.birth->date &&
-            surelyYearsBefore(*person.birth->date, *deathDate_, longestLife)) {
-            note(person, filled(texts::probablyDead, person.birth->date->text));
+        if (const std::optional<GedcomDate> born = birthDate(person);
+            born && surelyYearsBefore(*born, *deathDate_, longestLife)) {
+            note(person, filled(texts::probablyDead, born->text));
             return true;
         }
         for (const Role role : {Role::father, Role::mother}) {
             const GedcomPerson* parent = birthParent(gedcom_, person, role).person;
-            if (parent != nullptr && parent->birth && parent->birth->date &&
-                surelyYearsBefore(*parent->birth->date, *deathDate_, longestLifeOfAChild)) {
+            if (parent == nullptr) {
+                continue;
+            }
+            if (const std::optional<GedcomDate> born = birthDate(*parent);
+                born && surelyYearsBefore(*born, *deathDate_, longestLifeOfAChild)) {
                 note(person, filled(texts::probablyDeadByParent,
-                                    shownName(*parent) + " (" + parent->birth->date->text + ")"));
+                                    shownName(*parent) + " (" + born->text + ")"));
                 return true;
             }
         }
@@ -211,8 +222,8 @@ private:
         entry.name = person.name;
         entry.sex = person.sex;
         entry.adopted = pedigree == Pedigree::adopted;
-        if (deathDate_ && person.birth && person.birth->date) {
-            const GedcomDate& born = *person.birth->date;
+        if (const std::optional<GedcomDate> date = birthDate(person); deathDate_ && date) {
+            const GedcomDate& born = *date;
             if (surelyAfter(born, *deathDate_)) {
                 note(person, filled(texts::bornSoonAfter, born.text));
             } else if ((born.earliest || born.latest) &&
@@ -298,11 +309,11 @@ private:
             remember(person.xref, texts::stillborn);
             return true;
         }
-        if (!deathDate_ || !person.birth || !person.birth->date ||
-            !surelyAfter(*person.birth->date, *deathDate_, longestPregnancy)) {
+        const std::optional<GedcomDate> born = birthDate(person);
+        if (!deathDate_ || !born || !surelyAfter(*born, *deathDate_, longestPregnancy)) {
             return false;
         }
-        remember(person.xref, filled(texts::bornLongAfter, person.birth->date->text));
+        remember(person.xref, filled(texts::bornLongAfter, born->text));
         return true;
     }
 

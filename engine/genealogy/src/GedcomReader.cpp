@@ -100,17 +100,20 @@ public:
     }
 
 private:
-    GedcomEvent event(const GedcomLine& line) const {
-        GedcomEvent result;
-        if (const GedcomLine* date = lines_.child(line, "DATE")) {
-            result.date = parseGedcomDate(trimmed(date->value));
-            if (result.date->numeric) {
-                warnings_.push_back(gedcomWarning(
-                    date->number, "tarih '" + result.date->text +
-                                      "' GEDCOM'un yazdığı gibi değil; gün.ay.yıl olarak okundu"));
-            }
+    // The DATE line's value, none when the event has none; a date written
+    // as GEDCOM does not write dates is read, and the user told.
+    std::optional<std::string_view> eventDate(const GedcomLine& line) const {
+        const GedcomLine* date = lines_.child(line, "DATE");
+        if (date == nullptr) {
+            return std::nullopt;
         }
-        return result;
+        const std::string_view text = trimmed(date->value);
+        if (parseGedcomDate(text).numeric) {
+            warnings_.push_back(gedcomWarning(
+                date->number, "tarih '" + std::string(text) +
+                                  "' GEDCOM'un yazdığı gibi değil; gün.ay.yıl olarak okundu"));
+        }
+        return text;
     }
 
     GedcomPerson person(const GedcomLine& record) const {
@@ -127,10 +130,10 @@ private:
                 }
             } else if (line.tag == "SEX") {
                 result.sex = sexOf(line.value);
-            } else if (line.tag == "BIRT" && !result.birth) {
-                result.birth = event(line);
-            } else if (line.tag == "DEAT" && !result.death) {
-                result.death = event(line);
+            } else if (line.tag == "BIRT" && !result.born()) {
+                result.setBirth(eventDate(line));
+            } else if (line.tag == "DEAT" && !result.dead()) {
+                result.setDeath(eventDate(line));
                 const GedcomLine* age = lines_.child(line, "AGE");
                 result.stillborn = age != nullptr && upper(trimmed(age->value)) == "STILLBORN";
             } else if (line.tag == "FAMC" && !value.empty()) {
@@ -223,6 +226,32 @@ private:
 };
 
 } // namespace
+
+void GedcomPerson::setBirth(std::optional<std::string_view> dateText) {
+    dates_.insert(0, dateText.value_or(std::string_view()));
+    birthLength_ = static_cast<std::uint32_t>(dateText ? dateText->size() : 0);
+    events_ |= hasBirth | (dateText ? birthDated : 0);
+}
+
+void GedcomPerson::setDeath(std::optional<std::string_view> dateText) {
+    dates_.resize(birthLength_);
+    dates_ += dateText.value_or(std::string_view());
+    events_ |= hasDeath | (dateText ? deathDated : 0);
+}
+
+std::optional<GedcomEvent> GedcomPerson::event(int which) const {
+    const bool birth = which == 0;
+    if ((events_ & (birth ? hasBirth : hasDeath)) == 0) {
+        return std::nullopt;
+    }
+    GedcomEvent event;
+    if ((events_ & (birth ? birthDated : deathDated)) != 0) {
+        const std::string_view text(dates_);
+        event.date =
+            parseGedcomDate(birth ? text.substr(0, birthLength_) : text.substr(birthLength_));
+    }
+    return event;
+}
 
 const GedcomPerson* Gedcom::person(std::string_view xref) const {
     const std::size_t at = positionOf(persons, personOrder, xref);

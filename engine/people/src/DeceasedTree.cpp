@@ -223,9 +223,8 @@ void Deriver::spouses(FamilyTree& tree) {
                                                       : "spouse[" + std::to_string(i) + "]");
         tree.spouses.push_back(std::move(spouse));
     }
-    if (std::count_if(tree.spouses.begin(), tree.spouses.end(),
-                      [](const Spouse& s) { return s.alive; }) > 1) {
-        refuse(familyRefusal(FamilyFault::twoSpouses));
+    if (std::optional<FamilyRefusal> refusal = checkLivingSpouses(tree, label(deceased_), true)) {
+        refuse(std::move(*refusal));
     }
 }
 

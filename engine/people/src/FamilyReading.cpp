@@ -31,6 +31,10 @@ constexpr std::array<std::string_view, 6> grandparentKeys = {
     "paternalGrandfather", "paternalGrandmother", "paternalChildren",
     "maternalGrandfather", "maternalGrandmother", "maternalChildren"};
 
+constexpr std::string_view laterDeathKey = "laterDeath";
+// Hanafi law lets a man have four wives at once (Nisâ 4/3).
+constexpr std::size_t mostWives = 4;
+
 const TreeValue* member(const TreeValue& object, std::string_view key) {
     for (const TreeMember& m : object.members) {
         if (m.key == key) {
@@ -405,10 +409,13 @@ bool Reader::spouses(const TreeValue* value) {
     } else {
         return badInput(at("spouse"), "true, false, bir nesne ya da bir liste olmalıdır");
     }
-    const auto alive = std::count_if(tree_.spouses.begin(), tree_.spouses.end(),
-                                     [](const Spouse& s) { return s.alive; });
-    if (alive > 1) {
-        return refuse(FamilyFault::twoSpouses);
+    // The deceased of a later death is named by his place.
+    const std::string deceased =
+        place_.path.empty() ? std::string("Mirasbırakan")
+                            : place_.path.substr(0, place_.path.size() - laterDeathKey.size() - 1);
+    if (std::optional<FamilyRefusal> refusal = checkLivingSpouses(tree_, deceased)) {
+        fault_ = std::move(refusal);
+        return false;
     }
     return true;
 }
@@ -567,6 +574,61 @@ Refusable<FamilyTree> readFamilyTree(const TreeValue& value) {
     return Reader().read(value);
 }
 
+std::optional<FamilyRefusal> checkLivingSpouses(FamilyTree& tree, std::string_view deceased,
+                                                bool byId) {
+    std::vector<Spouse*> alive;
+    std::vector<Spouse*> husbands;
+    for (Spouse& spouse : tree.spouses) {
+        if (spouse.alive) {
+            alive.push_back(&spouse);
+            if (spouse.sex == Sex::male) {
+                husbands.push_back(&spouse);
+            }
+        }
+    }
+    if (alive.size() < 2) {
+        return std::nullopt;
+    }
+    const auto named = [byId](const std::vector<Spouse*>& spouses) {
+        std::string names;
+        for (const Spouse* spouse : spouses) {
+            names += (names.empty() ? "" : ", ") +
+                     personLabel(spouse->name, byId ? spouse->id : spouse->path);
+        }
+        return names;
+    };
+    if (tree.sex == Sex::female || husbands.size() > 1) {
+        return familyRefusal(FamilyFault::twoHusbands,
+                             std::string(deceased) + ", " +
+                                 named(tree.sex == Sex::female ? alive : husbands));
+    }
+    if (alive.size() > mostWives) {
+        return familyRefusal(FamilyFault::tooManyWives, named(alive));
+    }
+    // One wife entered twice is one wife, not two.
+    for (std::size_t i = 1; i < alive.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!alive[i]->id.empty() && alive[i]->id == alive[j]->id) {
+                return familyRefusal(FamilyFault::partnerTwice, named({alive[i]}));
+            }
+        }
+    }
+    for (Spouse* wife : alive) {
+        wife->oneOfWives = true;
+    }
+    return std::nullopt;
+}
+
+std::vector<const Spouse*> survivingSpouses(const FamilyTree& tree) {
+    std::vector<const Spouse*> alive;
+    for (const Spouse& spouse : tree.spouses) {
+        if (spouse.alive) {
+            alive.push_back(&spouse);
+        }
+    }
+    return alive;
+}
+
 const Spouse* survivingSpouse(const FamilyTree& tree) {
     for (const Spouse& spouse : tree.spouses) {
         if (spouse.alive) {
@@ -579,6 +641,9 @@ const Spouse* survivingSpouse(const FamilyTree& tree) {
 std::string Spouse::key() const {
     if (!id.empty()) {
         return id;
+    }
+    if (oneOfWives) {
+        return path;
     }
     const std::size_t index = path.empty() || path.back() != ']' ? path.npos : path.rfind('[');
     return path.substr(0, index);

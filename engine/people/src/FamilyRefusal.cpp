@@ -13,7 +13,7 @@ struct FaultText {
     std::string_view message;
 };
 
-constexpr std::array<FaultText, 36> faultTexts = {{
+constexpr std::array<FaultText, 37> faultTexts = {{
     {FamilyFault::badInput, "BAD_INPUT", "Geçersiz giriş: %s"},
     {FamilyFault::unknownField, "UNKNOWN_FIELD", "'%s' tanınmayan bir alan"},
     {FamilyFault::badDate, "BAD_DATE", "%s"},
@@ -21,8 +21,9 @@ constexpr std::array<FaultText, 36> faultTexts = {{
      "1.1.2002'den önceki ölümlere 743 sayılı eski Medeni Kanun uygulanır; bu program onu "
      "hesaplamaz"},
     {FamilyFault::twoSpouses, "TWO_SPOUSES",
-     "Sağ kalan birden fazla eş olamaz; önceki evlilik sürerken yapılan evlilik batıldır "
-     "(TMK 130, 145/1)"},
+     "Medeni Kanun sağ kalan tek eş tanır: önceki evlilik sürerken yapılan evlilik batıldır ve "
+     "butlanını her ilgili isteyebilir (TMK 145/1, 147); sağ kalan birden fazla eşle Medeni "
+     "Kanuna göre paylaştırma yapılamaz"},
     {FamilyFault::alive, "ALIVE", "%s: Her kişinin ölüm anında sağ olup olmadığı girilmelidir"},
     {FamilyFault::adoptive, "ADOPTIVE",
      "%s: Evlat edinen ve hısımları evlatlığa mirasçı olamaz (TMK 500); kan bağıyla "
@@ -91,6 +92,9 @@ constexpr std::array<FaultText, 36> faultTexts = {{
     {FamilyFault::statusPre1926, "STATUS_PRE1926",
      "%s: 4.10.1926'dan önceki mîrî arazide mirastan yoksunluk ve mirasçılıktan çıkarma bu "
      "programda hesaplanmaz (mîrî arazi vasiyet edilemezdi)"},
+    {FamilyFault::tooManyWives, "TOO_MANY_WIVES",
+     "%s: Bir erkeğin sağ kalan dörtten fazla eşi olamaz; dört evlilik sürerken yapılan evlilik "
+     "iki hukukta da batıldır (Nisâ 4/3; TMK 145/1)"},
 }};
 
 const FaultText& textOf(FamilyFault fault) {

@@ -161,6 +161,14 @@ struct HanafiSide {
 };
 
 struct FamilyComparison {
+    // Why the Civil Code does not divide this family, which Hanafi law
+    // divides: a man's two to four wives alive at his death or at a later
+    // death (TWO_SPOUSES: the Code knows one surviving spouse, TMK 145/1,
+    // 147). Then the Civil Code's figures below are empty and nothing is
+    // compared: persons hold each one's Hanafi part alone, and a front end
+    // shows the Code's side as this reason, never as figures. None when both
+    // laws divide.
+    std::optional<statute::FamilyRefusal> statutoryRefusal;
     // The Civil Code's division of the first estate, after every later death
     // has passed on its share: its heirs are the living persons.
     statute::StatutoryDivision statutory;
@@ -202,7 +210,8 @@ bool hasLaterDeaths(const statute::FamilyTree& tree);
 // Divides the tree read by readFamilyTree by both laws, with amounts when an
 // estate is given, and compares them. Refuses the first fault: the counting
 // into the classes (SEX_MISSING, SEX_CONFLICT), the Civil Code's division
-// (OVERFLOW), a later death that the later families do not allow
+// (OVERFLOW; TWO_SPOUSES, a man's wives, which divideByBothLaws divides by
+// Hanafi law), a later death that the later families do not allow
 // (BAD_INPUT), the Hanafi calculation, the composition of the successive
 // deaths (its code and message, as --successive gives them), a later death
 // of someone who takes nothing of the first estate under either law
@@ -213,5 +222,11 @@ bool hasLaterDeaths(const statute::FamilyTree& tree);
 // later death: both notes say he is left out.
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
                                           const std::optional<EstateFigures>& figures);
+
+// As compareFamily, but a family that Hanafi law divides and the Civil Code
+// cannot (statutoryRefusal) is the Hanafi side with the Code's reason, not a
+// refusal: compareFamily refuses it with that reason.
+Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
+                                             const std::optional<EstateFigures>& figures);
 
 } // namespace harzel::family

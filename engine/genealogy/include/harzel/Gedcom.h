@@ -29,21 +29,41 @@ struct ChildLink {
     Pedigree mother = Pedigree::birth;
 };
 
-// BIRT or DEAT: present, with or without a date.
+// BIRT or DEAT as read: present, with or without a date.
 struct GedcomEvent {
     std::optional<GedcomDate> date;
 };
 
 struct GedcomPerson {
-    std::string xref; // "@I1@"
-    std::string name; // the first NAME, slashes around the surname removed
-    statute::Sex sex = statute::Sex::unknown;
-    std::optional<GedcomEvent> birth;
-    std::optional<GedcomEvent> death;  // "1 DEAT Y" or a DEAT without date: dead, date unknown
-    bool stillborn = false;            // DEAT with "AGE STILLBORN": born dead
+    std::string xref;                  // "@I1@"
+    std::string name;                  // the first NAME, slashes around the surname removed
     std::vector<ChildLink> childOf;    // FAMC, in the file's order
     std::vector<std::string> spouseIn; // FAMS, in the file's order
     std::size_t line = 0;
+    statute::Sex sex = statute::Sex::unknown;
+    bool stillborn = false; // DEAT with "AGE STILLBORN": born dead
+
+    // BIRT and DEAT, their dates read from the text as written each time
+    // they are asked for. "1 DEAT Y" or a DEAT without date: dead, the date
+    // unknown.
+    std::optional<GedcomEvent> birth() const { return event(0); }
+    std::optional<GedcomEvent> death() const { return event(1); }
+    bool born() const { return (events_ & hasBirth) != 0; }
+    bool dead() const { return (events_ & hasDeath) != 0; }
+    // `dateText`: the DATE line's value, none when the event has no DATE.
+    void setBirth(std::optional<std::string_view> dateText);
+    void setDeath(std::optional<std::string_view> dateText);
+
+private:
+    // Kept as the file writes them: two dates read take 180 bytes, their
+    // texts about twenty, and a file of a million persons is read into
+    // little more room than its own.
+    static constexpr unsigned char hasBirth = 1, birthDated = 2, hasDeath = 4, deathDated = 8;
+    std::optional<GedcomEvent> event(int which) const;
+
+    std::string dates_; // the birth's date text, then the death's
+    std::uint32_t birthLength_ = 0;
+    unsigned char events_ = 0;
 };
 
 struct GedcomFamily {

@@ -16,8 +16,21 @@
 #include "harzel/FamilyTree.h"
 #include "harzel/TreeValue.h"
 
+#include <optional>
+#include <string_view>
+
 namespace harzel::statute {
 
 Refusable<FamilyTree> readFamilyTree(const TreeValue& value);
+
+// The spouses alive at the death as either law may have them: one, or a
+// man's two to four wives (Hanafi law divides them; the Civil Code refuses
+// them when it divides, TWO_SPOUSES). Refuses a woman with two husbands
+// alive (TWO_HUSBANDS, naming her, `deceased`, and them) and more than four
+// wives (TOO_MANY_WIVES, naming them); else marks several wives oneOfWives.
+// A spouse is named by his place in the tree, or `byId` by his id, as a
+// family of persons names him.
+std::optional<FamilyRefusal> checkLivingSpouses(FamilyTree& tree, std::string_view deceased,
+                                                bool byId = false);
 
 } // namespace harzel::statute

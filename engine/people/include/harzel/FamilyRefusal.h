@@ -16,6 +16,8 @@ enum class FamilyFault {
     unknownField,
     badDate,
     before2002,
+    // The Civil Code's refusal of more than one spouse alive; the Hanafi
+    // side divides two to four wives.
     twoSpouses,
     alive,
     adoptive,
@@ -53,6 +55,8 @@ enum class FamilyFault {
     adoptionPre1926,
     outOfWedlockPre1926,
     statusPre1926,
+    // More than four wives alive: refused under both laws.
+    tooManyWives,
 };
 
 struct FamilyRefusal {

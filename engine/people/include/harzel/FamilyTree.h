@@ -65,9 +65,14 @@ struct Spouse {
     std::string path;
     int order = 0;
 
+    // One of two to four wives alive, which only Hanafi law divides: each is
+    // keyed by her own place.
+    bool oneOfWives = false;
+
     bool takes() const { return alive && status == HeirStatus::none; }
     // The id, else his place without the index of a list of spouses
-    // ("spouse"): at most one spouse is alive, and only he is ever keyed.
+    // ("spouse"): where one spouse is alive, only he is ever keyed; one of
+    // several wives by her place with its index ("spouse[1]").
     std::string key() const;
 };
 
@@ -93,7 +98,7 @@ struct FamilyTree {
     std::string name;                   // the deceased's, as entered
     std::optional<DeathDate> deathDate; // none: a death under the current law
     Sex sex = Sex::unknown;             // the deceased's
-    std::vector<Spouse> spouses;        // at most one alive
+    std::vector<Spouse> spouses;        // one alive, or a man's two to four wives
     std::vector<Person> children;       // the deceased's, adopted ones marked
     std::optional<Person> father;       // .children: his children by another partner
     std::optional<Person> mother;       // .children: her children by another partner
@@ -112,7 +117,11 @@ struct FamilyTree {
 };
 
 // The spouse alive at the death, if any; he may still not take (status).
+// Of several wives alive, the first.
 const Spouse* survivingSpouse(const FamilyTree& tree);
+
+// Every spouse alive at the death, in the tree's order.
+std::vector<const Spouse*> survivingSpouses(const FamilyTree& tree);
 
 // How the person is named to the user: "Ayşe (children[0])", or the path.
 std::string personLabel(const std::string& name, const std::string& path);

@@ -65,7 +65,8 @@ struct StatutoryDivision {
 };
 
 // Divides a tree read by readFamilyTree by the law of its date of death
-// (today's law without a date); refuses a figure too large to hold exactly
+// (today's law without a date); refuses more than one spouse alive, the
+// wives Hanafi law divides (TWO_SPOUSES), a figure too large to hold exactly
 // (OVERFLOW) and what the law of the date asks and the tree does not say
 // (PROPERTY_KIND, SPOUSE_CHOICE, PATERNITY, ...).
 Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree);
