@@ -5,15 +5,15 @@
 // stops the division with CountsTooLargeError, as the settlement does.
 #pragma once
 
+#include "harzel/CheckedArithmetic.h"
 #include "harzel/Errors.h"
 
 #include <cstdint>
 #include <limits>
-#include <numeric>
 
 namespace harzel::school {
 
-__extension__ using Wide = __int128;
+using numbers::Wide;
 
 class Fraction {
 public:
@@ -46,13 +46,7 @@ private:
             numerator = -numerator;
             denominator = -denominator;
         }
-        Wide a = numerator < 0 ? -numerator : numerator;
-        Wide b = denominator;
-        while (b != 0) {
-            const Wide r = a % b;
-            a = b;
-            b = r;
-        }
+        const Wide a = numbers::gcd(numerator, denominator);
         if (a > 1) {
             numerator /= a;
             denominator /= a;

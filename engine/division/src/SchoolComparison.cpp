@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/SchoolComparison.h"
 
+#include "harzel/CheckedArithmetic.h"
+
 namespace harzel {
 namespace {
 
-__extension__ using Wide = __int128;
+using numbers::Wide;
 
 bool stands(const DivisionLine& line, const HeirIdentity& heirs) {
     if (heirs.entryClasses != 0) {

@@ -5,10 +5,11 @@
 #include "ComparisonRefusals.h"
 #include "HanafiCalculation.h"
 #include "HanafiSuccession.h"
-#include "PeriodSide.h"
 #include "NothingTaken.h"
+#include "PeriodSide.h"
 #include "PersonRows.h"
 #include "TreePersons.h"
+#include "harzel/CheckedArithmetic.h"
 #include "harzel/StatutoryTransmission.h"
 
 #include <algorithm>
@@ -71,19 +72,21 @@ bool settleFinalShares(std::vector<ComparedPerson>& persons, const EstateFigures
             return false;
         }
         const std::int64_t d = person.hanafi.denominator();
-        const std::int64_t factor = d / std::gcd(denominator, d);
-        if (__builtin_mul_overflow(denominator, factor, &denominator)) {
+        const std::optional<std::int64_t> common =
+            numbers::product(denominator, d / std::gcd(denominator, d));
+        if (!common) {
             return false;
         }
+        denominator = *common;
     }
     std::vector<LineShare> shares;
     for (const ComparedPerson& person : persons) {
-        std::int64_t share = 0;
-        if (__builtin_mul_overflow(person.hanafi.numerator(),
-                                   denominator / person.hanafi.denominator(), &share)) {
+        const std::optional<std::int64_t> share =
+            numbers::product(person.hanafi.numerator(), denominator / person.hanafi.denominator());
+        if (!share) {
             return false;
         }
-        shares.push_back({1, share});
+        shares.push_back({1, *share});
     }
     const EstateSettlement settled = settleEstate(figures, shares, denominator);
     for (std::size_t i = 0; i < persons.size(); ++i) {
@@ -128,9 +131,8 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
     }
     std::optional<statute::Transmission> transmission;
     if (!comparison.statutoryRefusal) {
-        statute::Refusable<statute::Transmission> transmitted =
-            statute::transmitLaterDeaths(tree, comparison.first,
-                                         statute::NoShare::leaveOut, mulkDivisionOf);
+        statute::Refusable<statute::Transmission> transmitted = statute::transmitLaterDeaths(
+            tree, comparison.first, statute::NoShare::leaveOut, mulkDivisionOf);
         if (transmitted) {
             transmission = std::move(transmitted.value());
         } else if (dividedByHanafiAlone(transmitted.refusal())) {

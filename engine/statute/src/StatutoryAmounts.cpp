@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/StatutoryAmounts.h"
 
+#include "harzel/CheckedArithmetic.h"
+
 #include <algorithm>
 
 namespace harzel::statute {
 namespace {
 
-__extension__ using Wide = __int128;
+using numbers::Wide;
 
 // amount × fraction, cut to the kuruş; the fraction lies between 0 and 1.
 Kurus partOf(Kurus amount, Fraction fraction) {
