@@ -174,9 +174,25 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
         rows_.push_back(rowOf(person, labels));
         rows_.back().takes = false;
     }
-    hasAmounts_ = comparison.statutoryAmounts.has_value();
-    disposable_ = QStringLiteral("Tasarruf nisabı: ") + fraction(comparison.disposable);
-    if (comparison.statutoryAmounts) {
+    hasAmounts_ = comparison.hanafi.amounts.has_value() || comparison.statutoryAmounts.has_value();
+    statutoryRefusal_.clear();
+    if (comparison.statutoryRefusal) {
+        // The Code divides nothing here: its columns say so, never a figure.
+        statutoryRefusal_ = QStringLiteral("Medenî Kanun: ") +
+                            QString::fromStdString(comparison.statutoryRefusal->message) +
+                            QLatin1Char('.');
+        const QString none = QStringLiteral("—");
+        for (FamilyComparisonRow& row : rows_) {
+            for (QString* cell : {&row.statutory, &row.reserved, &row.basis, &row.difference,
+                                  &row.statutoryAmount}) {
+                *cell = none;
+            }
+        }
+    }
+    disposable_ = comparison.statutoryRefusal
+                      ? QString()
+                      : QStringLiteral("Tasarruf nisabı: ") + fraction(comparison.disposable);
+    if (comparison.statutoryAmounts && !comparison.statutoryRefusal) {
         disposable_ +=
             QStringLiteral(" (") + lira(comparison.statutoryAmounts->disposable) + QLatin1Char(')');
     }
@@ -200,6 +216,7 @@ void FamilyComparisonModel::clear() {
     state_.clear();
     lawHeader_.clear();
     money_.clear();
+    statutoryRefusal_.clear();
     endResetModel();
 }
 

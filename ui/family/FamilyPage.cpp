@@ -214,11 +214,16 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
             table.htmlTable(
                 withAmount({FamilyColumn::person, FamilyColumn::hanafi, FamilyColumn::reason},
                            FamilyColumn::hanafiAmount, amounts));
-    html += heading("Türk Medenî Kanunu'na göre taksim") +
-            table.htmlTable(withAmount({FamilyColumn::person, FamilyColumn::statutory,
-                                        FamilyColumn::reserved, FamilyColumn::basis},
-                                       FamilyColumn::statutoryAmount, amounts)) +
-            paragraph(table.disposableText());
+    html += heading("Türk Medenî Kanunu'na göre taksim");
+    if (!table.statutoryRefusalText().isEmpty()) {
+        // A man's wives: the Code divides nothing, and the page says why.
+        html += paragraph(table.statutoryRefusalText());
+    } else {
+        html += table.htmlTable(withAmount({FamilyColumn::person, FamilyColumn::statutory,
+                                            FamilyColumn::reserved, FamilyColumn::basis},
+                                           FamilyColumn::statutoryAmount, amounts)) +
+                paragraph(table.disposableText());
+    }
     if (!table.stateText().isEmpty()) {
         html += paragraph(table.stateText());
     }
@@ -228,7 +233,11 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
         compared.push_back(FamilyColumn::hanafiAmount);
         compared.push_back(FamilyColumn::statutoryAmount);
     }
-    html += heading("Karşılaştırma") + table.htmlTable(compared);
+    html += heading("Karşılaştırma");
+    if (!table.statutoryRefusalText().isEmpty()) {
+        html += paragraph(table.statutoryRefusalText());
+    }
+    html += table.htmlTable(compared);
     if (amounts) {
         html += heading("Terike") + estateSection(comparison);
     }

@@ -7,6 +7,7 @@
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyWindow.h"
+#include "GedcomQuestionsForm.h"
 #include "GedcomReportForm.h"
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
@@ -50,6 +51,16 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
     }
     harzel::statute::FamilyDocument document;
     document.tree = placed->tree;
+    // What the file does not say and the division needs is asked, all at
+    // once; "İptal" leaves the family as it was.
+    if (TGedcomQuestionsForm::anyQuestion(placed->notes)) {
+        TGedcomQuestionsForm questions(this, placed->notes);
+        if (questions.exec() != QDialog::Accepted) {
+            report->clear();
+            return {};
+        }
+        questions.answerInto(document.tree, deceasedXref.toStdString());
+    }
     if (const auto* deceased = gedcom->person(deceasedXref.toStdString());
         deceased != nullptr && !deceased->name.empty()) {
         document.deceasedName = deceased->name;
@@ -66,6 +77,9 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
                        QStringLiteral("): ") + textOf(person.why);
     }
     for (const auto& note : placed->notes) {
+        if (note.question != harzel::genealogy::PersonQuestion::none) {
+            continue; // asked, and answered by the user
+        }
         *report << textOf(note.name) + QStringLiteral(" (") + textOf(note.xref) +
                        QStringLiteral("): ") + textOf(note.note);
     }
