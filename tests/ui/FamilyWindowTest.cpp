@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
 #include <QWheelEvent>
@@ -529,7 +530,13 @@ private slots:
                                             QStringLiteral("Ahmet"), QDate(2025, 1, 2))
                                  ->toPlainText();
         QCOMPARE(page.count(reason), 2);
-        QVERIFY2(!page.contains(QStringLiteral("Tasarruf nisabı")), qPrintable(page));
+        QVERIFY2(!page.contains(QStringLiteral("Tasarruf nisabı: ")), qPrintable(page));
+        // The estate under each law: the Hanafi figures, a dash for the Code's.
+        QVERIFY(!view.moneyLabel->isHidden());
+        QTextDocument money;
+        money.setHtml(view.model().moneyHtml());
+        QVERIFY2(money.toPlainText().contains(QStringLiteral("1.600,00 TL\n—")),
+                 qPrintable(money.toPlainText()));
 
         // One wife again: the Code divides, and its reason is gone.
         document.tree = treeOf(R"({"sex": "male",
