@@ -852,8 +852,17 @@ private slots:
         QCOMPARE(shownTree.children[0].sex, expected.value("child").toString() == "male"
                                                 ? harzel::statute::Sex::male
                                                 : harzel::statute::Sex::female);
-        // The answered questions are not listed again as notes.
+        // The brother the tree leaves out is not asked about: his notes stay
+        // listed. The answered questions are not listed again.
+        QVERIFY2(report.contains(QStringLiteral(
+                     "Eski (@O@): Dosyada ölüm kaydı yok, ama mirasbırakanın ölümünden 110 "
+                     "yıldan çok önce doğmuş (1890); genealoji programlarının kuralıyla ondan "
+                     "önce öldüğü sayıldı: sağ idiyse kendiniz girin")),
+                 qPrintable(report.join('\n')));
         for (const QString& line : report) {
+            if (line.startsWith(QStringLiteral("Eski (@O@)"))) {
+                continue;
+            }
             QVERIFY2(!line.contains(QStringLiteral("ölüm kaydı yok")) &&
                          !line.contains(QStringLiteral("Cinsiyeti dosyada yok")),
                      qPrintable(line));

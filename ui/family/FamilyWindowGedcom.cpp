@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -53,8 +54,10 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
     document.tree = placed->tree;
     // What the file does not say and the division needs is asked, all at
     // once; "İptal" leaves the family as it was.
-    if (TGedcomQuestionsForm::anyQuestion(placed->notes)) {
-        TGedcomQuestionsForm questions(this, placed->notes);
+    const std::vector<harzel::genealogy::PersonNote> asked =
+        TGedcomQuestionsForm::askable(placed->notes, document.tree, deceasedXref.toStdString());
+    if (!asked.empty()) {
+        TGedcomQuestionsForm questions(this, asked);
         if (questions.exec() != QDialog::Accepted) {
             report->clear();
             return {};
@@ -77,7 +80,9 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
                        QStringLiteral("): ") + textOf(person.why);
     }
     for (const auto& note : placed->notes) {
-        if (note.question != harzel::genealogy::PersonQuestion::none) {
+        if (std::any_of(asked.begin(), asked.end(), [&note](const auto& question) {
+                return question.xref == note.xref && question.note == note.note;
+            })) {
             continue; // asked, and answered by the user
         }
         *report << textOf(note.name) + QStringLiteral(" (") + textOf(note.xref) +

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -80,10 +81,18 @@ template <typename Visit> void eachPerson(harzel::statute::FamilyTree& tree, con
 
 } // namespace
 
-bool TGedcomQuestionsForm::anyQuestion(const std::vector<PersonNote>& notes) {
-    return std::any_of(notes.begin(), notes.end(), [](const PersonNote& note) {
-        return note.question != PersonQuestion::none;
-    });
+std::vector<PersonNote> TGedcomQuestionsForm::askable(const std::vector<PersonNote>& notes,
+                                                      harzel::statute::FamilyTree tree,
+                                                      const std::string& deceasedXref) {
+    std::set<std::string> placed = {deceasedXref};
+    eachPerson(tree, [&placed](const auto& person) { placed.insert(person.id); });
+    std::vector<PersonNote> asked;
+    for (const PersonNote& note : notes) {
+        if (note.question != PersonQuestion::none && placed.contains(note.xref)) {
+            asked.push_back(note);
+        }
+    }
+    return asked;
 }
 
 TGedcomQuestionsForm::TGedcomQuestionsForm(QWidget* parent, const std::vector<PersonNote>& notes)

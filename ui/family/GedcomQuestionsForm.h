@@ -36,8 +36,13 @@ public:
         QRadioButton* noOrFemale = nullptr;
     };
 
-    // Whether any note asks a question: else there is nothing to show.
-    static bool anyQuestion(const std::vector<harzel::genealogy::PersonNote>& notes);
+    // The notes that ask a question of a person who stands in the tree (the
+    // deceased is deceasedXref): one the tree left out (a sexless child dead
+    // before him without descendants) is not asked about, and his notes stay
+    // in the import's list.
+    static std::vector<harzel::genealogy::PersonNote>
+    askable(const std::vector<harzel::genealogy::PersonNote>& notes,
+            harzel::statute::FamilyTree tree, const std::string& deceasedXref);
     // The answers into the family: each person found by his xref (his id in
     // the tree, the deceased's is deceasedXref) is counted dead or alive,
     // or given his sex.
