@@ -353,6 +353,20 @@ TEST_P(ProbablyDeadRule, CountsAPersonTooOldToBeAliveAsDeadWithANote) {
     EXPECT_EQ(notes, row.note == nullptr
                          ? std::vector<std::string>{}
                          : std::vector<std::string>{std::string("@M@: ") + row.note});
+    // The note is the question a window puts, by her birth or her mother's.
+    std::vector<PersonQuestion> questions;
+    for (const PersonNote& note : placed->notes) {
+        if (note.question == PersonQuestion::probablyDead ||
+            note.question == PersonQuestion::probablyDeadByParent) {
+            EXPECT_EQ(note.xref, "@M@");
+            questions.push_back(note.question);
+        }
+    }
+    const PersonQuestion expected = row.motherBorn != nullptr
+                                        ? PersonQuestion::probablyDead
+                                        : PersonQuestion::probablyDeadByParent;
+    EXPECT_EQ(questions, row.note == nullptr ? std::vector<PersonQuestion>{}
+                                             : std::vector<PersonQuestion>{expected});
 }
 
 constexpr const char* byBirth =
@@ -542,6 +556,13 @@ TEST(FamilyAround, AsksForASexOnlyWhereItMatters) {
     }
     const std::string enter = ": Cinsiyeti dosyada yok (SEX): paylaşımı etkilediğinden girilmeli";
     EXPECT_EQ(sexes, (std::vector<std::string>{"@ALIVE@" + enter, "@PARENT@" + enter}));
+    std::vector<std::string> asked;
+    for (const PersonNote& note : placed->notes) {
+        if (note.question == PersonQuestion::sexMissing) {
+            asked.push_back(note.xref);
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"@ALIVE@", "@PARENT@"}));
 }
 
 // A spouse who is also the deceased's child in the file (a file made to

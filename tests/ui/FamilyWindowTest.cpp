@@ -7,8 +7,10 @@
 #include "FamilyComparisonView.h"
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
+#include "FamilyPage.h"
 #include "FamilyTreeModel.h"
 #include "FamilyTreePicture.h"
+#include "GedcomQuestionsForm.h"
 #include "GedcomReportForm.h"
 #include "LaterDeathForm.h"
 #include "ProgramOptions.h"
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,6 +41,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTreeView>
 #include <QWheelEvent>
 
@@ -482,6 +487,67 @@ private slots:
         QVERIFY(!form.printButton->isEnabled() && !form.pdfButton->isEnabled());
     }
 
+    // A man's two living wives: Hanafi law divides them, the Civil Code
+    // cannot; its columns carry a dash and its reason stands above the table
+    // and on the page, never a figure of its own.
+    void hesaplaDividesTwoWivesByHanafiLawAlone() {
+        TAileForm form;
+        FamilyDocument document;
+        document.tree = treeOf(R"({"sex": "male",
+            "spouse": [{"alive": true, "name": "Zeynep", "sex": "female"},
+                       {"alive": true, "name": "Hatice", "sex": "female"}],
+            "children": [{"alive": true, "name": "Ali", "sex": "male"}]})");
+        document.estate = "1600";
+        form.showDocument(document);
+        QCOMPARE(form.compare(), QString());
+        QCOMPARE(form.pages->currentWidget(), form.resultPage);
+        const QString reason =
+            QStringLiteral("Medenî Kanun: Medeni Kanun sağ kalan tek eş tanır: önceki evlilik "
+                           "sürerken yapılan evlilik batıldır ve butlanını her ilgili "
+                           "isteyebilir (TMK 145/1, 147); sağ kalan birden fazla eşle Medeni "
+                           "Kanuna göre paylaştırma yapılamaz.");
+        const TFamilyComparisonView& view = *form.comparisonView;
+        QCOMPARE(view.refusalLabel->text(), reason);
+        QVERIFY(!view.refusalLabel->isHidden());
+        QVERIFY(view.disposableLabel->isHidden());
+        QStringList rows;
+        for (const FamilyComparisonRow& row : view.model().rows()) {
+            rows << QStringList{row.person,   row.hanafi,     row.hanafiAmount,   row.statutory,
+                                row.reserved, row.difference, row.statutoryAmount}
+                        .join(' ');
+        }
+        // Hanafi: the wives share an eighth, the son the rest.
+        QCOMPARE(rows, (QStringList{"Zeynep, karısı 1/16 100,00 TL — — — —",
+                                    "Hatice, karısı 1/16 100,00 TL — — — —",
+                                    "Ali, oğlu 7/8 1.400,00 TL — — — —"}));
+        QStringList boxes;
+        for (const FamilyTreeBox& box : form.treePicture->layout().boxes) {
+            boxes << box.title + QStringLiteral(": ") + box.detail;
+        }
+        QVERIFY2(boxes.contains(QStringLiteral("Ali: H 7/8 · MK —")), qPrintable(boxes.join('|')));
+        // The page says why under the Code's heading and over the comparison.
+        const QString page = familyDocument(document.tree, *form.comparison(),
+                                            QStringLiteral("Ahmet"), QDate(2025, 1, 2))
+                                 ->toPlainText();
+        QCOMPARE(page.count(reason), 2);
+        QVERIFY2(!page.contains(QStringLiteral("Tasarruf nisabı: ")), qPrintable(page));
+        // The estate under each law: the Hanafi figures, a dash for the Code's.
+        QVERIFY(!view.moneyLabel->isHidden());
+        QTextDocument money;
+        money.setHtml(view.model().moneyHtml());
+        QVERIFY2(money.toPlainText().contains(QStringLiteral("1.600,00 TL\n—")),
+                 qPrintable(money.toPlainText()));
+
+        // One wife again: the Code divides, and its reason is gone.
+        document.tree = treeOf(R"({"sex": "male",
+            "spouse": [{"alive": true, "name": "Zeynep", "sex": "female"}],
+            "children": [{"alive": true, "name": "Ali", "sex": "male"}]})");
+        form.showDocument(document);
+        QCOMPARE(form.compare(), QString());
+        QVERIFY(view.refusalLabel->isHidden());
+        QCOMPARE(view.model().rows().front().statutory, QStringLiteral("1/4"));
+    }
+
     // The money in view: in a window of a 1366 × 768 screen at 125 %, every
     // figure column of the table shows without scrolling sideways; the
     // marked person's reasons and the estate under each law, deduction by
@@ -718,6 +784,113 @@ private slots:
         dialog->accept();
         form.showDocument({});
         QVERIFY(!form.reviewButton->isEnabled());
+    }
+
+    // What the file does not say and the division needs is asked before the
+    // family is placed: whether the mother, with no death record and born
+    // 120 years before the death, died before him, and the child's sex;
+    // "İptal" leaves the family as it was.
+    void aGedcomImportAsksWhatTheFileDoesNotSay_data() {
+        QTest::addColumn<bool>("counted");    // Evet: she died before him
+        QTest::addColumn<int>("sex");         // 0 İptal, 1 Erkek, 2 Kadın
+        QTest::addColumn<QByteArray>("tree"); // mother and first child as shown
+        QTest::newRow("dead before him, a daughter")
+            << true << 2 << QByteArray(R"({"alive": false, "sex": "female", "child": "female"})");
+        QTest::newRow("alive at his death, a son")
+            << false << 1 << QByteArray(R"({"alive": true, "sex": "female", "child": "male"})");
+        QTest::newRow("İptal") << true << 0 << QByteArray();
+    }
+
+    void aGedcomImportAsksWhatTheFileDoesNotSay() {
+        QFETCH(bool, counted);
+        QFETCH(int, sex);
+        QFETCH(QByteArray, tree);
+        TAileForm form;
+        FamilyDocument before;
+        before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
+        form.showDocument(before);
+        QStringList asked;
+        bool okBeforeSex = true;
+        QTimer::singleShot(0, &form, [&] {
+            auto* dialog = qobject_cast<TGedcomQuestionsForm*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            for (const auto& question : dialog->questions) {
+                asked << question.label->text() + QStringLiteral(" ") + question.yesOrMale->text() +
+                             QStringLiteral("/") + question.noOrFemale->text();
+            }
+            okBeforeSex = dialog->okButton->isEnabled();
+            if (sex == 0) {
+                dialog->cancelButton->click();
+                return;
+            }
+            (counted ? dialog->questions[1].yesOrMale : dialog->questions[1].noOrFemale)->click();
+            (sex == 1 ? dialog->questions[0].yesOrMale : dialog->questions[0].noOrFemale)->click();
+            dialog->okButton->click();
+        });
+        const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/asked.ged"));
+        QStringList report;
+        QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@D@"), &report), QString());
+        QCOMPARE(asked,
+                 (QStringList{"Deniz Yılmaz (@C@) cinsiyeti dosyada yok; paylaşımı etkiliyor. "
+                              "Cinsiyeti nedir? Erkek/Kadın",
+                              "Fatma Demir (@M@) ölüm kaydı yok; doğumu ölümden 110 yıldan önce. "
+                              "Ölümden önce ölmüş sayılsın mı? Evet/Hayır"}));
+        QVERIFY(!okBeforeSex);
+        const FamilyTree shownTree = shown(*form.editor);
+        if (tree.isEmpty()) {
+            QCOMPARE(jsonOf(shownTree), jsonOf(before.tree));
+            QVERIFY(report.isEmpty());
+            return;
+        }
+        const QJsonObject expected = QJsonDocument::fromJson(tree).object();
+        QVERIFY(shownTree.mother.has_value());
+        QCOMPARE(shownTree.mother->alive, expected.value("alive").toBool());
+        QCOMPARE(shownTree.children.size(), std::size_t{2});
+        QCOMPARE(shownTree.children[0].id, std::string("@C@"));
+        QCOMPARE(shownTree.children[0].sex, expected.value("child").toString() == "male"
+                                                ? harzel::statute::Sex::male
+                                                : harzel::statute::Sex::female);
+        // The brother the tree leaves out is not asked about: his notes stay
+        // listed. The answered questions are not listed again.
+        QVERIFY2(report.contains(QStringLiteral(
+                     "Eski (@O@): Dosyada ölüm kaydı yok, ama mirasbırakanın ölümünden 110 "
+                     "yıldan çok önce doğmuş (1890); genealoji programlarının kuralıyla ondan "
+                     "önce öldüğü sayıldı: sağ idiyse kendiniz girin")),
+                 qPrintable(report.join('\n')));
+        for (const QString& line : report) {
+            if (line.startsWith(QStringLiteral("Eski (@O@)"))) {
+                continue;
+            }
+            QVERIFY2(!line.contains(QStringLiteral("ölüm kaydı yok")) &&
+                         !line.contains(QStringLiteral("Cinsiyeti dosyada yok")),
+                     qPrintable(line));
+        }
+    }
+
+    // Many questions stand in one scrolled list of a dialog inside the screen.
+    void manyQuestionsFitTheScreen() {
+        std::vector<harzel::genealogy::PersonNote> notes;
+        for (int i = 0; i < 60; ++i) {
+            notes.push_back({"@C" + std::to_string(i) + "@", "Çocuk " + std::to_string(i), "",
+                             i % 2 == 0 ? harzel::genealogy::PersonQuestion::sexMissing
+                                        : harzel::genealogy::PersonQuestion::probablyDead});
+        }
+        notes.push_back({"@N@", "Not", "Bir not", harzel::genealogy::PersonQuestion::none});
+        TGedcomQuestionsForm dialog(nullptr, notes);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.questions.size(), std::size_t{60});
+        const QRect room = dialog.screen()->availableGeometry();
+        QVERIFY2(room.contains(dialog.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 × %2 in %3 × %4")
+                                .arg(dialog.frameGeometry().width())
+                                .arg(dialog.frameGeometry().height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(dialog.frameGeometry().width() <= 1366 && dialog.frameGeometry().height() <= 768);
+        QVERIFY(dialog.scrollArea->verticalScrollBar()->maximum() > 0);
     }
 
     void aGedcomFileRefused_data() {

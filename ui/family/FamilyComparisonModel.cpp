@@ -85,42 +85,53 @@ QString utf8(std::string_view text) {
 // The estate under both laws, deduction by deduction, as the window's
 // summary beside the table shows it.
 QString moneyTable(const FamilyComparison& comparison) {
-    if (!comparison.hanafi.amounts || !comparison.statutoryAmounts) {
+    if (!comparison.hanafi.amounts) {
         return {};
     }
     const harzel::EstateSettlement& hanafi = *comparison.hanafi.amounts;
-    const harzel::statute::StatutoryAmounts& statute = *comparison.statutoryAmounts;
+    // Where the Code divides nothing (a man's wives), its column holds a dash.
+    const std::optional<harzel::statute::StatutoryAmounts>& statute = comparison.statutoryAmounts;
+    const auto code = [&statute](harzel::Kurus harzel::statute::StatutoryAmounts::*field) {
+        return statute ? std::optional<harzel::Kurus>((*statute).*field) : std::nullopt;
+    };
+    const auto given = [&statute](harzel::Kurus amount) {
+        return statute ? std::optional<harzel::Kurus>(amount) : std::nullopt;
+    };
     const harzel::EstateFigures& entered = hanafi.entered;
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">"
                                   "<tr><th></th><th align=\"right\">Hanefî</th>"
                                   "<th align=\"right\">Medenî Kanun</th></tr>");
-    const auto row = [&html](const QString& caption, harzel::Kurus both, harzel::Kurus statutory,
-                             bool bold = false) {
+    const auto row = [&html](const QString& caption, harzel::Kurus both,
+                             const std::optional<harzel::Kurus>& statutory, bool bold = false) {
         const QString open = bold ? QStringLiteral("<b>") : QString();
         const QString close = bold ? QStringLiteral("</b>") : QString();
         html += QStringLiteral("<tr><td>") + open + caption.toHtmlEscaped() + close +
                 QStringLiteral("</td><td align=\"right\">") + open + lira(both) + close +
-                QStringLiteral("</td><td align=\"right\">") + open + lira(statutory) + close +
+                QStringLiteral("</td><td align=\"right\">") + open +
+                (statutory ? lira(statutory) : QStringLiteral("—")) + close +
                 QStringLiteral("</td></tr>");
     };
     using harzel::AmountField;
+    using Amounts = harzel::statute::StatutoryAmounts;
     const harzel::Kurus afterFuneral =
         std::max<harzel::Kurus>(0, entered.gross - hanafi.funeralPaid);
-    row(utf8(harzel::amountFieldCaption(AmountField::estate)), entered.gross, entered.gross);
+    row(utf8(harzel::amountFieldCaption(AmountField::estate)), entered.gross, given(entered.gross));
     row(QStringLiteral("− ") + utf8(harzel::funeralPaidCaption), hanafi.funeralPaid,
-        hanafi.funeralPaid);
-    row(QStringLiteral("Teçhiz ve tekfinden sonra"), afterFuneral, afterFuneral);
-    row(QStringLiteral("− ") + utf8(harzel::debtsPaidCaption), hanafi.debtsPaid, hanafi.debtsPaid);
-    row(utf8(harzel::netEstateCaption), hanafi.net, statute.net, true);
+        given(hanafi.funeralPaid));
+    row(QStringLiteral("Teçhiz ve tekfinden sonra"), afterFuneral, given(afterFuneral));
+    row(QStringLiteral("− ") + utf8(harzel::debtsPaidCaption), hanafi.debtsPaid,
+        given(hanafi.debtsPaid));
+    row(utf8(harzel::netEstateCaption), hanafi.net, code(&Amounts::net), true);
     if (entered.bequest > 0) {
         row(utf8(harzel::amountFieldCaption(AmountField::bequest)), entered.bequest,
-            entered.bequest);
+            given(entered.bequest));
         row(QStringLiteral("− ") + utf8(harzel::bequestPaidCaption), hanafi.bequestPaid,
-            statute.bequestPaid);
+            code(&Amounts::bequestPaid));
         row(QStringLiteral("Vasiyetten kesilen"), entered.bequest - hanafi.bequestPaid,
-            entered.bequest - statute.bequestPaid);
+            statute ? std::optional<harzel::Kurus>(entered.bequest - statute->bequestPaid)
+                    : std::nullopt);
     }
-    row(utf8(harzel::dividedCaption), hanafi.divided, statute.divided, true);
+    row(utf8(harzel::dividedCaption), hanafi.divided, code(&Amounts::divided), true);
     return html + QStringLiteral("</table>");
 }
 
@@ -174,9 +185,25 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
         rows_.push_back(rowOf(person, labels));
         rows_.back().takes = false;
     }
-    hasAmounts_ = comparison.statutoryAmounts.has_value();
-    disposable_ = QStringLiteral("Tasarruf nisabı: ") + fraction(comparison.disposable);
-    if (comparison.statutoryAmounts) {
+    hasAmounts_ = comparison.hanafi.amounts.has_value() || comparison.statutoryAmounts.has_value();
+    statutoryRefusal_.clear();
+    if (comparison.statutoryRefusal) {
+        // The Code divides nothing here: its columns say so, never a figure.
+        statutoryRefusal_ = QStringLiteral("Medenî Kanun: ") +
+                            QString::fromStdString(comparison.statutoryRefusal->message) +
+                            QLatin1Char('.');
+        const QString none = QStringLiteral("—");
+        for (FamilyComparisonRow& row : rows_) {
+            for (QString* cell : {&row.statutory, &row.reserved, &row.basis, &row.difference,
+                                  &row.statutoryAmount}) {
+                *cell = none;
+            }
+        }
+    }
+    disposable_ = comparison.statutoryRefusal
+                      ? QString()
+                      : QStringLiteral("Tasarruf nisabı: ") + fraction(comparison.disposable);
+    if (comparison.statutoryAmounts && !comparison.statutoryRefusal) {
         disposable_ +=
             QStringLiteral(" (") + lira(comparison.statutoryAmounts->disposable) + QLatin1Char(')');
     }
@@ -200,6 +227,7 @@ void FamilyComparisonModel::clear() {
     state_.clear();
     lawHeader_.clear();
     money_.clear();
+    statutoryRefusal_.clear();
     endResetModel();
 }
 

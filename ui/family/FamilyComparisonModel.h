@@ -72,6 +72,9 @@ public:
     // what each deduction takes and the net estate after it, the bequest
     // written, paid and cut, and what the heirs share; empty without one.
     const QString& moneyHtml() const { return money_; }
+    // Why the Civil Code divides nothing of this family (a man's wives),
+    // "Medenî Kanun: …."; then its columns hold "—". Empty when it divides.
+    const QString& statutoryRefusalText() const { return statutoryRefusal_; }
     // Why the row's person takes what he takes, under each law: "Hanefî: …"
     // and "Medenî Kanun: …" on two lines.
     QString reasonsText(int row) const;
@@ -94,4 +97,5 @@ private:
     QString lawHeader_;
     QString columnHeader(FamilyColumn column) const;
     QString money_;
+    QString statutoryRefusal_;
 };

@@ -27,6 +27,10 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
     table->horizontalHeader()->setStretchLastSection(false);
     table->setAccessibleName(QStringLiteral("Hanefî ve Medenî Kanun payları"));
 
+    refusalLabel = new QLabel(this);
+    refusalLabel->setObjectName(QStringLiteral("statutoryRefusalLabel"));
+    refusalLabel->setWordWrap(true);
+    refusalLabel->hide();
     disposableLabel = new QLabel(this);
     disposableLabel->setObjectName(QStringLiteral("disposableLabel"));
     stateLabel = new QLabel(this);
@@ -35,7 +39,7 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
     consentLabel = new QLabel(consentNoteText(), this);
     consentLabel->setObjectName(QStringLiteral("consentLabel"));
     consentLabel->setWordWrap(true);
-    for (QLabel* label : {disposableLabel, stateLabel, consentLabel}) {
+    for (QLabel* label : {refusalLabel, disposableLabel, stateLabel, consentLabel}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
@@ -61,6 +65,7 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
     below->addWidget(moneyLabel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(refusalLabel);
     layout->addWidget(table, 1);
     layout->addLayout(below);
     layout->addWidget(disposableLabel);
@@ -71,7 +76,10 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
 void TFamilyComparisonView::showComparison(const harzel::family::FamilyComparison& comparison,
                                            const harzel::statute::FamilyTree* tree) {
     model_.setComparison(comparison, tree);
+    refusalLabel->setText(model_.statutoryRefusalText());
+    refusalLabel->setVisible(!model_.statutoryRefusalText().isEmpty());
     disposableLabel->setText(model_.disposableText());
+    disposableLabel->setVisible(!model_.disposableText().isEmpty());
     stateLabel->setText(model_.stateText());
     stateLabel->setVisible(!model_.stateText().isEmpty());
     // The reason and the article go below the table, for the marked person,
@@ -105,6 +113,8 @@ void TFamilyComparisonView::clear() {
     moneyLabel->clear();
     moneyLabel->hide();
     disposableLabel->clear();
+    refusalLabel->clear();
+    refusalLabel->hide();
     stateLabel->clear();
     stateLabel->hide();
 }

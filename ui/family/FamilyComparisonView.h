@@ -28,6 +28,8 @@ public:
     const FamilyComparisonModel& model() const { return model_; }
 
     QTableView* table = nullptr;
+    // Above the table: why the Civil Code divides nothing, when it cannot.
+    QLabel* refusalLabel = nullptr;
     QLabel* disposableLabel = nullptr;
     QLabel* stateLabel = nullptr;
     QLabel* consentLabel = nullptr;

@@ -118,11 +118,18 @@ std::vector<FamilyColumn> withAmount(std::vector<FamilyColumn> columns, FamilyCo
 
 // What was entered, and what each law settles of it before the heirs share.
 QString estateSection(const FamilyComparison& comparison) {
-    if (!comparison.hanafi.amounts || !comparison.statutoryAmounts) {
+    if (!comparison.hanafi.amounts) {
         return {};
     }
     const harzel::EstateSettlement& hanafi = *comparison.hanafi.amounts;
-    const harzel::statute::StatutoryAmounts& statute = *comparison.statutoryAmounts;
+    // Where the Code divides nothing (a man's wives), its column holds a dash.
+    const std::optional<harzel::statute::StatutoryAmounts>& statutory = comparison.statutoryAmounts;
+    const auto code = [&statutory](harzel::Kurus harzel::statute::StatutoryAmounts::*field) {
+        return statutory ? lira((*statutory).*field) : QStringLiteral("—");
+    };
+    const auto given = [&statutory](harzel::Kurus amount) {
+        return statutory ? lira(amount) : QStringLiteral("—");
+    };
     using harzel::AmountField;
     const auto row = [](const QString& caption, const QString& both, const QString& statutory) {
         return QStringLiteral("<tr><td>") + escaped(caption) +
@@ -138,14 +145,15 @@ QString estateSection(const FamilyComparison& comparison) {
                                         {AmountField::funeral, entered.funeral},
                                         {AmountField::debts, entered.debts},
                                         {AmountField::bequest, entered.bequest}}) {
-        html += row(utf8(harzel::amountFieldCaption(field)), lira(amount), lira(amount));
+        html += row(utf8(harzel::amountFieldCaption(field)), lira(amount), given(amount));
     }
-    html += row(utf8(harzel::netEstateCaption), lira(hanafi.net), lira(statute.net));
-    html += row(QStringLiteral("Tasarruf nisabı"), QString(), lira(statute.disposable));
-    html +=
-        row(utf8(harzel::bequestPaidCaption), lira(hanafi.bequestPaid), lira(statute.bequestPaid));
-    html += row(utf8(harzel::dividedCaption), lira(hanafi.divided), lira(statute.divided));
-    html += row(utf8(harzel::remainderCaption), lira(hanafi.remainder), lira(statute.remainder));
+    using Amounts = harzel::statute::StatutoryAmounts;
+    html += row(utf8(harzel::netEstateCaption), lira(hanafi.net), code(&Amounts::net));
+    html += row(QStringLiteral("Tasarruf nisabı"), QString(), code(&Amounts::disposable));
+    html += row(utf8(harzel::bequestPaidCaption), lira(hanafi.bequestPaid),
+                code(&Amounts::bequestPaid));
+    html += row(utf8(harzel::dividedCaption), lira(hanafi.divided), code(&Amounts::divided));
+    html += row(utf8(harzel::remainderCaption), lira(hanafi.remainder), code(&Amounts::remainder));
     html += QStringLiteral("</table>\n");
     if (hanafi.note) {
         html += paragraph(QStringLiteral("Hanefî: ") + utf8(harzel::estateNoteText(*hanafi.note)) +
@@ -214,11 +222,16 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
             table.htmlTable(
                 withAmount({FamilyColumn::person, FamilyColumn::hanafi, FamilyColumn::reason},
                            FamilyColumn::hanafiAmount, amounts));
-    html += heading("Türk Medenî Kanunu'na göre taksim") +
-            table.htmlTable(withAmount({FamilyColumn::person, FamilyColumn::statutory,
-                                        FamilyColumn::reserved, FamilyColumn::basis},
-                                       FamilyColumn::statutoryAmount, amounts)) +
-            paragraph(table.disposableText());
+    html += heading("Türk Medenî Kanunu'na göre taksim");
+    if (!table.statutoryRefusalText().isEmpty()) {
+        // A man's wives: the Code divides nothing, and the page says why.
+        html += paragraph(table.statutoryRefusalText());
+    } else {
+        html += table.htmlTable(withAmount({FamilyColumn::person, FamilyColumn::statutory,
+                                            FamilyColumn::reserved, FamilyColumn::basis},
+                                           FamilyColumn::statutoryAmount, amounts)) +
+                paragraph(table.disposableText());
+    }
     if (!table.stateText().isEmpty()) {
         html += paragraph(table.stateText());
     }
@@ -228,7 +241,11 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
         compared.push_back(FamilyColumn::hanafiAmount);
         compared.push_back(FamilyColumn::statutoryAmount);
     }
-    html += heading("Karşılaştırma") + table.htmlTable(compared);
+    html += heading("Karşılaştırma");
+    if (!table.statutoryRefusalText().isEmpty()) {
+        html += paragraph(table.statutoryRefusalText());
+    }
+    html += table.htmlTable(compared);
     if (amounts) {
         html += heading("Terike") + estateSection(comparison);
     }

@@ -7,6 +7,7 @@
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyWindow.h"
+#include "GedcomQuestionsForm.h"
 #include "GedcomReportForm.h"
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +52,18 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
     }
     harzel::statute::FamilyDocument document;
     document.tree = placed->tree;
+    // What the file does not say and the division needs is asked, all at
+    // once; "İptal" leaves the family as it was.
+    const std::vector<harzel::genealogy::PersonNote> asked =
+        TGedcomQuestionsForm::askable(placed->notes, document.tree, deceasedXref.toStdString());
+    if (!asked.empty()) {
+        TGedcomQuestionsForm questions(this, asked);
+        if (questions.exec() != QDialog::Accepted) {
+            report->clear();
+            return {};
+        }
+        questions.answerInto(document.tree, deceasedXref.toStdString());
+    }
     if (const auto* deceased = gedcom->person(deceasedXref.toStdString());
         deceased != nullptr && !deceased->name.empty()) {
         document.deceasedName = deceased->name;
@@ -66,6 +80,11 @@ QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXr
                        QStringLiteral("): ") + textOf(person.why);
     }
     for (const auto& note : placed->notes) {
+        if (std::any_of(asked.begin(), asked.end(), [&note](const auto& question) {
+                return question.xref == note.xref && question.note == note.note;
+            })) {
+            continue; // asked, and answered by the user
+        }
         *report << textOf(note.name) + QStringLiteral(" (") + textOf(note.xref) +
                        QStringLiteral("): ") + textOf(note.note);
     }

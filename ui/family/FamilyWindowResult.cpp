@@ -59,7 +59,7 @@ QString TAileForm::compare() {
                                        read->bequest.has_value(), read->heirsConsent})) {
         return QString::fromUtf8(refused->data(), static_cast<qsizetype>(refused->size()));
     }
-    auto compared = harzel::family::compareFamily(read->tree, figuresOf(*read));
+    auto compared = harzel::family::divideByBothLaws(read->tree, figuresOf(*read));
     if (!compared) {
         return QString::fromStdString(compared.refusal().message);
     }
@@ -67,12 +67,15 @@ QString TAileForm::compare() {
     comparedTree_ = read->tree;
     comparedName_ = editor->deceasedName();
     comparisonView->showComparison(*comparison_, &comparedTree_);
-    // Each heir's box in the drawing shows what he takes under both laws.
+    // Each heir's box in the drawing shows what he takes under both laws;
+    // where the Code divides nothing, a dash stands for its share.
     std::map<std::string, QString> shares;
     for (const harzel::family::ComparedPerson& person : comparison_->persons) {
         shares[person.key] = QStringLiteral("H %1 · MK %2")
                                  .arg(QString::fromStdString(person.hanafi.text()),
-                                      QString::fromStdString(person.statutory.text()));
+                                      comparison_->statutoryRefusal
+                                          ? QStringLiteral("—")
+                                          : QString::fromStdString(person.statutory.text()));
     }
     treePicture->setTree(comparedTree_, comparedName_);
     treePicture->showShares(shares);

@@ -60,7 +60,7 @@ public:
         FamilyTree& tree = result_.tree;
         tree.sex = deceased_.sex;
         if (tree.sex == statute::Sex::unknown) {
-            note(deceased_, texts::sexUnknown);
+            note(deceased_, texts::sexUnknown, PersonQuestion::sexMissing);
         }
         readDeathDate();
         placed_.insert(deceased_.xref);
@@ -109,13 +109,15 @@ private:
         }
     }
 
-    void note(const GedcomPerson& person, std::string note) {
+    void note(const GedcomPerson& person, std::string note,
+              PersonQuestion question = PersonQuestion::none) {
         if (noted_.insert(person.xref + '\n' + note).second) {
-            result_.notes.push_back({person.xref, person.name, std::move(note)});
+            result_.notes.push_back({person.xref, person.name, std::move(note), question});
         }
     }
-    void note(const GedcomPerson& person, std::string_view text) {
-        note(person, std::string(text));
+    void note(const GedcomPerson& person, std::string_view text,
+              PersonQuestion question = PersonQuestion::none) {
+        note(person, std::string(text), question);
     }
 
     void remember(std::string_view xref, std::string_view why) {
@@ -156,7 +158,7 @@ private:
         }
         if (const std::optional<GedcomDate> born = birthDate(person);
             born && surelyYearsBefore(*born, *deathDate_, longestLife)) {
-            note(person, filled(texts::probablyDead, born->text));
+            note(person, filled(texts::probablyDead, born->text), PersonQuestion::probablyDead);
             return true;
         }
         for (const Role role : {Role::father, Role::mother}) {
@@ -166,8 +168,10 @@ private:
             }
             if (const std::optional<GedcomDate> born = birthDate(*parent);
                 born && surelyYearsBefore(*born, *deathDate_, longestLifeOfAChild)) {
-                note(person, filled(texts::probablyDeadByParent,
-                                    shownName(*parent) + " (" + born->text + ")"));
+                note(person,
+                     filled(texts::probablyDeadByParent,
+                            shownName(*parent) + " (" + born->text + ")"),
+                     PersonQuestion::probablyDeadByParent);
                 return true;
             }
         }
@@ -298,7 +302,7 @@ private:
             }
             return false;
         }
-        note(person, texts::sexUnknown);
+        note(person, texts::sexUnknown, PersonQuestion::sexMissing);
         return true;
     }
 

@@ -25,10 +25,17 @@ struct UnplacedPerson {
 
 // What the user should check before the division: a relative who died after
 // the deceased, an unknown order of deaths, a parent missing from the file.
+// What a note leaves to the user to say, where a front end asks him: a
+// person with no death in the file counted as dead before the deceased by
+// his birth (more than 110 years before the death) or a parent's (more than
+// 150), or one whose sex the file does not give and the division needs.
+enum class PersonQuestion { none, probablyDead, probablyDeadByParent, sexMissing };
+
 struct PersonNote {
     std::string xref;
     std::string name;
     std::string note; // Turkish, without the closing period
+    PersonQuestion question = PersonQuestion::none;
 };
 
 struct PlacedFamily {

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GedcomQuestionsForm.h"
+
+#include "KeyboardUse.h"
+#include "ScreenFit.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using harzel::genealogy::PersonNote;
+using harzel::genealogy::PersonQuestion;
+
+// "Ayşe Kaya (@I3@)", as the list of the import names him.
+QString personText(const PersonNote& note) {
+    const QString name = QString::fromStdString(note.name).trimmed();
+    return (name.isEmpty() ? QStringLiteral("(adsız)") : name) + QStringLiteral(" (") +
+           QString::fromStdString(note.xref) + QLatin1Char(')');
+}
+
+QString questionText(const PersonNote& note) {
+    switch (note.question) {
+    case PersonQuestion::probablyDead:
+        return QStringLiteral("%1 ölüm kaydı yok; doğumu ölümden 110 yıldan önce. Ölümden önce "
+                              "ölmüş sayılsın mı?")
+            .arg(personText(note));
+    case PersonQuestion::probablyDeadByParent:
+        return QStringLiteral("%1 ölüm kaydı yok; ana ya da babasının doğumu ölümden 150 yıldan "
+                              "önce. Ölümden önce ölmüş sayılsın mı?")
+            .arg(personText(note));
+    case PersonQuestion::sexMissing:
+        return QStringLiteral("%1 cinsiyeti dosyada yok; paylaşımı etkiliyor. Cinsiyeti nedir?")
+            .arg(personText(note));
+    case PersonQuestion::none:
+        break;
+    }
+    return {};
+}
+
+bool asksSex(PersonQuestion kind) {
+    return kind == PersonQuestion::sexMissing;
+}
+
+// Each person of the tree with this id, wherever he stands.
+template <typename Visit> void eachPerson(harzel::statute::Person& person, const Visit& visit) {
+    visit(person);
+    for (harzel::statute::Person& child : person.children) {
+        eachPerson(child, visit);
+    }
+}
+
+template <typename Visit> void eachPerson(harzel::statute::FamilyTree& tree, const Visit& visit) {
+    for (harzel::statute::Spouse& spouse : tree.spouses) {
+        visit(spouse);
+    }
+    for (std::vector<harzel::statute::Person>* list :
+         {&tree.children, &tree.siblings, &tree.grandparents.paternalChildren,
+          &tree.grandparents.maternalChildren}) {
+        for (harzel::statute::Person& person : *list) {
+            eachPerson(person, visit);
+        }
+    }
+    for (std::optional<harzel::statute::Person>* one :
+         {&tree.father, &tree.mother, &tree.grandparents.paternalGrandfather,
+          &tree.grandparents.paternalGrandmother, &tree.grandparents.maternalGrandfather,
+          &tree.grandparents.maternalGrandmother}) {
+        if (*one) {
+            eachPerson(**one, visit);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<PersonNote> TGedcomQuestionsForm::askable(const std::vector<PersonNote>& notes,
+                                                      harzel::statute::FamilyTree tree,
+                                                      const std::string& deceasedXref) {
+    std::set<std::string> placed = {deceasedXref};
+    eachPerson(tree, [&placed](const auto& person) { placed.insert(person.id); });
+    std::vector<PersonNote> asked;
+    for (const PersonNote& note : notes) {
+        if (note.question != PersonQuestion::none && placed.contains(note.xref)) {
+            asked.push_back(note);
+        }
+    }
+    return asked;
+}
+
+TGedcomQuestionsForm::TGedcomQuestionsForm(QWidget* parent, const std::vector<PersonNote>& notes)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("GedcomQuestionsForm"));
+    setWindowTitle(QStringLiteral("GEDCOM: sorulacak kişiler"));
+    auto* heading =
+        new QLabel(QStringLiteral("Dosyanın söylemediği, paylaşımı etkileyen bilgiler:"), this);
+    heading->setWordWrap(true);
+
+    auto* inside = new QWidget;
+    auto* grid = new QGridLayout(inside);
+    grid->setColumnStretch(0, 1);
+    int row = 0;
+    for (const PersonNote& note : notes) {
+        if (note.question == PersonQuestion::none) {
+            continue;
+        }
+        const bool sex = asksSex(note.question);
+        Question question{note.xref, note.question};
+        question.label = new QLabel(questionText(note), inside);
+        question.label->setWordWrap(true);
+        question.yesOrMale =
+            new QRadioButton(sex ? QStringLiteral("Erkek") : QStringLiteral("Evet"), inside);
+        question.noOrFemale =
+            new QRadioButton(sex ? QStringLiteral("Kadın") : QStringLiteral("Hayır"), inside);
+        auto* group = new QButtonGroup(inside);
+        group->addButton(question.yesOrMale);
+        group->addButton(question.noOrFemale);
+        question.yesOrMale->setChecked(!sex);
+        question.label->setBuddy(question.yesOrMale);
+        grid->addWidget(question.label, row, 0);
+        grid->addWidget(question.yesOrMale, row, 1);
+        grid->addWidget(question.noOrFemale, row, 2);
+        connect(group, &QButtonGroup::buttonToggled, this, &TGedcomQuestionsForm::updateOk);
+        questions.push_back(question);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("questionsArea"));
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setWidget(inside);
+
+    auto* buttons = new QDialogButtonBox(this);
+    okButton = buttons->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    cancelButton = buttons->addButton(QStringLiteral("İ&ptal"), QDialogButtonBox::RejectRole);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(heading);
+    layout->addWidget(scrollArea, 1);
+    layout->addWidget(buttons);
+    pressButtonsWithEnter(*this);
+    const QFontMetrics metrics(font());
+    fitToScreen(*this, QSize(metrics.horizontalAdvance(QString(90, QLatin1Char('0'))),
+                             metrics.lineSpacing() * 24));
+    updateOk();
+}
+
+void TGedcomQuestionsForm::updateOk() {
+    okButton->setEnabled(std::all_of(questions.begin(), questions.end(), [](const Question& q) {
+        return q.yesOrMale->isChecked() || q.noOrFemale->isChecked();
+    }));
+}
+
+void TGedcomQuestionsForm::answerInto(harzel::statute::FamilyTree& tree,
+                                      const std::string& deceasedXref) const {
+    using harzel::statute::Sex;
+    for (const Question& question : questions) {
+        const bool first = question.yesOrMale->isChecked();
+        if (asksSex(question.kind)) {
+            const Sex sex = first ? Sex::male : Sex::female;
+            if (question.xref == deceasedXref) {
+                tree.sex = sex;
+            }
+            eachPerson(tree, [&](auto& person) {
+                if (person.id == question.xref) {
+                    person.sex = sex;
+                }
+            });
+        } else {
+            // "Evet": dead before the deceased, as the engine counted him.
+            eachPerson(tree, [&](auto& person) {
+                if (person.id == question.xref) {
+                    person.alive = !first;
+                }
+            });
+        }
+    }
+}

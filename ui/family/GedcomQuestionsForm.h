@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a GEDCOM import leaves to the user before the family is placed in the
+// window: whether a relative with no death in the file, born too long before
+// the death to have lived to it, died before the deceased, and the sex of a
+// relative the division needs and the file does not give. All in one
+// scrolled list, so that a file with many such persons stays inside the
+// screen; "İptal" leaves the family as it was.
+#pragma once
+
+#include "harzel/FamilyAround.h"
+
+#include <QDialog>
+#include <vector>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+class TGedcomQuestionsForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // A question for each note that asks one; the others are not shown.
+    TGedcomQuestionsForm(QWidget* parent, const std::vector<harzel::genealogy::PersonNote>& notes);
+
+    struct Question {
+        std::string xref;
+        harzel::genealogy::PersonQuestion kind;
+        QLabel* label = nullptr;
+        // "Evet" and "Hayır" (counted dead before the deceased, or alive),
+        // or "Erkek" and "Kadın"; a death question starts at "Evet", as the
+        // engine counts him, a sex at neither.
+        QRadioButton* yesOrMale = nullptr;
+        QRadioButton* noOrFemale = nullptr;
+    };
+
+    // The notes that ask a question of a person who stands in the tree (the
+    // deceased is deceasedXref): one the tree left out (a sexless child dead
+    // before him without descendants) is not asked about, and his notes stay
+    // in the import's list.
+    static std::vector<harzel::genealogy::PersonNote>
+    askable(const std::vector<harzel::genealogy::PersonNote>& notes,
+            harzel::statute::FamilyTree tree, const std::string& deceasedXref);
+    // The answers into the family: each person found by his xref (his id in
+    // the tree, the deceased's is deceasedXref) is counted dead or alive,
+    // or given his sex.
+    void answerInto(harzel::statute::FamilyTree& tree, const std::string& deceasedXref) const;
+
+    std::vector<Question> questions;
+    QScrollArea* scrollArea = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+private:
+    // "Tamam" only when every sex is given.
+    void updateOk();
+};
