@@ -65,6 +65,10 @@ TAileForm::TAileForm() {
     editor->deceasedEdit->setFocus(Qt::OtherFocusReason);
 }
 
+TAileForm::~TAileForm() {
+    disconnect(focusFollowed_);
+}
+
 void TAileForm::connectControls() {
     connect(newButton, &QPushButton::clicked, this, &TAileForm::newFamily);
     connect(new QShortcut(QKeySequence::New, this), &QShortcut::activated, this,

@@ -33,6 +33,10 @@ class TAileForm : public QWidget {
 
 public:
     TAileForm();
+    // Leaves the application's focus changes before the window's parts go:
+    // destroying its boxes moves the focus, which would reach a window that
+    // is no longer whole.
+    ~TAileForm() override;
 
     // Shows the window in front of the others.
     void bringUp();
@@ -169,5 +173,6 @@ private:
     FamilyState recorded_; // what the window held after the last step
     bool restoring_ = false;
     int typingRun_ = 1;
+    QMetaObject::Connection focusFollowed_;
     QStringList gedcomReport_;
 };

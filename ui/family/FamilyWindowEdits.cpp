@@ -77,7 +77,7 @@ void TAileForm::createUndo() {
     connect(undoStack, &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     // A step of typing lasts while the user stays in one box.
-    connect(qApp, &QApplication::focusChanged, this, [this] { ++typingRun_; });
+    focusFollowed_ = connect(qApp, &QApplication::focusChanged, this, [this] { ++typingRun_; });
     recorded_ = state();
 }
 
