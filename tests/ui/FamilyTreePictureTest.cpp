@@ -215,6 +215,96 @@ private slots:
         QCOMPARE(familyPersonLabels(tree), expected);
     }
 
+    void aLaterDeceasedsOwnHeirsStandFramedBelowHim() {
+        // A son who died later with a wife, a daughter and a predeceased son's
+        // child of his own; and the widow, who died later too, with her
+        // husband of a later marriage.
+        const harzel::statute::FamilyTree tree = familyTreeOf(R"({
+          "sex": "male", "deathDate": "2023-05-10",
+          "spouse": {"alive": true, "name": "Ayşe", "laterDeath": {"deathDate": "2024-03-01",
+            "spouse": {"alive": true, "name": "Kadir"}}},
+          "children": [
+            {"alive": true, "name": "Ali", "sex": "male", "children": [
+              {"alive": true, "name": "Deniz", "sex": "male"}], "laterDeath": {
+              "deathDate": "2024-01-09", "spouse": {"alive": true, "name": "Elif"},
+              "children": [{"alive": true, "name": "Nur", "sex": "female"},
+                {"alive": false, "name": "Cem", "sex": "male", "children": [
+                  {"alive": true, "name": "Ece", "sex": "female"}]}]}},
+            {"alive": true, "name": "Zeynep", "sex": "female"}]
+        })");
+        const FamilyTreeLayout layout = layOutFamilyTree(tree, "Ahmet");
+        struct Group {
+            const char* owner;
+            const char* caption;
+            std::vector<std::pair<const char*, const char*>> heirs; // title, key
+        };
+        const Group groups[] = {
+            {"Ali",
+             "Ali'nin mirasçıları",
+             {{"Elif", "children[0].laterDeath.spouse"},
+              {"Nur", "children[0].laterDeath.children[0]"},
+              {"† Cem", "children[0].laterDeath.children[1]"},
+              {"Ece", "children[0].laterDeath.children[1].children[0]"}}},
+            {"Ayşe", "Ayşe'nin mirasçıları", {{"Kadir", "spouse.laterDeath.spouse"}}},
+        };
+        QCOMPARE(layout.groups.size(), std::size(groups));
+        for (const Group& expected : groups) {
+            const FamilyTreeBox* owner = boxTitled(layout, QString::fromUtf8(expected.owner));
+            QVERIFY(owner);
+            const auto group =
+                std::find_if(layout.groups.begin(), layout.groups.end(),
+                             [&](const FamilyTreeGroup& one) { return one.key == owner->key; });
+            QVERIFY(group != layout.groups.end());
+            QCOMPARE(group->caption, QString::fromUtf8(expected.caption));
+            // Joined to him: the dashed line runs from his box to the frame.
+            QCOMPARE(group->joint.p1(), QPointF(owner->rect.center().x(), owner->rect.bottom()));
+            QCOMPARE(group->joint.p2().y(), group->rect.top());
+            QVERIFY(group->rect.left() <= group->joint.p2().x() &&
+                    group->joint.p2().x() <= group->rect.right());
+            for (const auto& [title, key] : expected.heirs) {
+                const FamilyTreeBox* heir = boxTitled(layout, QString::fromUtf8(title));
+                QVERIFY2(heir, title);
+                QCOMPARE(heir->key, std::string(key));
+                QVERIFY2(heir->rect.top() > owner->rect.bottom(), title);
+                QVERIFY2(group->rect.contains(heir->rect), title);
+            }
+        }
+        // Cem's daughter hangs from him inside the frame.
+        QVERIFY(joined(layout, boxTitled(layout, "† Cem")->rect, boxTitled(layout, "Ece")->rect));
+        // Every box, the later families' included, inside the picture, and
+        // no box over another or in a frame not its own.
+        const QRectF picture(QPointF(0, 0), layout.size);
+        QCOMPARE(layout.boxes.size(), std::size_t{10});
+        for (std::size_t i = 0; i < layout.boxes.size(); ++i) {
+            const FamilyTreeBox& box = layout.boxes[i];
+            QVERIFY2(picture.contains(box.rect), qPrintable(box.title));
+            for (std::size_t j = i + 1; j < layout.boxes.size(); ++j) {
+                QVERIFY2(!box.rect.intersects(layout.boxes[j].rect),
+                         qPrintable(box.title + " / " + layout.boxes[j].title));
+            }
+            const bool later = box.key.find("laterDeath") != std::string::npos;
+            const int frames = static_cast<int>(std::count_if(
+                layout.groups.begin(), layout.groups.end(),
+                [&](const FamilyTreeGroup& g) { return g.rect.intersects(box.rect); }));
+            QVERIFY2(frames == (later ? 1 : 0), qPrintable(box.title));
+        }
+        QVERIFY(picture.contains(layout.groups[0].rect) && picture.contains(layout.groups[1].rect));
+        QVERIFY(!layout.groups[0].rect.intersects(layout.groups[1].rect));
+    }
+
+    void aLaterHeirsBoxShowsHisShares() {
+        const harzel::statute::FamilyTree tree = familyTreeOf(R"({
+          "sex": "male", "children": [{"alive": true, "name": "Ali", "sex": "male",
+            "laterDeath": {"deathDate": "2024-01-09", "spouse": {"alive": true, "name": "Elif"}}}]
+        })");
+        FamilyTreePicture picture;
+        picture.setTree(tree, "Ahmet");
+        picture.showShares({{"children[0].laterDeath.spouse", "H 1/4 · MK 1/4"}});
+        const FamilyTreeBox* elif = boxTitled(picture.layout(), "Elif");
+        QVERIFY(elif);
+        QCOMPARE(elif->detail, QStringLiteral("H 1/4 · MK 1/4"));
+    }
+
     void theImageIsDrawnAtItsScale() {
         const FamilyTreeLayout layout = layOutFamilyTree(familyTreeOf(wideFamily), "Ahmet");
         const QImage image = familyTreeImage(layout, 2);
