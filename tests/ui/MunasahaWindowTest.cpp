@@ -546,6 +546,20 @@ private slots:
         harzel::EstateFigures figures;
         figures.gross = 128000;
         TaksimPage page = successionTaksimPage(user.windows.Succession.chain().result(), figures);
+        // Each problem names its heirs from its own deceased: the first
+        // deceased's mother is the later daughter's grandmother, as the
+        // table knows her.
+        QCOMPARE(page.stepPages.size(), 4);
+        QTextDocument third;
+        third.setHtml(page.stepPages[2]);
+        QStringList heirs;
+        for (const QString& line : third.toPlainText().split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("M"))) {
+                heirs << line;
+            }
+        }
+        QCOMPARE(heirs, (QStringList{"M3 oğlu 1/2", "M3 oğlu 2/2", "M3 kızı 1/1",
+                                     "M3 annesinin annesi 1/1 (tabloda M1 annesi 1/1)"}));
         page.stepPages.clear();
         const QString shorter = folder.filePath(QStringLiteral("shorter.pdf"));
         QCOMPARE(writePdf(*taksimDocument(page, taksim.table(), QDate::currentDate()), shorter),

@@ -100,7 +100,7 @@ QString problemPage(const harzel::SuccessionResult& result, std::size_t k) {
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
     for (const harzel::ProblemEntry& entry : problem.entries) {
         html += QStringLiteral("<tr>") +
-                cellHtml(escaped(harzel::personLabel(result, entry.person)), false) +
+                cellHtml(escaped(harzel::entryLabel(result, k, entry)), false) +
                 QStringLiteral("<td width=\"24\"></td>") + cellHtml(number(entry.siham), true) +
                 QStringLiteral("</tr>\n");
     }

@@ -260,8 +260,10 @@ Sex spouseSex(const FamilyTree& tree, const Spouse& spouse) {
 
 // The room above a later deceased's heirs, inside their frame, for its
 // caption; and the frame's margin round their boxes.
-constexpr qreal captionSpace = 20;
+constexpr qreal captionSpace = 16;
 constexpr qreal framePadding = 6;
+// The least room between a frame and what stands above it.
+constexpr qreal frameClearance = 6;
 
 void Builder::placeLaterFamilies() {
     // Grows while it runs: a later family's member may have died later too.
@@ -280,7 +282,7 @@ void Builder::placeLaterFamilies() {
         }
         // The first row whose frame starts clear of everything above it.
         int row = 0;
-        while (rowTop(row) - captionSpace - framePadding < bottom + gap) {
+        while (rowTop(row) - captionSpace - framePadding < bottom + frameClearance) {
             ++row;
         }
         const std::vector<Column> children = measureAll(tree.children, childPlace);

@@ -65,8 +65,8 @@ void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout) {
         painter.setBrush(Qt::NoBrush);
         painter.drawLine(group.joint);
         painter.drawRoundedRect(group.rect, 6, 6);
-        const QRectF caption = group.rect.adjusted(6, 2, -6, 0);
-        painter.drawText(QRectF(caption.left(), caption.top(), caption.width(), 16),
+        const QRectF caption = group.rect.adjusted(6, 1, -6, 0);
+        painter.drawText(QRectF(caption.left(), caption.top(), caption.width(), 14),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          QFontMetricsF(painter.font())
                              .elidedText(group.caption, Qt::ElideRight, caption.width()));
