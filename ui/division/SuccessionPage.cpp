@@ -102,6 +102,8 @@ QString problemPage(const harzel::SuccessionResult& result, std::size_t k) {
         html += QStringLiteral("<tr>") +
                 cellHtml(escaped(harzel::entryLabel(result, k, entry)), false) +
                 QStringLiteral("<td width=\"24\"></td>") + cellHtml(number(entry.siham), true) +
+                QStringLiteral("<td width=\"12\"></td>") +
+                cellHtml(escaped(harzel::zeroReason(result, k, entry)), false) +
                 QStringLiteral("</tr>\n");
     }
     html += QStringLiteral("</table>\n");

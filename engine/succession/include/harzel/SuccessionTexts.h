@@ -35,6 +35,12 @@ std::string personLabel(const SuccessionResult& result, int person);
 std::string entryLabel(const SuccessionResult& result, std::size_t problem,
                        const ProblemEntry& entry);
 
+// Why an entry of problem k (0-based) takes nothing of it, as the single
+// death's explanation says it ("Oğlu bulunduğundan mahcûbdur ..."); empty
+// for an entry with sihām.
+std::string zeroReason(const SuccessionResult& result, std::size_t problem,
+                       const ProblemEntry& entry);
+
 // "M3 oğlu (2 kişi, herbiri)": persons of one line sharing one row.
 std::string groupLabel(const SuccessionResult& result, int firstPerson, int persons);
 
