@@ -495,6 +495,33 @@ private slots:
         QVERIFY(!user.windows.MunasahaForm.isVisible());
     }
 
+    // A later problem's heir who takes nothing of it says why, beside the
+    // words that problem names him by.
+    void aLaterProblemsZeroSaysWhy() {
+        using harzel::test::death;
+        using harzel::test::household;
+        harzel::SuccessionInput input;
+        input.problems = {household({{"sons", 2}, {"wives", 1}}),
+                          death("1.sons.1", {{"sons", 1}, {"mother", 1}, {"fullBrothers", 1}},
+                                {{"mother.1", "1.wives.1"}, {"fullBrothers.1", "1.sons.2"}})};
+        const harzel::SuccessionOutcome outcome = harzel::composeSuccession(input);
+        QVERIFY(outcome.ok());
+        harzel::EstateFigures figures;
+        figures.gross = 120000;
+        const TaksimPage page = successionTaksimPage(outcome.result(), figures);
+        QCOMPARE(page.stepPages.size(), 2);
+        QTextDocument second;
+        second.setHtml(page.stepPages[1]);
+        const QStringList lines = second.toPlainText().split(QLatin1Char('\n'));
+        const qsizetype brother = lines.indexOf(
+            QStringLiteral("M2 ana-baba bir erkek kardeşi 1/1 (tabloda M1 oğlu 2/2)"));
+        QVERIFY(brother >= 0);
+        QCOMPARE(lines.mid(brother + 1, 4),
+                 (QStringList{"", "0", "",
+                              "Erkek kardeş: oğlu bulunduğu için mahcûbdur; mirastan pay almaz."}));
+        QVERIFY(lines.contains(QStringLiteral("M2 annesi 1/1 (tabloda M1 karısı 1/1)")));
+    }
+
     void theDivisionWindowDividesByTheReducedResultWithTheProblemsWhole() {
         WindowDriver user;
         enterSirajiyya(user);
