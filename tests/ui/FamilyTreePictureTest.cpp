@@ -230,7 +230,9 @@ private slots:
               "children": [{"alive": true, "name": "Nur", "sex": "female"},
                 {"alive": false, "name": "Cem", "sex": "male", "children": [
                   {"alive": true, "name": "Ece", "sex": "female"}]}]}},
-            {"alive": true, "name": "Zeynep", "sex": "female"}]
+            {"alive": true, "name": "Zeynep", "sex": "female"},
+            {"alive": true, "sex": "female", "laterDeath": {"deathDate": "2024-02-01",
+              "spouse": {"alive": true}}}]
         })");
         const FamilyTreeLayout layout = layOutFamilyTree(tree, "Ahmet");
         struct Group {
@@ -246,6 +248,8 @@ private slots:
               {"† Cem", "children[0].laterDeath.children[1]"},
               {"Ece", "children[0].laterDeath.children[1].children[0]"}}},
             {"Ayşe", "Ayşe'nin mirasçıları", {{"Kadir", "spouse.laterDeath.spouse"}}},
+            // Without a name, by her place.
+            {"Kızı", "Kızının mirasçıları", {{"Kocası", "children[2].laterDeath.spouse"}}},
         };
         QCOMPARE(layout.groups.size(), std::size(groups));
         for (const Group& expected : groups) {
@@ -274,7 +278,7 @@ private slots:
         // Every box, the later families' included, inside the picture, and
         // no box over another or in a frame not its own.
         const QRectF picture(QPointF(0, 0), layout.size);
-        QCOMPARE(layout.boxes.size(), std::size_t{10});
+        QCOMPARE(layout.boxes.size(), std::size_t{12});
         for (std::size_t i = 0; i < layout.boxes.size(); ++i) {
             const FamilyTreeBox& box = layout.boxes[i];
             QVERIFY2(picture.contains(box.rect), qPrintable(box.title));
@@ -288,8 +292,12 @@ private slots:
                 [&](const FamilyTreeGroup& g) { return g.rect.intersects(box.rect); }));
             QVERIFY2(frames == (later ? 1 : 0), qPrintable(box.title));
         }
-        QVERIFY(picture.contains(layout.groups[0].rect) && picture.contains(layout.groups[1].rect));
-        QVERIFY(!layout.groups[0].rect.intersects(layout.groups[1].rect));
+        for (std::size_t i = 0; i < layout.groups.size(); ++i) {
+            QVERIFY(picture.contains(layout.groups[i].rect));
+            for (std::size_t j = i + 1; j < layout.groups.size(); ++j) {
+                QVERIFY(!layout.groups[i].rect.intersects(layout.groups[j].rect));
+            }
+        }
     }
 
     void aLaterHeirsBoxShowsHisShares() {

@@ -294,11 +294,16 @@ void Builder::placeLaterFamilies() {
 
         FamilyTreeGroup group;
         group.key = layout_.boxes[owner.box].key;
+        // His name in the genitive ("Ali'nin"); without one his place, a
+        // common noun, takes the same ending without the apostrophe
+        // ("Kızının").
         const QString name = QString::fromStdString(owner.name).trimmed();
-        group.caption =
-            name.isEmpty() ? QStringLiteral("Sonra ölenin mirasçıları")
-                           : QString::fromStdString(harzel::statute::genitive(name.toStdString())) +
-                                 QStringLiteral(" mirasçıları");
+        QString whose = QString::fromStdString(harzel::statute::genitive(
+            (name.isEmpty() ? layout_.boxes[owner.box].title : name).toStdString()));
+        if (name.isEmpty()) {
+            whose.remove(QLatin1Char('\''));
+        }
+        group.caption = whose + QStringLiteral(" mirasçıları");
         group.rect = QRectF(left - framePadding, rowTop(row) - captionSpace - framePadding,
                             width + 2 * framePadding, 0);
         const std::size_t firstBox = layout_.boxes.size();
