@@ -261,10 +261,22 @@ private slots:
             QVERIFY(group != layout.groups.end());
             QCOMPARE(group->caption, QString::fromUtf8(expected.caption));
             // Joined to him: the dashed line runs from his box to the frame.
-            QCOMPARE(group->joint.p1(), QPointF(owner->rect.center().x(), owner->rect.bottom()));
-            QCOMPARE(group->joint.p2().y(), group->rect.top());
-            QVERIFY(group->rect.left() <= group->joint.p2().x() &&
-                    group->joint.p2().x() <= group->rect.right());
+            // Joined to him: the dashed line runs from his foot to the
+            // frame's top, through no box but his.
+            const std::vector<QPointF>& joint = group->joint;
+            QVERIFY(joint.size() >= 2);
+            QCOMPARE(joint.front(), QPointF(owner->rect.center().x(), owner->rect.bottom()));
+            QCOMPARE(joint.back().y(), group->rect.top());
+            QVERIFY(group->rect.left() <= joint.back().x() &&
+                    joint.back().x() <= group->rect.right());
+            for (std::size_t i = 1; i < joint.size(); ++i) {
+                const QRectF segment =
+                    QRectF(joint[i - 1], joint[i]).normalized().adjusted(-.5, -.5, .5, .5);
+                for (const FamilyTreeBox& box : layout.boxes) {
+                    QVERIFY2(&box == owner || !box.rect.adjusted(1, 1, -1, -1).intersects(segment),
+                             qPrintable(QString::fromUtf8(expected.owner) + " / " + box.title));
+                }
+            }
             for (const auto& [title, key] : expected.heirs) {
                 const FamilyTreeBox* heir = boxTitled(layout, QString::fromUtf8(title));
                 QVERIFY2(heir, title);

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -19,6 +20,13 @@ using harzel::statute::Spouse;
 constexpr qreal gap = 14;
 constexpr qreal rowPitch = familyBoxHeight + 34;
 constexpr qreal margin = 10;
+// The room above a later deceased's heirs, inside their frame, for its
+// caption; and the frame's margin round their boxes.
+constexpr qreal captionSpace = 16;
+constexpr qreal framePadding = 6;
+// The least room between a frame and what stands above it.
+constexpr qreal frameClearance = 6;
+
 // Rows of the picture: the grandparents, the parents beside the uncles and
 // aunts, the deceased beside his siblings, then his descendants.
 constexpr int grandparentRow = 0;
@@ -163,6 +171,45 @@ public:
         return index;
     }
 
+    // The way from his box down to his heirs' frame: straight where no box
+    // or frame stands between, else along the nearest clear gap between
+    // columns, the frame widened to meet it.
+    std::vector<QPointF> jointDown(const QRectF& his, QRectF& frame) const {
+        const QPointF foot = bottomCentre(his);
+        const auto clear = [&](qreal x) {
+            const QRectF path(QPointF(x - .5, his.bottom() + 1), QPointF(x + .5, frame.top() - 1));
+            const auto meets = [&](const QRectF& rect) { return rect.intersects(path); };
+            return std::none_of(layout_.boxes.begin(), layout_.boxes.end(),
+                                [&](const FamilyTreeBox& box) { return meets(box.rect); }) &&
+                   std::none_of(layout_.groups.begin(), layout_.groups.end(),
+                                [&](const FamilyTreeGroup& group) { return meets(group.rect); });
+        };
+        if (clear(foot.x())) {
+            return {foot, {foot.x(), frame.top()}};
+        }
+        // A gap over the frame first, for the line should not run along its
+        // edge; of those the nearest, the right one of two as near.
+        const auto cost = [&](qreal x) {
+            const bool over = frame.left() + framePadding <= x && x <= frame.right() - framePadding;
+            return std::pair(!over, std::abs(x - foot.x()) - (x > foot.x() ? .25 : 0));
+        };
+        std::optional<qreal> best;
+        for (const FamilyTreeBox& box : layout_.boxes) {
+            for (const qreal x : {box.rect.left() - gap / 2, box.rect.right() + gap / 2}) {
+                if (x - framePadding >= 0 && (!best || cost(x) < cost(*best)) && clear(x)) {
+                    best = x;
+                }
+            }
+        }
+        if (!best) {
+            return {foot, {foot.x(), frame.top()}};
+        }
+        frame = frame.united(QRectF(*best - framePadding, frame.top(), 2 * framePadding, 1));
+        // Below his foot, above the line down to his own children's row.
+        const qreal aside = his.bottom() + (rowPitch - familyBoxHeight) / 4;
+        return {foot, {foot.x(), aside}, {*best, aside}, {*best, frame.top()}};
+    }
+
     // Each later deceased's spouses and children, with their descendants, in
     // a frame of their own below everything drawn so far, under him as far
     // as the margin allows; one of them who died later in turn gets his own.
@@ -258,13 +305,6 @@ Sex spouseSex(const FamilyTree& tree, const Spouse& spouse) {
     return tree.sex == Sex::male ? Sex::female : tree.sex == Sex::female ? Sex::male : Sex::unknown;
 }
 
-// The room above a later deceased's heirs, inside their frame, for its
-// caption; and the frame's margin round their boxes.
-constexpr qreal captionSpace = 16;
-constexpr qreal framePadding = 6;
-// The least room between a frame and what stands above it.
-constexpr qreal frameClearance = 6;
-
 void Builder::placeLaterFamilies() {
     // Grows while it runs: a later family's member may have died later too.
     for (std::size_t next = 0; next < later_.size(); ++next) {
@@ -320,8 +360,7 @@ void Builder::placeLaterFamilies() {
             frameBottom = std::max(frameBottom, layout_.boxes[box].rect.bottom());
         }
         group.rect.setBottom(frameBottom + framePadding);
-        group.joint =
-            QLineF(bottomCentre(layout_.boxes[owner.box].rect), QPointF(centre, group.rect.top()));
+        group.joint = jointDown(layout_.boxes[owner.box].rect, group.rect);
         layout_.groups.push_back(std::move(group));
     }
 }
@@ -659,7 +698,9 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
     }
     for (FamilyTreeGroup& group : layout.groups) {
         group.rect.translate(shift);
-        group.joint.translate(shift);
+        for (QPointF& point : group.joint) {
+            point += shift;
+        }
     }
     layout.size = QSizeF(bounds.right() + margin, bounds.bottom() + shift.y() + margin);
     return layout;

@@ -32,7 +32,9 @@ struct FamilyTreeGroup {
     std::string key; // the later deceased's
     QString caption; // "Ali'nin mirasçıları"
     QRectF rect;     // the frame round his heirs' boxes, the caption inside it
-    QLineF joint;    // from his box down to the frame
+    // From the foot of his box down to the top of the frame, straight, or
+    // stepping aside into a gap where boxes stand below him.
+    std::vector<QPointF> joint;
 };
 
 struct FamilyTreeLayout {

@@ -63,7 +63,7 @@ void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout) {
     for (const FamilyTreeGroup& group : layout.groups) {
         painter.setPen(QPen(QColor(ink), 1.0, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawLine(group.joint);
+        painter.drawPolyline(group.joint.data(), static_cast<int>(group.joint.size()));
         painter.drawRoundedRect(group.rect, 6, 6);
         const QRectF caption = group.rect.adjusted(6, 1, -6, 0);
         painter.drawText(QRectF(caption.left(), caption.top(), caption.width(), 14),
