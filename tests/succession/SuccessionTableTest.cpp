@@ -115,5 +115,34 @@ TEST(SuccessionTableTest, ResiduaryRowIsNamedByItsClass) {
     EXPECT_EQ(personId(result, 3), "1.asabe.1");
 }
 
+TEST(SuccessionTableTest, EachProblemNamesItsHeirsFromItsOwnDeceasedAndWhyAZero) {
+    // The son dies leaving a son of his own: his brother, the table's other
+    // son, takes nothing of his estate; his mother is the first one's wife.
+    SuccessionInput input;
+    input.problems = {household({{"sons", 2}, {"wives", 1}}),
+                      death("1.sons.1", {{"sons", 1}, {"mother", 1}, {"fullBrothers", 1}},
+                            {{"mother.1", "1.wives.1"}, {"fullBrothers.1", "1.sons.2"}})};
+    const SuccessionResult result = composeSuccession(input).result();
+    struct Row {
+        std::string label;
+        std::int64_t siham;
+        std::string reason;
+    };
+    std::vector<Row> rows;
+    for (const ProblemEntry& entry : result.problems[1].entries) {
+        rows.push_back({entryLabel(result, 1, entry), entry.siham, zeroReason(result, 1, entry)});
+    }
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0].label, "M2 oğlu 1/1");
+    EXPECT_EQ(rows[1].label, "M2 ana-baba bir erkek kardeşi 1/1 (tabloda M1 oğlu 2/2)");
+    EXPECT_EQ(rows[2].label, "M2 annesi 1/1 (tabloda M1 karısı 1/1)");
+    EXPECT_EQ(rows[1].siham, 0);
+    EXPECT_EQ(rows[1].reason, "Erkek kardeş: oğlu bulunduğu için mahcûbdur; mirastan pay almaz.");
+    EXPECT_EQ(rows[0].reason, "");
+    EXPECT_EQ(rows[2].reason, "");
+    // The first problem names its own as the table does.
+    EXPECT_EQ(entryLabel(result, 0, result.problems[0].entries[0]), "M1 oğlu 1/2");
+}
+
 } // namespace
 } // namespace harzel::test

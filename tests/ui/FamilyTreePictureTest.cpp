@@ -215,6 +215,116 @@ private slots:
         QCOMPARE(familyPersonLabels(tree), expected);
     }
 
+    void aLaterDeceasedsOwnHeirsStandFramedBelowHim() {
+        // A son who died later with a wife, a daughter and a predeceased son's
+        // child of his own; and the widow, who died later too, with her
+        // husband of a later marriage.
+        const harzel::statute::FamilyTree tree = familyTreeOf(R"({
+          "sex": "male", "deathDate": "2023-05-10",
+          "spouse": {"alive": true, "name": "Ayşe", "laterDeath": {"deathDate": "2024-03-01",
+            "spouse": {"alive": true, "name": "Kadir"}}},
+          "children": [
+            {"alive": true, "name": "Ali", "sex": "male", "children": [
+              {"alive": true, "name": "Deniz", "sex": "male"}], "laterDeath": {
+              "deathDate": "2024-01-09", "spouse": {"alive": true, "name": "Elif"},
+              "children": [{"alive": true, "name": "Nur", "sex": "female"},
+                {"alive": false, "name": "Cem", "sex": "male", "children": [
+                  {"alive": true, "name": "Ece", "sex": "female"}]}]}},
+            {"alive": true, "name": "Zeynep", "sex": "female"},
+            {"alive": true, "sex": "female", "laterDeath": {"deathDate": "2024-02-01",
+              "spouse": {"alive": true}}}]
+        })");
+        const FamilyTreeLayout layout = layOutFamilyTree(tree, "Ahmet");
+        struct Group {
+            const char* owner;
+            const char* caption;
+            std::vector<std::pair<const char*, const char*>> heirs; // title, key
+        };
+        const Group groups[] = {
+            {"Ali",
+             "Ali'nin mirasçıları",
+             {{"Elif", "children[0].laterDeath.spouse"},
+              {"Nur", "children[0].laterDeath.children[0]"},
+              {"† Cem", "children[0].laterDeath.children[1]"},
+              {"Ece", "children[0].laterDeath.children[1].children[0]"}}},
+            {"Ayşe", "Ayşe'nin mirasçıları", {{"Kadir", "spouse.laterDeath.spouse"}}},
+            // Without a name, by her place.
+            {"Kızı", "Kızının mirasçıları", {{"Kocası", "children[2].laterDeath.spouse"}}},
+        };
+        QCOMPARE(layout.groups.size(), std::size(groups));
+        for (const Group& expected : groups) {
+            const FamilyTreeBox* owner = boxTitled(layout, QString::fromUtf8(expected.owner));
+            QVERIFY(owner);
+            const auto group =
+                std::find_if(layout.groups.begin(), layout.groups.end(),
+                             [&](const FamilyTreeGroup& one) { return one.key == owner->key; });
+            QVERIFY(group != layout.groups.end());
+            QCOMPARE(group->caption, QString::fromUtf8(expected.caption));
+            // Joined to him: the dashed line runs from his box to the frame.
+            // Joined to him: the dashed line runs from his foot to the
+            // frame's top, through no box but his.
+            const std::vector<QPointF>& joint = group->joint;
+            QVERIFY(joint.size() >= 2);
+            QCOMPARE(joint.front(), QPointF(owner->rect.center().x(), owner->rect.bottom()));
+            QCOMPARE(joint.back().y(), group->rect.top());
+            QVERIFY(group->rect.left() <= joint.back().x() &&
+                    joint.back().x() <= group->rect.right());
+            for (std::size_t i = 1; i < joint.size(); ++i) {
+                const QRectF segment =
+                    QRectF(joint[i - 1], joint[i]).normalized().adjusted(-.5, -.5, .5, .5);
+                for (const FamilyTreeBox& box : layout.boxes) {
+                    QVERIFY2(&box == owner || !box.rect.adjusted(1, 1, -1, -1).intersects(segment),
+                             qPrintable(QString::fromUtf8(expected.owner) + " / " + box.title));
+                }
+            }
+            for (const auto& [title, key] : expected.heirs) {
+                const FamilyTreeBox* heir = boxTitled(layout, QString::fromUtf8(title));
+                QVERIFY2(heir, title);
+                QCOMPARE(heir->key, std::string(key));
+                QVERIFY2(heir->rect.top() > owner->rect.bottom(), title);
+                QVERIFY2(group->rect.contains(heir->rect), title);
+            }
+        }
+        // Cem's daughter hangs from him inside the frame.
+        QVERIFY(joined(layout, boxTitled(layout, "† Cem")->rect, boxTitled(layout, "Ece")->rect));
+        // Every box, the later families' included, inside the picture, and
+        // no box over another or in a frame not its own.
+        const QRectF picture(QPointF(0, 0), layout.size);
+        QCOMPARE(layout.boxes.size(), std::size_t{12});
+        for (std::size_t i = 0; i < layout.boxes.size(); ++i) {
+            const FamilyTreeBox& box = layout.boxes[i];
+            QVERIFY2(picture.contains(box.rect), qPrintable(box.title));
+            for (std::size_t j = i + 1; j < layout.boxes.size(); ++j) {
+                QVERIFY2(!box.rect.intersects(layout.boxes[j].rect),
+                         qPrintable(box.title + " / " + layout.boxes[j].title));
+            }
+            const bool later = box.key.find("laterDeath") != std::string::npos;
+            const int frames = static_cast<int>(std::count_if(
+                layout.groups.begin(), layout.groups.end(),
+                [&](const FamilyTreeGroup& g) { return g.rect.intersects(box.rect); }));
+            QVERIFY2(frames == (later ? 1 : 0), qPrintable(box.title));
+        }
+        for (std::size_t i = 0; i < layout.groups.size(); ++i) {
+            QVERIFY(picture.contains(layout.groups[i].rect));
+            for (std::size_t j = i + 1; j < layout.groups.size(); ++j) {
+                QVERIFY(!layout.groups[i].rect.intersects(layout.groups[j].rect));
+            }
+        }
+    }
+
+    void aLaterHeirsBoxShowsHisShares() {
+        const harzel::statute::FamilyTree tree = familyTreeOf(R"({
+          "sex": "male", "children": [{"alive": true, "name": "Ali", "sex": "male",
+            "laterDeath": {"deathDate": "2024-01-09", "spouse": {"alive": true, "name": "Elif"}}}]
+        })");
+        FamilyTreePicture picture;
+        picture.setTree(tree, "Ahmet");
+        picture.showShares({{"children[0].laterDeath.spouse", "H 1/4 · MK 1/4"}});
+        const FamilyTreeBox* elif = boxTitled(picture.layout(), "Elif");
+        QVERIFY(elif);
+        QCOMPARE(elif->detail, QStringLiteral("H 1/4 · MK 1/4"));
+    }
+
     void theImageIsDrawnAtItsScale() {
         const FamilyTreeLayout layout = layOutFamilyTree(familyTreeOf(wideFamily), "Ahmet");
         const QImage image = familyTreeImage(layout, 2);

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -494,7 +495,34 @@ private slots:
         QVERIFY(!user.windows.MunasahaForm.isVisible());
     }
 
-    void theDivisionWindowDividesByTheReducedResultWithAPagePerProblem() {
+    // A later problem's heir who takes nothing of it says why, beside the
+    // words that problem names him by.
+    void aLaterProblemsZeroSaysWhy() {
+        using harzel::test::death;
+        using harzel::test::household;
+        harzel::SuccessionInput input;
+        input.problems = {household({{"sons", 2}, {"wives", 1}}),
+                          death("1.sons.1", {{"sons", 1}, {"mother", 1}, {"fullBrothers", 1}},
+                                {{"mother.1", "1.wives.1"}, {"fullBrothers.1", "1.sons.2"}})};
+        const harzel::SuccessionOutcome outcome = harzel::composeSuccession(input);
+        QVERIFY(outcome.ok());
+        harzel::EstateFigures figures;
+        figures.gross = 120000;
+        const TaksimPage page = successionTaksimPage(outcome.result(), figures);
+        QCOMPARE(page.stepPages.size(), 2);
+        QTextDocument second;
+        second.setHtml(page.stepPages[1]);
+        const QStringList lines = second.toPlainText().split(QLatin1Char('\n'));
+        const qsizetype brother = lines.indexOf(
+            QStringLiteral("M2 ana-baba bir erkek kardeşi 1/1 (tabloda M1 oğlu 2/2)"));
+        QVERIFY(brother >= 0);
+        QCOMPARE(lines.mid(brother + 1, 4),
+                 (QStringList{"", "0", "",
+                              "Erkek kardeş: oğlu bulunduğu için mahcûbdur; mirastan pay almaz."}));
+        QVERIFY(lines.contains(QStringLiteral("M2 annesi 1/1 (tabloda M1 karısı 1/1)")));
+    }
+
+    void theDivisionWindowDividesByTheReducedResultWithTheProblemsWhole() {
         WindowDriver user;
         enterSirajiyya(user);
         QTest::mouseClick(user.windows.MunasahaForm.taksimButton, Qt::LeftButton);
@@ -523,15 +551,33 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("munasaha.pdf"));
         QVERIFY(taksim.savePdf(path));
         const QStringList pages = pdfPages(path);
-        // After the division, each problem on a page of its own, at its top.
-        QStringList problemPages;
-        for (const QString& page : pages) {
-            if (page.contains(QStringLiteral(". mesele (tashih "))) {
-                problemPages << page.trimmed().section(QLatin1Char('\n'), 0, 0);
+        // After the division the problems follow one another, sharing pages,
+        // each whole on one page: its heading, its heirs and its sentence.
+        struct Problem {
+            const char* heading;
+            const char* last; // the problem's last words
+        };
+        const Problem problems[] = {
+            {"1. mesele (tashih 16)", "M1 annesi 1/1"},
+            {"2. mesele (tashih 4)", "câmia 16."},
+            {"3. mesele (tashih 6)", "câmia 32."},
+            {"4. mesele (tashih 4)", "câmia 128."},
+        };
+        QSet<int> problemPages;
+        for (const Problem& problem : problems) {
+            int found = -1;
+            for (int i = 0; i < pages.size(); ++i) {
+                if (pages[i].contains(QString::fromUtf8(problem.heading))) {
+                    found = i;
+                }
             }
+            QVERIFY2(found >= 0, problem.heading);
+            const QString rest =
+                pages[found].section(QString::fromUtf8(problem.heading), 1).simplified();
+            QVERIFY2(rest.contains(QString::fromUtf8(problem.last)), problem.heading);
+            problemPages.insert(found);
         }
-        QCOMPARE(problemPages, (QStringList{"1. mesele (tashih 16)", "2. mesele (tashih 4)",
-                                            "3. mesele (tashih 6)", "4. mesele (tashih 4)"}));
+        QVERIFY(problemPages.size() < static_cast<int>(std::size(problems)));
         // The combined table starts a page of its own after the division.
         QStringList tablePages;
         for (int i = 0; i < pages.size(); ++i) {
@@ -542,15 +588,32 @@ private slots:
         }
         QCOMPARE(tablePages, (QStringList{QStringLiteral("2 Münâsaha")}));
 
-        // Without the problems' pages the same division is four pages shorter.
+        // Without the problems the same division is shorter by fewer pages
+        // than it has problems.
         harzel::EstateFigures figures;
         figures.gross = 128000;
         TaksimPage page = successionTaksimPage(user.windows.Succession.chain().result(), figures);
+        // Each problem names its heirs from its own deceased: the first
+        // deceased's mother is the later daughter's grandmother, as the
+        // table knows her.
+        QCOMPARE(page.stepPages.size(), 4);
+        QTextDocument third;
+        third.setHtml(page.stepPages[2]);
+        QStringList heirs;
+        for (const QString& line : third.toPlainText().split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("M"))) {
+                heirs << line;
+            }
+        }
+        QCOMPARE(heirs, (QStringList{"M3 oğlu 1/2", "M3 oğlu 2/2", "M3 kızı 1/1",
+                                     "M3 annesinin annesi 1/1 (tabloda M1 annesi 1/1)"}));
         page.stepPages.clear();
         const QString shorter = folder.filePath(QStringLiteral("shorter.pdf"));
         QCOMPARE(writePdf(*taksimDocument(page, taksim.table(), QDate::currentDate()), shorter),
                  QString());
-        QCOMPARE(pdfPages(shorter).size() + 4, pages.size());
+        const qsizetype withoutProblems = pdfPages(shorter).size();
+        QVERIFY(withoutProblems < pages.size());
+        QVERIFY(withoutProblems + 4 > pages.size());
 
         // The division follows the table when the last death is deleted.
         QTest::mouseClick(user.windows.MunasahaForm.undoButton, Qt::LeftButton);

@@ -95,9 +95,10 @@ std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const Taks
     // the explanations.
     html += sectionOnNewPage("Münâsaha", page.successionTable);
     html += preparerLines(page.names);
+    // Each problem keeps itself whole (a table row of its own); they follow
+    // one another rather than each leaving a page near empty.
     for (const QString& step : page.stepPages) {
-        html += QStringLiteral("<div style=\"page-break-before: always\">") + step +
-                QStringLiteral("</div>\n");
+        html += step;
     }
 
     auto document = std::make_unique<QTextDocument>();

@@ -87,12 +87,16 @@ QString tableHtml(const harzel::SuccessionResult& result) {
     return html;
 }
 
-// Problem k on a page of its own: who died, each heir's sihām of its tashih
-// and, for a later death, how it joins the table.
+// Problem k: who died, each heir's sihām of its tashih as that problem names
+// him, why a zero, and, for a later death, how it joins the table. The whole
+// stands in the one cell of a table, whose row the printed pages never cut:
+// problems follow one another on a page and none is split across two.
 QString problemPage(const harzel::SuccessionResult& result, std::size_t k) {
     const harzel::SuccessionProblem& problem = result.problems[k];
-    QString html =
-        QStringLiteral("<h3>%1. mesele (tashih %2)</h3>\n").arg(k + 1).arg(number(problem.base));
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
+                                  "<tr><td>\n<h3>%1. mesele (tashih %2)</h3>\n")
+                       .arg(k + 1)
+                       .arg(number(problem.base));
     if (problem.deceased >= 0) {
         html += QStringLiteral("<p>Ölen: ") +
                 escaped(harzel::personLabel(result, problem.deceased)) + QStringLiteral("</p>\n");
@@ -100,8 +104,10 @@ QString problemPage(const harzel::SuccessionResult& result, std::size_t k) {
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
     for (const harzel::ProblemEntry& entry : problem.entries) {
         html += QStringLiteral("<tr>") +
-                cellHtml(escaped(harzel::personLabel(result, entry.person)), false) +
+                cellHtml(escaped(harzel::entryLabel(result, k, entry)), false) +
                 QStringLiteral("<td width=\"24\"></td>") + cellHtml(number(entry.siham), true) +
+                QStringLiteral("<td width=\"12\"></td>") +
+                cellHtml(escaped(harzel::zeroReason(result, k, entry)), false) +
                 QStringLiteral("</tr>\n");
     }
     html += QStringLiteral("</table>\n");
@@ -109,7 +115,7 @@ QString problemPage(const harzel::SuccessionResult& result, std::size_t k) {
         html += QStringLiteral("<p>") + escaped(harzel::stepSentence(result, result.steps[k - 1])) +
                 QStringLiteral("</p>\n");
     }
-    return html;
+    return html + QStringLiteral("</td></tr></table>\n");
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FamilyTreeLayout.h"
 
+#include "harzel/PlaceWords.h"
+
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -17,6 +20,13 @@ using harzel::statute::Spouse;
 constexpr qreal gap = 14;
 constexpr qreal rowPitch = familyBoxHeight + 34;
 constexpr qreal margin = 10;
+// The room above a later deceased's heirs, inside their frame, for its
+// caption; and the frame's margin round their boxes.
+constexpr qreal captionSpace = 16;
+constexpr qreal framePadding = 6;
+// The least room between a frame and what stands above it.
+constexpr qreal frameClearance = 6;
+
 // Rows of the picture: the grandparents, the parents beside the uncles and
 // aunts, the deceased beside his siblings, then his descendants.
 constexpr int grandparentRow = 0;
@@ -148,11 +158,62 @@ public:
         return rowTop(row) + familyBoxHeight + (rowPitch - familyBoxHeight) / 2 - lift;
     }
 
-    std::size_t add(FamilyTreeBox box, qreal left, int row) {
+    // Adds a box; a person who died later is remembered, for his own
+    // heirs are drawn below once the rest of the picture stands.
+    std::size_t add(FamilyTreeBox box, qreal left, int row, const std::string& name = {},
+                    const std::vector<FamilyTree>* laterDeath = nullptr) {
         box.rect = QRectF(left, rowTop(row), familyBoxWidth, familyBoxHeight);
         layout_.boxes.push_back(std::move(box));
-        return layout_.boxes.size() - 1;
+        const std::size_t index = layout_.boxes.size() - 1;
+        if (laterDeath != nullptr && !laterDeath->empty()) {
+            later_.push_back({index, &laterDeath->front(), name});
+        }
+        return index;
     }
+
+    // The way from his box down to his heirs' frame: straight where no box
+    // or frame stands between, else along the nearest clear gap between
+    // columns, the frame widened to meet it.
+    std::vector<QPointF> jointDown(const QRectF& his, QRectF& frame) const {
+        const QPointF foot = bottomCentre(his);
+        const auto clear = [&](qreal x) {
+            const QRectF path(QPointF(x - .5, his.bottom() + 1), QPointF(x + .5, frame.top() - 1));
+            const auto meets = [&](const QRectF& rect) { return rect.intersects(path); };
+            return std::none_of(layout_.boxes.begin(), layout_.boxes.end(),
+                                [&](const FamilyTreeBox& box) { return meets(box.rect); }) &&
+                   std::none_of(layout_.groups.begin(), layout_.groups.end(),
+                                [&](const FamilyTreeGroup& group) { return meets(group.rect); });
+        };
+        if (clear(foot.x())) {
+            return {foot, {foot.x(), frame.top()}};
+        }
+        // A gap over the frame first, for the line should not run along its
+        // edge; of those the nearest, the right one of two as near.
+        const auto cost = [&](qreal x) {
+            const bool over = frame.left() + framePadding <= x && x <= frame.right() - framePadding;
+            return std::pair(!over, std::abs(x - foot.x()) - (x > foot.x() ? .25 : 0));
+        };
+        std::optional<qreal> best;
+        for (const FamilyTreeBox& box : layout_.boxes) {
+            for (const qreal x : {box.rect.left() - gap / 2, box.rect.right() + gap / 2}) {
+                if (x - framePadding >= 0 && (!best || cost(x) < cost(*best)) && clear(x)) {
+                    best = x;
+                }
+            }
+        }
+        if (!best) {
+            return {foot, {foot.x(), frame.top()}};
+        }
+        frame = frame.united(QRectF(*best - framePadding, frame.top(), 2 * framePadding, 1));
+        // Below his foot, above the line down to his own children's row.
+        const qreal aside = his.bottom() + (rowPitch - familyBoxHeight) / 4;
+        return {foot, {foot.x(), aside}, {*best, aside}, {*best, frame.top()}};
+    }
+
+    // Each later deceased's spouses and children, with their descendants, in
+    // a frame of their own below everything drawn so far, under him as far
+    // as the margin allows; one of them who died later in turn gets his own.
+    void placeLaterFamilies();
 
     const QRectF& rect(std::size_t box) const { return layout_.boxes[box].rect; }
 
@@ -188,7 +249,7 @@ public:
         const std::size_t box =
             add(boxOf(person.key(), person.name, column.place, person.alive, person.takes(),
                       person.status, person.adopted, person.laterDeath),
-                0, row);
+                0, row, person.name, &person.laterDeath);
         const std::vector<QPointF> children =
             placeRow(column.children, left + (column.width - column.childrenSpan()) / 2, row + 1);
         const qreal centre = children.empty() ? left + column.width / 2
@@ -210,7 +271,14 @@ public:
     }
 
 private:
+    struct Later {
+        std::size_t box;
+        const FamilyTree* tree;
+        std::string name;
+    };
+
     FamilyTreeLayout& layout_;
+    std::vector<Later> later_;
 };
 
 // The deceased with his spouses beside him and his descendants under him.
@@ -235,6 +303,66 @@ Sex spouseSex(const FamilyTree& tree, const Spouse& spouse) {
         return spouse.sex;
     }
     return tree.sex == Sex::male ? Sex::female : tree.sex == Sex::female ? Sex::male : Sex::unknown;
+}
+
+void Builder::placeLaterFamilies() {
+    // Grows while it runs: a later family's member may have died later too.
+    for (std::size_t next = 0; next < later_.size(); ++next) {
+        const Later owner = later_[next];
+        const FamilyTree& tree = *owner.tree;
+        if (tree.spouses.empty() && tree.children.empty()) {
+            continue;
+        }
+        qreal bottom = 0;
+        for (const FamilyTreeBox& box : layout_.boxes) {
+            bottom = std::max(bottom, box.rect.bottom());
+        }
+        for (const FamilyTreeGroup& group : layout_.groups) {
+            bottom = std::max(bottom, group.rect.bottom());
+        }
+        // The first row whose frame starts clear of everything above it.
+        int row = 0;
+        while (rowTop(row) - captionSpace - framePadding < bottom + frameClearance) {
+            ++row;
+        }
+        const std::vector<Column> children = measureAll(tree.children, childPlace);
+        const qreal spousesWidth = static_cast<qreal>(tree.spouses.size()) * (familyBoxWidth + gap);
+        const qreal width =
+            tree.children.empty() ? spousesWidth - gap : spousesWidth + spanOf(children);
+        const qreal centre = layout_.boxes[owner.box].rect.center().x();
+        const qreal left = std::max(margin + framePadding, centre - width / 2);
+
+        FamilyTreeGroup group;
+        group.key = layout_.boxes[owner.box].key;
+        // His name in the genitive ("Ali'nin"); without one his place, a
+        // common noun, takes the same ending without the apostrophe
+        // ("Kızının").
+        const QString name = QString::fromStdString(owner.name).trimmed();
+        QString whose = QString::fromStdString(harzel::statute::genitive(
+            (name.isEmpty() ? layout_.boxes[owner.box].title : name).toStdString()));
+        if (name.isEmpty()) {
+            whose.remove(QLatin1Char('\''));
+        }
+        group.caption = whose + QStringLiteral(" mirasçıları");
+        group.rect = QRectF(left - framePadding, rowTop(row) - captionSpace - framePadding,
+                            width + 2 * framePadding, 0);
+        const std::size_t firstBox = layout_.boxes.size();
+        qreal at = left;
+        for (const Spouse& spouse : tree.spouses) {
+            add(boxOf(spouse.key(), spouse.name, spousePlace.of(spouseSex(tree, spouse)),
+                      spouse.alive, spouse.takes(), spouse.status, false, spouse.laterDeath),
+                at, row, spouse.name, &spouse.laterDeath);
+            at += familyBoxWidth + gap;
+        }
+        placeRow(children, at, row);
+        qreal frameBottom = 0;
+        for (std::size_t box = firstBox; box < layout_.boxes.size(); ++box) {
+            frameBottom = std::max(frameBottom, layout_.boxes[box].rect.bottom());
+        }
+        group.rect.setBottom(frameBottom + framePadding);
+        group.joint = jointDown(layout_.boxes[owner.box].rect, group.rect);
+        layout_.groups.push_back(std::move(group));
+    }
 }
 
 QString deceasedDetail(const FamilyTree& tree, const QString& name) {
@@ -390,7 +518,7 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
     for (const Spouse& spouse : tree.spouses) {
         builder.add(boxOf(spouse.key(), spouse.name, spousePlace.of(spouseSex(tree, spouse)),
                           spouse.alive, spouse.takes(), spouse.status, false, spouse.laterDeath),
-                    spouseLeft, deceasedRow);
+                    spouseLeft, deceasedRow, spouse.name, &spouse.laterDeath);
         builder.line({spouseLeft - gap, deceasedRect.center().y()},
                      {spouseLeft, deceasedRect.center().y()});
         spouseLeft += familyBoxWidth + gap;
@@ -425,7 +553,7 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
         const std::size_t box =
             builder.add(boxOf(father.key(), father.name, QStringLiteral("Babası"), father.alive,
                               father.takes(), father.status, false, father.laterDeath),
-                        at, parentRow);
+                        at, parentRow, father.name, &father.laterDeath);
         fatherBottom = bottomCentre(builder.rect(box));
         fullParent = fatherBottom;
     }
@@ -435,7 +563,7 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
         const std::size_t box =
             builder.add(boxOf(mother.key(), mother.name, QStringLiteral("Annesi"), mother.alive,
                               mother.takes(), mother.status, false, mother.laterDeath),
-                        at, parentRow);
+                        at, parentRow, mother.name, &mother.laterDeath);
         motherBottom = bottomCentre(builder.rect(box));
         fullParent = motherBottom;
     }
@@ -477,7 +605,7 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
             const std::size_t box =
                 builder.add(boxOf(person.key(), person.name, place, person.alive, person.takes(),
                                   person.status, false, person.laterDeath),
-                            at, grandparentRow);
+                            at, grandparentRow, person.name, &person.laterDeath);
             parent = bottomCentre(builder.rect(box));
             builder.connect(parent, male ? grandfatherHalf : grandmotherHalf,
                             Builder::busHeight(grandparentRow, halfLift));
@@ -548,6 +676,8 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
             slice(maternalUncleTops, maternalFull + byGrandfather, maternalUncleTops.size()));
     }
 
+    builder.placeLaterFamilies();
+
     // Without grandparents, uncles or parents the rows above the deceased
     // stay empty: the picture starts at its first row with a box.
     qreal top = deceasedRect.top();
@@ -556,12 +686,21 @@ FamilyTreeLayout layOutFamilyTree(const FamilyTree& tree, const QString& decease
         top = std::min(top, box.rect.top());
         bounds = bounds.united(box.rect);
     }
+    for (const FamilyTreeGroup& group : layout.groups) {
+        bounds = bounds.united(group.rect);
+    }
     const QPointF shift(0, margin - top);
     for (FamilyTreeBox& box : layout.boxes) {
         box.rect.translate(shift);
     }
     for (QLineF& line : layout.lines) {
         line.translate(shift);
+    }
+    for (FamilyTreeGroup& group : layout.groups) {
+        group.rect.translate(shift);
+        for (QPointF& point : group.joint) {
+            point += shift;
+        }
     }
     layout.size = QSizeF(bounds.right() + margin, bounds.bottom() + shift.y() + margin);
     return layout;

@@ -26,10 +26,22 @@ struct FamilyTreeBox {
     bool deceased = false; // the person whose estate is divided
 };
 
+// The heirs of one who died after the deceased, before the division, from
+// his own family: drawn below the picture in a dashed frame joined to him.
+struct FamilyTreeGroup {
+    std::string key; // the later deceased's
+    QString caption; // "Ali'nin mirasçıları"
+    QRectF rect;     // the frame round his heirs' boxes, the caption inside it
+    // From the foot of his box down to the top of the frame, straight, or
+    // stepping aside into a gap where boxes stand below him.
+    std::vector<QPointF> joint;
+};
+
 struct FamilyTreeLayout {
     std::vector<FamilyTreeBox> boxes; // the deceased first, then in tree order
     std::vector<QLineF> lines;
-    QSizeF size; // the whole picture, margins included
+    std::vector<FamilyTreeGroup> groups; // in the order their owners were drawn
+    QSizeF size;                         // the whole picture, margins included
 };
 
 // The sizes the layout works in, in pixels of a 96 dpi screen.

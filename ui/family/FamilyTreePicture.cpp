@@ -57,6 +57,20 @@ void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout) {
     for (const QLineF& line : layout.lines) {
         painter.drawLine(line);
     }
+    // A later deceased's own heirs: a dashed frame, captioned, joined to him
+    // by a dashed line, drawn under the boxes it passes.
+    painter.setFont(boxFont(10, true));
+    for (const FamilyTreeGroup& group : layout.groups) {
+        painter.setPen(QPen(QColor(ink), 1.0, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(group.joint.data(), static_cast<int>(group.joint.size()));
+        painter.drawRoundedRect(group.rect, 6, 6);
+        const QRectF caption = group.rect.adjusted(6, 1, -6, 0);
+        painter.drawText(QRectF(caption.left(), caption.top(), caption.width(), 14),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(painter.font())
+                             .elidedText(group.caption, Qt::ElideRight, caption.width()));
+    }
     for (const FamilyTreeBox& box : layout.boxes) {
         paintBox(painter, box);
     }

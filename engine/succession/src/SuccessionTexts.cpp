@@ -44,6 +44,21 @@ std::string personLabel(const SuccessionResult& result, int person) {
     return join(rowName(result, person), " ", std::to_string(at.index), "/", std::to_string(count));
 }
 
+std::string entryLabel(const SuccessionResult& result, std::size_t problem,
+                       const ProblemEntry& entry) {
+    const SuccessionProblem& own = result.problems.at(problem);
+    const std::size_t line = static_cast<std::size_t>(entry.line);
+    const std::string_view row = entry.line == asabeLine
+                                     ? asabeCaptions.at(static_cast<std::size_t>(own.asabeClass))
+                                     : successionLines[line].rowName;
+    std::string label = join("M", std::to_string(problem + 1), " ", row, " ",
+                             std::to_string(entry.index), "/", std::to_string(own.counts[line]));
+    if (personAt(result, entry.person).problem != static_cast<int>(problem + 1)) {
+        label += join(" (tabloda ", personLabel(result, entry.person), ")");
+    }
+    return label;
+}
+
 std::string groupLabel(const SuccessionResult& result, int firstPerson, int persons) {
     if (persons == 1) {
         return personLabel(result, firstPerson);

@@ -28,6 +28,19 @@ std::string personId(const SuccessionResult& result, int person);
 // persons); the residuary's row is named by his class.
 std::string personLabel(const SuccessionResult& result, int person);
 
+// How problem k (0-based) names one of its entries: his line's row name in
+// that problem, relative to its own deceased ("M2 annesi 1/1"); one first
+// entered in an earlier problem adds the row the table knows him by
+// ("M2 annesi 1/1 (tabloda M1 karısı 1/1)").
+std::string entryLabel(const SuccessionResult& result, std::size_t problem,
+                       const ProblemEntry& entry);
+
+// Why an entry of problem k (0-based) takes nothing of it, as the single
+// death's explanation says it ("Oğlu bulunduğundan mahcûbdur ..."); empty
+// for an entry with sihām.
+std::string zeroReason(const SuccessionResult& result, std::size_t problem,
+                       const ProblemEntry& entry);
+
 // "M3 oğlu (2 kişi, herbiri)": persons of one line sharing one row.
 std::string groupLabel(const SuccessionResult& result, int firstPerson, int persons);
 
