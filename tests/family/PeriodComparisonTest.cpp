@@ -143,5 +143,21 @@ TEST(PeriodComparison, TheBasisCitesTheLawOfTheDate) {
     EXPECT_EQ(comparison->persons[1].statutoryBasis, "altsoy (743 m. 439)");
 }
 
+// Mülk before 1926 is the Hanafi division in both columns: the husband who
+// is also her uncle's son stands at two places and is one heir of it, his
+// half and his part of the residue added, as the comparison adds them.
+TEST(PeriodComparison, APersonOfTwoTiesIsOneHeirOfTheMulk) {
+    const Refusable<FamilyComparison> comparison =
+        compareFamily(treeOf(R"({"deathDate": "1920-01-01", "sex": "female", "property": "mulk",
+                   "spouse": {"id": "H", "sex": "male"}, "grandparents": {
+                   "paternalChildren": [{"alive": false, "sex": "male", "children": [
+                   {"id": "H", "alive": true, "sex": "male"},
+                   {"id": "K", "alive": true, "sex": "male"}]}]}})"),
+                      std::nullopt);
+    ASSERT_TRUE(comparison) << comparison.refusal().message;
+    EXPECT_EQ(columns(*comparison), "H 3/4 3/4; K 1/4 1/4");
+    ASSERT_EQ(comparison->statutory.heirs.size(), 2u);
+}
+
 } // namespace
 } // namespace harzel::family

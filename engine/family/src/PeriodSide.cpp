@@ -4,6 +4,8 @@
 #include "HanafiCalculation.h"
 #include "PlaceShare.h"
 
+#include <algorithm>
+
 namespace harzel::family {
 namespace {
 
@@ -64,6 +66,16 @@ statute::StatutoryDivision mulkDivision(const HanafiSide& hanafi,
         if (share.isZero()) {
             continue;
         }
+        division.state = division.state - share;
+        // A person of two ties stands at two places and is one heir, his two
+        // shares added, as the Hanafi comparison adds them.
+        const auto same =
+            std::find_if(division.heirs.begin(), division.heirs.end(),
+                         [&](const statute::StatutoryHeir& heir) { return heir.key == place.key; });
+        if (same != division.heirs.end()) {
+            same->share += share;
+            continue;
+        }
         statute::StatutoryHeir heir;
         heir.key = place.key;
         if (const NamedPerson* person = namedPerson(named, place.key)) {
@@ -71,7 +83,6 @@ statute::StatutoryDivision mulkDivision(const HanafiSide& hanafi,
             heir.paths.push_back(person->path);
         }
         heir.share = share;
-        division.state = division.state - share;
         division.heirs.push_back(std::move(heir));
     }
     // Feraiz limits a bequest to a third and reserves no share.

@@ -13,7 +13,7 @@ struct FaultText {
     std::string_view message;
 };
 
-constexpr std::array<FaultText, 37> faultTexts = {{
+constexpr std::array<FaultText, 38> faultTexts = {{
     {FamilyFault::badInput, "BAD_INPUT", "Geçersiz giriş: %s"},
     {FamilyFault::unknownField, "UNKNOWN_FIELD", "'%s' tanınmayan bir alan"},
     {FamilyFault::badDate, "BAD_DATE", "%s"},
@@ -95,6 +95,8 @@ constexpr std::array<FaultText, 37> faultTexts = {{
     {FamilyFault::tooManyWives, "TOO_MANY_WIVES",
      "%s: Bir erkeğin sağ kalan dörtten fazla eşi olamaz; dört evlilik sürerken yapılan evlilik "
      "iki hukukta da batıldır (Nisâ 4/3; TMK 145/1)"},
+    {FamilyFault::marriedToParent, "MARRIED_TO_PARENT",
+     "%s: ana ya da babası ile çocuğu arasında evlilik olamaz (Nisâ 4/23; TMK 129)"},
 }};
 
 const FaultText& textOf(FamilyFault fault) {

@@ -385,6 +385,26 @@ std::optional<FamilyRefusal> Reader::wholeFamily() const {
             }
         }
     }
+    // A parent and his own child as the partners of one union.
+    for (const FamilyUnion& un : people.unions) {
+        if (un.partners.size() != 2) {
+            continue;
+        }
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::size_t child = index_.at(un.partners[side]);
+            const int born = parentUnion[child];
+            if (born < 0) {
+                continue;
+            }
+            const std::vector<std::string>& parents =
+                people.unions[static_cast<std::size_t>(born)].partners;
+            if (std::find(parents.begin(), parents.end(), un.partners[1 - side]) != parents.end()) {
+                return familyRefusal(FamilyFault::marriedToParent, label(un.partners[1 - side]) +
+                                                                       ", " +
+                                                                       label(un.partners[side]));
+            }
+        }
+    }
     // Depth first from every person, without recursion: a person met again
     // on the path from himself is his own ancestor.
     enum class Mark : unsigned char { none, onPath, done };

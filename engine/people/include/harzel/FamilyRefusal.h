@@ -57,6 +57,8 @@ enum class FamilyFault {
     statusPre1926,
     // More than four wives alive: refused under both laws.
     tooManyWives,
+    // A union of a parent and his own child: no marriage under either law.
+    marriedToParent,
 };
 
 struct FamilyRefusal {
