@@ -234,26 +234,15 @@ bool readKinMethod(ondemand::value& value, KinMethod& method, LineRefusal& refus
     return refuseShape(value, *type, methodShape, refusal);
 }
 
-// "explain": true asks for this line's explanation.
-bool readExplain(ondemand::value& value, bool& explain, LineRefusal& refusal) {
+// A member that is true or false: "explain" (this line's explanation) or
+// "classical" (the Maliki and Shafi'i classical view).
+bool readBoolean(ondemand::value& value, bool& flag, std::string_view shape, LineRefusal& refusal) {
     const std::optional<ondemand::json_type> type = typeOf(value, refusal);
     if (!type) {
         return false;
     }
-    if (*type != ondemand::json_type::boolean || value.get_bool().get(explain)) {
-        return refuseShape(value, *type, explainShape, refusal);
-    }
-    return true;
-}
-
-// "classical": true asks for the Maliki and Shafi'i classical view.
-bool readClassical(ondemand::value& value, bool& classical, LineRefusal& refusal) {
-    const std::optional<ondemand::json_type> type = typeOf(value, refusal);
-    if (!type) {
-        return false;
-    }
-    if (*type != ondemand::json_type::boolean || value.get_bool().get(classical)) {
-        return refuseShape(value, *type, classicalShape, refusal);
+    if (*type != ondemand::json_type::boolean || value.get_bool().get(flag)) {
+        return refuseShape(value, *type, shape, refusal);
     }
     return true;
 }
@@ -396,7 +385,7 @@ bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
         return readKinMethod(value, input.kin.method, refusal);
     }
     if (key == "explain") {
-        return readExplain(value, input.explain, refusal);
+        return readBoolean(value, input.explain, explainShape, refusal);
     }
     if (key == "school") {
         return readSchool(value, input, refusal);
@@ -408,7 +397,7 @@ bool readMember(std::string_view key, ondemand::value& value, CaseInput& input,
         return readHermaphroditeView(value, input, refusal);
     }
     if (key == "classical") {
-        return readClassical(value, input.school.classical, refusal);
+        return readBoolean(value, input.school.classical, classicalShape, refusal);
     }
     switch (batch::readDeduction(key, value, input.deductions, refusal)) {
     case batch::DeductionRead::read:
