@@ -10,6 +10,7 @@
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
 #include "harzel/FamilyReading.h"
+#include "harzel/FamilyText.h"
 #include "harzel/People.h"
 #include "harzel/TreePeople.h"
 
@@ -17,53 +18,28 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 using namespace harzel::statute;
-using Json = nlohmann::ordered_json;
 
 [[noreturn]] void fail(std::string_view what, std::string_view detail = {}) {
     std::cerr << what << ": " << detail << '\n';
     std::abort();
 }
 
-TreeValue valueOf(const Json& json) {
-    TreeValue value;
-    using Kind = TreeValue::Kind;
-    if (json.is_object()) {
-        value.kind = Kind::object;
-        for (const auto& [key, item] : json.items()) {
-            value.members.push_back({key, valueOf(item)});
-        }
-    } else if (json.is_array()) {
-        value.kind = Kind::array;
-        for (const auto& item : json) {
-            value.items.push_back(valueOf(item));
-        }
-    } else if (json.is_boolean()) {
-        value.kind = Kind::boolean;
-        value.boolean = json.get<bool>();
-    } else if (json.is_string()) {
-        value.kind = Kind::string;
-        value.text = json.get<std::string>();
-    } else if (json.is_number()) {
-        value.kind = Kind::number;
-        value.text = json.dump();
-    }
-    return value;
-}
-
+// Both front ends read a family's text with this reader; what the program
+// writes must read back through it.
 TreeValue reread(const std::string& written) {
-    const Json json = Json::parse(written, nullptr, false);
-    if (json.is_discarded()) {
+    Refusable<TreeValue> value = harzel::readTreeValue(written);
+    if (!value) {
         fail("written text is no JSON", written);
     }
-    return valueOf(json);
+    return std::move(value.value());
 }
 
 void divide(const FamilyTree& tree) {
@@ -125,12 +101,12 @@ std::string divisionText(const FamilyTree& tree) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Json json =
-        Json::parse(std::string_view(reinterpret_cast<const char*>(data), size), nullptr, false);
-    if (json.is_discarded()) {
+    const Refusable<TreeValue> read =
+        harzel::readTreeValue(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!read) {
         return 0;
     }
-    const TreeValue value = valueOf(json);
+    const TreeValue& value = *read;
     if (isPeopleDocument(value)) {
         const Refusable<PeopleDocument> document = readPeopleDocument(value);
         if (!document) {
