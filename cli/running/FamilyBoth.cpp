@@ -119,8 +119,6 @@ std::string compareText(const FamilyComparison& comparison) {
     return text;
 }
 
-// Every person of the family once, by id: his totals by each law, what each
-// estate gives him, and with an estate his amounts.
 // A text the user typed, in quotes, or null when empty.
 void appendUserTextOrNull(std::string& out, const std::string& text) {
     if (text.empty()) {
@@ -132,6 +130,8 @@ void appendUserTextOrNull(std::string& out, const std::string& text) {
     out += '"';
 }
 
+// Every person of the family once, by id: his totals by each law, what each
+// estate gives him, and with an estate his amounts.
 void appendPersonsJson(std::string& out, const std::vector<PersonRow>& rows) {
     out += ",\"persons\":[";
     for (std::size_t i = 0; i < rows.size(); ++i) {
