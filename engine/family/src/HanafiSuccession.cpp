@@ -156,10 +156,11 @@ Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculat
         }
         // One whom only a spouse or the distant kindred inherit has no line
         // of the table for the kindred: he is divided as a single death.
+        std::optional<HanafiCalculationResult> own;
         if (firstInTable && heldInTable(succession, death.key)) {
-            const HanafiCalculationResult own = calculateHanafi(problem.family);
-            if (own.calculation && own.calculation->division.kin &&
-                !own.calculation->division.toTreasury()) {
+            own = calculateHanafi(problem.family);
+            if (own->calculation && own->calculation->division.kin &&
+                !own->calculation->division.toTreasury()) {
                 if (std::optional<std::string> refused = divideApart(
                         death, label, std::move(problem.family), apartNote, familyNotes)) {
                     return hanafiRefusal(std::move(*refused));
@@ -196,7 +197,9 @@ Refusable<HanafiSuccession> composeLaterDeaths(TreeProblem first, HanafiCalculat
         if (!outcome->ok()) {
             return successionRefusal(outcome->refusal());
         }
-        HanafiCalculationResult calculated = calculateHanafi(succession.problems.back().family);
+        // His own division, made once: above when he holds a part of the table.
+        HanafiCalculationResult calculated =
+            own ? std::move(*own) : calculateHanafi(succession.problems.back().family);
         if (!calculated.calculation) {
             return hanafiRefusal(std::move(calculated.refusal));
         }
