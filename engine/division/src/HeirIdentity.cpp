@@ -92,4 +92,11 @@ HeirIdentity heirIdentityOf(Label label) {
     return index < 0 ? HeirIdentity{} : labels[static_cast<std::size_t>(index)].heirs;
 }
 
+bool standsFor(const HeirIdentity& heirs, int entryClass, int distantClass,
+               std::string_view kinPath) {
+    return (entryClass >= 0 && heirs.contains(entryClass)) ||
+           (distantClass > 0 && heirs.distantClass == distantClass) ||
+           (!kinPath.empty() && !heirs.kin.empty() && kinPathKey(heirs.kin) == kinPath);
+}
+
 } // namespace harzel

@@ -15,9 +15,7 @@ namespace {
 constexpr std::string_view distantResiduaryName = "asabe";
 
 bool onLine(const statute::HanafiPlace& place, const HeirIdentity& heirs) {
-    return (place.entryClass >= 0 && heirs.contains(place.entryClass)) ||
-           (place.distantClass > 0 && heirs.distantClass == place.distantClass) ||
-           (!place.kinPath.empty() && !heirs.kin.empty() && kinPathKey(heirs.kin) == place.kinPath);
+    return standsFor(heirs, place.entryClass, place.distantClass, place.kinPath);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "harzel/Division.h"
+#include "harzel/HeirIdentity.h"
 #include "harzel/HeldDivision.h"
-#include "harzel/KinPath.h"
+
+#include <string_view>
 
 namespace harzel {
 
@@ -12,12 +14,8 @@ namespace harzel {
 // not yet known changes class from one outcome to the next), or -1 for the
 // distant residuary class and the relatives of the kindred.
 inline bool standsOn(const HeldShare& share, int heirClass, const DivisionLine& line) {
-    if (heirClass >= 0) {
-        return line.heirs.contains(heirClass);
-    }
-    return (share.distantClass > 0 && line.heirs.distantClass == share.distantClass) ||
-           (!share.kinPath.empty() && !line.heirs.kin.empty() &&
-            kinPathKey(line.heirs.kin) == share.kinPath);
+    return standsFor(line.heirs, heirClass, heirClass >= 0 ? 0 : share.distantClass,
+                     heirClass >= 0 ? std::string_view() : std::string_view(share.kinPath));
 }
 
 } // namespace harzel

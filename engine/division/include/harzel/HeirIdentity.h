@@ -11,6 +11,7 @@
 #include "harzel/Unit3.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace harzel {
 
@@ -28,5 +29,12 @@ struct HeirIdentity {
 // The classes that a label the engine writes stands for; empty for any other
 // text.
 HeirIdentity heirIdentityOf(Label label);
+
+// Whether a line of these heirs is a person's who stands in one of these
+// places: an entry class (-1 for none), a distant residuary class (0 for
+// none), or a relative of the distant kindred by his path's key (empty for
+// none). Who counts a person somewhere keys what he takes on this.
+bool standsFor(const HeirIdentity& heirs, int entryClass, int distantClass,
+               std::string_view kinPath);
 
 } // namespace harzel
