@@ -3,7 +3,6 @@
 
 #include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"
-#include "harzel/KinPath.h"
 
 #include <span>
 
