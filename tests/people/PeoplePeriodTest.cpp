@@ -63,5 +63,42 @@ TEST(PeoplePeriods, EachDeathOfThePersonsByTheLawOfItsDate) {
     EXPECT_EQ(chain->estates.at(0).own.period, Period::tmk2007);
 }
 
+// A tree of the first format is read into persons on its way to the
+// division: what the law of the date asks of the deceased and of a child
+// born out of wedlock must come through as the tree said it.
+TEST(PeoplePeriods, ATreeReadIntoPersonsKeepsTheQuestionsOfItsLaw) {
+    const char* trees[] = {
+        R"({"deathDate": "1920-01-01", "property": "miri", "children": [{"alive": true}]})",
+        R"({"deathDate": "1960-05-01", "spouseChoice": "usufruct", "spouse": true,
+            "children": [{"alive": true}]})",
+        R"({"deathDate": "1980-01-01", "art442": true})",
+        R"({"deathDate": "1980-01-01", "sex": "male", "children": [{"name": "Can",
+            "alive": true, "outOfWedlock": true, "paternity": "recognition"}]})",
+    };
+    for (const char* text : trees) {
+        SCOPED_TRACE(text);
+        const Refusable<FamilyTree> read = readFamilyTree(treeValueOf(Json::parse(text)));
+        const Refusable<FamilyTree> input = readFamilyInput(treeValueOf(Json::parse(text)));
+        ASSERT_FALSE(read.refused()) << read.refusal().message;
+        ASSERT_FALSE(input.refused()) << input.refusal().message;
+        EXPECT_EQ(input->property, read->property);
+        EXPECT_EQ(input->spouseChoice, read->spouseChoice);
+        EXPECT_EQ(input->art442, read->art442);
+        ASSERT_EQ(input->children.size(), read->children.size());
+        for (std::size_t c = 0; c < read->children.size(); ++c) {
+            EXPECT_EQ(input->children[c].outOfWedlock, read->children[c].outOfWedlock);
+            EXPECT_EQ(input->children[c].paternity, read->children[c].paternity);
+        }
+        const Refusable<StatutoryDivision> byInput = divideByStatute(*input);
+        const Refusable<StatutoryDivision> byRead = divideByStatute(*read);
+        ASSERT_EQ(byInput.refused(), byRead.refused());
+        if (byRead.refused()) {
+            EXPECT_EQ(byInput.refusal().message, byRead.refusal().message);
+        } else {
+            EXPECT_EQ(byInput->period, byRead->period);
+        }
+    }
+}
+
 } // namespace
 } // namespace harzel::statute

@@ -62,7 +62,8 @@ public:
 
     void children(FamilyUnion& u, const std::vector<Person>& list) {
         for (const Person& child : list) {
-            u.children.push_back({person(child), child.adopted});
+            u.children.push_back(
+                {person(child), child.adopted, child.outOfWedlock, child.paternity});
         }
     }
 
@@ -103,6 +104,11 @@ std::optional<TreePeople> treeToPeople(const FamilyTree& tree) {
     c.out.deceased = tree.id.empty() ? std::string("deceased") : tree.id;
     c.out.died = tree.deathDate;
     c.add(c.out.deceased, std::string(), tree.name, tree.sex, true, HeirStatus::none);
+    // What the law of his date asks of his estate is said of him.
+    PersonRecord& deceased = c.out.people.persons.back();
+    deceased.property = tree.property;
+    deceased.spouseChoice = tree.spouseChoice;
+    deceased.art442 = tree.art442;
     // The spouse alive at his death is the other parent of his children;
     // his other spouses had none by him. Each union in the order of the
     // list, so that each spouse keeps his place in it.
