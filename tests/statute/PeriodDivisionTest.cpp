@@ -273,6 +273,14 @@ TEST(PeriodDivision, RefusesWhatTheLawOfTheDateAsksAndTheTreeDoesNotSay) {
          "MULK_HANAFI",
          "Ölüm 4.10.1926'dan önce ve mülk: miras o zamanın hukukuyla, Hanafi feraizine göre "
          "bölünür; Hanafi bölümünü isteyin"},
+        // Feraiz, the law of the mülk, divides a man's wives: the Code's
+        // single spouse is no reason before 1926.
+        {"MulkOfAManWithTwoWives",
+         R"({"deathDate": "1920-01-01", "property": "mulk", "sex": "male",
+             "spouse": [true, true], "children": [{"alive": true}]})",
+         "MULK_HANAFI",
+         "Ölüm 4.10.1926'dan önce ve mülk: miras o zamanın hukukuyla, Hanafi feraizine göre "
+         "bölünür; Hanafi bölümünü isteyin"},
         {"UncertainWindowOfThe1913Law",
          R"({"deathDate": "1913-01-01", "property": "miri", "children": [{"alive": true}]})",
          "MIRI_DATE_UNCERTAIN",

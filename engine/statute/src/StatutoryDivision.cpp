@@ -246,14 +246,16 @@ Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree, Period peri
             return familyRefusal(FamilyFault::sexConflict, personLabel(each.name, each.path));
         }
     }
+    // Mülk of a death before 1926 passes by feraiz, the law of its day,
+    // which divides a man's wives: no rule of the Code reaches it.
+    if (period == Period::ottomanMulk) {
+        return familyRefusal(FamilyFault::mulkByHanafi);
+    }
     // The Code knows one surviving spouse: a marriage made while another
     // lasts is void (TMK 145/1), and who of the wives is the spouse is for
     // a court to say (TMK 147), not for a division.
     if (survivingSpouses(tree).size() > 1) {
         return familyRefusal(FamilyFault::twoSpouses);
-    }
-    if (period == Period::ottomanMulk) {
-        return familyRefusal(FamilyFault::mulkByHanafi);
     }
     if (std::optional<FamilyRefusal> refusal = periodQuestions(tree, period)) {
         return std::move(*refusal);
