@@ -11,6 +11,12 @@ namespace harzel::cli {
 
 bool appendSchoolsSideBySide(std::string& out, const CaseInput& input, bool json, bool explain,
                              CaseRefusal& refusal) {
+    if (input.estate) {
+        refusal.clear();
+        refusal.message = "Dört mezhep yan yana yalnız paylarla gösterilir; terikeyi tutarlara "
+                          "bölmek için bir mezhep seçiniz";
+        return false;
+    }
     std::array<CaseResult, schoolCount> results;
     for (std::size_t s = 0; s < allSchools.size(); ++s) {
         CaseInput one = input;

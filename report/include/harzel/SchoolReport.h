@@ -6,6 +6,7 @@
 // end.
 #pragma once
 
+#include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/SchoolComparison.h"
@@ -32,9 +33,12 @@ void appendKinSentence(std::string& out, const SchoolDivision& school, const Div
 // greeting) and the treasury's part; with `explain` an empty line and a
 // sentence for every line: the school's rule where it changes the line, the
 // Hanafi sentence of `explanation` otherwise (a settled case's explanation;
-// the distant kindred's sentences are composed from the division).
+// the distant kindred's sentences are composed from the division). With
+// `amounts` (settleSchoolDivision's) each person's amount stands beside his
+// line, the treasury's beside its own, and the kuruş left over below them.
 void appendSchoolReport(std::string& out, const SchoolDivision& school,
-                        const Explanation& explanation, bool explain, std::string_view lineEnd);
+                        const Explanation& explanation, bool explain, std::string_view lineEnd,
+                        const EstateSettlement* amounts = nullptr);
 
 // One heir of the four schools' table: each share reduced ("1/2"), per person.
 struct SchoolTableRow {
