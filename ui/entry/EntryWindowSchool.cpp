@@ -32,6 +32,10 @@ constexpr std::string_view divisionWindowHanafiOnly =
 
 constexpr std::string_view memoLineEnd = "\r\n";
 
+// Above the reasons in the memo, where the table is not.
+constexpr std::string_view fourSchoolsHeading =
+    "Dört mezhep yan yana: paylar aşağıdaki tabloda, her mezhebin ayrıldığı satırlar burada.";
+
 } // namespace
 
 bool TForm1::otherSchoolChosen() const {
@@ -83,7 +87,11 @@ void TForm1::showSchoolDivision() {
     }
     std::string text;
     if (chosen == allSchoolsChoice) {
-        harzel::appendSchoolTable(text, harzel::schoolTable(divisions, typed), memoLineEnd);
+        // The table stands below the memo in columns; the memo keeps the
+        // reasons of each school that parts from the Hanafi.
+        ResForm_.showSchoolTable(schoolColumns(harzel::schoolTable(divisions, typed)));
+        text += fourSchoolsHeading;
+        text += memoLineEnd;
         harzel::appendSchoolTableSentences(text, divisions, explanations, memoLineEnd);
     } else {
         harzel::appendSchoolReport(text, divisions[first], explanations[first], true, memoLineEnd);
