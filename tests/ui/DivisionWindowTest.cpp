@@ -539,6 +539,78 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Oğlunun oğlu")), qPrintable(text));
     }
 
+    // A widow with child beside a son: the result window lists what is paid
+    // now, what is kept back and every outcome; the division window settles
+    // the estate over what is paid now, the reserve a row of its own; its
+    // page carries every outcome over the one denominator, the rules with
+    // their sources and the guarantor asked for.
+    void aWidowWithChildIsPaidNowAndTheRestKeptBack() {
+        WindowDriver user;
+        user.type(QStringLiteral("Editze"), QStringLiteral("1"));
+        user.type(QStringLiteral("Edito"), QStringLiteral("1"));
+        user.Form1.pregnantBox->setChecked(true);
+        user.pressHesapla();
+        QVERIFY(user.ResForm.isVisible());
+        const QString memo = user.memoText();
+        for (const QString& line :
+             {QStringLiteral("Şimdi verilenler:"),
+              QStringLiteral("1  tane  OGLU              21/48"),
+              QStringLiteral("Bekletilen  21/48"), QStringLiteral("Çocuk kız doğarsa:"),
+              QStringLiteral("1  tane  HAML              14/48")}) {
+            QVERIFY2(memo.contains(line + QStringLiteral("\r\n")), qPrintable(memo));
+        }
+        user.openTaksim();
+        TTaksimForm& taksim = user.TaksimForm;
+        QVERIFY(taksim.showsHeldDivision());
+        user.typeAmount(taksim.estateEdit, QStringLiteral("1.000"));
+        const QStringList expected[] = {
+            {"Oğlu", "1", "21/48", "%43,75", "437,50 TL", "437,50 TL"},
+            {"Zevce (Hanımı)", "1", "6/48", "%12,50", "125,00 TL", "125,00 TL"},
+            {"Bekletilen", "", "21/48", "%43,75", "", "437,50 TL"},
+            {"Toplam", "", "48/48", "%100,00", "", "1.000,00 TL"},
+        };
+        QCOMPARE(taksim.table().rowCount(), 4);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                QCOMPARE(user.cell(row, column), expected[row][column]);
+            }
+        }
+        // The son's row: what he takes in each outcome.
+        taksim.divisionTable->selectRow(0);
+        QCOMPARE(taksim.explanationPane->toPlainText(),
+                 QStringLiteral("Çocuk oğlan doğarsa: 21/48\nÇocuk kız doğarsa: 28/48\n"
+                                "Çocuk ölü doğarsa: 42/48"));
+        const QString notes = taksim.notesPane->toPlainText();
+        QVERIFY2(notes.startsWith(QStringLiteral("Çocuk oğlan doğarsa:\n1  tane  OGLU              "
+                                                 "21/48\n")),
+                 qPrintable(notes));
+        QVERIFY(notes.contains(QStringLiteral("şimdi pay alan mirasçılardan kefil istenir")));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("haml.pdf"));
+        QVERIFY(taksim.savePdf(path));
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, "-"}).simplified();
+        for (const QString& part :
+             {QStringLiteral("Her ihtimalde taksim"),
+              QStringLiteral("Vâris Sayı Şimdi verilenler Çocuk oğlan doğarsa Çocuk kız doğarsa "
+                             "Çocuk ölü doğarsa"),
+              QStringLiteral("Oğlu 1 21/48 21/48 28/48 42/48"),
+              QStringLiteral("Haml (ana rahmindeki çocuk) 1 0/48 21/48 14/48 0/48"),
+              QStringLiteral("Bekletilen 21/48"), QStringLiteral("Sirâciyye, haml bâbı"),
+              QStringLiteral("kefil istenir")}) {
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n") + text));
+        }
+
+        // A division without an heir not yet known takes its place.
+        user.Form1.pregnantBox->setChecked(false);
+        user.pressHesapla();
+        QVERIFY(!taksim.showsHeldDivision());
+        QCOMPARE(user.cell(1, 0), QStringLiteral("Oğlu"));
+        QCOMPARE(user.cell(1, 2), QStringLiteral("7/8"));
+        QCOMPARE(user.cell(1, 5), QStringLiteral("875,00 TL"));
+    }
+
     // The page names the deceased, the date of death and the one who prepared
     // it; names not typed leave a line to write on.
     void thePageNamesTheCase() {

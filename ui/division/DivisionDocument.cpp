@@ -90,6 +90,7 @@ std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const Taks
     html += section("Terike ve indirimler", figuresTable(estate) + paragraphs(page.estateNotes));
     html += section("Taksimin resmi", sharePictureHtml(page));
     html += section("Taksim", table.htmlTable(true) + paragraphs({page.remainder}));
+    html += section("Her ihtimalde taksim", page.heldOutcomes);
     html += section("Açıklamalar", paragraphs(page.explanations + page.notes));
     // The combined table is wide and long: it starts a page, not the end of
     // the explanations.

@@ -122,10 +122,30 @@ TaksimRow treasuryRow(const harzel::Division& division,
 
 } // namespace
 
-TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
-                      const harzel::EstateSettlement& settlement) {
+void setEstateFigures(TaksimPage& page, const harzel::EstateSettlement& settlement) {
     using harzel::AmountField;
     const harzel::EstateFigures& entered = settlement.entered;
+    page.entered = {
+        {caption(AmountField::estate), liraAmount(entered.gross)},
+        {caption(AmountField::funeral), liraAmount(entered.funeral)},
+        {caption(AmountField::debts), liraAmount(entered.debts)},
+        {caption(AmountField::bequest), liraAmount(entered.bequest)},
+    };
+    if (harzel::deductionsCutShort(settlement)) {
+        page.settled.push_back(
+            {text(harzel::funeralPaidCaption), liraAmount(settlement.funeralPaid)});
+        page.settled.push_back({text(harzel::debtsPaidCaption), liraAmount(settlement.debtsPaid)});
+    }
+    page.settled.push_back({text(harzel::netEstateCaption), liraAmount(settlement.net)});
+    page.settled.push_back({text(harzel::bequestPaidCaption), liraAmount(settlement.bequestPaid)});
+    page.settled.push_back({text(harzel::dividedCaption), liraAmount(settlement.divided)});
+    if (settlement.note) {
+        page.estateNotes << text(harzel::estateNoteText(*settlement.note)) + QLatin1Char('.');
+    }
+}
+
+TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
+                      const harzel::EstateSettlement& settlement) {
     TaksimPage page;
     if (division.kin) {
         explainKin(page, division);
@@ -141,24 +161,7 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
     for (const harzel::CaseNote& note : explanation.notes()) {
         page.notes << QString::fromStdString(harzel::noteText(note));
     }
-    page.entered = {
-        {caption(AmountField::estate), liraAmount(entered.gross)},
-        {caption(AmountField::funeral), liraAmount(entered.funeral)},
-        {caption(AmountField::debts), liraAmount(entered.debts)},
-        {caption(AmountField::bequest), liraAmount(entered.bequest)},
-    };
-    page.settled.clear();
-    if (harzel::deductionsCutShort(settlement)) {
-        page.settled.push_back(
-            {text(harzel::funeralPaidCaption), liraAmount(settlement.funeralPaid)});
-        page.settled.push_back({text(harzel::debtsPaidCaption), liraAmount(settlement.debtsPaid)});
-    }
-    page.settled.push_back({text(harzel::netEstateCaption), liraAmount(settlement.net)});
-    page.settled.push_back({text(harzel::bequestPaidCaption), liraAmount(settlement.bequestPaid)});
-    page.settled.push_back({text(harzel::dividedCaption), liraAmount(settlement.divided)});
-    if (settlement.note) {
-        page.estateNotes << text(harzel::estateNoteText(*settlement.note)) + QLatin1Char('.');
-    }
+    setEstateFigures(page, settlement);
 
     const auto lines = division.lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -60,6 +60,10 @@ struct TaksimPage {
     // problem, as HTML.
     QString successionTable;
     QStringList stepPages;
+    // An heir not yet known: each outcome's division as the report writes
+    // it, for the window, and beside what is paid now as HTML, for the page.
+    QStringList outcomeLines;
+    QString heldOutcomes;
 };
 
 // The texts of a row's figures, as every page writes them: "3/8", "%37,50"
@@ -67,6 +71,10 @@ struct TaksimPage {
 QString shareFraction(std::int64_t share, std::int64_t denominator);
 QString sharePercent(std::int64_t share, std::int64_t denominator);
 QString liraAmount(harzel::Kurus amount);
+
+// The estate as entered and as settled (page.entered, page.settled and
+// page.estateNotes), as every page shows them.
+void setEstateFigures(TaksimPage& page, const harzel::EstateSettlement& settlement);
 
 // The page of a division, its explanation and its settlement in money; the
 // settlement's lines stand in the order of the division's lines. A division

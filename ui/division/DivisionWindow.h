@@ -10,6 +10,7 @@
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
+#include "harzel/HeldDivision.h"
 #include "harzel/Succession.h"
 #include "harzel/Unit3.h"
 
@@ -40,6 +41,10 @@ public:
     // result, the table and a page per problem on the printed page.
     void showSuccession(const harzel::SuccessionResult& result);
     bool showsSuccession() const { return succession_.has_value(); }
+    // Shows an estate that waits on an heir not yet known: what each heir is
+    // paid now and what is kept back, in money, with every outcome.
+    void showHeldDivision(const harzel::HeldDivision& division);
+    bool showsHeldDivision() const { return held_.has_value(); }
 
     // Shows the window in front of the others.
     void bringUp();
@@ -119,4 +124,5 @@ private:
     bool amountsRead_ = true; // every amount box reads
     harzel::EstateFigures figures_;
     std::optional<harzel::SuccessionResult> succession_; // shown in place of division_
+    std::optional<harzel::HeldDivision> held_;           // the same
 };

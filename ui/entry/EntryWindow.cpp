@@ -176,6 +176,8 @@ void TForm1::showHeldDivision(const harzel::UncertainHeir& heir) {
     }
     MemoBuffer memo(*ResForm_.ResMemo);
     memo.setText(memo.text() + harzel::heldReportText(*result.division));
+    // The division window settles what is paid now and what is kept back.
+    TaksimForm_.showHeldDivision(*result.division);
     bringToFront(ResForm_);
 }
 
