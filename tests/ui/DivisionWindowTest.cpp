@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
@@ -609,6 +610,78 @@ private slots:
         QCOMPARE(user.cell(1, 0), QStringLiteral("Oğlu"));
         QCOMPARE(user.cell(1, 2), QStringLiteral("7/8"));
         QCOMPARE(user.cell(1, 5), QStringLiteral("875,00 TL"));
+    }
+
+    // A household divided by another school: the division window settles
+    // the estate by it, the treasury's part a row with its amount, the rows
+    // and the estate adding up; the page names the school. Beside the four
+    // schools it settles the Hanafi division and its page carries their
+    // table.
+    void anotherSchoolsDivisionIsSettledWithTheTreasurysPart_data() {
+        QTest::addColumn<QStringList>("boxes"); // each gets "1"
+        QTest::addColumn<int>("school");        // the item of schoolBox
+        QTest::addColumn<bool>("classical");
+        QTest::addColumn<QStringList>("rows"); // cells apart by '|', the total row last
+        QTest::addColumn<QString>("onThePage");
+        QTest::newRow("Maliki classical: the treasury's half")
+            << QStringList{"Editk"} << 2 << true
+            << QStringList{"Kızı|1|1/2|%50,00|450,00 TL|450,00 TL",
+                           "Beytülmâl||1/2|%50,00||450,00 TL", "Toplam||2/2|%100,00||900,00 TL"}
+            << "Mezhep: Mâlikî (klasik görüş)";
+        QTest::newRow("Shafi'i classical: the treasury's third")
+            << QStringList{"Editk", "Edita"} << 1 << true
+            << QStringList{"Kızı|1|3/6|%50,00|450,00 TL|450,00 TL",
+                           "Anası|1|1/6|%16,67|150,00 TL|150,00 TL",
+                           "Beytülmâl||2/6|%33,33||300,00 TL", "Toplam||6/6|%100,00||900,00 TL"}
+            << "Beytülmâl: Şâfiî mezhebine göre (klasik görüş)";
+        QTest::newRow("Shafi'i grandfather shares with the brother")
+            << QStringList{"Editbb", "Editek"} << 1 << false
+            << QStringList{"Babasının babası|1|1/2|%50,00|450,00 TL|450,00 TL",
+                           "Erkek kardeş|1|1/2|%50,00|450,00 TL|450,00 TL",
+                           "Toplam||2/2|%100,00||900,00 TL"}
+            << "Mezhep: Şâfiî";
+        QTest::newRow("the four schools: the Hanafi division and their table")
+            << QStringList{"Editbb", "Editek"} << 4 << false
+            << QStringList{"Babasının babası|1|1/1|%100,00|900,00 TL|900,00 TL",
+                           "Toplam||1/1|%100,00||900,00 TL"}
+            << "Dört mezhep yan yana Vâris Hanefî Şâfiî Mâlikî Hanbelî Fark Babasının babası (1) "
+               "1 1/2 1/2 1/2 *";
+    }
+
+    void anotherSchoolsDivisionIsSettledWithTheTreasurysPart() {
+        QFETCH(QStringList, boxes);
+        QFETCH(int, school);
+        QFETCH(bool, classical);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, onThePage);
+        WindowDriver user;
+        for (const QString& box : boxes) {
+            user.type(box, QStringLiteral("1"));
+        }
+        user.Form1.schoolBox->setCurrentIndex(school);
+        user.Form1.classicalBox->setChecked(classical);
+        user.pressHesapla();
+        if (user.AsabeForm.isVisible()) {
+            user.answer(QStringLiteral("0"), 0);
+        }
+        user.openTaksim();
+        TTaksimForm& taksim = user.TaksimForm;
+        user.typeAmount(taksim.estateEdit, QStringLiteral("1.000"));
+        user.typeAmount(taksim.funeralEdit, QStringLiteral("100"));
+        QCOMPARE(taksim.table().rowCount(), rows.size());
+        for (int row = 0; row < rows.size(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 6; ++column) {
+                cells << user.cell(row, column);
+            }
+            QCOMPARE(cells.join(QLatin1Char('|')), rows[row]);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("mezhep.pdf"));
+        QVERIFY(taksim.savePdf(path));
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, "-"}).simplified();
+        QVERIFY2(text.contains(onThePage), qPrintable(text));
     }
 
     // The page names the deceased, the date of death and the one who prepared

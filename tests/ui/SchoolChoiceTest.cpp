@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry window's school: another school's division, or the four side by
-// side, goes to the result window as the command line writes it; the
-// classical view is offered where a school has one; an heir not yet known
-// keeps to the Hanafi school; the keyboard reaches the choice.
+// side, goes to the result window as the command line writes it, and to the
+// division window; the classical view is offered where a school has one; an
+// heir not yet known keeps to the Hanafi school; the keyboard reaches the
+// choice.
 #include "Application.h"
 #include "CaseRun.h"
 #include "SchoolOutput.h"
@@ -76,9 +77,10 @@ QString commandLineText(const QStringList& boxes, const QStringList& counts, int
     return asMemoText(out);
 }
 
+// After the four schools: what the division window shows of them.
 const QString divisionWindowNote =
-    QStringLiteral("\r\nTaksim ve Açıklama penceresi yalnız Hanefî mezhebine göre taksim eder; bu "
-                   "taksimi göstermez.\r\n");
+    QStringLiteral("\r\nTaksim ve Açıklama penceresi terikeyi Hanefî mezhebine göre taksim eder; "
+                   "sayfasında dört mezhebin tablosu da bulunur.\r\n");
 
 } // namespace
 
@@ -161,7 +163,7 @@ private slots:
         QVERIFY(user.ResForm.isVisible());
         const QString memo = user.memoText();
         QCOMPARE(memo, QStringLiteral("\r\n") + commandLineText(boxes, counts, school, classical) +
-                           divisionWindowNote);
+                           (school == 4 ? divisionWindowNote : QString()));
         // A school alone has no table; the four have a row per heir, and the
         // treasury's when a school leaves it a part.
         QCOMPARE(user.ResForm.schoolTable != nullptr, school == 4);
@@ -198,9 +200,11 @@ private slots:
             QVERIFY(tableRows >= 2);
             QCOMPARE(table.rowCount(), boxes.size() + (classical ? 1 : 0));
         }
-        // The division window is not given a division by another school.
+        // The division window is given the school's division (the Hanafi
+        // beside the four), not brought up by it.
         QVERIFY(!user.TaksimForm.isVisible());
-        QVERIFY(!user.TaksimForm.pageShown());
+        QVERIFY(user.TaksimForm.showsSchoolDivision());
+        QVERIFY(user.TaksimForm.pageShown());
     }
 
     // Back to the Hanafi school, "Hesapla" writes the windows' own division.

@@ -7,6 +7,7 @@
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
+#include "harzel/SchoolDivision.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,10 @@ struct TaksimPage {
     // it, for the window, and beside what is paid now as HTML, for the page.
     QStringList outcomeLines;
     QString heldOutcomes;
+    // A division by a school: "Mezhep: Şâfiî (klasik görüş)"; and the four
+    // schools side by side as an HTML table, when they were asked for.
+    QString school;
+    QString sideBySide;
 };
 
 // The texts of a row's figures, as every page writes them: "3/8", "%37,50"
@@ -81,3 +86,10 @@ void setEstateFigures(TaksimPage& page, const harzel::EstateSettlement& settleme
 // among the distant kindred explains itself, and its explanation is empty.
 TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
                       const harzel::EstateSettlement& settlement);
+
+// The same for a household divided by another school (its settlement
+// settleSchoolDivision's): the school's sentence on every line it changes,
+// the treasury's part a row of its own, and the school named.
+TaksimPage schoolTaksimPage(const harzel::SchoolDivision& school,
+                            const harzel::Explanation& explanation,
+                            const harzel::EstateSettlement& settlement);

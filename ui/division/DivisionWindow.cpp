@@ -8,6 +8,7 @@
 #include "SharePicture.h"
 #include "SuccessionPage.h"
 #include "harzel/Amounts.h"
+#include "harzel/SchoolSettlement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,6 +52,7 @@ void TTaksimForm::clearCase() {
     division_ = {};
     succession_.reset();
     held_.reset();
+    school_.reset();
     explanation_ = {};
     for (QLineEdit* edit : amountEdits()) {
         edit->clear();
@@ -74,6 +76,7 @@ void TTaksimForm::showDivision(const harzel::CalculationState& settled) {
     explanation_ = harzel::explain(settled);
     succession_.reset();
     held_.reset();
+    school_.reset();
     divided_ = true;
     settle();
 }
@@ -83,6 +86,7 @@ void TTaksimForm::showDivision(const harzel::Division& division) {
     explanation_ = {};
     succession_.reset();
     held_.reset();
+    school_.reset();
     divided_ = true;
     settle();
 }
@@ -90,12 +94,26 @@ void TTaksimForm::showDivision(const harzel::Division& division) {
 void TTaksimForm::showSuccession(const harzel::SuccessionResult& result) {
     succession_ = result;
     held_.reset();
+    school_.reset();
+    divided_ = true;
+    settle();
+}
+
+void TTaksimForm::showSchoolDivision(const harzel::SchoolDivision& school,
+                                     const harzel::Explanation& explanation,
+                                     const QString& sideBySide) {
+    school_ = school;
+    sideBySide_ = sideBySide;
+    explanation_ = explanation;
+    held_.reset();
+    succession_.reset();
     divided_ = true;
     settle();
 }
 
 void TTaksimForm::showHeldDivision(const harzel::HeldDivision& division) {
     held_ = division;
+    school_.reset();
     succession_.reset();
     divided_ = true;
     settle();
@@ -142,7 +160,12 @@ void TTaksimForm::amountsChanged() {
 }
 
 void TTaksimForm::settle() {
-    if (divided_ && amountsRead_ && held_) {
+    if (divided_ && amountsRead_ && school_) {
+        TaksimPage page = schoolTaksimPage(*school_, explanation_,
+                                           harzel::settleSchoolDivision(figures_, *school_));
+        page.sideBySide = sideBySide_;
+        showPage(std::move(page));
+    } else if (divided_ && amountsRead_ && held_) {
         showPage(heldTaksimPage(*held_, harzel::settleHeldDivision(figures_, *held_)));
     } else if (divided_ && amountsRead_ && succession_) {
         showPage(successionTaksimPage(*succession_, figures_));
@@ -206,6 +229,10 @@ void TTaksimForm::showPage(TaksimPage page) {
     QStringList notes = excludedRows(page_);
     if (!notes.isEmpty() && !page_.notes.isEmpty()) {
         notes << QString();
+    }
+    // The school that divided, above everything it says.
+    if (!page_.school.isEmpty()) {
+        notes.prepend(page_.school);
     }
     // Each outcome of an heir not yet known before the rules that divide it.
     if (!page_.outcomeLines.isEmpty()) {

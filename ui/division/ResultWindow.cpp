@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TResForm::TResForm() {
     setObjectName(QStringLiteral("ResForm"));
@@ -98,6 +99,20 @@ void TResForm::showSchoolTable(const SchoolColumns& columns) {
     }
     fillSchoolTable(*schoolTable, columns);
     schoolLegend->setText(columns.legend);
+    // Every row in sight, and the widest cells, where the screen has room.
+    const int rows = std::min(schoolTable->rowCount(), 10);
+    int height =
+        schoolTable->horizontalHeader()->sizeHint().height() + 2 * schoolTable->frameWidth();
+    for (int row = 0; row < rows; ++row) {
+        height += schoolTable->rowHeight(row);
+    }
+    int width = 2 * schoolTable->frameWidth();
+    for (int column = 0; column < schoolTable->columnCount(); ++column) {
+        width += schoolTable->columnWidth(column);
+    }
+    schoolTable->setMinimumHeight(height);
+    const QSize wanted = sizeHint().expandedTo(size());
+    fitToScreen(*this, {std::max(wanted.width(), width + 16), wanted.height()});
 }
 
 void TResForm::hideSchoolTable() {

@@ -187,7 +187,8 @@ private:
     void offerClassicalView();
     // Divides the household by the school chosen (or by the four) and appends
     // its report with the school's sentences to the result window; the
-    // division window, which divides by the Hanafi school, is not given it.
+    // division window settles the estate by the school chosen (by the
+    // Hanafi beside the four, whose table its page carries).
     void showSchoolDivision();
     // The distant kindred's window divides by the Hanafi school alone.
     void sayKinKeepToTheHanafiSchool();

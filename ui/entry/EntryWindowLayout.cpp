@@ -209,7 +209,8 @@ void TForm1::createControls() {
     schoolBox->addItem(QStringLiteral("Dört mezhep yan yana"), allSchoolsChoice);
     schoolBox->setToolTip(
         QStringLiteral("Hanefî dışındaki bir mezhebin taksimi, ya da dört mezhebinki yan yana, "
-                       "yalnız Terîkenin Taksîmi penceresine yazılır."));
+                       "Terîkenin Taksîmi penceresine yazılır; Taksim ve Açıklama penceresi "
+                       "terikeyi seçilen mezhebe göre böler."));
     schoolLabel = new QLabel(QStringLiteral("Me&zhep:"), this);
     schoolLabel->setObjectName(QStringLiteral("schoolLabel"));
     schoolLabel->setBuddy(schoolBox);
