@@ -228,12 +228,32 @@ SchoolTable schoolTable(std::span<const SchoolDivision, schoolCount> divisions,
         table.rows[r].shares = sharesOf(row);
         table.rows[r].rules = row.rules;
         table.rows[r].differs = row.differs;
+        table.rows[r].fractions = row.shares;
     }
     table.treasury = sharesOf(comparison.treasury);
+    table.treasuryFractions = comparison.treasury.shares;
     table.treasuryDiffers = comparison.treasury.differs;
     table.anyTreasury = std::ranges::any_of(
         comparison.treasury.shares, [](const SchoolShare& share) { return share.share != 0; });
     return table;
+}
+
+void addSchoolAmounts(SchoolTable& table, Kurus divided) {
+    EstateFigures figures;
+    figures.gross = divided;
+    const auto amountsOf = [&](const std::array<SchoolShare, schoolCount>& fractions) {
+        std::array<Kurus, schoolCount> amounts{};
+        for (std::size_t s = 0; s < schoolCount; ++s) {
+            const LineShare one[] = {{1, fractions[s].share}};
+            amounts[s] = settleEstate(figures, one, fractions[s].denominator).lines[0].perPerson;
+        }
+        return amounts;
+    };
+    for (SchoolTableRow& row : table.rows) {
+        row.amounts = amountsOf(row.fractions);
+    }
+    table.treasuryAmounts = amountsOf(table.treasuryFractions);
+    table.withAmounts = true;
 }
 
 void appendSchoolTable(std::string& out, const SchoolTable& table, std::string_view lineEnd) {
@@ -265,6 +285,25 @@ void appendSchoolTable(std::string& out, const SchoolTable& table, std::string_v
     }
     out += "Her pay bir kişinin terikeden payıdır; * mezheplerin ayrıldığı satır.";
     out += lineEnd;
+    if (!table.withAmounts) {
+        return;
+    }
+    const auto amounts = [](const std::array<Kurus, schoolCount>& kurus) {
+        std::array<std::string, schoolCount> texts;
+        for (std::size_t s = 0; s < schoolCount; ++s) {
+            appendHundredths(texts[s], kurus[s]);
+        }
+        return texts;
+    };
+    out += "Kişi başına tutar:";
+    out += lineEnd;
+    for (const SchoolTableRow& row : table.rows) {
+        line(row.caption + " (" + std::to_string(row.count) + ")", amounts(row.amounts),
+             row.differs);
+    }
+    if (table.anyTreasury) {
+        line("Beytülmâl", amounts(table.treasuryAmounts), table.treasuryDiffers);
+    }
 }
 
 void appendSchoolTableSentences(std::string& out,

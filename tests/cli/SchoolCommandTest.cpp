@@ -151,6 +151,33 @@ TEST(SchoolCommand, SettlesTheEstateByTheSchoolChosen) {
          "Mezhep: Mâlikî (klasik görüş)\nZevilErhâm kısmına hoşgeldiniz.\n"
          "1  tane  ZEVCE              1/4  250.00\n1  tane  KIZININ OGLU              0/4  0.00\n"
          "BEYTULMAL  3/4  750.00\nKuruşa yuvarlamadan artan  0.00\n"},
+        {"the four schools: each person's amount by every school, after the funeral costs",
+         with(mushtaraka, {"all", "--funeral", "90"}), "", 0,
+         "Terike  900.00\nTeçhiz ve tekfin masrafları  90.00\nBorçlar  0.00\n"
+         "Net terike  810.00\nVasiyet  0.00\nÖdenen vasiyet  0.00\nVârislere kalan  810.00\n"
+         "Vâris              Hanefî      Şâfiî       Mâlikî      Hanbelî     \n"
+         "Zevc (Kocası) (1)  1/2         1/2         1/2         1/2         \n"
+         "Erkek kardeş (1)   0           1/9         1/9         0           *\n"
+         "Anadan kardeş (2)  1/6         1/9         1/9         1/6         *\n"
+         "Anası (1)          1/6         1/6         1/6         1/6         \n"
+         "Her pay bir kişinin terikeden payıdır; * mezheplerin ayrıldığı satır.\n"
+         "Kişi başına tutar:\n"
+         "Zevc (Kocası) (1)  405.00      405.00      405.00      405.00      \n"
+         "Erkek kardeş (1)   0.00        90.00       90.00       0.00        *\n"
+         "Anadan kardeş (2)  135.00      90.00       90.00       135.00      *\n"
+         "Anası (1)          135.00      135.00      135.00      135.00      \n"},
+        {"the four schools, classical: the treasury's amounts",
+         {"--daughters", "1", "--estate", "1000", "--school", "all", "--classical", "--json"},
+         "",
+         0,
+         R"j({"outcome":"settled","classical":true,"schools":["hanafi","shafii","maliki",)j"
+         R"j("hanbali"],"heirs":[{"class":"daughters","caption":"Kızı","count":1,"shares":)j"
+         R"j({"hanafi":"1","shafii":"1/2","maliki":"1/2","hanbali":"1"},"amounts":{"hanafi":)j"
+         R"j("1000.00","shafii":"500.00","maliki":"500.00","hanbali":"1000.00"},"rules":)j"
+         R"j({"shafii":"treasury","maliki":"treasury"},"differs":true}],"treasury":{"hanafi":)j"
+         R"j("0","shafii":"1/2","maliki":"1/2","hanbali":"0"},"treasuryAmounts":{"hanafi":)j"
+         R"j("0.00","shafii":"500.00","maliki":"500.00","hanbali":"0.00"}})j"
+         "\n"},
         {"a batch line's estate by the school",
          {"--batch"},
          R"j({"heirs": {"daughters": 1}, "school": "maliki", "classical": true, "estate": "10"})j"
@@ -171,14 +198,6 @@ TEST(SchoolCommand, SettlesTheEstateByTheSchoolChosen) {
             EXPECT_EQ(run.out, row.out);
         }
     }
-}
-
-TEST(SchoolCommand, TheFourSchoolsSideBySideAreNotSettledInMoney) {
-    const ProgramRun run = runCli({"--sons", "1", "--estate", "1000", "--school", "all"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Dört mezhep yan yana yalnız paylarla gösterilir; terikeyi tutarlara "
-                       "bölmek için bir mezhep seçiniz.\n");
 }
 
 } // namespace

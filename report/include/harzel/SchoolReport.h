@@ -48,6 +48,8 @@ struct SchoolTableRow {
     std::array<std::string, schoolCount> shares;
     std::array<std::optional<SchoolPoint>, schoolCount> rules; // the rule that changes the row
     bool differs = false;
+    std::array<SchoolShare, schoolCount> fractions{}; // the shares as numbers
+    std::array<Kurus, schoolCount> amounts{};         // with an estate: each person's amount
 };
 
 struct SchoolTable {
@@ -56,6 +58,10 @@ struct SchoolTable {
     std::array<std::string, schoolCount> treasury;
     bool treasuryDiffers = false;
     bool anyTreasury = false; // a school leaves the treasury a part
+    std::array<SchoolShare, schoolCount> treasuryFractions{};
+    // With an estate: the amounts beside the shares.
+    bool withAmounts = false;
+    std::array<Kurus, schoolCount> treasuryAmounts{};
 };
 
 // The rows of the entered classes (entries, as typed), the distant residuary
@@ -64,8 +70,14 @@ struct SchoolTable {
 SchoolTable schoolTable(std::span<const SchoolDivision, schoolCount> divisions,
                         const HeirEntries& entries);
 
+// Each person's amount by every school, and the treasury's: `divided`, what
+// the heirs share after the deductions (the same whatever the school), times
+// each share, cut to the kuruş as the estate's settlement cuts it.
+void addSchoolAmounts(SchoolTable& table, Kurus divided);
+
 // The table: a column per school, a row per heir, '*' where they part, the
-// treasury's row when a school leaves it a part, and the closing line.
+// treasury's row when a school leaves it a part, and the closing line; with
+// amounts the same rows again with each person's amount.
 void appendSchoolTable(std::string& out, const SchoolTable& table, std::string_view lineEnd);
 
 // For each school after the Hanafi that changes a line: an empty line, its
