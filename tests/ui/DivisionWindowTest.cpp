@@ -7,6 +7,7 @@
 #include "Estates.h"
 #include "SharePicture.h"
 #include "WindowDriver.h"
+#include "harzel/HeirClasses.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -581,6 +582,11 @@ private slots:
         QCOMPARE(taksim.explanationPane->toPlainText(),
                  QStringLiteral("Çocuk oğlan doğarsa: 21/48\nÇocuk kız doğarsa: 28/48\n"
                                 "Çocuk ölü doğarsa: 42/48"));
+        // The reserve's row: why it waits, and that a guarantor is asked for.
+        taksim.divisionTable->selectRow(2);
+        QVERIFY(taksim.explanationPane->toPlainText().startsWith(
+            QStringLiteral("Ana rahmindeki çocuk için, fetvâ verilen Ebû Yûsuf görüşüyle")));
+        QVERIFY(taksim.explanationPane->toPlainText().contains(QStringLiteral("kefil istenir")));
         const QString notes = taksim.notesPane->toPlainText();
         QVERIFY2(notes.startsWith(QStringLiteral("Çocuk oğlan doğarsa:\n1  tane  OGLU              "
                                                  "21/48\n")),
@@ -610,6 +616,66 @@ private slots:
         QCOMPARE(user.cell(1, 0), QStringLiteral("Oğlu"));
         QCOMPARE(user.cell(1, 2), QStringLiteral("7/8"));
         QCOMPARE(user.cell(1, 5), QStringLiteral("875,00 TL"));
+    }
+
+    // The missing person and the hermaphrodite chosen at their class: the
+    // rows of what is paid now, the reserve's when something waits, and the
+    // heir not yet known named on the page's table of outcomes.
+    void theMissingAndTheHermaphroditeAreSettledNow_data() {
+        QTest::addColumn<QString>("kind");      // the item of the box's menu
+        QTest::addColumn<QString>("heirClass"); // the class he is chosen at
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("onThePage");
+        QTest::newRow("a missing son beside a daughter")
+            << "Mefkûd"
+            << "sons" << QStringList{"Edito", "Editk"}
+            << QStringList{"Kızı|1|1/3|%33,33|300,00 TL|300,00 TL",
+                           "Bekletilen||2/3|%66,67||600,00 TL", "Toplam||3/3|%100,00||900,00 TL"}
+            << "Mefkûd (Oğlu) 1 0/3 2/3 0/3";
+        QTest::newRow("a hermaphrodite child beside a son")
+            << "Hünsâ"
+            << "sons" << QStringList{"Edito"}
+            << QStringList{"Oğlu|1|4/6|%66,67|600,00 TL|600,00 TL",
+                           "Hünsâ|1|2/6|%33,33|300,00 TL|300,00 TL",
+                           "Toplam||6/6|%100,00||900,00 TL"}
+            << "Vâris Sayı Taksim Hünsâ erkek sayılırsa Hünsâ kadın sayılırsa Oğlu 1 4/6 3/6 4/6 "
+               "Hünsâ 1 2/6 3/6 2/6";
+    }
+
+    void theMissingAndTheHermaphroditeAreSettledNow() {
+        QFETCH(QString, kind);
+        QFETCH(QString, heirClass);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, onThePage);
+        WindowDriver user;
+        for (const QString& typed : boxes) {
+            user.type(typed, QStringLiteral("1"));
+        }
+        user.Form1.chooseUncertainAt(harzel::heirClassIndex(heirClass.toStdString()),
+                                     kind == QStringLiteral("Mefkûd")
+                                         ? harzel::UncertainKind::missing
+                                         : harzel::UncertainKind::hermaphrodite);
+        user.pressHesapla();
+        user.openTaksim();
+        TTaksimForm& taksim = user.TaksimForm;
+        QVERIFY(taksim.showsHeldDivision());
+        user.typeAmount(taksim.estateEdit, QStringLiteral("900"));
+        QCOMPARE(taksim.table().rowCount(), rows.size());
+        for (int row = 0; row < rows.size(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 6; ++column) {
+                cells << user.cell(row, column);
+            }
+            QCOMPARE(cells.join(QLatin1Char('|')), rows[row]);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bilinmeyen.pdf"));
+        QVERIFY(taksim.savePdf(path));
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, "-"}).simplified();
+        QVERIFY2(text.contains(onThePage), qPrintable(text));
     }
 
     // A household divided by another school: the division window settles

@@ -91,6 +91,10 @@ TaksimPage heldTaksimPage(const harzel::HeldDivision& division,
     for (const std::string& note : harzel::heldDivisionNotes(division)) {
         page.notes << QString::fromStdString(note) + QLatin1Char('.');
     }
+    // Why the reserve waits, and for what: the rules of the case.
+    if (division.reserve > 0) {
+        page.rows.back().explanations = page.notes;
+    }
     std::string outcomes;
     harzel::appendHeldOutcomes(outcomes, division, "\n");
     page.outcomeLines = QString::fromStdString(outcomes).trimmed().split(QLatin1Char('\n'));
@@ -108,7 +112,11 @@ QString heldOutcomesHtml(const harzel::HeldDivision& division) {
     const std::int64_t denominator = division.denominator;
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
                                   "<tr><th>Vâris</th><th>Sayı</th><th>") +
-                   text(harzel::heldNowCaption).toHtmlEscaped() + QStringLiteral("</th>");
+                   // Nothing kept back: what is paid is the division, as the
+                   // report calls it.
+                   (division.reserve > 0 ? text(harzel::heldNowCaption).toHtmlEscaped()
+                                         : QStringLiteral("Taksim")) +
+                   QStringLiteral("</th>");
     for (const harzel::HeldOutcome& outcome : division.outcomes) {
         html += QStringLiteral("<th>") + outcomeHeading(division, outcome).toHtmlEscaped() +
                 QStringLiteral("</th>");
