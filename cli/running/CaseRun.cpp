@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaseRun.h"
 
+#include "harzel/SchoolSettlement.h"
+
 #include <utility>
 
 namespace harzel::cli {
@@ -18,10 +20,6 @@ bool refuseKin(const KinRefusal& kinRefusal, CaseRefusal& refusal) {
 bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool explained,
                      CaseResult& result, CaseRefusal& refusal) {
     refusal.clear();
-    if (input.estate && (input.school.school != School::hanafi || input.allSchools)) {
-        refusal.message = "Terike yalnız Hanefî mezhebine göre tutarlara bölünür";
-        return false;
-    }
     std::optional<EstateFigures> figures;
     if (input.estate) {
         figures.emplace();
@@ -76,7 +74,12 @@ bool runCaseOrRefuse(CalculationState& state, const CaseInput& input, bool expla
         if (!result.amounts) {
             result.amounts.emplace(std::move(result.keptAmounts));
         }
-        settleDivision(*figures, result.division, *result.amounts);
+        if (result.bySchool) {
+            // The treasury's part of the school's division is an amount of its own.
+            *result.amounts = settleSchoolDivision(*figures, result.school);
+        } else {
+            settleDivision(*figures, result.division, *result.amounts);
+        }
         result.deductionsGiven = input.deductions.given();
     } else {
         if (result.amounts) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SchoolsSideBySide.h"
 
+#include "EstateOutput.h"
 #include "JsonText.h"
 #include "harzel/SchoolExplanation.h"
 #include "harzel/SchoolReport.h"
@@ -35,7 +36,13 @@ bool appendSchoolsSideBySide(std::string& out, const CaseInput& input, bool json
         divisions[s] = results[s].school;
         explanations[s] = results[s].explanation;
     }
-    const SchoolTable table = schoolTable(divisions, input.entries);
+    SchoolTable table = schoolTable(divisions, input.entries);
+    // The deductions are the same by every school: what the heirs share is
+    // the Hanafi settlement's.
+    const std::optional<EstateSettlement>& settled = results[0].amounts;
+    if (settled) {
+        addSchoolAmounts(table, settled->divided);
+    }
     if (json) {
         out += "{\"outcome\":";
         out += table.distantKindred ? "\"distantKindred\"" : "\"settled\"";
@@ -62,6 +69,15 @@ bool appendSchoolsSideBySide(std::string& out, const CaseInput& input, bool json
                 out += ':';
                 appendJsonCode(out, row.shares[s]);
             }
+            if (table.withAmounts) {
+                out += "},\"amounts\":{";
+                for (std::size_t s = 0; s < allSchools.size(); ++s) {
+                    out += s == 0 ? "" : ",";
+                    appendJsonCode(out, schoolCode(allSchools[s]));
+                    out += ':';
+                    appendJsonAmount(out, row.amounts[s]);
+                }
+            }
             out += "},\"rules\":{";
             const char* separator = "";
             for (std::size_t s = 0; s < allSchools.size(); ++s) {
@@ -84,8 +100,25 @@ bool appendSchoolsSideBySide(std::string& out, const CaseInput& input, bool json
             out += ':';
             appendJsonCode(out, table.treasury[s]);
         }
-        out += "}}\n";
+        out += '}';
+        if (table.withAmounts) {
+            out += ",\"treasuryAmounts\":{";
+            for (std::size_t s = 0; s < allSchools.size(); ++s) {
+                out += s == 0 ? "" : ",";
+                appendJsonCode(out, schoolCode(allSchools[s]));
+                out += ':';
+                appendJsonAmount(out, table.treasuryAmounts[s]);
+            }
+            out += '}';
+            if (results[0].deductionsGiven) {
+                appendEstateJson(out, *settled);
+            }
+        }
+        out += "}\n";
         return true;
+    }
+    if (settled && results[0].deductionsGiven) {
+        appendEstateText(out, *settled);
     }
     appendSchoolTable(out, table, "\n");
     if (explain) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SchoolOutput.h"
 
+#include "EstateOutput.h"
+#include "JsonOutput.h"
 #include "JsonText.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/SchoolExplanation.h"
@@ -9,10 +11,13 @@
 namespace harzel::cli {
 namespace {
 
-void appendLinesJson(std::string& out, const Division& division, bool residuary) {
+void appendLinesJson(std::string& out, const CaseResult& result, bool residuary) {
+    const Division& division = result.division;
     out += '[';
     const char* separator = "";
-    for (const DivisionLine& line : division.lines()) {
+    const auto lines = division.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const DivisionLine& line = lines[i];
         if (line.residuary != residuary) {
             continue;
         }
@@ -27,6 +32,7 @@ void appendLinesJson(std::string& out, const Division& division, bool residuary)
         appendJsonNumber(out, line.count);
         out += ",\"share\":";
         appendJsonNumber(out, line.share);
+        appendLineAmountJson(out, result, i);
         out += '}';
         separator = ",";
     }
@@ -96,7 +102,11 @@ void appendExplanationJson(std::string& out, const CaseResult& result) {
 } // namespace
 
 void appendSchoolText(std::string& out, const CaseResult& result, bool explain) {
-    appendSchoolReport(out, result.school, result.explanation, explain, "\n");
+    if (result.amounts && result.deductionsGiven) {
+        appendEstateText(out, *result.amounts);
+    }
+    appendSchoolReport(out, result.school, result.explanation, explain, "\n",
+                       result.amounts ? &*result.amounts : nullptr);
 }
 
 void appendSchoolJson(std::string& out, const CaseResult& result) {
@@ -111,12 +121,12 @@ void appendSchoolJson(std::string& out, const CaseResult& result) {
     appendJsonNumber(out, division.denominator);
     if (division.kin) {
         out += ",\"kin\":";
-        appendLinesJson(out, division, false);
+        appendLinesJson(out, result, false);
     } else {
         out += ",\"sharers\":";
-        appendLinesJson(out, division, false);
+        appendLinesJson(out, result, false);
         out += ",\"residuaries\":";
-        appendLinesJson(out, division, true);
+        appendLinesJson(out, result, true);
         out += ",\"awl\":";
         if (division.awlApplied) {
             out += "{\"before\":";
@@ -132,6 +142,17 @@ void appendSchoolJson(std::string& out, const CaseResult& result) {
     }
     out += ",\"treasury\":";
     appendJsonNumber(out, result.school.treasuryShare);
+    if (result.amounts) {
+        // The treasury's part in money beside its share, then what every
+        // case with an estate gives.
+        out += ",\"treasuryAmount\":";
+        appendJsonAmount(out, result.amounts->treasury);
+        out += ",\"remainder\":";
+        appendJsonAmount(out, result.amounts->remainder);
+        if (result.deductionsGiven) {
+            appendEstateJson(out, *result.amounts);
+        }
+    }
     if (result.explained) {
         appendExplanationJson(out, result);
     }

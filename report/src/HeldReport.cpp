@@ -4,15 +4,21 @@
 #include "harzel/Report.h"
 
 namespace harzel {
+
+std::string heldOutcomeHeading(UncertainKind kind, OutcomeKind outcome) {
+    std::string heading = kind == UncertainKind::unborn    ? "Çocuk "
+                          : kind == UncertainKind::missing ? "Mefkûd "
+                                                           : "Hünsâ ";
+    heading += outcomeText(outcome);
+    return heading;
+}
+
 namespace {
 
 // "Çocuk oğlan doğarsa:", "Mefkûd sağ ise:", "Hünsâ erkek sayılırsa:".
 void appendHeading(std::string& out, UncertainKind kind, OutcomeKind outcome,
                    std::string_view lineEnd) {
-    out += kind == UncertainKind::unborn    ? "Çocuk "
-           : kind == UncertainKind::missing ? "Mefkûd "
-                                            : "Hünsâ ";
-    out += outcomeText(outcome);
+    out += heldOutcomeHeading(kind, outcome);
     out += ':';
     out += lineEnd;
 }
@@ -22,7 +28,8 @@ void appendHeading(std::string& out, UncertainKind kind, OutcomeKind outcome,
 void appendHeldNowTable(std::string& out, const HeldDivision& division, std::string_view lineEnd,
                         const std::function<void(std::string&, std::size_t)>& afterLine) {
     const bool held = division.reserve > 0;
-    out += held ? "Şimdi verilenler:" : "Taksim:";
+    out += held ? heldNowCaption : "Taksim";
+    out += ':';
     out += lineEnd;
     for (std::size_t i = 0; i < division.shares.size(); ++i) {
         const HeldShare& share = division.shares[i];
@@ -37,7 +44,8 @@ void appendHeldNowTable(std::string& out, const HeldDivision& division, std::str
         out += lineEnd;
     }
     if (division.reserve > 0) {
-        out += "Bekletilen  ";
+        out += heldReserveCaption;
+        out += "  ";
         out += std::to_string(division.reserve) + "/" + std::to_string(division.denominator);
         if (afterLine) {
             afterLine(out, division.shares.size());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/SchoolReport.h"
 
+#include "harzel/Hundredths.h"
 #include "harzel/KinDivision.h"
 #include "harzel/Report.h"
 #include "harzel/SchoolExplanation.h"
@@ -14,20 +15,47 @@ namespace {
 constexpr std::string_view tenzilSource =
     "İbn Kudâme, el-Muğnî; Nevevî, Ravdatü't-Tâlibîn (esah görüş); Mevâhibü'l-Celîl";
 
-void appendTreasuryLine(std::string& out, const SchoolDivision& school, std::string_view lineEnd) {
+// Each person's amount beside his line, as a Hanafi case's text has it.
+void appendAmount(std::string& out, const EstateSettlement* amounts, std::size_t line) {
+    if (amounts != nullptr) {
+        out += "  ";
+        appendHundredths(out, amounts->lines.at(line).perPerson);
+    }
+}
+
+// The treasury's part, and with an estate its amount and the kuruş that
+// cutting every amount leaves over.
+void appendTreasuryLine(std::string& out, const SchoolDivision& school,
+                        const EstateSettlement* amounts, std::string_view lineEnd) {
     if (school.treasuryShare != 0) {
         out += "BEYTULMAL  ";
         out += reducedShareText(school.treasuryShare, school.division.denominator);
+        if (amounts != nullptr) {
+            out += "  ";
+            appendHundredths(out, amounts->treasury);
+        }
+        out += lineEnd;
+    }
+    if (amounts != nullptr) {
+        // With nobody at all and no treasury's line the whole goes to the
+        // treasury, and nothing is cut.
+        const bool whole = school.treasuryShare == 0 && school.division.toTreasury();
+        out += whole ? treasuryCaption : remainderCaption;
+        out += "  ";
+        appendHundredths(out, whole ? amounts->treasury : amounts->remainder);
         out += lineEnd;
     }
 }
 
 // The report of the kindred by tenzîl: the spouse and every relative, then
 // how they were divided.
-void appendKinReport(std::string& out, const SchoolDivision& school, std::string_view lineEnd) {
+void appendKinReport(std::string& out, const SchoolDivision& school,
+                     const EstateSettlement* amounts, std::string_view lineEnd) {
     const Division& division = school.division;
-    for (const DivisionLine& line : division.lines()) {
-        appendPersonLine(out, line.count, line.label, line.share, division.denominator);
+    const auto lines = division.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        appendPersonLine(out, lines[i].count, lines[i].label, lines[i].share, division.denominator);
+        appendAmount(out, amounts, i);
         out += lineEnd;
     }
     if (division.kin->outcome == KinOutcome::division) {
@@ -126,20 +154,24 @@ void appendKinSentence(std::string& out, const SchoolDivision& school, const Div
 }
 
 void appendSchoolReport(std::string& out, const SchoolDivision& school,
-                        const Explanation& explanation, bool explain, std::string_view lineEnd) {
+                        const Explanation& explanation, bool explain, std::string_view lineEnd,
+                        const EstateSettlement* amounts) {
     appendSchoolHeading(out, school.choice, lineEnd);
     const Division& division = school.division;
     if (division.kin) {
         out += distantKindredGreeting;
         out += lineEnd;
-        appendKinReport(out, school, lineEnd);
+        appendKinReport(out, school, amounts, lineEnd);
     } else {
         for (const ReportRecord& record : ReportRecords(division)) {
             appendRecordText(out, division, record);
+            if (record.kind == ReportRecordKind::person) {
+                appendAmount(out, amounts, static_cast<std::size_t>(record.line));
+            }
             out += lineEnd;
         }
     }
-    appendTreasuryLine(out, school, lineEnd);
+    appendTreasuryLine(out, school, amounts, lineEnd);
     if (explain) {
         appendSentences(out, school, explanation, lineEnd);
     }
@@ -196,12 +228,32 @@ SchoolTable schoolTable(std::span<const SchoolDivision, schoolCount> divisions,
         table.rows[r].shares = sharesOf(row);
         table.rows[r].rules = row.rules;
         table.rows[r].differs = row.differs;
+        table.rows[r].fractions = row.shares;
     }
     table.treasury = sharesOf(comparison.treasury);
+    table.treasuryFractions = comparison.treasury.shares;
     table.treasuryDiffers = comparison.treasury.differs;
     table.anyTreasury = std::ranges::any_of(
         comparison.treasury.shares, [](const SchoolShare& share) { return share.share != 0; });
     return table;
+}
+
+void addSchoolAmounts(SchoolTable& table, Kurus divided) {
+    EstateFigures figures;
+    figures.gross = divided;
+    const auto amountsOf = [&](const std::array<SchoolShare, schoolCount>& fractions) {
+        std::array<Kurus, schoolCount> amounts{};
+        for (std::size_t s = 0; s < schoolCount; ++s) {
+            const LineShare one[] = {{1, fractions[s].share}};
+            amounts[s] = settleEstate(figures, one, fractions[s].denominator).lines[0].perPerson;
+        }
+        return amounts;
+    };
+    for (SchoolTableRow& row : table.rows) {
+        row.amounts = amountsOf(row.fractions);
+    }
+    table.treasuryAmounts = amountsOf(table.treasuryFractions);
+    table.withAmounts = true;
 }
 
 void appendSchoolTable(std::string& out, const SchoolTable& table, std::string_view lineEnd) {
@@ -233,6 +285,25 @@ void appendSchoolTable(std::string& out, const SchoolTable& table, std::string_v
     }
     out += "Her pay bir kişinin terikeden payıdır; * mezheplerin ayrıldığı satır.";
     out += lineEnd;
+    if (!table.withAmounts) {
+        return;
+    }
+    const auto amounts = [](const std::array<Kurus, schoolCount>& kurus) {
+        std::array<std::string, schoolCount> texts;
+        for (std::size_t s = 0; s < schoolCount; ++s) {
+            appendHundredths(texts[s], kurus[s]);
+        }
+        return texts;
+    };
+    out += "Kişi başına tutar:";
+    out += lineEnd;
+    for (const SchoolTableRow& row : table.rows) {
+        line(row.caption + " (" + std::to_string(row.count) + ")", amounts(row.amounts),
+             row.differs);
+    }
+    if (table.anyTreasury) {
+        line("Beytülmâl", amounts(table.treasuryAmounts), table.treasuryDiffers);
+    }
 }
 
 void appendSchoolTableSentences(std::string& out,

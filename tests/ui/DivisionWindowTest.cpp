@@ -7,10 +7,12 @@
 #include "Estates.h"
 #include "SharePicture.h"
 #include "WindowDriver.h"
+#include "harzel/HeirClasses.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
@@ -537,6 +539,215 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Taksimin resmi")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Pay almayanlar")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Oğlunun oğlu")), qPrintable(text));
+    }
+
+    // A widow with child beside a son: the result window lists what is paid
+    // now, what is kept back and every outcome; the division window settles
+    // the estate over what is paid now, the reserve a row of its own; its
+    // page carries every outcome over the one denominator, the rules with
+    // their sources and the guarantor asked for.
+    void aWidowWithChildIsPaidNowAndTheRestKeptBack() {
+        WindowDriver user;
+        user.type(QStringLiteral("Editze"), QStringLiteral("1"));
+        user.type(QStringLiteral("Edito"), QStringLiteral("1"));
+        user.Form1.pregnantBox->setChecked(true);
+        user.pressHesapla();
+        QVERIFY(user.ResForm.isVisible());
+        const QString memo = user.memoText();
+        for (const QString& line :
+             {QStringLiteral("Şimdi verilenler:"),
+              QStringLiteral("1  tane  OGLU              21/48"),
+              QStringLiteral("Bekletilen  21/48"), QStringLiteral("Çocuk kız doğarsa:"),
+              QStringLiteral("1  tane  HAML              14/48")}) {
+            QVERIFY2(memo.contains(line + QStringLiteral("\r\n")), qPrintable(memo));
+        }
+        user.openTaksim();
+        TTaksimForm& taksim = user.TaksimForm;
+        QVERIFY(taksim.showsHeldDivision());
+        user.typeAmount(taksim.estateEdit, QStringLiteral("1.000"));
+        const QStringList expected[] = {
+            {"Oğlu", "1", "21/48", "%43,75", "437,50 TL", "437,50 TL"},
+            {"Zevce (Hanımı)", "1", "6/48", "%12,50", "125,00 TL", "125,00 TL"},
+            {"Bekletilen", "", "21/48", "%43,75", "", "437,50 TL"},
+            {"Toplam", "", "48/48", "%100,00", "", "1.000,00 TL"},
+        };
+        QCOMPARE(taksim.table().rowCount(), 4);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                QCOMPARE(user.cell(row, column), expected[row][column]);
+            }
+        }
+        // The son's row: what he takes in each outcome.
+        taksim.divisionTable->selectRow(0);
+        QCOMPARE(taksim.explanationPane->toPlainText(),
+                 QStringLiteral("Çocuk oğlan doğarsa: 21/48\nÇocuk kız doğarsa: 28/48\n"
+                                "Çocuk ölü doğarsa: 42/48"));
+        // The reserve's row: why it waits, and that a guarantor is asked for.
+        taksim.divisionTable->selectRow(2);
+        QVERIFY(taksim.explanationPane->toPlainText().startsWith(
+            QStringLiteral("Ana rahmindeki çocuk için, fetvâ verilen Ebû Yûsuf görüşüyle")));
+        QVERIFY(taksim.explanationPane->toPlainText().contains(QStringLiteral("kefil istenir")));
+        const QString notes = taksim.notesPane->toPlainText();
+        QVERIFY2(notes.startsWith(QStringLiteral("Çocuk oğlan doğarsa:\n1  tane  OGLU              "
+                                                 "21/48\n")),
+                 qPrintable(notes));
+        QVERIFY(notes.contains(QStringLiteral("şimdi pay alan mirasçılardan kefil istenir")));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("haml.pdf"));
+        QVERIFY(taksim.savePdf(path));
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, "-"}).simplified();
+        for (const QString& part :
+             {QStringLiteral("Her ihtimalde taksim"),
+              QStringLiteral("Vâris Sayı Şimdi verilenler Çocuk oğlan doğarsa Çocuk kız doğarsa "
+                             "Çocuk ölü doğarsa"),
+              QStringLiteral("Oğlu 1 21/48 21/48 28/48 42/48"),
+              QStringLiteral("Haml (ana rahmindeki çocuk) 1 0/48 21/48 14/48 0/48"),
+              QStringLiteral("Bekletilen 21/48"), QStringLiteral("Sirâciyye, haml bâbı"),
+              QStringLiteral("kefil istenir")}) {
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n") + text));
+        }
+
+        // A division without an heir not yet known takes its place.
+        user.Form1.pregnantBox->setChecked(false);
+        user.pressHesapla();
+        QVERIFY(!taksim.showsHeldDivision());
+        QCOMPARE(user.cell(1, 0), QStringLiteral("Oğlu"));
+        QCOMPARE(user.cell(1, 2), QStringLiteral("7/8"));
+        QCOMPARE(user.cell(1, 5), QStringLiteral("875,00 TL"));
+    }
+
+    // The missing person and the hermaphrodite chosen at their class: the
+    // rows of what is paid now, the reserve's when something waits, and the
+    // heir not yet known named on the page's table of outcomes.
+    void theMissingAndTheHermaphroditeAreSettledNow_data() {
+        QTest::addColumn<QString>("kind");      // the item of the box's menu
+        QTest::addColumn<QString>("heirClass"); // the class he is chosen at
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("onThePage");
+        QTest::newRow("a missing son beside a daughter")
+            << "Mefkûd"
+            << "sons" << QStringList{"Edito", "Editk"}
+            << QStringList{"Kızı|1|1/3|%33,33|300,00 TL|300,00 TL",
+                           "Bekletilen||2/3|%66,67||600,00 TL", "Toplam||3/3|%100,00||900,00 TL"}
+            << "Mefkûd (Oğlu) 1 0/3 2/3 0/3";
+        QTest::newRow("a hermaphrodite child beside a son")
+            << "Hünsâ"
+            << "sons" << QStringList{"Edito"}
+            << QStringList{"Oğlu|1|4/6|%66,67|600,00 TL|600,00 TL",
+                           "Hünsâ|1|2/6|%33,33|300,00 TL|300,00 TL",
+                           "Toplam||6/6|%100,00||900,00 TL"}
+            << "Vâris Sayı Taksim Hünsâ erkek sayılırsa Hünsâ kadın sayılırsa Oğlu 1 4/6 3/6 4/6 "
+               "Hünsâ 1 2/6 3/6 2/6";
+    }
+
+    void theMissingAndTheHermaphroditeAreSettledNow() {
+        QFETCH(QString, kind);
+        QFETCH(QString, heirClass);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, onThePage);
+        WindowDriver user;
+        for (const QString& typed : boxes) {
+            user.type(typed, QStringLiteral("1"));
+        }
+        user.Form1.chooseUncertainAt(harzel::heirClassIndex(heirClass.toStdString()),
+                                     kind == QStringLiteral("Mefkûd")
+                                         ? harzel::UncertainKind::missing
+                                         : harzel::UncertainKind::hermaphrodite);
+        user.pressHesapla();
+        user.openTaksim();
+        TTaksimForm& taksim = user.TaksimForm;
+        QVERIFY(taksim.showsHeldDivision());
+        user.typeAmount(taksim.estateEdit, QStringLiteral("900"));
+        QCOMPARE(taksim.table().rowCount(), rows.size());
+        for (int row = 0; row < rows.size(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 6; ++column) {
+                cells << user.cell(row, column);
+            }
+            QCOMPARE(cells.join(QLatin1Char('|')), rows[row]);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bilinmeyen.pdf"));
+        QVERIFY(taksim.savePdf(path));
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, "-"}).simplified();
+        QVERIFY2(text.contains(onThePage), qPrintable(text));
+    }
+
+    // A household divided by another school: the division window settles
+    // the estate by it, the treasury's part a row with its amount, the rows
+    // and the estate adding up; the page names the school. Beside the four
+    // schools it settles the Hanafi division and its page carries their
+    // table.
+    void anotherSchoolsDivisionIsSettledWithTheTreasurysPart_data() {
+        QTest::addColumn<QStringList>("boxes"); // each gets "1"
+        QTest::addColumn<int>("school");        // the item of schoolBox
+        QTest::addColumn<bool>("classical");
+        QTest::addColumn<QStringList>("rows"); // cells apart by '|', the total row last
+        QTest::addColumn<QString>("onThePage");
+        QTest::newRow("Maliki classical: the treasury's half")
+            << QStringList{"Editk"} << 2 << true
+            << QStringList{"Kızı|1|1/2|%50,00|450,00 TL|450,00 TL",
+                           "Beytülmâl||1/2|%50,00||450,00 TL", "Toplam||2/2|%100,00||900,00 TL"}
+            << "Mezhep: Mâlikî (klasik görüş)";
+        QTest::newRow("Shafi'i classical: the treasury's third")
+            << QStringList{"Editk", "Edita"} << 1 << true
+            << QStringList{"Kızı|1|3/6|%50,00|450,00 TL|450,00 TL",
+                           "Anası|1|1/6|%16,67|150,00 TL|150,00 TL",
+                           "Beytülmâl||2/6|%33,33||300,00 TL", "Toplam||6/6|%100,00||900,00 TL"}
+            << "Beytülmâl: Şâfiî mezhebine göre (klasik görüş)";
+        QTest::newRow("Shafi'i grandfather shares with the brother")
+            << QStringList{"Editbb", "Editek"} << 1 << false
+            << QStringList{"Babasının babası|1|1/2|%50,00|450,00 TL|450,00 TL",
+                           "Erkek kardeş|1|1/2|%50,00|450,00 TL|450,00 TL",
+                           "Toplam||2/2|%100,00||900,00 TL"}
+            << "Mezhep: Şâfiî";
+        QTest::newRow("the four schools: the Hanafi division and their table")
+            << QStringList{"Editbb", "Editek"} << 4 << false
+            << QStringList{"Babasının babası|1|1/1|%100,00|900,00 TL|900,00 TL",
+                           "Toplam||1/1|%100,00||900,00 TL"}
+            << "Dört mezhep yan yana Vâris Hanefî Şâfiî Mâlikî Hanbelî Fark Babasının babası (1) "
+               "1 1/2 1/2 1/2 *";
+    }
+
+    void anotherSchoolsDivisionIsSettledWithTheTreasurysPart() {
+        QFETCH(QStringList, boxes);
+        QFETCH(int, school);
+        QFETCH(bool, classical);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, onThePage);
+        WindowDriver user;
+        for (const QString& box : boxes) {
+            user.type(box, QStringLiteral("1"));
+        }
+        user.Form1.schoolBox->setCurrentIndex(school);
+        user.Form1.classicalBox->setChecked(classical);
+        user.pressHesapla();
+        if (user.AsabeForm.isVisible()) {
+            user.answer(QStringLiteral("0"), 0);
+        }
+        user.openTaksim();
+        TTaksimForm& taksim = user.TaksimForm;
+        user.typeAmount(taksim.estateEdit, QStringLiteral("1.000"));
+        user.typeAmount(taksim.funeralEdit, QStringLiteral("100"));
+        QCOMPARE(taksim.table().rowCount(), rows.size());
+        for (int row = 0; row < rows.size(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 6; ++column) {
+                cells << user.cell(row, column);
+            }
+            QCOMPARE(cells.join(QLatin1Char('|')), rows[row]);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("mezhep.pdf"));
+        QVERIFY(taksim.savePdf(path));
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, "-"}).simplified();
+        QVERIFY2(text.contains(onThePage), qPrintable(text));
     }
 
     // The page names the deceased, the date of death and the one who prepared

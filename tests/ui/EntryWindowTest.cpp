@@ -7,16 +7,20 @@
 #include "WindowDriver.h"
 #include "harzel/HeirClasses.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 class EntryWindowTest : public QObject {
     Q_OBJECT
@@ -202,6 +206,93 @@ private slots:
             QVERIFY2(memo.contains(line + QStringLiteral("\r\n")), qPrintable(memo));
         }
         QVERIFY(memo.contains(QStringLiteral("Sirâciyye")));
+    }
+
+    // "Mefkûd" and "Hünsâ" are chosen at the class, from the menu of its
+    // box opened by the menu key; the list below the pages follows, and the
+    // same item again takes the choice back.
+    void theClassMenuChoosesTheHeirNotYetKnown_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("item"); // "Mefkûd" or "Hünsâ"
+        QTest::addColumn<bool>("hermaphroditeOffered");
+        QTest::addColumn<QString>("place"); // what the list below then shows
+        QTest::addColumn<QString>("line");  // a line of the result
+        QTest::newRow("a missing son") << "Edito"
+                                       << "2"
+                                       << "Mefkûd" << true << "Oğlu"
+                                       << "Mefkûd ölmüş ise:";
+        QTest::newRow("a missing father") << "Editb"
+                                          << "1"
+                                          << "Mefkûd" << false << "Babası"
+                                          << "Mefkûd sağ ise:";
+        QTest::newRow("a hermaphrodite beside the daughters") << "Editk"
+                                                              << "2"
+                                                              << "Hünsâ" << true << "Çocuğu"
+                                                              << "1  tane  HUNSA              4/12";
+        QTest::newRow("a hermaphrodite full sibling") << "Editkk"
+                                                      << "1"
+                                                      << "Hünsâ" << true << "Ana-baba bir kardeşi"
+                                                      << "Hünsâ erkek sayılırsa:";
+    }
+
+    void theClassMenuChoosesTheHeirNotYetKnown() {
+        QFETCH(QString, box);
+        QFETCH(QString, count);
+        QFETCH(QString, item);
+        QFETCH(bool, hermaphroditeOffered);
+        QFETCH(QString, place);
+        QFETCH(QString, line);
+        WindowDriver user;
+        user.type(box, count);
+        QLineEdit* entry = user.entry(box);
+        user.Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&user.Form1));
+        entry->setFocus();
+        // Opens the box's menu as the menu key does and picks the item with
+        // the keyboard; returns the items the menu offered.
+        const auto pick = [&](const QString& caption) {
+            QStringList offered;
+            QTimer::singleShot(0, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr) {
+                    return;
+                }
+                for (QAction* action : menu->actions()) {
+                    if (!action->isSeparator()) {
+                        offered << action->text();
+                    }
+                    if (action->text() == caption) {
+                        menu->setActiveAction(action);
+                    }
+                }
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            // What the platform sends the focused box for the menu key.
+            const QPoint at = entry->rect().center();
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, entry->mapToGlobal(at));
+            QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
+            return offered;
+        };
+        const QStringList offered = pick(item);
+        QVERIFY2(offered.contains(QStringLiteral("Mefkûd")), qPrintable(offered.join(',')));
+        QCOMPARE(offered.contains(QStringLiteral("Hünsâ")), hermaphroditeOffered);
+        QCOMPARE(user.Form1.uncertainKindBox->currentText(), item);
+        QCOMPARE(user.Form1.uncertainPlaceBox->currentText(), place);
+
+        user.pressHesapla();
+        if (user.AsabeForm.isVisible()) {
+            user.answer(QStringLiteral("0"), 0);
+        }
+        QVERIFY2(user.memoText().contains(line + QStringLiteral("\r\n")),
+                 qPrintable(user.memoText()));
+
+        // The item again, checked now, takes the choice back.
+        user.Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&user.Form1));
+        entry->setFocus();
+        pick(item);
+        QCOMPARE(user.Form1.uncertainKindBox->currentIndex(), 0);
     }
 
     void onlyOneHeirNotYetKnownIsTaken() {

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result window: how its memo holds the reports, and how "Tamam" and the
 // close box dismiss it.
+#include "ResultWindow.h"
+
 #include "Application.h"
 #include "Estates.h"
 #include "MemoBuffer.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 class ResultWindowTest : public QObject {
@@ -41,6 +46,43 @@ private slots:
         user.pressHesapla();
         QVERIFY(user.ResForm.isVisible());
         QCOMPARE(user.memoText(), familyWithSonsReport);
+    }
+
+    // The four schools' table stands below the memo, a cell per school and
+    // heir, and is reached by Tab between the memo and "Tamam"; "Tamam" and
+    // a new case take it away with the memo's text.
+    void theFourSchoolsTableComesAndGoesWithItsReport() {
+        WindowDriver user;
+        user.type(QStringLiteral("Editbb"), QStringLiteral("1"));
+        user.type(QStringLiteral("Editek"), QStringLiteral("2"));
+        user.Form1.schoolBox->setCurrentIndex(4);
+        user.pressHesapla();
+        QTableWidget* table = user.ResForm.schoolTable;
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Erkek kardeş (2)"));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1/3"));
+        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("*"));
+        QCOMPARE(user.ResForm.schoolLegend->text(),
+                 QStringLiteral("Her pay bir kişinin terikeden payıdır; * mezheplerin ayrıldığı "
+                                "satır, kalın yazılan pay Hanefî'ninkinden ayrılır."));
+        user.ResForm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&user.ResForm));
+        user.ResForm.ResMemo->setFocus();
+        QTest::keyClick(user.ResForm.ResMemo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), user.ResForm.Button1);
+        QVERIFY(user.memoText().startsWith(
+            QStringLiteral("\r\nDört mezhep yan yana: paylar aşağıdaki tabloda")));
+
+        user.pressTamam();
+        QVERIFY(user.ResForm.schoolTable == nullptr);
+        QVERIFY(user.ResForm.schoolLegend == nullptr);
+        user.Form1.schoolBox->setCurrentIndex(0);
+        user.pressHesapla();
+        QVERIFY(user.ResForm.schoolTable == nullptr);
     }
 
     void theCloseBoxKeepsTheText() {

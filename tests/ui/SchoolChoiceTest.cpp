@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry window's school: another school's division, or the four side by
-// side, goes to the result window as the command line writes it; the
-// classical view is offered where a school has one; an heir not yet known
-// keeps to the Hanafi school; the keyboard reaches the choice.
+// side, goes to the result window as the command line writes it, and to the
+// division window; the classical view is offered where a school has one; an
+// heir not yet known keeps to the Hanafi school; the keyboard reaches the
+// choice.
 #include "Application.h"
 #include "CaseRun.h"
 #include "SchoolOutput.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -54,7 +56,17 @@ QString commandLineText(const QStringList& boxes, const QStringList& counts, int
         if (!harzel::cli::appendSchoolsSideBySide(out, input, false, true, refusal)) {
             return QString::fromStdString(refusal.message);
         }
-        return asMemoText(out);
+        // The table stands in columns below the memo; the memo keeps the
+        // reasons after a heading of its own.
+        const std::string legend =
+            "Her pay bir kişinin terikeden payıdır; * mezheplerin ayrıldığı satır.\n";
+        const std::size_t reasons = out.find(legend);
+        if (reasons == std::string::npos) {
+            return QStringLiteral("no legend");
+        }
+        return QStringLiteral("Dört mezhep yan yana: paylar aşağıdaki tabloda, her mezhebin "
+                              "ayrıldığı satırlar burada.\r\n") +
+               asMemoText(out.substr(reasons + legend.size()));
     }
     harzel::CalculationState state;
     harzel::cli::CaseResult result;
@@ -65,9 +77,10 @@ QString commandLineText(const QStringList& boxes, const QStringList& counts, int
     return asMemoText(out);
 }
 
+// After the four schools: what the division window shows of them.
 const QString divisionWindowNote =
-    QStringLiteral("\r\nTaksim ve Açıklama penceresi yalnız Hanefî mezhebine göre taksim eder; bu "
-                   "taksimi göstermez.\r\n");
+    QStringLiteral("\r\nTaksim ve Açıklama penceresi terikeyi Hanefî mezhebine göre taksim eder; "
+                   "sayfasında dört mezhebin tablosu da bulunur.\r\n");
 
 } // namespace
 
@@ -112,22 +125,20 @@ private slots:
             << QStringList{"Editk"} << QStringList{"1"} << 2 << true << true
             << QStringList{"Mezhep: Mâlikî (klasik görüş)", "1  tane  KIZ              1/2",
                            "BEYTULMAL  1/2"};
+        // The four side by side: a row of the table below the memo is its
+        // cells apart by '|'.
         QTest::newRow("four schools: grandfather beside two brothers")
             << grandfather << QStringList{"1", "2"} << 4 << false << false
-            << QStringList{"Babasının babası (1)    1           1/3         1/3         1/3     "
-                           "    *",
-                           "Erkek kardeş (2)        0           1/3         1/3         1/3     "
-                           "    *",
-                           "Her pay bir kişinin terikeden payıdır; * mezheplerin ayrıldığı satır.",
-                           "Mezhep: Mâlikî"};
+            << QStringList{"Babasının babası (1)|1|1/3|1/3|1/3|*",
+                           "Erkek kardeş (2)|0|1/3|1/3|1/3|*", "Mezhep: Mâlikî"};
         QTest::newRow("four schools: the mushtaraka")
             << QStringList{"Editz", "Edita", "Editak", "Editek"} << QStringList{"1", "1", "2", "1"}
             << 4 << false << false
-            << QStringList{"Erkek kardeş (1)   0           1/9         1/9         0           *",
-                           "Anası (1)          1/6         1/6         1/6         1/6         "};
+            << QStringList{"Zevc (Kocası) (1)|1/2|1/2|1/2|1/2|", "Erkek kardeş (1)|0|1/9|1/9|0|*",
+                           "Anadan kardeş (2)|1/6|1/9|1/9|1/6|*", "Anası (1)|1/6|1/6|1/6|1/6|"};
         QTest::newRow("four schools, classical: the treasury's row")
             << QStringList{"Editk"} << QStringList{"1"} << 4 << true << true
-            << QStringList{"Beytülmâl  0           1/2         1/2         0           *",
+            << QStringList{"Kızı (1)|1|1/2|1/2|1|*", "Beytülmâl|0|1/2|1/2|0|*",
                            "Mezhep: Şâfiî (klasik görüş)"};
     }
 
@@ -152,13 +163,48 @@ private slots:
         QVERIFY(user.ResForm.isVisible());
         const QString memo = user.memoText();
         QCOMPARE(memo, QStringLiteral("\r\n") + commandLineText(boxes, counts, school, classical) +
-                           divisionWindowNote);
-        for (const QString& line : lines) {
-            QVERIFY2(memo.contains(line + QStringLiteral("\r\n")), qPrintable(line));
+                           (school == 4 ? divisionWindowNote : QString()));
+        // A school alone has no table; the four have a row per heir, and the
+        // treasury's when a school leaves it a part.
+        QCOMPARE(user.ResForm.schoolTable != nullptr, school == 4);
+        QTableWidget empty;
+        const QTableWidget& table = school == 4 ? *user.ResForm.schoolTable : empty;
+        QStringList rows;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table.columnCount(); ++c) {
+                cells << table.item(r, c)->text();
+                // A share that parts from the Hanafi one stands out.
+                if (c >= 2 && c <= 4) {
+                    QCOMPARE(table.item(r, c)->font().bold(),
+                             table.item(r, c)->text() != table.item(r, 1)->text());
+                }
+            }
+            rows << cells.join(QLatin1Char('|'));
         }
-        // The division window is not given a division by another school.
+        int tableRows = 0;
+        for (const QString& line : lines) {
+            if (line.contains(QLatin1Char('|'))) {
+                QVERIFY2(rows.contains(line), qPrintable(rows.join(QLatin1Char('\n'))));
+                ++tableRows;
+            } else {
+                QVERIFY2(memo.contains(line + QStringLiteral("\r\n")), qPrintable(line));
+            }
+        }
+        if (school == 4) {
+            QVERIFY(table.isVisible());
+            QCOMPARE(table.columnCount(), 6);
+            QCOMPARE(table.horizontalHeaderItem(0)->text(), QStringLiteral("Vâris"));
+            QCOMPARE(table.horizontalHeaderItem(2)->text(), QStringLiteral("Şâfiî"));
+            QCOMPARE(table.horizontalHeaderItem(5)->text(), QStringLiteral("Fark"));
+            QVERIFY(tableRows >= 2);
+            QCOMPARE(table.rowCount(), boxes.size() + (classical ? 1 : 0));
+        }
+        // The division window is given the school's division (the Hanafi
+        // beside the four), not brought up by it.
         QVERIFY(!user.TaksimForm.isVisible());
-        QVERIFY(!user.TaksimForm.pageShown());
+        QVERIFY(user.TaksimForm.showsSchoolDivision());
+        QVERIFY(user.TaksimForm.pageShown());
     }
 
     // Back to the Hanafi school, "Hesapla" writes the windows' own division.

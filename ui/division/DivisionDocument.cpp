@@ -82,6 +82,9 @@ std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const Taks
                                               const QDate& date) {
     QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(taksimTitle)) +
                    QStringLiteral("</h2>\n") + caseLines(page.names) +
+                   (page.school.isEmpty()
+                        ? QString()
+                        : QStringLiteral("<p>") + escaped(page.school) + QStringLiteral("</p>\n")) +
                    QStringLiteral("<p>Tarih: ") + date.toString(QStringLiteral("dd.MM.yyyy")) +
                    QStringLiteral("</p>\n");
     html += section("Vârisler", figuresTable(page.enteredHeirs));
@@ -90,6 +93,8 @@ std::unique_ptr<QTextDocument> taksimDocument(const TaksimPage& page, const Taks
     html += section("Terike ve indirimler", figuresTable(estate) + paragraphs(page.estateNotes));
     html += section("Taksimin resmi", sharePictureHtml(page));
     html += section("Taksim", table.htmlTable(true) + paragraphs({page.remainder}));
+    html += section("Her ihtimalde taksim", page.heldOutcomes);
+    html += section("Dört mezhep yan yana", page.sideBySide);
     html += section("Açıklamalar", paragraphs(page.explanations + page.notes));
     // The combined table is wide and long: it starts a page, not the end of
     // the explanations.

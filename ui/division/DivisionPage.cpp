@@ -6,6 +6,8 @@
 #include "harzel/HeirIdentity.h"
 #include "harzel/Hundredths.h"
 #include "harzel/KinDivision.h"
+#include "harzel/SchoolExplanation.h"
+#include "harzel/SchoolReport.h"
 
 QString liraAmount(harzel::Kurus amount) {
     return QString::fromStdString(harzel::liraText(amount));
@@ -63,8 +65,16 @@ bool speaksOf(const harzel::ExplanationRecord& record, const harzel::HeirIdentit
     return index >= 0 && heirs.contains(index);
 }
 
+// Why the record's heir takes what he takes: the school's rule where it
+// changes his line, the Hanafi sentence otherwise.
+QString sentenceOf(const harzel::ExplanationRecord& record, const harzel::SchoolDivision* school) {
+    return QString::fromStdString(school != nullptr ? harzel::schoolExplanationText(record, *school)
+                                                    : harzel::explanationText(record));
+}
+
 TaksimRow row(const harzel::Division& division, const harzel::DivisionLine& line,
-              const harzel::LineAmount& amount, const harzel::Explanation& explanation) {
+              const harzel::LineAmount& amount, const harzel::Explanation& explanation,
+              const harzel::SchoolDivision* school) {
     TaksimRow row;
     row.caption = captionOf(line.heirs);
     if (row.caption.isEmpty()) {
@@ -84,7 +94,7 @@ TaksimRow row(const harzel::Division& division, const harzel::DivisionLine& line
     }
     for (const harzel::ExplanationRecord& record : explanation.records()) {
         if (speaksOf(record, line.heirs)) {
-            row.explanations << QString::fromStdString(harzel::explanationText(record));
+            row.explanations << sentenceOf(record, school);
         }
     }
     return row;
@@ -120,34 +130,34 @@ TaksimRow treasuryRow(const harzel::Division& division,
     return row;
 }
 
+// What the school leaves the treasury under its classical view: a row of its
+// own beside the heirs', with its amount.
+TaksimRow schoolTreasuryRow(const harzel::SchoolDivision& school,
+                            const harzel::EstateSettlement& settlement) {
+    const std::int64_t denominator = school.division.denominator;
+    TaksimRow row;
+    row.caption = QStringLiteral("Beytülmâl");
+    row.share = school.treasuryShare;
+    row.denominator = denominator;
+    row.persons = 1;
+    row.fraction = shareFraction(school.treasuryShare, denominator);
+    row.percent = sharePercent(school.treasuryShare, denominator);
+    row.lineTotal = liraAmount(settlement.treasury);
+    row.explanations << QString::fromStdString(harzel::treasuryNoteText(school));
+    return row;
+}
+
 } // namespace
 
-TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
-                      const harzel::EstateSettlement& settlement) {
+void setEstateFigures(TaksimPage& page, const harzel::EstateSettlement& settlement) {
     using harzel::AmountField;
     const harzel::EstateFigures& entered = settlement.entered;
-    TaksimPage page;
-    if (division.kin) {
-        explainKin(page, division);
-    }
-    for (const harzel::ExplanationRecord& record : explanation.records()) {
-        page.enteredHeirs.push_back({text(record.caption), QString::number(record.count)});
-        const QString sentence = QString::fromStdString(harzel::explanationText(record));
-        page.explanations << sentence;
-        if (takesNothing(record)) {
-            page.excluded << sentence;
-        }
-    }
-    for (const harzel::CaseNote& note : explanation.notes()) {
-        page.notes << QString::fromStdString(harzel::noteText(note));
-    }
     page.entered = {
         {caption(AmountField::estate), liraAmount(entered.gross)},
         {caption(AmountField::funeral), liraAmount(entered.funeral)},
         {caption(AmountField::debts), liraAmount(entered.debts)},
         {caption(AmountField::bequest), liraAmount(entered.bequest)},
     };
-    page.settled.clear();
     if (harzel::deductionsCutShort(settlement)) {
         page.settled.push_back(
             {text(harzel::funeralPaidCaption), liraAmount(settlement.funeralPaid)});
@@ -159,12 +169,37 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
     if (settlement.note) {
         page.estateNotes << text(harzel::estateNoteText(*settlement.note)) + QLatin1Char('.');
     }
+}
+
+namespace {
+
+TaksimPage pageOf(const harzel::Division& division, const harzel::Explanation& explanation,
+                  const harzel::EstateSettlement& settlement,
+                  const harzel::SchoolDivision* school) {
+    TaksimPage page;
+    if (division.kin) {
+        explainKin(page, division);
+    }
+    for (const harzel::ExplanationRecord& record : explanation.records()) {
+        page.enteredHeirs.push_back({text(record.caption), QString::number(record.count)});
+        const QString sentence = sentenceOf(record, school);
+        page.explanations << sentence;
+        if (takesNothing(record)) {
+            page.excluded << sentence;
+        }
+    }
+    for (const harzel::CaseNote& note : explanation.notes()) {
+        page.notes << QString::fromStdString(harzel::noteText(note));
+    }
+    setEstateFigures(page, settlement);
 
     const auto lines = division.lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        page.rows.push_back(row(division, lines[i], settlement.lines.at(i), explanation));
+        page.rows.push_back(row(division, lines[i], settlement.lines.at(i), explanation, school));
     }
-    if (division.toTreasury()) {
+    if (school != nullptr && school->treasuryShare != 0) {
+        page.rows.push_back(schoolTreasuryRow(*school, settlement));
+    } else if (division.toTreasury()) {
         page.rows.push_back(treasuryRow(division, settlement));
     }
     page.total.caption = QStringLiteral("Toplam");
@@ -174,5 +209,25 @@ TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanatio
     page.total.lineTotal = liraAmount(settlement.distributed + settlement.treasury);
     page.remainder =
         text(harzel::remainderCaption) + QStringLiteral(": ") + liraAmount(settlement.remainder);
+    return page;
+}
+
+} // namespace
+
+TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
+                      const harzel::EstateSettlement& settlement) {
+    return pageOf(division, explanation, settlement, nullptr);
+}
+
+TaksimPage schoolTaksimPage(const harzel::SchoolDivision& school,
+                            const harzel::Explanation& explanation,
+                            const harzel::EstateSettlement& settlement) {
+    TaksimPage page = pageOf(school.division, explanation, settlement, &school);
+    std::string heading;
+    harzel::appendSchoolHeading(heading, school.choice, "");
+    page.school = QString::fromStdString(heading);
+    if (const std::string treasury = harzel::treasuryNoteText(school); !treasury.empty()) {
+        page.notes << QString::fromStdString(treasury);
+    }
     return page;
 }

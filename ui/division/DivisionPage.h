@@ -7,6 +7,7 @@
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
+#include "harzel/SchoolDivision.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,14 @@ struct TaksimPage {
     // problem, as HTML.
     QString successionTable;
     QStringList stepPages;
+    // An heir not yet known: each outcome's division as the report writes
+    // it, for the window, and beside what is paid now as HTML, for the page.
+    QStringList outcomeLines;
+    QString heldOutcomes;
+    // A division by a school: "Mezhep: Şâfiî (klasik görüş)"; and the four
+    // schools side by side as an HTML table, when they were asked for.
+    QString school;
+    QString sideBySide;
 };
 
 // The texts of a row's figures, as every page writes them: "3/8", "%37,50"
@@ -68,8 +77,19 @@ QString shareFraction(std::int64_t share, std::int64_t denominator);
 QString sharePercent(std::int64_t share, std::int64_t denominator);
 QString liraAmount(harzel::Kurus amount);
 
+// The estate as entered and as settled (page.entered, page.settled and
+// page.estateNotes), as every page shows them.
+void setEstateFigures(TaksimPage& page, const harzel::EstateSettlement& settlement);
+
 // The page of a division, its explanation and its settlement in money; the
 // settlement's lines stand in the order of the division's lines. A division
 // among the distant kindred explains itself, and its explanation is empty.
 TaksimPage taksimPage(const harzel::Division& division, const harzel::Explanation& explanation,
                       const harzel::EstateSettlement& settlement);
+
+// The same for a household divided by another school (its settlement
+// settleSchoolDivision's): the school's sentence on every line it changes,
+// the treasury's part a row of its own, and the school named.
+TaksimPage schoolTaksimPage(const harzel::SchoolDivision& school,
+                            const harzel::Explanation& explanation,
+                            const harzel::EstateSettlement& settlement);

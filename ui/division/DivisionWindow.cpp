@@ -3,10 +3,12 @@
 
 #include "Controls.h"
 #include "DivisionDocument.h"
+#include "HeldPage.h"
 #include "KeyboardUse.h"
 #include "SharePicture.h"
 #include "SuccessionPage.h"
 #include "harzel/Amounts.h"
+#include "harzel/SchoolSettlement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,6 +51,8 @@ void TTaksimForm::clearCase() {
     divided_ = false;
     division_ = {};
     succession_.reset();
+    held_.reset();
+    school_.reset();
     explanation_ = {};
     for (QLineEdit* edit : amountEdits()) {
         edit->clear();
@@ -71,6 +75,8 @@ void TTaksimForm::showDivision(const harzel::CalculationState& settled) {
     division_ = harzel::divisionOf(settled);
     explanation_ = harzel::explain(settled);
     succession_.reset();
+    held_.reset();
+    school_.reset();
     divided_ = true;
     settle();
 }
@@ -79,12 +85,36 @@ void TTaksimForm::showDivision(const harzel::Division& division) {
     division_ = division;
     explanation_ = {};
     succession_.reset();
+    held_.reset();
+    school_.reset();
     divided_ = true;
     settle();
 }
 
 void TTaksimForm::showSuccession(const harzel::SuccessionResult& result) {
     succession_ = result;
+    held_.reset();
+    school_.reset();
+    divided_ = true;
+    settle();
+}
+
+void TTaksimForm::showSchoolDivision(const harzel::SchoolDivision& school,
+                                     const harzel::Explanation& explanation,
+                                     const QString& sideBySide) {
+    school_ = school;
+    sideBySide_ = sideBySide;
+    explanation_ = explanation;
+    held_.reset();
+    succession_.reset();
+    divided_ = true;
+    settle();
+}
+
+void TTaksimForm::showHeldDivision(const harzel::HeldDivision& division) {
+    held_ = division;
+    school_.reset();
+    succession_.reset();
     divided_ = true;
     settle();
 }
@@ -130,7 +160,14 @@ void TTaksimForm::amountsChanged() {
 }
 
 void TTaksimForm::settle() {
-    if (divided_ && amountsRead_ && succession_) {
+    if (divided_ && amountsRead_ && school_) {
+        TaksimPage page = schoolTaksimPage(*school_, explanation_,
+                                           harzel::settleSchoolDivision(figures_, *school_));
+        page.sideBySide = sideBySide_;
+        showPage(std::move(page));
+    } else if (divided_ && amountsRead_ && held_) {
+        showPage(heldTaksimPage(*held_, harzel::settleHeldDivision(figures_, *held_)));
+    } else if (divided_ && amountsRead_ && succession_) {
         showPage(successionTaksimPage(*succession_, figures_));
     } else if (divided_ && amountsRead_) {
         showPage(taksimPage(division_, explanation_, harzel::settleDivision(figures_, division_)));
@@ -192,6 +229,14 @@ void TTaksimForm::showPage(TaksimPage page) {
     QStringList notes = excludedRows(page_);
     if (!notes.isEmpty() && !page_.notes.isEmpty()) {
         notes << QString();
+    }
+    // The school that divided, above everything it says.
+    if (!page_.school.isEmpty()) {
+        notes.prepend(page_.school);
+    }
+    // Each outcome of an heir not yet known before the rules that divide it.
+    if (!page_.outcomeLines.isEmpty()) {
+        notes << page_.outcomeLines << QString();
     }
     notesPane->setPlainText((notes + page_.notes).join(QLatin1Char('\n')));
     // The same row stays selected while the amounts change.

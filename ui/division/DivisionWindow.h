@@ -10,6 +10,8 @@
 #include "harzel/Division.h"
 #include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
+#include "harzel/HeldDivision.h"
+#include "harzel/SchoolDivision.h"
 #include "harzel/Succession.h"
 #include "harzel/Unit3.h"
 
@@ -40,6 +42,16 @@ public:
     // result, the table and a page per problem on the printed page.
     void showSuccession(const harzel::SuccessionResult& result);
     bool showsSuccession() const { return succession_.has_value(); }
+    // Shows an estate that waits on an heir not yet known: what each heir is
+    // paid now and what is kept back, in money, with every outcome.
+    void showHeldDivision(const harzel::HeldDivision& division);
+    bool showsHeldDivision() const { return held_.has_value(); }
+    // Shows a household divided by another school than the Hanafi, with the
+    // explanation of its settled state; the treasury's part is a row. With
+    // the four schools' table (sideBySide, HTML) the page carries it too.
+    void showSchoolDivision(const harzel::SchoolDivision& school,
+                            const harzel::Explanation& explanation, const QString& sideBySide = {});
+    bool showsSchoolDivision() const { return school_.has_value(); }
 
     // Shows the window in front of the others.
     void bringUp();
@@ -119,4 +131,7 @@ private:
     bool amountsRead_ = true; // every amount box reads
     harzel::EstateFigures figures_;
     std::optional<harzel::SuccessionResult> succession_; // shown in place of division_
+    std::optional<harzel::HeldDivision> held_;           // the same
+    std::optional<harzel::SchoolDivision> school_;       // in place of division_ too
+    QString sideBySide_;                                 // the four schools' table, for the page
 };

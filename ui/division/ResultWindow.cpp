@@ -6,9 +6,13 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TResForm::TResForm() {
     setObjectName(QStringLiteral("ResForm"));
@@ -48,7 +52,7 @@ TResForm::TResForm() {
     buttons->addWidget(Button1);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(8, 8, 8, 8); // the margin every window keeps
-    window->addWidget(ResMemo, 1);
+    window->addWidget(ResMemo, 2);
     window->addLayout(buttons);
 
     setTabOrder(ResMemo, Button1);
@@ -65,10 +69,55 @@ bool TResForm::holdsReports() const {
 
 void TResForm::clearReports() {
     ResMemo->setPlainText(QStringLiteral("\n"));
+    hideSchoolTable();
     hide();
 }
 
 void TResForm::Button1Click() {
     ResMemo->clear();
+    hideSchoolTable();
     hide();
+}
+
+void TResForm::showSchoolTable(const SchoolColumns& columns) {
+    // Made when there is a table to show, so that the window without one has
+    // nothing hidden in its layout or in the order of Tab.
+    if (schoolTable == nullptr) {
+        schoolTable = new QTableWidget(this);
+        schoolTable->setObjectName(QStringLiteral("schoolTable"));
+        schoolTable->verticalHeader()->hide();
+        schoolTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+        schoolTable->setTabKeyNavigation(false);
+        schoolLegend = new QLabel(this);
+        schoolLegend->setObjectName(QStringLiteral("schoolLegend"));
+        schoolLegend->setWordWrap(true);
+        auto* window = static_cast<QVBoxLayout*>(layout());
+        window->insertWidget(1, schoolTable, 1);
+        window->insertWidget(2, schoolLegend);
+        setTabOrder(ResMemo, schoolTable);
+        setTabOrder(schoolTable, Button1);
+    }
+    fillSchoolTable(*schoolTable, columns);
+    schoolLegend->setText(columns.legend);
+    // Every row in sight, and the widest cells, where the screen has room.
+    const int rows = std::min(schoolTable->rowCount(), 10);
+    int height =
+        schoolTable->horizontalHeader()->sizeHint().height() + 2 * schoolTable->frameWidth();
+    for (int row = 0; row < rows; ++row) {
+        height += schoolTable->rowHeight(row);
+    }
+    int width = 2 * schoolTable->frameWidth();
+    for (int column = 0; column < schoolTable->columnCount(); ++column) {
+        width += schoolTable->columnWidth(column);
+    }
+    schoolTable->setMinimumHeight(height);
+    const QSize wanted = sizeHint().expandedTo(size());
+    fitToScreen(*this, {std::max(wanted.width(), width + 16), wanted.height()});
+}
+
+void TResForm::hideSchoolTable() {
+    delete schoolTable;
+    schoolTable = nullptr;
+    delete schoolLegend;
+    schoolLegend = nullptr;
 }

@@ -4,10 +4,14 @@
 // opens the division window (see Windows).
 #pragma once
 
+#include "SchoolColumns.h"
+
 #include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTableWidget;
 
 class TResForm : public QWidget {
     Q_OBJECT
@@ -20,6 +24,15 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* taksimButton = nullptr;
     QPushButton* nextDeathButton = nullptr; // "Sonra ölen vâris...": successive deaths
+    // The four schools side by side, below the memo while they are shown
+    // (null otherwise): a row per heir, a column per school, the legend
+    // under it.
+    QTableWidget* schoolTable = nullptr;
+    QLabel* schoolLegend = nullptr;
+
+    // Shows the four schools' table below the memo, in place of an earlier
+    // one; "Tamam" and a new case take it away.
+    void showSchoolTable(const SchoolColumns& columns);
 
     // Whether a report stands in the memo.
     bool holdsReports() const;
@@ -29,4 +42,5 @@ public:
 
 private:
     void Button1Click();
+    void hideSchoolTable();
 };

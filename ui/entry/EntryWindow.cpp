@@ -33,26 +33,9 @@ constexpr const char* distantKindredNeedNoHeirs =
     "Uzak akrabalar ancak eşten başka vâris bulunmadığında mirasçı olur. Yazılan vârisler "
     "varken önce Hesapla düğmesine basınız.";
 
-constexpr const char* oneUncertainHeir =
-    "Bir hesapta yalnız bir bilinmeyen vâris yazılabilir: hâmile zevce, mefkûd ya da hünsâ.";
-
 constexpr const char* uncertainHeirHanafiOnly =
     "Henüz bilinmeyen bir vâris yalnız Hanefî mezhebine göre taksim edilir. Mezhep olarak "
     "Hanefî'yi seçiniz ya da bilinmeyen vârisi kaldırınız.";
-
-// Where a hermaphrodite can stand, as the list offers them.
-struct HermaphroditePlace {
-    harzel::UncertainPlace place;
-    const char* caption; // UTF-8
-};
-
-constexpr HermaphroditePlace hermaphroditePlaces[] = {
-    {harzel::UncertainPlace::child, "Çocuğu"},
-    {harzel::UncertainPlace::sonsChild, "Oğlunun çocuğu"},
-    {harzel::UncertainPlace::sonsSonsChild, "Oğlunun oğlunun çocuğu"},
-    {harzel::UncertainPlace::fullSibling, "Ana-baba bir kardeşi"},
-    {harzel::UncertainPlace::paternalSibling, "Baba bir kardeşi"},
-};
 
 } // namespace
 
@@ -107,76 +90,6 @@ void TForm1::BitBtn1Click() {
     } catch (const harzel::CalculationError& error) {
         showRefusal(error);
     }
-}
-
-std::optional<harzel::UncertainHeir> TForm1::uncertainHeir(QString& problem) const {
-    std::optional<harzel::UncertainHeir> heir;
-    if (pregnantBox->isChecked()) {
-        heir = harzel::UncertainHeir{harzel::UncertainKind::unborn, harzel::UncertainPlace::child};
-    }
-    if (uncertainKindBox->currentIndex() <= 0 || uncertainPlaceBox->currentIndex() < 0) {
-        return heir;
-    }
-    if (heir) {
-        problem = QString::fromUtf8(oneUncertainHeir);
-        return std::nullopt;
-    }
-    const auto kind = static_cast<harzel::UncertainKind>(uncertainKindBox->currentData().toInt());
-    const int place = uncertainPlaceBox->currentData().toInt();
-    harzel::UncertainHeir named{kind};
-    if (kind == harzel::UncertainKind::missing) {
-        named.missingClass = place;
-    } else {
-        named.place = static_cast<harzel::UncertainPlace>(place);
-    }
-    return named;
-}
-
-void TForm1::offerUncertainPlaces() {
-    uncertainPlaceBox->clear();
-    const int kind = uncertainKindBox->currentData().toInt();
-    if (uncertainKindBox->currentIndex() <= 0) {
-        uncertainPlaceBox->setEnabled(false);
-        return;
-    }
-    uncertainPlaceBox->setEnabled(true);
-    if (kind == static_cast<int>(harzel::UncertainKind::missing)) {
-        for (std::size_t i = 0; i < harzel::heirClasses.size(); ++i) {
-            const std::string_view caption = harzel::heirClasses[i].turkishName;
-            uncertainPlaceBox->addItem(
-                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                static_cast<int>(i));
-        }
-    } else {
-        for (const HermaphroditePlace& place : hermaphroditePlaces) {
-            uncertainPlaceBox->addItem(QString::fromUtf8(place.caption),
-                                       static_cast<int>(place.place));
-        }
-    }
-}
-
-void TForm1::clearUncertainHeir() {
-    pregnantBox->setChecked(false);
-    uncertainKindBox->setCurrentIndex(0);
-}
-
-void TForm1::showHeldDivision(const harzel::UncertainHeir& heir) {
-    harzel::UncertainCase uncertainCase;
-    uncertainCase.entries = entries();
-    const std::string asabeCount = std::to_string(state_.asabeCount);
-    if (state_.asabeCount > 0) {
-        uncertainCase.residuary = {asabeCount, state_.asabeChoice};
-    }
-    uncertainCase.heir = heir;
-    const harzel::HeldResult result = harzel::divideWithUncertainHeir(uncertainCase);
-    if (!result.division) {
-        showMessage(this, QMessageBox::Warning,
-                    QString::fromStdString(result.refusal.message + "."));
-        return;
-    }
-    MemoBuffer memo(*ResForm_.ResMemo);
-    memo.setText(memo.text() + harzel::heldReportText(*result.division));
-    bringToFront(ResForm_);
 }
 
 void TForm1::showRefusal(const harzel::CalculationError& error) {

@@ -59,6 +59,15 @@ public:
     QLineEdit* entryBox(int heirClass) const {
         return entryBoxes_.at(static_cast<std::size_t>(heirClass));
     }
+    // The missing person or the hermaphrodite chosen at a class, as the menu
+    // of its box chooses him: a hermaphrodite only where the class has a
+    // place for him (hermaphroditePlaceOf).
+    void chooseUncertainAt(int heirClass, harzel::UncertainKind kind);
+    bool uncertainChosenAt(int heirClass, harzel::UncertainKind kind) const;
+    // Where a hermaphrodite of the class stands: a child or a sibling whose
+    // sex would change his share; none for the other classes.
+    static std::optional<harzel::UncertainPlace> hermaphroditePlaceOf(int heirClass);
+
     // Successive deaths (SuccessionFlow): called with every household settled;
     // true when it took the household as a later death's, which then goes
     // neither to the result window nor to the distant kindred.
@@ -165,6 +174,8 @@ private:
     // Offers the classes a missing person can be of, or the places of a
     // hermaphrodite, as the kind chosen asks.
     void offerUncertainPlaces();
+    // The box's own menu with "Mefkûd" and, where he can stand, "Hünsâ".
+    void showClassMenu(int heirClass, const QPoint& at);
     // Divides every outcome of the heir not yet known and appends what is
     // paid now, what is kept back and each outcome to the result window.
     void showHeldDivision(const harzel::UncertainHeir& heir);
@@ -176,7 +187,8 @@ private:
     void offerClassicalView();
     // Divides the household by the school chosen (or by the four) and appends
     // its report with the school's sentences to the result window; the
-    // division window, which divides by the Hanafi school, is not given it.
+    // division window settles the estate by the school chosen (by the
+    // Hanafi beside the four, whose table its page carries).
     void showSchoolDivision();
     // The distant kindred's window divides by the Hanafi school alone.
     void sayKinKeepToTheHanafiSchool();

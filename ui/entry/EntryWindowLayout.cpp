@@ -130,6 +130,12 @@ void TForm1::createControls() {
             label->setBuddy(entry);
             this->*row.entry = entry;
             entryBoxes_[index] = entry;
+            // The box's menu chooses a missing person or a hermaphrodite of
+            // its class (the right button, or the menu key).
+            entry->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(
+                entry, &QWidget::customContextMenuRequested, this,
+                [this, index](const QPoint& at) { showClassMenu(static_cast<int>(index), at); });
             grid->addWidget(label, row.row, 2 * row.column);
             grid->addWidget(entry, row.row, 2 * row.column + 1);
             columns = std::max(columns, row.column + 1);
@@ -171,7 +177,7 @@ void TForm1::createControls() {
     uncertainKindBox = new QComboBox(this);
     uncertainKindBox->setObjectName(QStringLiteral("uncertainKindBox"));
     uncertainKindBox->addItem(QStringLiteral("Yok"));
-    uncertainKindBox->addItem(QStringLiteral("Mefkûd (kayıp)"),
+    uncertainKindBox->addItem(QStringLiteral("Mefkûd"),
                               static_cast<int>(harzel::UncertainKind::missing));
     uncertainKindBox->addItem(QStringLiteral("Hünsâ"),
                               static_cast<int>(harzel::UncertainKind::hermaphrodite));
@@ -182,7 +188,8 @@ void TForm1::createControls() {
     uncertainLabel->setBuddy(uncertainKindBox);
     uncertainKindBox->setToolTip(
         QStringLiteral("Mefkûd: kutusunda sayılan kişilerden biri kayıp; Hünsâ: erkek mi kadın mı "
-                       "olduğu bilinemeyen bir çocuk ya da kardeş (kutularda sayılmaz)."));
+                       "olduğu bilinemeyen bir çocuk ya da kardeş (kutularda sayılmaz). İkisi de "
+                       "sınıfın kutusunun menüsünden (sağ tık ya da menü tuşu) seçilebilir."));
     connect(uncertainKindBox, &QComboBox::currentIndexChanged, this, &TForm1::offerUncertainPlaces);
     offerUncertainPlaces();
     // After the buttons in the order of Tab, so that Tab from the last box
@@ -202,7 +209,8 @@ void TForm1::createControls() {
     schoolBox->addItem(QStringLiteral("Dört mezhep yan yana"), allSchoolsChoice);
     schoolBox->setToolTip(
         QStringLiteral("Hanefî dışındaki bir mezhebin taksimi, ya da dört mezhebinki yan yana, "
-                       "yalnız Terîkenin Taksîmi penceresine yazılır."));
+                       "Terîkenin Taksîmi penceresine yazılır; Taksim ve Açıklama penceresi "
+                       "terikeyi seçilen mezhebe göre böler."));
     schoolLabel = new QLabel(QStringLiteral("Me&zhep:"), this);
     schoolLabel->setObjectName(QStringLiteral("schoolLabel"));
     schoolLabel->setBuddy(schoolBox);

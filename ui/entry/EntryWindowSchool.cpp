@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry window's school: the classical view offered where the school has
 // one, and a household divided by another school, or by the four side by
-// side, written into the result window as the command line writes it.
+// side, written into the result window as the command line writes it and
+// given to the division window, which settles the estate by it.
 #include "Controls.h"
+#include "DivisionWindow.h"
 #include "EntryWindow.h"
 #include "ErrorMessage.h"
 #include "MemoBuffer.h"
@@ -24,13 +26,17 @@ constexpr const char* kinHanafiOnly =
     "Uzak akrabalar bu pencerelerde yalnız Hanefî mezhebine göre taksim edilir. Öteki mezheplere "
     "göre taksimleri için komut satırında harzel-cli --school ile --kin kullanınız.";
 
-// After a school's report in the result window, past an empty line: where its
-// division is not.
-constexpr std::string_view divisionWindowHanafiOnly =
-    "Taksim ve Açıklama penceresi yalnız Hanefî mezhebine göre taksim eder; bu taksimi "
-    "göstermez.";
+// After the four schools in the result window, past an empty line: what the
+// division window shows of them.
+constexpr std::string_view divisionWindowFourSchools =
+    "Taksim ve Açıklama penceresi terikeyi Hanefî mezhebine göre taksim eder; sayfasında dört "
+    "mezhebin tablosu da bulunur.";
 
 constexpr std::string_view memoLineEnd = "\r\n";
+
+// Above the reasons in the memo, where the table is not.
+constexpr std::string_view fourSchoolsHeading =
+    "Dört mezhep yan yana: paylar aşağıdaki tabloda, her mezhebin ayrıldığı satırlar burada.";
 
 } // namespace
 
@@ -83,14 +89,22 @@ void TForm1::showSchoolDivision() {
     }
     std::string text;
     if (chosen == allSchoolsChoice) {
-        harzel::appendSchoolTable(text, harzel::schoolTable(divisions, typed), memoLineEnd);
+        // The table stands below the memo in columns; the memo keeps the
+        // reasons of each school that parts from the Hanafi. The division
+        // window settles the Hanafi division, and its page carries the table.
+        const SchoolColumns columns = schoolColumns(harzel::schoolTable(divisions, typed));
+        ResForm_.showSchoolTable(columns);
+        TaksimForm_.showSchoolDivision(divisions[0], explanations[0], schoolColumnsHtml(columns));
+        text += fourSchoolsHeading;
+        text += memoLineEnd;
         harzel::appendSchoolTableSentences(text, divisions, explanations, memoLineEnd);
+        text += memoLineEnd;
+        text += divisionWindowFourSchools;
+        text += memoLineEnd;
     } else {
         harzel::appendSchoolReport(text, divisions[first], explanations[first], true, memoLineEnd);
+        TaksimForm_.showSchoolDivision(divisions[first], explanations[first]);
     }
-    text += memoLineEnd;
-    text += divisionWindowHanafiOnly;
-    text += memoLineEnd;
     MemoBuffer memo(*ResForm_.ResMemo);
     memo.setText(memo.text() + text);
     bringToFront(ResForm_);

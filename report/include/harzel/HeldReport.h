@@ -17,6 +17,14 @@ namespace harzel {
 
 inline constexpr std::string_view reportLineEnd = "\r\n";
 
+// The captions every front end gives what is paid now and what is kept back.
+inline constexpr std::string_view heldNowCaption = "Şimdi verilenler";
+inline constexpr std::string_view heldReserveCaption = "Bekletilen";
+
+// An outcome as its heading names it, without the colon: "Çocuk oğlan
+// doğarsa", "Mefkûd sağ ise", "Hünsâ erkek sayılırsa".
+std::string heldOutcomeHeading(UncertainKind kind, OutcomeKind outcome);
+
 // "Şimdi verilenler:" (or "Taksim:" when nothing is kept back), a line for
 // each heir paid now, and "Bekletilen  R/D". afterLine, when given, adds to
 // the end of each line what a front end puts beside it (an amount): it is

@@ -6,6 +6,7 @@
 // end.
 #pragma once
 
+#include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
 #include "harzel/HeirClasses.h"
 #include "harzel/SchoolComparison.h"
@@ -32,9 +33,12 @@ void appendKinSentence(std::string& out, const SchoolDivision& school, const Div
 // greeting) and the treasury's part; with `explain` an empty line and a
 // sentence for every line: the school's rule where it changes the line, the
 // Hanafi sentence of `explanation` otherwise (a settled case's explanation;
-// the distant kindred's sentences are composed from the division).
+// the distant kindred's sentences are composed from the division). With
+// `amounts` (settleSchoolDivision's) each person's amount stands beside his
+// line, the treasury's beside its own, and the kuruş left over below them.
 void appendSchoolReport(std::string& out, const SchoolDivision& school,
-                        const Explanation& explanation, bool explain, std::string_view lineEnd);
+                        const Explanation& explanation, bool explain, std::string_view lineEnd,
+                        const EstateSettlement* amounts = nullptr);
 
 // One heir of the four schools' table: each share reduced ("1/2"), per person.
 struct SchoolTableRow {
@@ -44,6 +48,8 @@ struct SchoolTableRow {
     std::array<std::string, schoolCount> shares;
     std::array<std::optional<SchoolPoint>, schoolCount> rules; // the rule that changes the row
     bool differs = false;
+    std::array<SchoolShare, schoolCount> fractions{}; // the shares as numbers
+    std::array<Kurus, schoolCount> amounts{};         // with an estate: each person's amount
 };
 
 struct SchoolTable {
@@ -52,6 +58,10 @@ struct SchoolTable {
     std::array<std::string, schoolCount> treasury;
     bool treasuryDiffers = false;
     bool anyTreasury = false; // a school leaves the treasury a part
+    std::array<SchoolShare, schoolCount> treasuryFractions{};
+    // With an estate: the amounts beside the shares.
+    bool withAmounts = false;
+    std::array<Kurus, schoolCount> treasuryAmounts{};
 };
 
 // The rows of the entered classes (entries, as typed), the distant residuary
@@ -60,8 +70,14 @@ struct SchoolTable {
 SchoolTable schoolTable(std::span<const SchoolDivision, schoolCount> divisions,
                         const HeirEntries& entries);
 
+// Each person's amount by every school, and the treasury's: `divided`, what
+// the heirs share after the deductions (the same whatever the school), times
+// each share, cut to the kuruş as the estate's settlement cuts it.
+void addSchoolAmounts(SchoolTable& table, Kurus divided);
+
 // The table: a column per school, a row per heir, '*' where they part, the
-// treasury's row when a school leaves it a part, and the closing line.
+// treasury's row when a school leaves it a part, and the closing line; with
+// amounts the same rows again with each person's amount.
 void appendSchoolTable(std::string& out, const SchoolTable& table, std::string_view lineEnd);
 
 // For each school after the Hanafi that changes a line: an empty line, its
