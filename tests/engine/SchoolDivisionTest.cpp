@@ -266,6 +266,25 @@ TEST(
                  }));
 }
 
+// A grandmother the school does not count, beside nobody but a spouse:
+// the estate is the distant kindred's, as with the spouse entered alone,
+// and the Maliki school never counts the father's father's mother.
+TEST(SchoolDivision, AGrandmotherTheSchoolLeavesOutBesideASpouseGoesToTheDistantKindred) {
+    for (const bool classical : {false, true}) {
+        for (const char* spouse : {"husband", "wives"}) {
+            SCOPED_TRACE(std::string(spouse) + (classical ? " classical" : ""));
+            CalculationState state;
+            SchoolDivision result;
+            const CalculationResult calculation =
+                divideBySchool(state, entriesOf({{spouse, "1"}, {"fathersFathersMother", "1"}}), {},
+                               {School::maliki, classical}, result);
+            EXPECT_FALSE(calculation.refusal);
+            EXPECT_EQ(calculation.outcome, Outcome::distantKindred);
+            EXPECT_EQ(result.outcome, Outcome::distantKindred);
+        }
+    }
+}
+
 TEST(SchoolDivision, NotesNameTheRuleOfEveryLineTheSchoolChanges) {
     const SchoolDivision result =
         divide({{"fathersFather", "1"}, {"fullBrothers", "3"}, {"mother", "1"}}, {School::shafii});

@@ -77,9 +77,6 @@ TEST(SchoolSettlement, EverythingAddsUpToWhatTheHeirsShare) {
                 entries[static_cast<std::size_t>(heirClassIndex(residuary))].assign(1, '0');
             }
         }
-        // Not the father's father's mother: a school that does not count her
-        // can leave a spouse alone, which the division does not settle yet.
-        entries[static_cast<std::size_t>(heirClassIndex("fathersFathersMother"))].assign(1, '0');
         if (entries[static_cast<std::size_t>(heirClassIndex("husband"))] != "0") {
             entries[static_cast<std::size_t>(heirClassIndex("wives"))].assign(1, '0');
         }

@@ -119,6 +119,13 @@ CalculationResult divideBySchool(CalculationState& state, const HeirEntries& ent
     }
     const SchoolRules rules = rulesOf(choice.school);
     school::applyGrandmothers(state, rules, result.notes);
+    // A grandmother this school does not count may have been the only heir
+    // beside a spouse: then the estate is the distant kindred's, as it is
+    // when nobody but a spouse was entered.
+    if (belongsToDistantKindred(state)) {
+        result.outcome = Outcome::distantKindred;
+        return {Outcome::distantKindred, std::nullopt};
+    }
     bool akdariyya = false;
     if (rules.grandfatherWithSiblings && school::grandfatherBesideSiblings(state)) {
         akdariyya = school::divideGrandfatherWithSiblings(state, result.notes).akdariyya;
