@@ -282,41 +282,47 @@ HeldResult divideWithUncertainHeir(const UncertainCase& c) {
             }
         }
 
-        if (heir.kind == UncertainKind::hermaphrodite && !halves) {
-            // He inherits by the worse of his two states, and everyone is
-            // paid by that division in full. Where both states give him the
-            // same, he is counted a male, as the classes name him first.
-            const HeldShare& unknown = held.shares.back();
-            held.paidBy = unknown.byOutcome[1] < unknown.byOutcome[0] ? 1 : 0;
-            for (HeldShare& share : held.shares) {
-                share.now = share.byOutcome[*held.paidBy];
-            }
-        } else if (halves) {
-            // Half of what each state gives him, over twice the denominator.
-            for (HeldShare& share : held.shares) {
-                share.now = checkedAdd(share.byOutcome[0], share.byOutcome[1]) / 2;
-            }
-        } else {
-            // Each heir is paid the least of every outcome; the heir not yet
-            // known is paid nothing until the fact is known.
-            for (HeldShare& share : held.shares) {
-                share.now = share.uncertain
-                                ? 0
-                                : *std::min_element(share.byOutcome.begin(), share.byOutcome.end());
-            }
-        }
-        std::int64_t paid = 0;
-        for (const HeldShare& share : held.shares) {
-            paid = checkedAdd(paid, checkedMultiply(share.now, share.count));
-        }
-        const bool treasury =
-            std::all_of(held.outcomes.begin(), held.outcomes.end(),
-                        [](const HeldOutcome& o) { return o.division.toTreasury(); });
-        held.reserve = treasury ? 0 : denominator - paid;
+        payNow(held);
     } catch (const CalculationError& error) { // counts whose products pass 64 bits
         return refused("OVERFLOW", error.what());
     }
     return {std::move(held), {}};
+}
+
+void payNow(HeldDivision& division) {
+    const UncertainHeir& heir = division.heir;
+    const bool halves =
+        heir.kind == UncertainKind::hermaphrodite && heir.view == HermaphroditeView::companions;
+    if (heir.kind == UncertainKind::hermaphrodite && !halves) {
+        // He inherits by the worse of his two states, and everyone is
+        // paid by that division in full. Where both states give him the
+        // same, he is counted a male, as the classes name him first.
+        const HeldShare& unknown = division.shares.back();
+        division.paidBy = unknown.byOutcome[1] < unknown.byOutcome[0] ? 1 : 0;
+        for (HeldShare& share : division.shares) {
+            share.now = share.byOutcome[*division.paidBy];
+        }
+    } else if (halves) {
+        // Half of what each state gives him, over twice the denominator.
+        for (HeldShare& share : division.shares) {
+            share.now = checkedAdd(share.byOutcome[0], share.byOutcome[1]) / 2;
+        }
+    } else {
+        // Each heir is paid the least of every outcome; the heir not yet
+        // known is paid nothing until the fact is known.
+        for (HeldShare& share : division.shares) {
+            share.now = share.uncertain
+                            ? 0
+                            : *std::min_element(share.byOutcome.begin(), share.byOutcome.end());
+        }
+    }
+    std::int64_t paid = 0;
+    for (const HeldShare& share : division.shares) {
+        paid = checkedAdd(paid, checkedMultiply(share.now, share.count));
+    }
+    const bool treasury = std::all_of(division.outcomes.begin(), division.outcomes.end(),
+                                      [](const HeldOutcome& o) { return o.division.toTreasury(); });
+    division.reserve = treasury ? 0 : division.denominator - paid;
 }
 
 EstateSettlement settleHeldDivision(const EstateFigures& figures, const HeldDivision& division) {

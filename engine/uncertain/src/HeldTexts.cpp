@@ -116,7 +116,14 @@ std::string_view uncertainLabel(UncertainKind kind) {
 
 std::string heldShareLabel(const HeldDivision& division, const HeldShare& share) {
     if (share.uncertain) {
-        return std::string(uncertainLabel(division.heir.kind));
+        std::string label(uncertainLabel(division.heir.kind));
+        if (!division.heir.personName.empty()) {
+            label += " (" + division.heir.personName + ")";
+        }
+        return label;
+    }
+    if (!share.personLabel.empty()) {
+        return share.personLabel;
     }
     for (const HeldOutcome& outcome : division.outcomes) {
         for (const DivisionLine& line : outcome.division.lines()) {
