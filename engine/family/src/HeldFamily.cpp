@@ -279,14 +279,14 @@ Refusable<HeldFamily> divideHeldFamily(const statute::FamilyTree& tree,
     if (marked.size() > 1) {
         std::string names;
         for (const Marked& m : marked) {
-            names += (names.empty() ? "" : ", ") + statute::personLabel(m.name, m.path);
+            names += (names.empty() ? "" : ", ") + statute::personLabel(m.name, m.key);
         }
         return refusedWith("Bir ailede henüz bilinmeyen (ana rahmindeki ya da mefkûd) yalnız bir "
                            "mirasçı hesaplanabilir; işaretli olanlar: " +
                            names);
     }
     const Marked& heir = marked.front();
-    const std::string label = statute::personLabel(heir.name, heir.path);
+    const std::string label = statute::personLabel(heir.name, heir.key);
     if (heir.unborn && !heir.place) {
         return refusedWith(label + ": ana rahmindeki çocuk ölenin çocuğu, oğlunun (oğlunun "
                                    "oğlunun) çocuğu ya da kardeşi olabilir");
