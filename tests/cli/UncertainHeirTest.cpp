@@ -69,7 +69,8 @@ TEST(UncertainHeir, RefusesWhatCannotBeDivided) {
          {"--sons", "1", "--hermaphrodite", "maternalSibling"},
          64,
          "--hermaphrodite: not a place of such an heir: "
-         "child|sonsChild|sonsSonsChild|fullSibling|paternalSibling\n"
+         "child|sonsChild|sonsSonsChild|fullSibling|paternalSibling|fullBrothersChild|"
+         "paternalBrothersChild\n"
          "Run with --help for more information.\n"},
         {"AViewWithoutAHermaphrodite",
          {"--sons", "1", "--hermaphrodite-view", "companions"},

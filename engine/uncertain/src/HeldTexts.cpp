@@ -14,13 +14,15 @@ struct PlaceName {
     std::string_view key;
 };
 
-constexpr std::array<PlaceName, 6> placeNames = {{
+constexpr std::array<PlaceName, 8> placeNames = {{
     {UncertainPlace::child, "child"},
     {UncertainPlace::sonsChild, "sonsChild"},
     {UncertainPlace::sonsSonsChild, "sonsSonsChild"},
     {UncertainPlace::fullSibling, "fullSibling"},
     {UncertainPlace::paternalSibling, "paternalSibling"},
     {UncertainPlace::maternalSibling, "maternalSibling"},
+    {UncertainPlace::fullBrothersChild, "fullBrothersChild"},
+    {UncertainPlace::paternalBrothersChild, "paternalBrothersChild"},
 }};
 
 constexpr std::string_view unbornRule =

@@ -36,6 +36,11 @@ enum class UncertainPlace : std::uint8_t {
     fullSibling,     // the deceased's mother with child by his father
     paternalSibling, // the father's widow with child by him
     maternalSibling, // the mother with child by another husband
+    // A brother's child, only as a hermaphrodite: as a male the brother's son,
+    // an agnate of the distant residuary class; as a female the brother's
+    // daughter, one of the distant kindred.
+    fullBrothersChild,
+    paternalBrothersChild,
 };
 
 // Whose view divides the hermaphrodite's estate: Abû Hanîfe's, on which the
