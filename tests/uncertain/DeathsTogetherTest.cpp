@@ -105,13 +105,38 @@ TEST(DeathsTogether, TheMarksAndTheHeirsNotYetKnownReadBackAsWritten) {
     EXPECT_EQ(*again, *document);
 }
 
-TEST(DeathsTogether, AnOrderNamesAPersonOfTheFamily) {
-    const Json written = Json::parse(R"({"harzel": 2, "deceased": "P1",
-      "persons": [{"id": "P1", "sex": "female", "died": "2023-02-06", "diedAfter": "P9"}]})");
-    const statute::Refusable<statute::PeopleDocument> document =
-        statute::readPeopleDocument(treeValueOf(written));
-    ASSERT_TRUE(document.refused());
-    EXPECT_EQ(document.refusal().message, "P9 kişiler arasında yok");
+TEST(DeathsTogether, AnOrderTheFamilyDeniesIsRefused) {
+    struct Row {
+        const char* name;
+        const char* persons;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"NoSuchPerson", R"([{"id": "P1", "died": "2023-02-06", "diedAfter": "P9"}])",
+         "P9 kişiler arasında yok"},
+        {"TheOtherAlive",
+         R"([{"id": "P1", "died": "2023-02-06", "diedAfter": "P2"}, {"id": "P2", "name": "Sami"}])",
+         "Geçersiz giriş: P1: diedAfter Sami (P2), ama o ölmüş değil"},
+        {"EachAfterTheOther",
+         R"([{"id": "P1", "died": "2023-02-06", "diedAfter": "P2"},
+             {"id": "P2", "died": "2023-02-06", "diedAfter": "P1"}])",
+         "Geçersiz giriş: P1: diedAfter P2, o da onun ölümünden sonra ölmüş girilmiş"},
+        {"TheDatesSayOtherwise",
+         R"([{"id": "P1", "died": "2023-02-06", "diedAfter": "P2"},
+             {"id": "P2", "died": "~2023-03"}])",
+         "Geçersiz giriş: P1: diedAfter P2, ama ölüm tarihi ondan önce"},
+        {"AnOrderOfOneAlive", R"([{"id": "P1", "event": "E1"}])",
+         "Geçersiz giriş: persons[0].event yalnız ölmüş bir kişiye girilir"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Json written = Json::parse(
+            std::string(R"({"harzel": 2, "deceased": "P1", "persons": )") + row.persons + "}");
+        const statute::Refusable<statute::PeopleDocument> document =
+            statute::readPeopleDocument(treeValueOf(written));
+        ASSERT_TRUE(document.refused());
+        EXPECT_EQ(document.refusal().message, row.message);
+    }
 }
 
 } // namespace

@@ -181,6 +181,20 @@ TEST(HeldFamily, ATreeMarksTheUnbornChildAsAPersonDocumentDoes) {
     EXPECT_EQ(fromTree->hanafi.heir.place, UncertainPlace::child);
 }
 
+// The window and the command line compare a family by compareFamily: with a
+// person not yet known it says the family is held instead of counting him
+// alive.
+TEST(HeldFamily, IsNeverComparedAsIfTheHeirWereKnown) {
+    const statute::Refusable<statute::FamilyTree> tree =
+        statute::readFamilyInput(treeValueOf(Json::parse(pregnantWidow)));
+    ASSERT_TRUE(tree);
+    const Refusable<FamilyComparison> compared = compareFamily(*tree, std::nullopt);
+    ASSERT_TRUE(compared.refused());
+    EXPECT_EQ(compared.refusal().message,
+              "P4 ana rahmindeki çocuk olarak işaretli: bu aile her ihtimal için ayrı taksim "
+              "edilip bekletilir, tek bir taksimle karşılaştırılmaz");
+}
+
 struct RefusedCase {
     const char* name;
     const char* document;

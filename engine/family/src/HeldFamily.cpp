@@ -2,6 +2,7 @@
 #include "harzel/HeldFamily.h"
 
 #include "ComparisonRefusals.h"
+#include "HeldMarks.h"
 #include "harzel/CheckedArithmetic.h"
 #include "harzel/Errors.h"
 
@@ -251,6 +252,18 @@ int missingClassOf(const HeldFamilyOutcome& alive, const std::string& key) {
 
 bool hasUncertainHeir(const statute::FamilyTree& tree) {
     return !markedPersons(tree).empty();
+}
+
+std::optional<ComparisonRefusal> heldNotCompared(const statute::FamilyTree& tree) {
+    const std::vector<Marked> marked = markedPersons(tree);
+    if (marked.empty()) {
+        return std::nullopt;
+    }
+    const Marked& first = marked.front();
+    return refusedWith(statute::personLabel(first.name, first.key) +
+                       (first.unborn ? " ana rahmindeki çocuk" : " mefkûd") +
+                       " olarak işaretli: bu aile her ihtimal için ayrı taksim edilip "
+                       "bekletilir, tek bir taksimle karşılaştırılmaz");
 }
 
 std::vector<std::string> heldStatuteNotes(UncertainKind kind) {

@@ -60,6 +60,21 @@ std::optional<FamilyRefusal> readHeldKeys(const TreeValue& person, const std::st
     return std::nullopt;
 }
 
+std::optional<FamilyRefusal> orderRefusal(const PersonRecord& later, const PersonRecord& earlier) {
+    const std::string said =
+        personLabel(later.name, later.id) + ": diedAfter " + personLabel(earlier.name, earlier.id);
+    if (!earlier.died) {
+        return badInput(said + ", ama o ölmüş değil");
+    }
+    if (earlier.diedAfter == later.id) {
+        return badInput(said + ", o da onun ölümünden sonra ölmüş girilmiş");
+    }
+    if (later.died->known && earlier.died->known && later.died->latest < earlier.died->earliest) {
+        return badInput(said + ", ama ölüm tarihi ondan önce");
+    }
+    return std::nullopt;
+}
+
 void writeHeldKeys(JsonWriter& json, const PersonRecord& person) {
     if (person.unborn) {
         json.key("unborn");

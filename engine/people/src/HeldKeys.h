@@ -20,4 +20,8 @@ std::optional<FamilyRefusal> readHeldKeys(const TreeValue& person, const std::st
 
 void writeHeldKeys(JsonWriter& json, const PersonRecord& person);
 
+// An order of deaths the dates or the other's order deny: `later` is said to
+// have outlived `earlier`.
+std::optional<FamilyRefusal> orderRefusal(const PersonRecord& later, const PersonRecord& earlier);
+
 } // namespace harzel::statute

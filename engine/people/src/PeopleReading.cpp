@@ -474,6 +474,9 @@ std::optional<FamilyRefusal> Reader::wholeFamily() const {
             if (auto refusal = known(p.diedAfter)) {
                 return refusal;
             }
+            if (auto refusal = orderRefusal(p, people.persons[index_.at(p.diedAfter)])) {
+                return refusal;
+            }
         }
     }
     return std::nullopt;
