@@ -28,6 +28,10 @@ struct TogetherCase {
     Parts parts;
 };
 
+void PrintTo(const TogetherCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // Burcu inherits nothing: Melahat's husband Sami a quarter, their son Sinan the rest.
 const Parts apart = {{"Sami", {"1/4", "1/4"}}, {"Sinan", {"3/4", "3/4"}}};
 // Burcu outlived her mother: Hanafi, Sinan 1/2 and Burcu 1/4, whose father

@@ -34,6 +34,10 @@ struct HeldFamilyCase {
     const char* heldText; // the missing heir's share the Code holds, or ""
 };
 
+void PrintTo(const HeldFamilyCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 Figures figuresOf(const HeldDivision& held) {
     Figures figures;
     for (const HeldShare& share : held.shares) {
@@ -200,6 +204,10 @@ struct RefusedCase {
     const char* document;
     const char* message;
 };
+
+void PrintTo(const RefusedCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const RefusedCase refusedCases[] = {
     {"TwoHeirsNotYetKnown",
