@@ -7,6 +7,7 @@
 #include "harzel/HeldFamily.h"
 
 #include "TreeJson.h"
+#include "harzel/FamilyDocument.h"
 #include "harzel/People.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,24 @@ TEST(HeldFamily, ATreeMarksTheUnbornChildAsAPersonDocumentDoes) {
     ASSERT_TRUE(fromPersons);
     EXPECT_EQ(figuresOf(fromTree->hanafi), figuresOf(fromPersons->hanafi));
     EXPECT_EQ(fromTree->hanafi.heir.place, UncertainPlace::child);
+}
+
+// A tree written back keeps the marks: the unborn child, a missing spouse
+// and a missing parent.
+TEST(HeldFamily, ATreeWrittenBackKeepsItsMarks) {
+    const statute::FamilyTree tree = statute::test::treeOf(R"({"sex": "male",
+        "spouse": {"alive": true, "id": "P2", "missing": true},
+        "children": [{"alive": true, "id": "P4", "unborn": true}],
+        "father": {"alive": true, "id": "P5", "missing": true}})");
+    const std::string written = statute::familyTreeJson(tree);
+    const statute::FamilyTree again = statute::test::treeOf(written);
+    ASSERT_EQ(again.spouses.size(), 1u);
+    EXPECT_TRUE(again.spouses[0].missing);
+    ASSERT_EQ(again.children.size(), 1u);
+    EXPECT_TRUE(again.children[0].unborn);
+    ASSERT_TRUE(again.father);
+    EXPECT_TRUE(again.father->missing);
+    EXPECT_EQ(statute::familyTreeJson(again), written);
 }
 
 // The window and the command line compare a family by compareFamily: with a
