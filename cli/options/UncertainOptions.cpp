@@ -12,13 +12,18 @@ namespace {
 constexpr const char* unbornPlaces =
     "child|sonsChild|sonsSonsChild|fullSibling|paternalSibling|maternalSibling";
 constexpr const char* hermaphroditePlaces =
-    "child|sonsChild|sonsSonsChild|fullSibling|paternalSibling";
+    "child|sonsChild|sonsSonsChild|fullSibling|paternalSibling|fullBrothersChild|"
+    "paternalBrothersChild";
 
 CLI::Validator placeCheck(bool uterineAllowed) {
     return CLI::Validator(
         [uterineAllowed](const std::string& text) {
             const std::optional<UncertainPlace> place = uncertainPlaceOf(text);
-            if (!place || (!uterineAllowed && *place == UncertainPlace::maternalSibling)) {
+            // A brother's child is entered only as a hermaphrodite.
+            const bool nephew = place && (*place == UncertainPlace::fullBrothersChild ||
+                                          *place == UncertainPlace::paternalBrothersChild);
+            if (!place || (!uterineAllowed && *place == UncertainPlace::maternalSibling) ||
+                (uterineAllowed && nephew)) {
                 return std::string("not a place of such an heir: ") +
                        (uterineAllowed ? unbornPlaces : hermaphroditePlaces);
             }
@@ -55,8 +60,10 @@ void UncertainOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions
     hermaphrodite_ =
         app.add_option("--hermaphrodite", hermaphroditePlace_,
                        "A hermaphrodite (hünsâ) whose sex cannot be told, not counted among "
-                       "the heirs: a child (child, sonsChild, sonsSonsChild) or a sibling "
-                       "(fullSibling, paternalSibling); he takes the lesser of his two shares")
+                       "the heirs: a child (child, sonsChild, sonsSonsChild), a sibling "
+                       "(fullSibling, paternalSibling) or a brother's child (fullBrothersChild, "
+                       "paternalBrothersChild: as a female one of the distant kindred); he "
+                       "takes the lesser of his two shares")
             ->check(placeCheck(false))
             ->option_text("PLACE")
             ->group(optionSection::uncertain);

@@ -50,7 +50,8 @@ constexpr std::string_view missingShape =
     "\"missing\" \"heirs\" içindeki bir vâris sınıfının adı olmalı, örneğin \"sons\"";
 constexpr std::string_view hermaphroditeShape =
     "\"hermaphrodite\" bir yer olmalı: \"child\", \"sonsChild\", \"sonsSonsChild\", "
-    "\"fullSibling\" ya da \"paternalSibling\"";
+    "\"fullSibling\", \"paternalSibling\", \"fullBrothersChild\" ya da "
+    "\"paternalBrothersChild\"";
 constexpr std::string_view hermaphroditeViewShape =
     "\"hermaphroditeView\" \"abuHanifa\" ya da \"companions\" olmalı";
 // What follows the name of a key that a case does not have.
@@ -305,7 +306,9 @@ bool readUncertain(std::string_view key, ondemand::value& value, CaseInput& inpu
             given = heirClass >= 0;
             heir = {UncertainKind::missing, UncertainPlace::child, heirClass};
         } else if (const std::optional<UncertainPlace> place = uncertainPlaceOf(*text);
-                   place && (unborn || *place != UncertainPlace::maternalSibling)) {
+                   place && (unborn ? *place != UncertainPlace::fullBrothersChild &&
+                                          *place != UncertainPlace::paternalBrothersChild
+                                    : *place != UncertainPlace::maternalSibling)) {
             given = true;
             heir = {unborn ? UncertainKind::unborn : UncertainKind::hermaphrodite, *place};
         }

@@ -3,8 +3,10 @@
 
 #include "FamilyBoth.h"
 #include "FamilyOutput.h"
+#include "HeldFamilyRun.h"
 #include "LaterDeathOutput.h"
 #include "harzel/FamilyComparison.h"
+#include "harzel/HeldFamily.h"
 #include "harzel/People.h"
 #include "harzel/StatutoryAmounts.h"
 #include "harzel/StatutoryTransmission.h"
@@ -28,6 +30,9 @@ FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
     const statute::Refusable<statute::FamilyTree> tree = statute::readFamilyInput(value);
     if (!tree) {
         return refused(tree.refusal());
+    }
+    if (family::hasUncertainHeir(*tree)) {
+        return divideHeldFamilyByLaw(*tree, law, figures, withText, explained);
     }
     if (law != FamilyLaw::medeni) {
         return divideBesideHanafi(*tree, law, figures, withText, explained);

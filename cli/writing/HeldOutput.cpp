@@ -15,6 +15,15 @@ std::string_view classKey(const HeldShare& share) {
                                  : std::string_view();
 }
 
+// A family's person by his key; nothing for a class.
+void appendPerson(std::string& out, const HeldShare& share) {
+    if (!share.personKey.empty()) {
+        out += ",\"key\":\"";
+        appendUserText(out, share.personKey);
+        out += '"';
+    }
+}
+
 void appendHeir(std::string& out, const UncertainHeir& heir) {
     out += "\"heir\":{\"kind\":";
     appendJsonString(out, uncertainKindKey(heir.kind));
@@ -24,13 +33,19 @@ void appendHeir(std::string& out, const UncertainHeir& heir) {
                                     : uncertainPlaceKey(heir.place));
     out += ",\"class\":";
     appendJsonStringOrNull(out,
-                           heir.kind == UncertainKind::missing
+                           heir.kind == UncertainKind::missing && heir.missingClass >= 0
                                ? heirClasses[static_cast<std::size_t>(heir.missingClass)].countName
                                : std::string_view());
     out += ",\"view\":";
     appendJsonStringOrNull(out, heir.kind != UncertainKind::hermaphrodite    ? std::string_view()
                                 : heir.view == HermaphroditeView::companions ? "companions"
                                                                              : "abuHanifa");
+    if (!heir.personKey.empty()) {
+        // A person of a family, by his key.
+        out += ",\"person\":\"";
+        appendUserText(out, heir.personKey);
+        out += '"';
+    }
     out += '}';
 }
 
@@ -62,6 +77,7 @@ void appendOutcomes(std::string& out, const HeldDivision& division, bool explain
             out += first ? "{\"label\":" : ",{\"label\":";
             first = false;
             appendJsonString(out, heldShareLabel(division, share));
+            appendPerson(out, share);
             out += ",\"count\":";
             appendJsonNumber(out, share.count);
             out += ",\"share\":";
@@ -91,6 +107,7 @@ void appendHeldJson(std::string& out, const HeldDivision& division,
         appendJsonString(out, heldShareLabel(division, share));
         out += ",\"class\":";
         appendJsonStringOrNull(out, classKey(share));
+        appendPerson(out, share);
         out += ",\"count\":";
         appendJsonNumber(out, share.count);
         out += ",\"share\":";

@@ -2,7 +2,8 @@
 // A division that waits on an heir not yet known, as text and as one JSON
 // object on one line (no line end):
 //
-//   {"outcome":"reserved","heir":{"kind":K,"place":P|null,"class":C|null,"view":V|null},
+//   {"outcome":"reserved","heir":{"kind":K,"place":P|null,"class":C|null,"view":V|null
+//                                 [,"person":ID]},
 //    "denominator":D,
 //    "now":[{"label":L,"class":C|null,"count":N,"share":S,"percent":"P"[,"amount":"A"]},...],
 //    "reserve":R[,"reserveAmount":"A","remainder":"R"[,"estate":{...}]],
@@ -11,6 +12,9 @@
 //                 "division":{a case's result, see JsonOutput.h}},...],
 //    "report":"<the held report, CR LF line ends>","notes":[...]}
 //
+// In a family the heir not yet known is a person ("person": his id or place)
+// and each line of "now" and of an outcome's "shares" one person, with his
+// "key" after "class" (null).
 // "now", "reserve" and each outcome's "shares" are over "denominator"; an
 // outcome's own division is over its own denominator, which times "scale"
 // is "denominator".

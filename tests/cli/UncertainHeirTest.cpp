@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // harzel-cli with an heir not yet known, run as the real program: what is
 // paid now, what is kept back and each outcome, in JSON and text, with an
-// estate, and the refusals of the options and of the case.
+// estate, and the refusals of the options and of the case; a family with a
+// person not yet known, by both laws, on the command line and in a batch.
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,8 @@ TEST(UncertainHeir, RefusesWhatCannotBeDivided) {
          {"--sons", "1", "--hermaphrodite", "maternalSibling"},
          64,
          "--hermaphrodite: not a place of such an heir: "
-         "child|sonsChild|sonsSonsChild|fullSibling|paternalSibling\n"
+         "child|sonsChild|sonsSonsChild|fullSibling|paternalSibling|fullBrothersChild|"
+         "paternalBrothersChild\n"
          "Run with --help for more information.\n"},
         {"AViewWithoutAHermaphrodite",
          {"--sons", "1", "--hermaphrodite-view", "companions"},
@@ -140,6 +142,87 @@ TEST(UncertainHeir, ABatchLineNamesItsHeirNotYetKnownOrIsRefused) {
         EXPECT_EQ(results[3 + i]["outcome"], "error");
         EXPECT_EQ(results[3 + i]["message"], refusals[i]);
     }
+}
+
+// The wife with child, the father, the mother and a daughter, as persons.
+const std::string pregnantWidow = R"({"harzel": 2, "deceased": "P1",
+  "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+              {"id": "P2", "name": "Ayşe", "sex": "female"},
+              {"id": "P3", "name": "Zeynep", "sex": "female"},
+              {"id": "P4", "unborn": true},
+              {"id": "P5", "name": "Mehmet", "sex": "male"},
+              {"id": "P6", "name": "Fatma", "sex": "female"}],
+  "unions": [{"partners": ["P1", "P2"], "children": ["P3", "P4"]},
+             {"partners": ["P5", "P6"], "children": ["P1"]}]})";
+
+TEST(UncertainHeir, AFamilyIsHeldByHanafiLawAndWaitsForTheBirthByTheCode) {
+    const ProgramRun run =
+        runCli({"--family", "-", "--law", "both", "--estate", "21600", "--json"}, pregnantWidow);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    EXPECT_EQ(result["outcome"], "both");
+    const Json& hanafi = result["hanafi"];
+    EXPECT_EQ(hanafi["outcome"], "reserved");
+    EXPECT_EQ(hanafi["heir"], Json::parse(R"({"kind":"unborn","place":"child","class":null,
+                                              "view":null,"person":"P4"})"));
+    EXPECT_EQ(hanafi["denominator"], 216);
+    Json now = Json::array();
+    for (const Json& line : hanafi["now"]) {
+        now.push_back({line["key"], line["label"], line["share"], line["amount"]});
+    }
+    EXPECT_EQ(now, Json::parse(R"([["P2","Ayşe, karısı",24,"2400.00"],
+                                  ["P3","Zeynep, kızı",39,"3900.00"],
+                                  ["P5","Mehmet, babası",32,"3200.00"],
+                                  ["P6","Fatma, annesi",32,"3200.00"],
+                                  ["P4","HAML",0,"0.00"]])"));
+    EXPECT_EQ(hanafi["reserve"], 89);
+    EXPECT_EQ(hanafi["reserveAmount"], "8900.00");
+    ASSERT_EQ(hanafi["outcomes"].size(), 3u);
+    EXPECT_EQ(hanafi["outcomes"][2]["when"], "stillborn");
+    const Json& statutory = result["statutory"];
+    EXPECT_EQ(statutory["outcome"], "postponed");
+    EXPECT_EQ(statutory["held"], nullptr);
+    ASSERT_EQ(statutory["outcomes"].size(), 3u);
+    // Stillborn, the daughter takes what the children would have shared.
+    EXPECT_EQ(statutory["outcomes"][2]["division"]["heirs"][1]["share"], "3/4");
+    EXPECT_NE(statutory["notes"][0].get<std::string>().find("doğumuna kadar ertelenir"),
+              std::string::npos);
+
+    const ProgramRun text = runCli({"--family", "-", "--law", "both"}, pregnantWidow);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, text.out.find("\n\nÇocuk oğlan doğarsa")),
+              "=== Hanefî hukuku ===\n"
+              "Şimdi verilenler:\n"
+              "1  tane  Ayşe, karısı              24/216\n"
+              "1  tane  Zeynep, kızı              39/216\n"
+              "1  tane  Mehmet, babası              32/216\n"
+              "1  tane  Fatma, annesi              32/216\n"
+              "Bekletilen  89/216");
+    EXPECT_NE(text.out.find("=== Türk Medeni Kanunu ===\nAna rahmindeki çocuk (P4) doğmadan "
+                            "Medeni Kanun'a göre paylaştırma yapılmaz"),
+              std::string::npos);
+}
+
+TEST(UncertainHeir, ABatchLineHoldsItsFamilyOrRefusesASecondHeirNotYetKnown) {
+    std::string twoMarked = pregnantWidow;
+    twoMarked.replace(twoMarked.find(R"("name": "Zeynep", "sex": "female")"),
+                      std::string(R"("name": "Zeynep", "sex": "female")").size(),
+                      R"("name": "Zeynep", "sex": "female", "missing": true)");
+    // Each family on its own line, as a batch reads them.
+    const std::string line = Json::parse(pregnantWidow).dump();
+    const ProgramRun run =
+        runCli({"--batch"}, R"({"family": )" + line + R"(, "law": "hanafi"})" + "\n" +
+                                R"({"family": )" + Json::parse(twoMarked).dump() + "}\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t end = run.out.find('\n');
+    const Json held = Json::parse(run.out.substr(0, end));
+    EXPECT_EQ(held["outcome"], "reserved");
+    EXPECT_EQ(held["reserve"], 89);
+    const Json refused = Json::parse(run.out.substr(end + 1));
+    EXPECT_EQ(refused["outcome"], "error");
+    EXPECT_EQ(refused["message"],
+              "Bir ailede henüz bilinmeyen (ana rahmindeki ya da mefkûd) yalnız bir mirasçı "
+              "hesaplanabilir; işaretli olanlar: Zeynep (P3), P4.");
 }
 
 } // namespace

@@ -167,6 +167,117 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, HeldDivisionCases, testing::ValuesIn(cases
                              return std::string(info.param.name);
                          });
 
+// A brother's child whose sex cannot be told: as a male the brother's son,
+// an agnate of the distant residuary class; as a female the brother's
+// daughter, one of the distant kindred, who takes only where no agnate and
+// no sharer but a spouse is left. The first row is the worked case of the
+// sources (the uncle takes everything); the others are derived from the
+// same rule with the kindred's division (Muhammad's method), each state
+// divided as its household is.
+struct NephewCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> counts;
+    int asabeClass; // 0: none entered
+    const char* asabeCount;
+    std::vector<KinEntry> kin;
+    std::int64_t denominator;
+    // Each group by its label: as a male, as a female, paid now.
+    std::vector<std::pair<std::string, std::vector<std::int64_t>>> shares;
+    OutcomeKind paidBy;
+};
+
+void PrintTo(const NephewCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const NephewCase nephewCases[] = {
+    {"PaternalUncleTakesEverything",
+     {},
+     3,
+     "1",
+     {},
+     1,
+     {{"AMCA", {0, 1, 1}}, {"HUNSA", {1, 0, 0}}},
+     O::asFemale},
+    // As a female she is the only relative of the kindred: the three
+    // quarters the wife leaves come to her, as they would to him.
+    {"BesideAWifeTheSameInBothStates",
+     {{"wives", "1"}},
+     0,
+     "0",
+     {},
+     4,
+     {{"ZEVCE", {1, 1, 1}}, {"HUNSA", {3, 3, 3}}},
+     O::asMale},
+    // A daughter's son is of the first class of the kindred, a brother's
+    // daughter of the third: as a female she takes nothing beside him.
+    {"BesideAWifeAndADaughtersSon",
+     {{"wives", "1"}},
+     0,
+     "0",
+     {{"daughter.son", "1"}},
+     4,
+     {{"ZEVCE", {1, 1, 1}}, {"KIZININ OGLU", {0, 3, 3}}, {"HUNSA", {3, 0, 0}}},
+     O::asFemale},
+    // Another brother's son shares the residue with him as a male, and
+    // takes it alone beside her as a female.
+    {"BesideAWifeAndABrothersSon",
+     {{"wives", "1"}},
+     1,
+     "1",
+     {},
+     8,
+     {{"ZEVCE", {2, 2, 2}}, {"ERKEK KARDESIN OGLU", {3, 6, 6}}, {"HUNSA", {3, 0, 0}}},
+     O::asFemale},
+    // Beside a brother's daughter: as a male he excludes her, as a female
+    // the two share the kindred's three quarters.
+    {"BesideAWifeAndABrothersDaughter",
+     {{"wives", "1"}},
+     0,
+     "0",
+     {{"fullBrother.daughter", "1"}},
+     8,
+     {{"ZEVCE", {2, 2, 2}},
+      {"ANA-BABA BIR ERKEK KARDESININ KIZI", {0, 3, 3}},
+      {"HUNSA", {6, 3, 3}}},
+     O::asFemale},
+};
+
+class BrothersHermaphroditeChild : public testing::TestWithParam<NephewCase> {};
+
+TEST_P(BrothersHermaphroditeChild, TakesTheWorseOfTheAgnateAndTheKindred) {
+    const NephewCase& row = GetParam();
+    UncertainCase c;
+    for (const auto& [name, count] : row.counts) {
+        c.entries[static_cast<std::size_t>(heirClassIndex(name))] = count;
+    }
+    if (row.asabeClass > 0) {
+        c.residuary = {row.asabeCount, row.asabeClass};
+    }
+    c.kin = row.kin;
+    c.heir = hermaphrodite(UncertainPlace::fullBrothersChild);
+    const HeldResult result = divideWithUncertainHeir(c);
+    ASSERT_TRUE(result.division) << result.refusal.message;
+    const HeldDivision& held = *result.division;
+    EXPECT_EQ(held.denominator, row.denominator);
+    std::vector<std::pair<std::string, std::vector<std::int64_t>>> shares;
+    for (const HeldShare& share : held.shares) {
+        EXPECT_EQ(share.count, 1) << heldShareLabel(held, share);
+        std::vector<std::int64_t> figures = share.byOutcome;
+        figures.push_back(share.now);
+        shares.emplace_back(heldShareLabel(held, share), std::move(figures));
+    }
+    EXPECT_EQ(shares, row.shares);
+    ASSERT_TRUE(held.paidBy);
+    EXPECT_EQ(held.outcomes[*held.paidBy].kind, row.paidBy);
+    EXPECT_EQ(held.reserve, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedCases, BrothersHermaphroditeChild, testing::ValuesIn(nephewCases),
+                         [](const testing::TestParamInfo<NephewCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(HeldDivision, PaysEveryoneByTheHermaphroditesWorseState) {
     const HeldResult result = divideWithUncertainHeir(caseOf(cases[4]));
     ASSERT_TRUE(result.division);
@@ -193,6 +304,12 @@ TEST(HeldDivision, RefusesWhatCannotBeDivided) {
          unborn(UncertainPlace::child),
          "",
          "Zevce (Hanımı) kutusundaki 'bir' bir tam sayı değil"},
+        {"AnUnbornBrothersChild",
+         {{"wives", "1"}},
+         unborn(UncertainPlace::fullBrothersChild),
+         "UNCERTAIN_PLACE",
+         "Kardeş çocuğu yalnız hünsâ olarak girilebilir; ana rahmindeki kardeş çocuğu "
+         "girilemez"},
     };
     for (const Refused& row : rows) {
         SCOPED_TRACE(row.name);

@@ -2,7 +2,8 @@
 // Over random households with an heir not yet known: every outcome adds up
 // to the whole, what is paid now and what is kept back are the whole, and no
 // heir is paid now more than any outcome gives him (for the unborn and the
-// missing) or more than the division he is paid by.
+// missing) or more than the division he is paid by; a hermaphrodite is now
+// and then a brother's child, whose female state goes to the kindred.
 #include "harzel/HeldDivision.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,14 @@ UncertainCase randomCase(std::mt19937& random) {
     c.heir.kind = static_cast<UncertainKind>(kind(random));
     c.heir.place = static_cast<UncertainPlace>(place(random));
     c.heir.view = coin(random) == 0 ? HermaphroditeView::companions : HermaphroditeView::abuHanifa;
+    if (c.heir.kind == UncertainKind::hermaphrodite && coin(random) == 0) {
+        // A brother's child, beside the kindred's daughter's son now and then.
+        c.heir.place = coin(random) == 0 ? UncertainPlace::paternalBrothersChild
+                                         : UncertainPlace::fullBrothersChild;
+        if (coin(random) == 0) {
+            c.kin.push_back({"daughter.son", "1"});
+        }
+    }
     if (c.heir.kind == UncertainKind::missing) {
         std::uniform_int_distribution<int> heirClass(0, heirClassCount - 1);
         c.heir.missingClass = heirClass(random);

@@ -5,6 +5,7 @@
 #include "ComparisonRefusals.h"
 #include "HanafiCalculation.h"
 #include "HanafiSuccession.h"
+#include "HeldMarks.h"
 #include "NothingTaken.h"
 #include "PeriodSide.h"
 #include "PersonRows.h"
@@ -223,6 +224,9 @@ Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
 
 Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
                                              const std::optional<EstateFigures>& figures) {
+    if (std::optional<ComparisonRefusal> held = heldNotCompared(tree)) {
+        return std::move(*held);
+    }
     statute::Refusable<PeriodSide> statutory = periodSide(tree);
     if (!statutory && !dividedByHanafiAlone(statutory.refusal())) {
         return treeRefusal(statutory.refusal());

@@ -22,6 +22,10 @@ std::string dateText(DeathDate date) {
     return text;
 }
 
+constexpr std::string_view missingOwnEstate =
+    " mefkûddur: kendi malı, ölümüne hükmedilmedikçe taksim edilmez (Sirâciyye, mefkûd bâbı; "
+    "TMK 32-35: gaiplik kararına kadar)";
+
 class Deriver {
 public:
     Deriver(const People& people, DeathDate divided)
@@ -102,11 +106,21 @@ private:
         }
         return uncertain(p, "doğum tarihi");
     }
-    // Alive at the death (one dying the same day did not outlive him).
+    // Alive at the death (one dying the same day did not outlive him). An
+    // order the user knows comes first; then one who died in the same event
+    // did not outlive him, whatever the dates say (TMK 29/2).
     bool alive(std::size_t p) {
-        const std::optional<FamilyDate>& d = record(p).died;
+        const PersonRecord& r = record(p);
+        const PersonRecord& deceased = record(deceased_);
+        const std::optional<FamilyDate>& d = r.died;
         if (!d) {
             return true;
+        }
+        if (r.diedAfter == deceased.id) {
+            return true;
+        }
+        if (deceased.diedAfter == r.id || (!r.event.empty() && r.event == deceased.event)) {
+            return false;
         }
         if (!d->known || d->latest <= death_) {
             return false;
@@ -152,6 +166,8 @@ Person Deriver::person(std::size_t p, std::string path, bool adopted, int except
     out.alive = alive(p);
     out.status = out.alive ? statusOf(p) : HeirStatus::none;
     out.order = order_++;
+    out.unborn = r.unborn;
+    out.missing = r.missing;
     out.path = std::move(path);
     childrenOf(p, exceptUnion, out.path + ".children", out.children);
     return out;
@@ -219,6 +235,7 @@ void Deriver::spouses(FamilyTree& tree) {
         spouse.alive = alive(q);
         spouse.status = spouse.alive ? statusOf(q) : HeirStatus::none;
         spouse.order = order_++;
+        spouse.missing = record(q).missing;
         spouse.path = prefix_ + (partners.size() == 1 ? std::string("spouse")
                                                       : "spouse[" + std::to_string(i) + "]");
         tree.spouses.push_back(std::move(spouse));
@@ -420,6 +437,11 @@ Refusable<FamilyTree> deceasedTree(const People& people, std::string_view deceas
     const std::optional<std::size_t> d = deriver.find(deceased);
     if (!d) {
         return familyRefusal(FamilyFault::unknownPerson, deceased);
+    }
+    if (const PersonRecord& missing = people.persons[*d]; missing.missing) {
+        // Alive as to himself: his own estate waits for the court.
+        return FamilyRefusal{FamilyFault::badInput,
+                             personLabel(missing.name, missing.id) + std::string(missingOwnEstate)};
     }
     std::optional<FamilyTree> tree = deriver.tree(*d, "");
     if (!tree) {

@@ -6,6 +6,7 @@
 #include "harzel/LawQuestions.h"
 
 #include <string_view>
+#include <utility>
 
 namespace harzel::statute {
 namespace {
@@ -78,6 +79,13 @@ void writePerson(JsonWriter& out, const Person& person, bool ancestor) {
         out.key("paternity");
         out.string(paternityKey(person.paternity));
     }
+    for (const auto& [key, flag] :
+         {std::pair{"unborn", person.unborn && !ancestor}, std::pair{"missing", person.missing}}) {
+        if (flag) {
+            out.key(key);
+            out.boolean(true);
+        }
+    }
     writeLaterDeath(out, person.laterDeath);
     out.closeObject();
 }
@@ -107,6 +115,10 @@ void writeSpouse(JsonWriter& out, const Spouse& spouse) {
     out.boolean(spouse.alive);
     writeCommon(out, spouse.id, spouse.name, spouse.sex);
     writeStatus(out, spouse.status);
+    if (spouse.missing) {
+        out.key("missing");
+        out.boolean(true);
+    }
     writeLaterDeath(out, spouse.laterDeath);
     out.closeObject();
 }

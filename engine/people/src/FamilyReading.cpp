@@ -20,13 +20,13 @@ using Keys = std::span<const std::string_view>;
 constexpr std::array<std::string_view, 11> treeKeys = {
     "deathDate", "sex",          "spouse",   "children",     "father", "mother",
     "siblings",  "grandparents", "property", "spouseChoice", "art442"};
-constexpr std::array<std::string_view, 6> spouseKeys = {"alive",  "id",  "name",
-                                                        "status", "sex", "laterDeath"};
-constexpr std::array<std::string_view, 10> relativeKeys = {
-    "alive",  "id",       "name",       "sex",          "adopted",
-    "status", "children", "laterDeath", "outOfWedlock", "paternity"};
-constexpr std::array<std::string_view, 8> ancestorKeys = {
-    "alive", "id", "name", "sex", "adoptive", "status", "children", "laterDeath"};
+constexpr std::array<std::string_view, 7> spouseKeys = {"alive", "id",         "name",   "status",
+                                                        "sex",   "laterDeath", "missing"};
+constexpr std::array<std::string_view, 12> relativeKeys = {
+    "alive",    "id",         "name",         "sex",       "adopted", "status",
+    "children", "laterDeath", "outOfWedlock", "paternity", "unborn",  "missing"};
+constexpr std::array<std::string_view, 9> ancestorKeys = {
+    "alive", "id", "name", "sex", "adoptive", "status", "children", "laterDeath", "missing"};
 constexpr std::array<std::string_view, 6> grandparentKeys = {
     "paternalGrandfather", "paternalGrandmother", "paternalChildren",
     "maternalGrandfather", "maternalGrandmother", "maternalChildren"};
@@ -133,6 +133,8 @@ private:
 
     bool object(const TreeValue& value, std::string_view path, std::string_view what);
     bool fields(const TreeValue& object, std::string_view path, Keys keys);
+    bool heldFlag(const TreeValue& value, std::string_view at, std::string_view key, bool alive,
+                  bool& out);
     bool sexOf(const TreeValue* value, std::string_view path, Sex& sex);
     bool statusOf(const TreeValue* value, bool alive, std::string_view path, std::string_view label,
                   HeirStatus& status);
@@ -379,6 +381,9 @@ bool Reader::spouse(const TreeValue& value, std::string path) {
         !idRecorded(spouse.id, spouse.alive, spouse.status, label)) {
         return false;
     }
+    if (!heldFlag(value, spouse.path, "missing", spouse.alive, spouse.missing)) {
+        return false;
+    }
     // The spouse is of the other sex than the deceased.
     const Sex sex = spouse.sex != Sex::unknown ? spouse.sex
                     : tree_.sex == Sex::male   ? Sex::female
@@ -420,6 +425,24 @@ bool Reader::spouses(const TreeValue* value) {
     return true;
 }
 
+// "unborn" or "missing": true on one counted alive, whose life the held
+// division then takes in each outcome.
+bool Reader::heldFlag(const TreeValue& value, std::string_view at, std::string_view key, bool alive,
+                      bool& out) {
+    const TreeValue* flag = member(value, key);
+    if (flag == nullptr) {
+        return true;
+    }
+    if (flag->kind != Kind::boolean) {
+        return badInput(joined(at, key), "true ya da false olmalıdır");
+    }
+    if (flag->boolean && !alive) {
+        return badInput(joined(at, key), "yalnız \"alive\": true olan kişiye girilir");
+    }
+    out = flag->boolean;
+    return true;
+}
+
 bool Reader::person(const TreeValue& value, std::string path, bool ancestor, Person& out,
                     Sex implied) {
     out.path = std::move(path);
@@ -457,7 +480,9 @@ bool Reader::person(const TreeValue& value, std::string path, bool ancestor, Per
         out.adopted = adopted->boolean;
     }
     if (!text(member(value, "id"), joined(at, "id"), out.id) ||
-        !text(member(value, "name"), joined(at, "name"), out.name) || !wedlock(value, at, out)) {
+        !text(member(value, "name"), joined(at, "name"), out.name) || !wedlock(value, at, out) ||
+        !heldFlag(value, at, "unborn", out.alive, out.unborn) ||
+        !heldFlag(value, at, "missing", out.alive, out.missing)) {
         return false;
     }
     if (!out.id.empty() &&

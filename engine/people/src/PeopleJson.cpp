@@ -2,6 +2,7 @@
 // The writing of a document of persons: the keys its reader takes, a field
 // left out where it holds nothing, so that it reads back as the same
 // document.
+#include "HeldKeys.h"
 #include "JsonWriter.h"
 #include "harzel/LawQuestions.h"
 #include "harzel/People.h"
@@ -61,6 +62,7 @@ void person(JsonWriter& json, const PersonRecord& p) {
         json.key("art442");
         json.boolean(*p.art442);
     }
+    writeHeldKeys(json, p);
     json.closeObject();
 }
 

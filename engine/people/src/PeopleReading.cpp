@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading of a document of persons: first each field as written, then
 // the family as a whole, each fault named by the persons it concerns.
+#include "HeldKeys.h"
 #include "harzel/LawQuestions.h"
 #include "harzel/People.h"
 
@@ -17,9 +18,9 @@ using Kind = TreeValue::Kind;
 constexpr std::array<std::string_view, 10> documentKeys = {
     "harzel", "deceased", "divided", "persons", "unions",
     "estate", "funeral",  "debts",   "bequest", "heirsConsent"};
-constexpr std::array<std::string_view, 10> personKeys = {
-    "id",         "name",           "sex",      "born",         "died",
-    "unworthyOf", "disinheritedBy", "property", "spouseChoice", "art442"};
+constexpr std::array<std::string_view, 14> personKeys = {
+    "id",       "name",         "sex",    "born",   "died",    "unworthyOf", "disinheritedBy",
+    "property", "spouseChoice", "art442", "unborn", "missing", "event",      "diedAfter"};
 constexpr std::array<std::string_view, 4> unionKeys = {"partners", "children", "married",
                                                        "divorced"};
 constexpr std::array<std::string_view, 4> childKeys = {"id", "adopted", "outOfWedlock",
@@ -252,6 +253,9 @@ std::optional<FamilyRefusal> Reader::person(const TreeValue& value, std::size_t 
         }
         p.art442 = art442->boolean;
     }
+    if (auto refusal = readHeldKeys(value, where, p)) {
+        return refusal;
+    }
     std::vector<PersonRecord>& persons = document_.people.persons;
     const auto [known, added] = index_.try_emplace(p.id, persons.size());
     if (!added) {
@@ -464,6 +468,14 @@ std::optional<FamilyRefusal> Reader::wholeFamily() const {
                 if (auto refusal = known(id)) {
                     return refusal;
                 }
+            }
+        }
+        if (!p.diedAfter.empty()) {
+            if (auto refusal = known(p.diedAfter)) {
+                return refusal;
+            }
+            if (auto refusal = orderRefusal(p, people.persons[index_.at(p.diedAfter)])) {
+                return refusal;
             }
         }
     }

@@ -50,6 +50,8 @@ public:
         }
         const std::string id =
             add(p.id, p.path, p.name, p.sex == Sex::unknown ? implied : p.sex, p.alive, p.status);
+        out.people.persons.back().unborn = p.unborn;
+        out.people.persons.back().missing = p.missing;
         if (!p.children.empty()) {
             // The tree names no other parent of them: a union of his
             // alone (a parent's: his children by another partner).
@@ -121,6 +123,7 @@ std::optional<TreePeople> treeToPeople(const FamilyTree& tree) {
         const std::string place = spouse.alive ? std::string("spouse") : spouse.path;
         const std::string id =
             c.add(spouse.id, place, spouse.name, spouse.sex, spouse.alive, spouse.status);
+        c.out.people.persons.back().missing = spouse.missing;
         if (spouse.alive && !parentsOfChildren) {
             parentsOfChildren = c.out.people.unions.size();
         }

@@ -39,8 +39,29 @@ ClassPair classesOf(UncertainPlace place) {
         return {index("paternalBrothers"), index("paternalSisters")};
     case UncertainPlace::maternalSibling:
         return {index("maternalSiblings"), index("maternalSiblings")};
+    case UncertainPlace::fullBrothersChild:
+    case UncertainPlace::paternalBrothersChild:
+        break; // beyond the classes: see NephewPlace
     }
     return {};
+}
+
+// A brother's child whose sex cannot be told: as a male he is of a distant
+// residuary class (1: a full brother's son, 2: a paternal brother's son), as
+// a female a relative of the distant kindred by the path given.
+struct NephewPlace {
+    int distantClass = 0;
+    std::string_view kinPath;
+};
+
+std::optional<NephewPlace> nephewOf(UncertainPlace place) {
+    if (place == UncertainPlace::fullBrothersChild) {
+        return NephewPlace{1, "fullBrother.daughter"};
+    }
+    if (place == UncertainPlace::paternalBrothersChild) {
+        return NephewPlace{2, "paternalBrother.daughter"};
+    }
+    return std::nullopt;
 }
 
 HeldResult refused(std::string_view code, std::string message) {
@@ -53,6 +74,13 @@ struct OutcomeHousehold {
     OutcomeKind kind;
     int uncertainClass = noClass; // the class he stands in; none when he does not inherit
     HeirEntries entries;
+    // The brother's child beyond the classes: the distant residuary class or
+    // the kindred's path he stands in, and this household's answer and kin.
+    int uncertainDistant = 0;
+    std::string uncertainKin = {};
+    std::optional<int> residuaryClass = {};
+    std::string residuaryCount = "0";
+    std::vector<KinEntry> kin = {};
 };
 
 struct Counted {
@@ -73,12 +101,58 @@ HeirEntries changed(const HeirEntries& entries, const Counted& counted, int heir
     return out;
 }
 
+// The brother's hermaphrodite child: as a male one more of his distant
+// residuary class (unless a nearer class is entered, which excludes him),
+// as a female one more relative of the kindred by his path.
+std::vector<OutcomeHousehold> nephewHouseholds(const UncertainCase& c, NephewPlace nephew) {
+    OutcomeHousehold male{OutcomeKind::asMale, noClass, c.entries};
+    male.kin = c.kin;
+    const std::optional<int> entered = c.residuary.selectedClass;
+    std::int32_t count = 0;
+    const std::string_view text = c.residuary.countText;
+    std::from_chars(text.data(), text.data() + text.size(), count);
+    if (entered && *entered < nephew.distantClass) {
+        male.residuaryClass = entered; // a nearer agnate excludes him
+        male.residuaryCount = std::string(text);
+    } else {
+        male.uncertainDistant = nephew.distantClass;
+        male.residuaryClass = nephew.distantClass;
+        male.residuaryCount = std::to_string((entered == nephew.distantClass ? count : 0) + 1);
+    }
+    OutcomeHousehold female{OutcomeKind::asFemale, noClass, c.entries};
+    female.uncertainKin = std::string(nephew.kinPath);
+    female.residuaryClass = entered;
+    female.residuaryCount = std::string(text);
+    female.kin = c.kin;
+    const auto same = std::find_if(female.kin.begin(), female.kin.end(),
+                                   [&](const KinEntry& e) { return e.path == nephew.kinPath; });
+    if (same == female.kin.end()) {
+        female.kin.push_back({std::string(nephew.kinPath), "1"});
+    } else {
+        std::int32_t kinCount = 0;
+        std::from_chars(same->count.data(), same->count.data() + same->count.size(), kinCount);
+        same->count = std::to_string(kinCount + 1);
+    }
+    return {std::move(male), std::move(female)};
+}
+
 // The households of every outcome, in the order the result shows them.
 std::vector<OutcomeHousehold> householdsOf(const UncertainCase& c, const Counted& counted) {
     const UncertainHeir& heir = c.heir;
+    if (const std::optional<NephewPlace> nephew = nephewOf(heir.place);
+        nephew && heir.kind == UncertainKind::hermaphrodite) {
+        return nephewHouseholds(c, *nephew);
+    }
     if (heir.kind == UncertainKind::missing) {
-        return {{OutcomeKind::alive, heir.missingClass, c.entries},
-                {OutcomeKind::dead, noClass, changed(c.entries, counted, heir.missingClass, -1)}};
+        std::vector<OutcomeHousehold> households = {
+            {OutcomeKind::alive, heir.missingClass, c.entries},
+            {OutcomeKind::dead, noClass, changed(c.entries, counted, heir.missingClass, -1)}};
+        for (OutcomeHousehold& household : households) {
+            household.residuaryClass = c.residuary.selectedClass;
+            household.residuaryCount = std::string(c.residuary.countText);
+            household.kin = c.kin;
+        }
+        return households;
     }
     const ClassPair pair = classesOf(heir.place);
     const OutcomeKind male =
@@ -91,15 +165,21 @@ std::vector<OutcomeHousehold> householdsOf(const UncertainCase& c, const Counted
     if (heir.kind == UncertainKind::unborn) {
         households.push_back({OutcomeKind::stillborn, noClass, c.entries});
     }
+    for (OutcomeHousehold& household : households) {
+        household.residuaryClass = c.residuary.selectedClass;
+        household.residuaryCount = std::string(c.residuary.countText);
+        household.kin = c.kin;
+    }
     return households;
 }
 
 // Divides one household as a single death is divided: settled, or among the
 // distant kindred when nobody but a spouse inherits.
-std::optional<HeldRefusal> divideHousehold(const UncertainCase& c, const HeirEntries& entries,
-                                           HeldOutcome& outcome) {
+std::optional<HeldRefusal>
+divideHousehold(const UncertainCase& c, const OutcomeHousehold& household, HeldOutcome& outcome) {
     CalculationState state;
-    const CalculationResult result = calculateOrRefuse(state, entries, c.residuary);
+    const CalculationResult result = calculateOrRefuse(
+        state, household.entries, {household.residuaryCount, household.residuaryClass});
     if (result.refusal) {
         return HeldRefusal{{}, refusalMessage(*result.refusal)};
     }
@@ -110,7 +190,7 @@ std::optional<HeldRefusal> divideHousehold(const UncertainCase& c, const HeirEnt
     }
     std::vector<CheckedKinEntry> checked;
     if (const std::optional<KinRefusal> refusal = divideDistantKindredOrRefuse(
-            {state.husband, state.wives}, c.kin, c.method, outcome.division, checked)) {
+            {state.husband, state.wives}, household.kin, c.method, outcome.division, checked)) {
         return HeldRefusal{refusal->code(), kinRefusalMessage(*refusal)};
     }
     return std::nullopt;
@@ -134,11 +214,19 @@ std::int64_t checkedAdd(std::int64_t a, std::int64_t b) {
 // What one person of a share group takes in a division, per person over the
 // division's own denominator: the sum of every line he stands on (the father
 // beside a daughter takes a sixth and the residue).
-std::int64_t perPerson(const HeldShare& share, int uncertainClass, const Division& division) {
+std::int64_t perPerson(const HeldShare& share, const OutcomeHousehold& household,
+                       const Division& division) {
     if (division.toTreasury()) {
         return 0;
     }
-    const int heirClass = share.uncertain ? uncertainClass : share.entryClass;
+    if (share.uncertain && (household.uncertainDistant > 0 || !household.uncertainKin.empty())) {
+        // The brother's child: where this outcome puts him beyond the classes.
+        HeldShare beyond;
+        beyond.distantClass = household.uncertainDistant;
+        beyond.kinPath = household.uncertainKin;
+        return perPerson(beyond, household, division);
+    }
+    const int heirClass = share.uncertain ? household.uncertainClass : share.entryClass;
     if (share.uncertain && heirClass == noClass) {
         return 0;
     }
@@ -196,15 +284,21 @@ std::vector<HeldShare> groupsOf(const UncertainCase& c, const Counted& counted) 
 // The persons of the distant residuary class and of each relative: their
 // count as each outcome's lines give it (the same in every outcome that
 // calls them).
-void countFromLines(std::vector<HeldShare>& groups, const std::vector<HeldOutcome>& outcomes) {
+void countFromLines(std::vector<HeldShare>& groups, const std::vector<HeldOutcome>& outcomes,
+                    const std::vector<OutcomeHousehold>& households) {
     for (HeldShare& group : groups) {
         if (group.entryClass != noClass || group.uncertain) {
             continue;
         }
-        for (const HeldOutcome& outcome : outcomes) {
-            for (const DivisionLine& line : outcome.division.lines()) {
+        for (std::size_t o = 0; o < outcomes.size(); ++o) {
+            // A line the brother's child stands on counts him too.
+            const OutcomeHousehold& household = households[o];
+            const bool withHim =
+                (group.distantClass > 0 && group.distantClass == household.uncertainDistant) ||
+                (!group.kinPath.empty() && group.kinPath == household.uncertainKin);
+            for (const DivisionLine& line : outcomes[o].division.lines()) {
                 if (standsOn(group, noClass, line)) {
-                    group.count = line.count;
+                    group.count = line.count - (withHim ? 1 : 0);
                 }
             }
         }
@@ -232,6 +326,12 @@ HeldResult divideWithUncertainHeir(const UncertainCase& c) {
             return refused("UNCERTAIN_CLASS",
                            "Mefkûd kişi, sayısı en az bir olan bir sınıftan olmalıdır");
         }
+    } else if (nephewOf(heir.place)) {
+        if (heir.kind != UncertainKind::hermaphrodite) {
+            return refused("UNCERTAIN_PLACE",
+                           "Kardeş çocuğu yalnız hünsâ olarak girilebilir; ana rahmindeki "
+                           "kardeş çocuğu girilemez");
+        }
     } else {
         const ClassPair pair = classesOf(heir.place);
         for (const int heirClass : {pair.male, pair.female}) {
@@ -250,8 +350,7 @@ HeldResult divideWithUncertainHeir(const UncertainCase& c) {
         for (const OutcomeHousehold& household : households) {
             HeldOutcome outcome;
             outcome.kind = household.kind;
-            if (std::optional<HeldRefusal> refusal =
-                    divideHousehold(c, household.entries, outcome)) {
+            if (std::optional<HeldRefusal> refusal = divideHousehold(c, household, outcome)) {
                 return {std::nullopt, std::move(*refusal)};
             }
             held.outcomes.push_back(std::move(outcome));
@@ -272,51 +371,57 @@ HeldResult divideWithUncertainHeir(const UncertainCase& c) {
         }
 
         held.shares = groupsOf(c, counted);
-        countFromLines(held.shares, held.outcomes);
+        countFromLines(held.shares, held.outcomes, households);
         for (HeldShare& share : held.shares) {
             for (std::size_t o = 0; o < held.outcomes.size(); ++o) {
                 const HeldOutcome& outcome = held.outcomes[o];
-                share.byOutcome.push_back(checkedMultiply(
-                    perPerson(share, households[o].uncertainClass, outcome.division),
-                    outcome.scale * (halves ? 2 : 1)));
+                share.byOutcome.push_back(
+                    checkedMultiply(perPerson(share, households[o], outcome.division),
+                                    outcome.scale * (halves ? 2 : 1)));
             }
         }
 
-        if (heir.kind == UncertainKind::hermaphrodite && !halves) {
-            // He inherits by the worse of his two states, and everyone is
-            // paid by that division in full. Where both states give him the
-            // same, he is counted a male, as the classes name him first.
-            const HeldShare& unknown = held.shares.back();
-            held.paidBy = unknown.byOutcome[1] < unknown.byOutcome[0] ? 1 : 0;
-            for (HeldShare& share : held.shares) {
-                share.now = share.byOutcome[*held.paidBy];
-            }
-        } else if (halves) {
-            // Half of what each state gives him, over twice the denominator.
-            for (HeldShare& share : held.shares) {
-                share.now = checkedAdd(share.byOutcome[0], share.byOutcome[1]) / 2;
-            }
-        } else {
-            // Each heir is paid the least of every outcome; the heir not yet
-            // known is paid nothing until the fact is known.
-            for (HeldShare& share : held.shares) {
-                share.now = share.uncertain
-                                ? 0
-                                : *std::min_element(share.byOutcome.begin(), share.byOutcome.end());
-            }
-        }
-        std::int64_t paid = 0;
-        for (const HeldShare& share : held.shares) {
-            paid = checkedAdd(paid, checkedMultiply(share.now, share.count));
-        }
-        const bool treasury =
-            std::all_of(held.outcomes.begin(), held.outcomes.end(),
-                        [](const HeldOutcome& o) { return o.division.toTreasury(); });
-        held.reserve = treasury ? 0 : denominator - paid;
+        payNow(held);
     } catch (const CalculationError& error) { // counts whose products pass 64 bits
         return refused("OVERFLOW", error.what());
     }
     return {std::move(held), {}};
+}
+
+void payNow(HeldDivision& division) {
+    const UncertainHeir& heir = division.heir;
+    const bool halves =
+        heir.kind == UncertainKind::hermaphrodite && heir.view == HermaphroditeView::companions;
+    if (heir.kind == UncertainKind::hermaphrodite && !halves) {
+        // He inherits by the worse of his two states, and everyone is
+        // paid by that division in full. Where both states give him the
+        // same, he is counted a male, as the classes name him first.
+        const HeldShare& unknown = division.shares.back();
+        division.paidBy = unknown.byOutcome[1] < unknown.byOutcome[0] ? 1 : 0;
+        for (HeldShare& share : division.shares) {
+            share.now = share.byOutcome[*division.paidBy];
+        }
+    } else if (halves) {
+        // Half of what each state gives him, over twice the denominator.
+        for (HeldShare& share : division.shares) {
+            share.now = checkedAdd(share.byOutcome[0], share.byOutcome[1]) / 2;
+        }
+    } else {
+        // Each heir is paid the least of every outcome; the heir not yet
+        // known is paid nothing until the fact is known.
+        for (HeldShare& share : division.shares) {
+            share.now = share.uncertain
+                            ? 0
+                            : *std::min_element(share.byOutcome.begin(), share.byOutcome.end());
+        }
+    }
+    std::int64_t paid = 0;
+    for (const HeldShare& share : division.shares) {
+        paid = checkedAdd(paid, checkedMultiply(share.now, share.count));
+    }
+    const bool treasury = std::all_of(division.outcomes.begin(), division.outcomes.end(),
+                                      [](const HeldOutcome& o) { return o.division.toTreasury(); });
+    division.reserve = treasury ? 0 : division.denominator - paid;
 }
 
 EstateSettlement settleHeldDivision(const EstateFigures& figures, const HeldDivision& division) {

@@ -14,13 +14,15 @@ struct PlaceName {
     std::string_view key;
 };
 
-constexpr std::array<PlaceName, 6> placeNames = {{
+constexpr std::array<PlaceName, 8> placeNames = {{
     {UncertainPlace::child, "child"},
     {UncertainPlace::sonsChild, "sonsChild"},
     {UncertainPlace::sonsSonsChild, "sonsSonsChild"},
     {UncertainPlace::fullSibling, "fullSibling"},
     {UncertainPlace::paternalSibling, "paternalSibling"},
     {UncertainPlace::maternalSibling, "maternalSibling"},
+    {UncertainPlace::fullBrothersChild, "fullBrothersChild"},
+    {UncertainPlace::paternalBrothersChild, "paternalBrothersChild"},
 }};
 
 constexpr std::string_view unbornRule =
@@ -116,7 +118,14 @@ std::string_view uncertainLabel(UncertainKind kind) {
 
 std::string heldShareLabel(const HeldDivision& division, const HeldShare& share) {
     if (share.uncertain) {
-        return std::string(uncertainLabel(division.heir.kind));
+        std::string label(uncertainLabel(division.heir.kind));
+        if (!division.heir.personName.empty()) {
+            label += " (" + division.heir.personName + ")";
+        }
+        return label;
+    }
+    if (!share.personLabel.empty()) {
+        return share.personLabel;
     }
     for (const HeldOutcome& outcome : division.outcomes) {
         for (const DivisionLine& line : outcome.division.lines()) {

@@ -215,7 +215,8 @@ bool hasLaterDeaths(const statute::FamilyTree& tree);
 // (BAD_INPUT), the Hanafi calculation, the composition of the successive
 // deaths (its code and message, as --successive gives them), a later death
 // of someone who takes nothing of the first estate under either law
-// (NOT_HEIR). One who takes nothing under one law only is no refusal: he
+// (NOT_HEIR), a person marked unborn or missing (BAD_INPUT: such a family
+// is held, see HeldFamily.h). One who takes nothing under one law only is no refusal: he
 // stays out of that law's passing with a note (the Code's notes, or
 // successiveNotes); nor is one who takes nothing under either in a tree
 // derived from persons (FamilyTree::derived), whose dates alone make him a

@@ -49,6 +49,11 @@ struct Person {
     std::vector<FamilyTree> laterDeath;
     std::string path; // where he stands in the tree
     int order = 0;    // his place when the tree is read from top to bottom
+    // Not yet known at the death: a child in the womb (counted alive, his
+    // sex unknown), a missing person (counted alive). The held division
+    // divides the family once for each outcome.
+    bool unborn = false;
+    bool missing = false;
 
     bool takes() const { return alive && status == HeirStatus::none; }
     // The id, else the path: one key for one person however often he is listed.
@@ -64,6 +69,7 @@ struct Spouse {
     std::vector<FamilyTree> laterDeath; // as a person's
     std::string path;
     int order = 0;
+    bool missing = false; // as a person's
 
     // One of two to four wives alive, which only Hanafi law divides: each is
     // keyed by her own place.

@@ -13,6 +13,19 @@
 // A date is "YYYY-MM-DD", "YYYY-MM" or "YYYY", "~" before it when it is
 // approximate; "died": true says a person is dead at a date nobody knows,
 // taken as before every death of the family.
+//
+// Heirs not yet known and deaths together, on a person:
+//   "unborn": true   a child of a union still in the womb at the death (the
+//                    deceased's child, or his father's: an unborn sibling);
+//                    he has no dates of his own
+//   "missing": true  a person gone missing (mafkûd) whose life is not known
+//   "event": "E1"    died in one event with every person of the same id (an
+//                    earthquake, a drowning): whatever their dates say, to
+//                    the day, approximate or not, they do not inherit from
+//                    each other (Hanafi law; TMK 29/2) ...
+//   "diedAfter": "P7" ... unless the order is known: he outlived P7 (in one
+//                    event or on one day), and so takes from P7's estate and
+//                    P7 not from his.
 #pragma once
 
 #include "harzel/FamilyRefusal.h"
@@ -55,6 +68,10 @@ struct PersonRecord {
     PropertyKind property = PropertyKind::unstated;
     SpouseChoice spouseChoice = SpouseChoice::unstated;
     std::optional<bool> art442;
+    bool unborn = false;
+    bool missing = false;
+    std::string event;     // the id of the event he died in; empty: none
+    std::string diedAfter; // the id of one he is known to have outlived
 
     bool operator==(const PersonRecord&) const = default;
 };

@@ -36,6 +36,11 @@ enum class UncertainPlace : std::uint8_t {
     fullSibling,     // the deceased's mother with child by his father
     paternalSibling, // the father's widow with child by him
     maternalSibling, // the mother with child by another husband
+    // A brother's child, only as a hermaphrodite: as a male the brother's son,
+    // an agnate of the distant residuary class; as a female the brother's
+    // daughter, one of the distant kindred.
+    fullBrothersChild,
+    paternalBrothersChild,
 };
 
 // Whose view divides the hermaphrodite's estate: Abû Hanîfe's, on which the
@@ -50,6 +55,9 @@ struct UncertainHeir {
     // in; he is one of the persons its entry counts.
     int missingClass = -1;
     HermaphroditeView view = HermaphroditeView::abuHanifa;
+    // In a family: the person not yet known, by his key and name.
+    std::string personKey = {};
+    std::string personName = {};
 };
 
 // A household as the entry window or a batch line gives it, with the heir
@@ -90,6 +98,10 @@ struct HeldShare {
     int distantClass = 0;   // 1..20 for the distant residuary class
     std::string kinPath;    // a relative of the distant kindred
     bool uncertain = false; // the heir not yet known
+    // A person of a family, one a group: his key and how the heirs name him
+    // ("Ali, oğlu"); the entry class and the others are then unset.
+    std::string personKey = {};
+    std::string personLabel = {};
     std::int32_t count = 0;
     // Each person's share in each outcome, over the held denominator, in the
     // order of the outcomes.
@@ -122,6 +134,13 @@ struct HeldResult {
 // Divides every outcome and takes what is paid now and what is kept back.
 HeldResult divideWithUncertainHeir(const UncertainCase& uncertainCase);
 
+// What is paid now and what is kept back, once every outcome is divided and
+// each share's byOutcome is over the division's denominator: the least of
+// every outcome for the unborn child and the missing person (the heir not
+// yet known himself nothing), the worse state for the hermaphrodite (or half
+// of each by the two companions). A family's division comes here too.
+void payNow(HeldDivision& division);
+
 // The estate settled over what is paid now: a line for each group of
 // `shares` in their order, then the reserve as a line of its own, each cut to
 // the kuruş after the funeral costs, the debts and the bequest.
@@ -136,8 +155,9 @@ std::string_view uncertainKindKey(UncertainKind kind);
 // The report's label of the heir not yet known: "HAML", "MEFKUD", "HUNSA".
 std::string_view uncertainLabel(UncertainKind kind);
 // How the report names a group: the label of the first line it stands on in
-// any outcome ("ZEVCE", "KIZI"), the heir not yet known's own, or for one
-// who takes nothing in every outcome his class's name.
+// any outcome ("ZEVCE", "KIZI"), the heir not yet known's own ("HAML", with
+// his name in a family), a family's person by his name and place, or for
+// one who takes nothing in every outcome his class's name.
 std::string heldShareLabel(const HeldDivision& division, const HeldShare& share);
 
 // The places by their keys: "child", "sonsChild", ..., for the front ends.
