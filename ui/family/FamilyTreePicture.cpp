@@ -23,8 +23,46 @@ constexpr QRgb greyInk = 0x8a8a8a;
 constexpr QRgb paper = 0xffffff;
 constexpr QRgb greyPaper = 0xe6e6e6;
 constexpr QRgb deceasedPaper = 0xfff4d6;
+constexpr QRgb laterPaper = 0xe9eefb;
+constexpr QRgb quietInk = 0x9a9a9a;
 
-void paintBox(QPainter& painter, const FamilyTreeBox& box) {
+// A box drawn from persons: its lines one under another, the name first.
+void paintPersonBox(QPainter& painter, const FamilyTreeBox& box) {
+    const QColor text(box.greyed ? greyInk : box.quiet ? quietInk : ink);
+    QPen pen(text, box.deceased ? 2.0 : box.laterDeceased ? 1.6 : 1.0);
+    if (box.quiet) {
+        pen.setStyle(Qt::DashLine);
+    }
+    painter.setPen(pen);
+    painter.setBrush(QColor(box.deceased        ? deceasedPaper
+                            : box.laterDeceased ? laterPaper
+                            : box.greyed        ? greyPaper
+                                                : paper));
+    painter.drawRoundedRect(box.rect, 4, 4);
+    painter.setPen(text);
+    const QRectF inside = box.rect.adjusted(5, 5, -5, -5);
+    qreal top = inside.top();
+    const auto line = [&](const QString& words, const QFont& font, qreal height) {
+        painter.setFont(font);
+        painter.drawText(QRectF(inside.left(), top, inside.width(), height), Qt::AlignCenter,
+                         QFontMetricsF(font).elidedText(words, Qt::ElideRight, inside.width()));
+        top += height;
+    };
+    line(box.title, boxFont(11, box.deceased || box.laterDeceased), 15);
+    const QFont small = boxFont(9, false);
+    if (!box.detail.isEmpty()) {
+        line(box.detail, small, 13);
+    }
+    for (const QString& more : box.more) {
+        line(more, small, 13);
+    }
+}
+
+void paintBox(QPainter& painter, const FamilyTreeBox& box, bool ofPersons) {
+    if (ofPersons) {
+        paintPersonBox(painter, box);
+        return;
+    }
     const QColor text(box.greyed ? greyInk : ink);
     painter.setPen(QPen(text, box.deceased ? 2.0 : 1.0));
     painter.setBrush(QColor(box.deceased ? deceasedPaper : box.greyed ? greyPaper : paper));
@@ -71,8 +109,16 @@ void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout) {
                          QFontMetricsF(painter.font())
                              .elidedText(group.caption, Qt::ElideRight, caption.width()));
     }
+    // A union's line a little heavier than the lines down to its children.
+    painter.setPen(QPen(QColor(ink), 1.6));
+    painter.setBrush(Qt::NoBrush);
+    for (const FamilyTreeUnion& drawn : layout.unions) {
+        if (drawn.line.size() >= 2) {
+            painter.drawPolyline(drawn.line.data(), static_cast<int>(drawn.line.size()));
+        }
+    }
     for (const FamilyTreeBox& box : layout.boxes) {
-        paintBox(painter, box);
+        paintBox(painter, box, layout.ofPersons);
     }
     painter.restore();
 }
@@ -95,6 +141,14 @@ FamilyTreePicture::FamilyTreePicture(QWidget* parent) : QWidget(parent) {
 void FamilyTreePicture::setTree(const harzel::statute::FamilyTree& tree,
                                 const QString& deceasedName) {
     layout_ = layOutFamilyTree(tree, deceasedName);
+    resize(sizeHint());
+    updateGeometry();
+    update();
+}
+
+void FamilyTreePicture::setPeople(const harzel::statute::PeopleDocument& document,
+                                  const harzel::family::FamilyComparison* result) {
+    layout_ = layOutFamilyPeople(document, result);
     resize(sizeHint());
     updateGeometry();
     update();

@@ -29,6 +29,10 @@ public:
     explicit FamilyTreePicture(QWidget* parent = nullptr);
 
     void setTree(const harzel::statute::FamilyTree& tree, const QString& deceasedName = {});
+    // The family drawn from its persons and unions, each person once; with a
+    // result, his part of each estate and his total under each law in his box.
+    void setPeople(const harzel::statute::PeopleDocument& document,
+                   const harzel::family::FamilyComparison* result = nullptr);
     const FamilyTreeLayout& layout() const { return layout_; }
     // Each person's shares under both laws in his box ("H 1/8 · MK 1/4"), by
     // his key, in place of its second line; until the tree changes.

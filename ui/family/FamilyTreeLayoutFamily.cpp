@@ -1,0 +1,705 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where each person of a family of persons and unions stands, as a
+// genealogy program draws a family chart:
+// - the rows are generations: partners share a row, children stand below
+//   every partner of their parents' union, the deceased's row found first and
+//   the others from it, walking the unions;
+// - partners who share a row stand side by side as one block (a person of
+//   two unions between both partners), blocks never meeting in a row;
+// - the blocks of each row are ordered and moved towards their parents and
+//   their children by sweeps over the rows, each placing a row's blocks as
+//   near as they may come to where their relatives want them without
+//   changing their order (an isotonic regression, linear in the row);
+// - the lines of one gap between rows are given heights of their own where
+//   they would run over each other.
+// Each step is linear in the persons and unions, or n log n where it sorts.
+#include "FamilyTreeLayoutPeople.h"
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <unordered_map>
+
+namespace {
+
+using harzel::statute::PeopleDocument;
+
+constexpr qreal partnerGap = 14; // between partners side by side
+constexpr qreal familyGap = 24;  // between the blocks of a row
+constexpr qreal margin = 10;
+constexpr qreal levelPitch = 7;    // between two lines running in one gap
+constexpr qreal lineClearance = 8; // between boxes and the first line below them
+constexpr qreal leastGap = 34;
+constexpr int orderingSweeps = 8; // down and up, blocks sorted
+constexpr int placingSweeps = 8;  // both ways at once, the order kept
+
+struct Graph {
+    std::vector<std::vector<std::size_t>> partners;     // per union: persons, each once
+    std::vector<std::vector<std::size_t>> children;     // per union
+    std::vector<std::vector<std::size_t>> unionsOf;     // per person: unions he is a partner of
+    std::vector<std::vector<std::size_t>> parentUnions; // per person: unions he is a child of
+};
+
+Graph graphOf(const PeopleDocument& document) {
+    const auto& persons = document.people.persons;
+    std::unordered_map<std::string_view, std::size_t> index;
+    index.reserve(persons.size());
+    for (std::size_t p = 0; p < persons.size(); ++p) {
+        index.emplace(persons[p].id, p);
+    }
+    Graph graph;
+    graph.unionsOf.resize(persons.size());
+    graph.parentUnions.resize(persons.size());
+    const auto find = [&index](const std::string& id) -> std::optional<std::size_t> {
+        const auto found = index.find(id);
+        return found == index.end() ? std::nullopt : std::optional(found->second);
+    };
+    for (const auto& familyUnion : document.people.unions) {
+        const std::size_t u = graph.partners.size();
+        std::vector<std::size_t> partners;
+        for (const std::string& id : familyUnion.partners) {
+            const auto p = find(id);
+            if (p && std::find(partners.begin(), partners.end(), *p) == partners.end()) {
+                partners.push_back(*p);
+                graph.unionsOf[*p].push_back(u);
+            }
+        }
+        std::vector<std::size_t> children;
+        for (const auto& child : familyUnion.children) {
+            const auto c = find(child.id);
+            // A child among his own parents the reader refuses; never drawn so.
+            if (c && std::find(partners.begin(), partners.end(), *c) == partners.end() &&
+                std::find(children.begin(), children.end(), *c) == children.end()) {
+                children.push_back(*c);
+                graph.parentUnions[*c].push_back(u);
+            }
+        }
+        graph.partners.push_back(std::move(partners));
+        graph.children.push_back(std::move(children));
+    }
+    return graph;
+}
+
+// Each person's row, 0 the first: found from the deceased by the unions
+// (partners beside him, children below, parents above), then every child
+// moved below all his parents, and partners onto one row as far as a family
+// allows both (a man whose father married his wife's granddaughter cannot
+// have both: his child still stands below him).
+std::vector<int> generations(const Graph& graph, std::optional<std::size_t> deceased) {
+    const std::size_t n = graph.unionsOf.size();
+    std::vector<int> row(n, 0);
+    std::vector<bool> seen(n, false);
+    std::deque<std::size_t> queue;
+    const auto visit = [&](std::size_t p, int at) {
+        if (!seen[p]) {
+            seen[p] = true;
+            row[p] = at;
+            queue.push_back(p);
+        }
+    };
+    const auto walk = [&](std::size_t start) {
+        visit(start, 0);
+        while (!queue.empty()) {
+            const std::size_t p = queue.front();
+            queue.pop_front();
+            for (const std::size_t u : graph.unionsOf[p]) {
+                for (const std::size_t q : graph.partners[u]) {
+                    visit(q, row[p]);
+                }
+                for (const std::size_t c : graph.children[u]) {
+                    visit(c, row[p] + 1);
+                }
+            }
+            for (const std::size_t u : graph.parentUnions[p]) {
+                for (const std::size_t q : graph.partners[u]) {
+                    visit(q, row[p] - 1);
+                }
+                for (const std::size_t c : graph.children[u]) {
+                    visit(c, row[p]);
+                }
+            }
+        }
+    };
+    if (deceased) {
+        walk(*deceased);
+    }
+    for (std::size_t p = 0; p < n; ++p) {
+        walk(p);
+    }
+
+    // The partners joined by unions, each set meant for one row; a set of
+    // which one is the forebear of another, or of itself through a child,
+    // cannot share a row: its persons stand each on his own. Sets in the
+    // order of a walk that takes each set after every set of its parents;
+    // those it never reaches are the ones that cannot share.
+    std::vector<std::size_t> root(n);
+    for (std::size_t p = 0; p < n; ++p) {
+        root[p] = p;
+    }
+    const auto find = [&root](std::size_t p) {
+        while (root[p] != p) {
+            root[p] = root[root[p]];
+            p = root[p];
+        }
+        return p;
+    };
+    for (const auto& partners : graph.partners) {
+        for (std::size_t i = 1; i < partners.size(); ++i) {
+            root[find(partners[i])] = find(partners[0]);
+        }
+    }
+    const auto ordered = [&](const std::vector<std::size_t>& node) {
+        // Parents' nodes before their children's: Kahn's walk.
+        std::vector<std::size_t> waiting(n, 0);
+        std::vector<std::vector<std::size_t>> below(n);
+        for (std::size_t u = 0; u < graph.partners.size(); ++u) {
+            for (const std::size_t c : graph.children[u]) {
+                for (const std::size_t q : graph.partners[u]) {
+                    below[node[q]].push_back(node[c]);
+                    ++waiting[node[c]];
+                }
+            }
+        }
+        std::vector<std::size_t> order;
+        for (std::size_t p = 0; p < n; ++p) {
+            if (node[p] == p && waiting[p] == 0) {
+                order.push_back(p);
+            }
+        }
+        for (std::size_t next = 0; next < order.size(); ++next) {
+            for (const std::size_t c : below[order[next]]) {
+                if (--waiting[c] == 0) {
+                    order.push_back(c);
+                }
+            }
+        }
+        return std::pair(std::move(order), std::move(below));
+    };
+    std::vector<std::size_t> node(n);
+    for (std::size_t p = 0; p < n; ++p) {
+        node[p] = find(p);
+    }
+    {
+        std::vector<bool> reached(n, false);
+        for (const std::size_t set : ordered(node).first) {
+            reached[set] = true;
+        }
+        for (std::size_t p = 0; p < n; ++p) {
+            if (!reached[node[p]]) {
+                node[p] = p;
+            }
+        }
+    }
+    // Now no node is its own forebear but one who is his own ancestor,
+    // which the reader refuses: drawn all the same, left where he was met.
+    std::vector<int> at(n, std::numeric_limits<int>::min());
+    for (std::size_t p = 0; p < n; ++p) {
+        at[node[p]] = std::max(at[node[p]], row[p]);
+    }
+    const auto [order, below] = ordered(node);
+    for (const std::size_t v : order) {
+        for (const std::size_t c : below[v]) {
+            at[c] = std::max(at[c], at[v] + 1);
+        }
+    }
+    for (std::size_t p = 0; p < n; ++p) {
+        row[p] = at[node[p]];
+    }
+    // Rows left empty closed up.
+    std::vector<int> used(row);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    for (int& r : row) {
+        r = static_cast<int>(std::lower_bound(used.begin(), used.end(), r) - used.begin());
+    }
+    return row;
+}
+
+struct Block {
+    int row = 0;
+    std::vector<std::size_t> members; // left to right
+    qreal width = 0;
+    qreal left = 0;
+    double desired = 0;
+    double weight = 0;
+};
+
+// A row's blocks, in their order, as near to where they are wanted as the
+// room between them allows: the least sum of the weighted squares of the
+// distances, found by pooling neighbours that would cross.
+void placeRow(std::vector<Block>& blocks, const std::vector<std::size_t>& row) {
+    struct Pool {
+        double weight;
+        double sum;
+        std::size_t count;
+        double mean() const { return sum / weight; }
+    };
+    std::vector<double> offset(row.size());
+    std::vector<Pool> pools;
+    double at = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const Block& block = blocks[row[i]];
+        offset[i] = at;
+        at += block.width + familyGap;
+        pools.push_back({block.weight, block.weight * (block.desired - offset[i]), 1});
+        while (pools.size() >= 2 && pools[pools.size() - 2].mean() >= pools.back().mean()) {
+            const Pool last = pools.back();
+            pools.pop_back();
+            pools.back().weight += last.weight;
+            pools.back().sum += last.sum;
+            pools.back().count += last.count;
+        }
+    }
+    std::size_t i = 0;
+    for (const Pool& pool : pools) {
+        for (std::size_t k = 0; k < pool.count; ++k, ++i) {
+            blocks[row[i]].left = pool.mean() + offset[i];
+        }
+    }
+}
+
+// Heights for the lines of one gap: each takes the first height at which it
+// runs clear of the lines already there.
+class Levels {
+public:
+    std::size_t add(qreal left, qreal right) {
+        for (std::size_t level = 0; level < ends_.size(); ++level) {
+            if (ends_[level] + levelPitch < left) {
+                ends_[level] = right;
+                return level;
+            }
+        }
+        ends_.push_back(right);
+        return ends_.size() - 1;
+    }
+    std::size_t count() const { return ends_.size(); }
+
+private:
+    std::vector<qreal> ends_;
+};
+
+struct Span {
+    qreal left;
+    qreal right;
+    std::size_t item; // what it belongs to
+    std::size_t level = 0;
+};
+
+} // namespace
+
+FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
+                                    const harzel::family::FamilyComparison* result) {
+    FamilyTreeLayout layout;
+    layout.ofPersons = true;
+    layout.boxes = familyPeopleBoxes(document, result);
+    const std::size_t n = layout.boxes.size();
+    if (n == 0) {
+        return layout;
+    }
+    const Graph graph = graphOf(document);
+    std::optional<std::size_t> deceased;
+    for (std::size_t p = 0; p < n; ++p) {
+        if (layout.boxes[p].deceased) {
+            deceased = p;
+        }
+    }
+    const std::vector<int> row = generations(graph, deceased);
+    const int rows = *std::max_element(row.begin(), row.end()) + 1;
+    const auto width = [&layout](std::size_t p) { return layout.boxes[p].rect.width(); };
+
+    // Blocks: the partners of one row, joined by their unions, in a line.
+    std::vector<std::size_t> blockOf(n, n);
+    std::vector<Block> blocks;
+    std::vector<qreal> offset(n, 0);     // of his box in his block
+    std::vector<std::size_t> slot(n, 0); // his place in his block
+    {
+        const auto sameRowPartners = [&](std::size_t p) {
+            std::vector<std::size_t> them;
+            for (const std::size_t u : graph.unionsOf[p]) {
+                for (const std::size_t q : graph.partners[u]) {
+                    if (q != p && row[q] == row[p]) {
+                        them.push_back(q);
+                    }
+                }
+            }
+            return them;
+        };
+        std::vector<std::size_t> stack;
+        std::vector<bool> ordered(n, false);
+        for (std::size_t first = 0; first < n; ++first) {
+            if (blockOf[first] != n) {
+                continue;
+            }
+            // Start at an end of the line of partners where it has one.
+            std::vector<std::size_t> component{first};
+            blockOf[first] = blocks.size();
+            for (std::size_t next = 0; next < component.size(); ++next) {
+                for (const std::size_t q : sameRowPartners(component[next])) {
+                    if (blockOf[q] == n) {
+                        blockOf[q] = blocks.size();
+                        component.push_back(q);
+                    }
+                }
+            }
+            std::size_t start = first;
+            for (const std::size_t p : component) {
+                if (sameRowPartners(p).size() <= 1) {
+                    start = p;
+                    break;
+                }
+            }
+            Block block;
+            block.row = row[first];
+            stack.assign(1, start);
+            std::vector<std::size_t> order;
+            while (!stack.empty()) {
+                const std::size_t p = stack.back();
+                stack.pop_back();
+                if (ordered[p]) {
+                    continue;
+                }
+                ordered[p] = true;
+                order.push_back(p);
+                const std::vector<std::size_t> them = sameRowPartners(p);
+                for (auto q = them.rbegin(); q != them.rend(); ++q) {
+                    stack.push_back(*q);
+                }
+            }
+            for (const std::size_t p : order) {
+                offset[p] = block.width;
+                slot[p] = block.members.size();
+                block.width += width(p) + partnerGap;
+                block.members.push_back(p);
+            }
+            block.width -= partnerGap;
+            blocks.push_back(std::move(block));
+        }
+    }
+    const auto centre = [&](std::size_t p) {
+        return blocks[blockOf[p]].left + offset[p] + width(p) / 2;
+    };
+
+    // Where each union's children hang from: between two partners side by
+    // side, under the middle of two apart, at the foot of the lower of two
+    // rows or of a lone partner. Relative to the block of `owner`.
+    const std::size_t unions = graph.partners.size();
+    std::vector<std::size_t> owner(unions, n);
+    std::vector<qreal> dropOffset(unions, 0);
+    std::vector<bool> sideBySide(unions, false);
+    for (std::size_t u = 0; u < unions; ++u) {
+        const auto& partners = graph.partners[u];
+        if (partners.empty()) {
+            continue;
+        }
+        std::size_t low = partners.front();
+        for (const std::size_t q : partners) {
+            if (row[q] > row[low]) {
+                low = q;
+            }
+        }
+        owner[u] = low;
+        dropOffset[u] = offset[low] + width(low) / 2;
+        if (partners.size() == 2 && blockOf[partners[0]] == blockOf[partners[1]]) {
+            std::size_t a = partners[0];
+            std::size_t b = partners[1];
+            if (slot[a] > slot[b]) {
+                std::swap(a, b);
+            }
+            sideBySide[u] = slot[b] == slot[a] + 1;
+            dropOffset[u] = sideBySide[u]
+                                ? (offset[a] + width(a) + offset[b]) / 2
+                                : (offset[a] + width(a) / 2 + offset[b] + width(b) / 2) / 2;
+        }
+    }
+    const auto dropX = [&](std::size_t u) {
+        return blocks[blockOf[owner[u]]].left + dropOffset[u];
+    };
+    std::vector<std::vector<std::size_t>> blockUnions(blocks.size());
+    for (std::size_t u = 0; u < unions; ++u) {
+        if (owner[u] != n && !graph.children[u].empty()) {
+            blockUnions[blockOf[owner[u]]].push_back(u);
+        }
+    }
+
+    // The first order: as a walk from the deceased meets the families, his
+    // descendants before his forebears, each family's children in order.
+    std::vector<std::vector<std::size_t>> rowBlocks(static_cast<std::size_t>(rows));
+    {
+        std::vector<bool> met(blocks.size(), false);
+        std::vector<std::size_t> stack;
+        const auto walkFrom = [&](std::size_t start) {
+            stack.assign(1, start);
+            while (!stack.empty()) {
+                const std::size_t p = stack.back();
+                stack.pop_back();
+                const std::size_t b = blockOf[p];
+                if (met[b]) {
+                    continue;
+                }
+                met[b] = true;
+                rowBlocks[static_cast<std::size_t>(blocks[b].row)].push_back(b);
+                const auto& members = blocks[b].members;
+                for (auto m = members.rbegin(); m != members.rend(); ++m) {
+                    for (const std::size_t u : graph.parentUnions[*m]) {
+                        for (const std::size_t q : graph.partners[u]) {
+                            stack.push_back(q);
+                        }
+                    }
+                }
+                for (auto m = members.rbegin(); m != members.rend(); ++m) {
+                    const auto& own = graph.unionsOf[*m];
+                    for (auto u = own.rbegin(); u != own.rend(); ++u) {
+                        const auto& children = graph.children[*u];
+                        for (auto c = children.rbegin(); c != children.rend(); ++c) {
+                            stack.push_back(*c);
+                        }
+                    }
+                }
+            }
+        };
+        if (deceased) {
+            walkFrom(*deceased);
+        }
+        for (std::size_t p = 0; p < n; ++p) {
+            walkFrom(p);
+        }
+    }
+    for (const auto& blocksOfRow : rowBlocks) {
+        qreal left = 0;
+        for (const std::size_t b : blocksOfRow) {
+            blocks[b].left = left;
+            left += blocks[b].width + familyGap;
+        }
+    }
+
+    // Where a block is wanted: under its members' parents (down), over its
+    // unions' children (up).
+    const auto want = [&](std::size_t b, bool down, bool up) {
+        Block& block = blocks[b];
+        double sum = 0;
+        double weight = 0;
+        if (down) {
+            for (const std::size_t m : block.members) {
+                for (const std::size_t u : graph.parentUnions[m]) {
+                    if (owner[u] != n && row[owner[u]] < block.row) {
+                        sum += dropX(u) - (offset[m] + width(m) / 2);
+                        weight += 1;
+                    }
+                }
+            }
+        }
+        if (up) {
+            for (const std::size_t u : blockUnions[b]) {
+                double children = 0;
+                double count = 0;
+                for (const std::size_t c : graph.children[u]) {
+                    if (row[c] > block.row) {
+                        children += centre(c);
+                        count += 1;
+                    }
+                }
+                if (count > 0) {
+                    sum += (children / count - dropOffset[u]) * count;
+                    weight += count;
+                }
+            }
+        }
+        // With nobody to follow a block stays, lightly held.
+        block.desired = weight > 0 ? sum / weight : block.left;
+        block.weight = weight > 0 ? weight : 0.01;
+    };
+    const auto sweepRow = [&](std::size_t r, bool down, bool up, bool reorder) {
+        std::vector<std::size_t>& blocksOfRow = rowBlocks[r];
+        for (const std::size_t b : blocksOfRow) {
+            want(b, down, up);
+        }
+        if (reorder) {
+            std::stable_sort(blocksOfRow.begin(), blocksOfRow.end(),
+                             [&](std::size_t a, std::size_t b) {
+                                 return blocks[a].desired + blocks[a].width / 2 <
+                                        blocks[b].desired + blocks[b].width / 2;
+                             });
+        }
+        placeRow(blocks, blocksOfRow);
+    };
+    const std::size_t rowCount = rowBlocks.size();
+    for (int sweep = 0; sweep < orderingSweeps; ++sweep) {
+        if (sweep % 2 == 0) {
+            for (std::size_t r = 1; r < rowCount; ++r) {
+                sweepRow(r, true, false, true);
+            }
+        } else {
+            for (std::size_t r = rowCount - 1; r-- > 0;) {
+                sweepRow(r, false, true, true);
+            }
+        }
+    }
+    for (int sweep = 0; sweep < placingSweeps; ++sweep) {
+        for (std::size_t r = 0; r < rowCount; ++r) {
+            sweepRow(r, true, true, false);
+        }
+    }
+    qreal least = blocks.front().left;
+    for (const Block& block : blocks) {
+        least = std::min(least, block.left);
+    }
+    for (Block& block : blocks) {
+        block.left += margin - least;
+    }
+
+    // The lines of each gap: under a row the lines joining partners apart,
+    // then the lines over each row's children.
+    std::vector<std::vector<Span>> joins(rowCount);
+    std::vector<std::vector<Span>> buses(rowCount);
+    struct Bus {
+        std::size_t u;
+        std::size_t childRow;
+        qreal left;
+        qreal right;
+    };
+    std::vector<Bus> allBuses;
+    for (std::size_t u = 0; u < unions; ++u) {
+        const auto& partners = graph.partners[u];
+        if (partners.size() == 2 && !sideBySide[u]) {
+            const qreal a = centre(partners[0]);
+            const qreal b = centre(partners[1]);
+            if (row[partners[0]] == row[partners[1]]) {
+                joins[static_cast<std::size_t>(row[partners[0]])].push_back(
+                    {std::min(a, b), std::max(a, b), u});
+            } else {
+                const std::size_t lower = static_cast<std::size_t>(row[owner[u]]);
+                buses[lower - 1].push_back({std::min(a, b), std::max(a, b), allBuses.size()});
+                allBuses.push_back({u, lower, std::min(a, b), std::max(a, b)});
+            }
+        }
+        if (owner[u] == n) {
+            continue;
+        }
+        std::unordered_map<int, std::pair<qreal, qreal>> spans;
+        const qreal drop = dropX(u);
+        for (const std::size_t c : graph.children[u]) {
+            auto [it, fresh] = spans.try_emplace(row[c], drop, drop);
+            it->second.first = std::min(it->second.first, centre(c));
+            it->second.second = std::max(it->second.second, centre(c));
+        }
+        for (const auto& [childRow, span] : spans) {
+            const auto r = static_cast<std::size_t>(childRow);
+            buses[r - 1].push_back({span.first, span.second, allBuses.size()});
+            allBuses.push_back({u, r, span.first, span.second});
+        }
+    }
+    std::vector<qreal> rowHeight(rowCount, familyBoxHeight);
+    for (std::size_t p = 0; p < n; ++p) {
+        auto& height = rowHeight[static_cast<std::size_t>(row[p])];
+        height = std::max(height, layout.boxes[p].rect.height());
+    }
+    std::vector<qreal> rowTop(rowCount, margin);
+    std::vector<qreal> joinsTop(rowCount, 0);
+    std::vector<qreal> busesTop(rowCount, 0);
+    std::vector<std::size_t> busLevel(allBuses.size(), 0);
+    std::vector<std::size_t> joinLevel(unions, 0);
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        const auto levels = [](std::vector<Span>& spans) {
+            std::sort(spans.begin(), spans.end(),
+                      [](const Span& a, const Span& b) { return a.left < b.left; });
+            Levels levels;
+            for (Span& span : spans) {
+                span.level = levels.add(span.left, span.right);
+            }
+            return levels.count();
+        };
+        const std::size_t joinLevels = levels(joins[r]);
+        const std::size_t busLevels = levels(buses[r]);
+        for (const Span& span : joins[r]) {
+            joinLevel[span.item] = span.level;
+        }
+        for (const Span& span : buses[r]) {
+            busLevel[span.item] = span.level;
+        }
+        const qreal bottom = rowTop[r] + rowHeight[r];
+        joinsTop[r] = bottom + lineClearance;
+        busesTop[r] = joinsTop[r] + static_cast<qreal>(joinLevels) * levelPitch +
+                      (joinLevels > 0 ? lineClearance : 0);
+        const qreal gapEnd =
+            busesTop[r] + static_cast<qreal>(busLevels) * levelPitch + lineClearance;
+        if (r + 1 < rowCount) {
+            rowTop[r + 1] = std::max(bottom + leastGap, gapEnd);
+        }
+    }
+    for (std::size_t p = 0; p < n; ++p) {
+        QRectF& rect = layout.boxes[p].rect;
+        rect.moveTopLeft(
+            {blocks[blockOf[p]].left + offset[p], rowTop[static_cast<std::size_t>(row[p])]});
+    }
+
+    // The unions and the lines down to their children.
+    const auto& boxes = layout.boxes;
+    const auto foot = [&boxes](std::size_t p) {
+        return QPointF(boxes[p].rect.center().x(), boxes[p].rect.bottom());
+    };
+    layout.unions.resize(unions);
+    for (std::size_t u = 0; u < unions; ++u) {
+        FamilyTreeUnion& drawn = layout.unions[u];
+        drawn.partners = graph.partners[u];
+        drawn.children = graph.children[u];
+        const auto& partners = graph.partners[u];
+        if (partners.empty()) {
+            continue;
+        }
+        drawn.drop = foot(owner[u]);
+        if (partners.size() == 1) {
+            continue;
+        }
+        const std::size_t a = partners[0];
+        const std::size_t b = partners[1];
+        if (sideBySide[u]) {
+            const QRectF& left = slot[a] < slot[b] ? boxes[a].rect : boxes[b].rect;
+            const QRectF& right = slot[a] < slot[b] ? boxes[b].rect : boxes[a].rect;
+            const qreal y = left.top() + familyBoxHeight / 2;
+            drawn.line = {{left.right(), y}, {right.left(), y}};
+            drawn.drop = {(left.right() + right.left()) / 2, y};
+        } else if (row[a] == row[b]) {
+            const qreal y = joinsTop[static_cast<std::size_t>(row[a])] +
+                            static_cast<qreal>(joinLevel[u]) * levelPitch;
+            drawn.line = {foot(a), {foot(a).x(), y}, {foot(b).x(), y}, foot(b)};
+            drawn.drop = {(foot(a).x() + foot(b).x()) / 2, y};
+        }
+    }
+    for (std::size_t i = 0; i < allBuses.size(); ++i) {
+        const Bus& bus = allBuses[i];
+        const qreal y = busesTop[bus.childRow - 1] + static_cast<qreal>(busLevel[i]) * levelPitch;
+        FamilyTreeUnion& drawn = layout.unions[bus.u];
+        const auto& partners = graph.partners[bus.u];
+        if (partners.size() == 2 && row[partners[0]] != row[partners[1]] && drawn.line.empty() &&
+            bus.childRow == static_cast<std::size_t>(row[owner[bus.u]])) {
+            // Partners of two rows: from the upper one's foot over to the top
+            // of the lower one.
+            const std::size_t upper = partners[0] == owner[bus.u] ? partners[1] : partners[0];
+            const QRectF& lower = boxes[owner[bus.u]].rect;
+            drawn.line = {foot(upper),
+                          {foot(upper).x(), y},
+                          {lower.center().x(), y},
+                          {lower.center().x(), lower.top()}};
+            continue;
+        }
+        layout.lines.emplace_back(drawn.drop, QPointF(drawn.drop.x(), y));
+        if (bus.right > bus.left) {
+            layout.lines.emplace_back(QPointF(bus.left, y), QPointF(bus.right, y));
+        }
+        for (const std::size_t c : graph.children[bus.u]) {
+            if (static_cast<std::size_t>(row[c]) == bus.childRow) {
+                const QRectF& child = boxes[c].rect;
+                layout.lines.emplace_back(QPointF(child.center().x(), y),
+                                          QPointF(child.center().x(), child.top()));
+            }
+        }
+    }
+    qreal right = 0;
+    qreal bottom = 0;
+    for (const FamilyTreeBox& box : layout.boxes) {
+        right = std::max(right, box.rect.right());
+        bottom = std::max(bottom, box.rect.bottom());
+    }
+    layout.size = QSizeF(right + margin, bottom + margin);
+    return layout;
+}
