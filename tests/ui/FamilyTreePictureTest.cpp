@@ -693,6 +693,21 @@ private slots:
         const QPointF inside = layout.boxes.front().rect.topLeft() + QPointF(6, 6);
         QCOMPARE(image.pixelColor((inside * 2).toPoint()), QColor(0xfff4d6));
     }
+
+    void aPartOfTheDrawingIsThatPartOfTheWhole() {
+        // A page's piece of a large family, painted alone.
+        const harzel::statute::PeopleDocument document = peopleOf(ahmetsFamily);
+        const auto result = resultOf(document);
+        QVERIFY(result);
+        const FamilyTreeLayout layout = layOutFamilyPeople(document, &*result);
+        const QRect part(150, 60, 220, 180);
+        const QImage whole = familyTreeImage(layout, 2);
+        const QImage piece = familyTreeImage(layout, 2, QRectF(part));
+        QCOMPARE(piece, whole.copy(QRect(part.topLeft() * 2, part.size() * 2)));
+        // Ali's box, a later deceased's, in its own colour.
+        const QPointF ali = boxKeyed(layout, "P4")->rect.topLeft() + QPointF(6, 6);
+        QCOMPARE(whole.pixelColor((ali * 2).toPoint()), QColor(0xe9eefb));
+    }
 };
 
 QTEST_MAIN(FamilyTreePictureTest)

@@ -473,12 +473,13 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
     }
 
     // Where a block is wanted: under its members' parents (down), over its
-    // unions' children (up).
+    // unions' children (up); one with none of the first where the second
+    // want it, so that a childless couple stays among its siblings.
     const auto want = [&](std::size_t b, bool down, bool up) {
         Block& block = blocks[b];
         double sum = 0;
         double weight = 0;
-        if (down) {
+        const auto under = [&] {
             for (const std::size_t m : block.members) {
                 for (const std::size_t u : graph.parentUnions[m]) {
                     if (owner[u] != n && row[owner[u]] < block.row) {
@@ -487,8 +488,8 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
                     }
                 }
             }
-        }
-        if (up) {
+        };
+        const auto over = [&] {
             for (const std::size_t u : blockUnions[b]) {
                 double children = 0;
                 double count = 0;
@@ -502,6 +503,19 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
                     sum += (children / count - dropOffset[u]) * count;
                     weight += count;
                 }
+            }
+        };
+        if (down) {
+            under();
+        }
+        if (up) {
+            over();
+        }
+        if (weight == 0) {
+            if (!down) {
+                under();
+            } else if (!up) {
+                over();
             }
         }
         // With nobody to follow a block stays, lightly held.
@@ -547,6 +561,25 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
         block.left += margin - least;
     }
 
+    // The boxes across, where they stay; the lines are drawn from them.
+    for (std::size_t p = 0; p < n; ++p) {
+        layout.boxes[p].rect.moveLeft(blocks[blockOf[p]].left + offset[p]);
+    }
+    const auto boxCentre = [&layout](std::size_t p) { return layout.boxes[p].rect.center().x(); };
+    const auto dropAt = [&](std::size_t u) {
+        const auto& partners = graph.partners[u];
+        if (partners.size() == 2 && blockOf[partners[0]] == blockOf[partners[1]]) {
+            if (sideBySide[u]) {
+                const bool firstLeft = slot[partners[0]] < slot[partners[1]];
+                const QRectF& left = layout.boxes[partners[firstLeft ? 0 : 1]].rect;
+                const QRectF& right = layout.boxes[partners[firstLeft ? 1 : 0]].rect;
+                return (left.right() + right.left()) / 2;
+            }
+            return (boxCentre(partners[0]) + boxCentre(partners[1])) / 2;
+        }
+        return boxCentre(owner[u]);
+    };
+
     // The lines of each gap: under a row the lines joining partners apart,
     // then the lines over each row's children.
     std::vector<std::vector<Span>> joins(rowCount);
@@ -561,8 +594,8 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
     for (std::size_t u = 0; u < unions; ++u) {
         const auto& partners = graph.partners[u];
         if (partners.size() == 2 && !sideBySide[u]) {
-            const qreal a = centre(partners[0]);
-            const qreal b = centre(partners[1]);
+            const qreal a = boxCentre(partners[0]);
+            const qreal b = boxCentre(partners[1]);
             if (row[partners[0]] == row[partners[1]]) {
                 joins[static_cast<std::size_t>(row[partners[0]])].push_back(
                     {std::min(a, b), std::max(a, b), u});
@@ -576,11 +609,11 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
             continue;
         }
         std::unordered_map<int, std::pair<qreal, qreal>> spans;
-        const qreal drop = dropX(u);
+        const qreal drop = dropAt(u);
         for (const std::size_t c : graph.children[u]) {
             auto [it, fresh] = spans.try_emplace(row[c], drop, drop);
-            it->second.first = std::min(it->second.first, centre(c));
-            it->second.second = std::max(it->second.second, centre(c));
+            it->second.first = std::min(it->second.first, boxCentre(c));
+            it->second.second = std::max(it->second.second, boxCentre(c));
         }
         for (const auto& [childRow, span] : spans) {
             const auto r = static_cast<std::size_t>(childRow);
@@ -627,9 +660,7 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
         }
     }
     for (std::size_t p = 0; p < n; ++p) {
-        QRectF& rect = layout.boxes[p].rect;
-        rect.moveTopLeft(
-            {blocks[blockOf[p]].left + offset[p], rowTop[static_cast<std::size_t>(row[p])]});
+        layout.boxes[p].rect.moveTop(rowTop[static_cast<std::size_t>(row[p])]);
     }
 
     // The unions and the lines down to their children.
@@ -657,12 +688,12 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
             const QRectF& right = slot[a] < slot[b] ? boxes[b].rect : boxes[a].rect;
             const qreal y = left.top() + familyBoxHeight / 2;
             drawn.line = {{left.right(), y}, {right.left(), y}};
-            drawn.drop = {(left.right() + right.left()) / 2, y};
+            drawn.drop = {dropAt(u), y};
         } else if (row[a] == row[b]) {
             const qreal y = joinsTop[static_cast<std::size_t>(row[a])] +
                             static_cast<qreal>(joinLevel[u]) * levelPitch;
             drawn.line = {foot(a), {foot(a).x(), y}, {foot(b).x(), y}, foot(b)};
-            drawn.drop = {(foot(a).x() + foot(b).x()) / 2, y};
+            drawn.drop = {dropAt(u), y};
         }
     }
     for (std::size_t i = 0; i < allBuses.size(); ++i) {

@@ -2,7 +2,9 @@
 #include "FamilyTreePicture.h"
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -89,11 +91,22 @@ void paintBox(QPainter& painter, const FamilyTreeBox& box, bool ofPersons) {
 } // namespace
 
 void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout) {
+    paintFamilyTree(painter, layout, QRectF(QPointF(0, 0), layout.size));
+}
+
+void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout, const QRectF& part) {
+    // A line's or a box's bounds widened by the pen, to test against the part.
+    const QRectF seen = part.adjusted(-2, -2, 2, 2);
+    const auto shows = [&seen](const QRectF& bounds) {
+        return seen.intersects(bounds.adjusted(-1, -1, 1, 1));
+    };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(ink), 1.0));
     for (const QLineF& line : layout.lines) {
-        painter.drawLine(line);
+        if (shows(QRectF(line.p1(), line.p2()).normalized())) {
+            painter.drawLine(line);
+        }
     }
     // A later deceased's own heirs: a dashed frame, captioned, joined to him
     // by a dashed line, drawn under the boxes it passes.
@@ -113,14 +126,28 @@ void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout) {
     painter.setPen(QPen(QColor(ink), 1.6));
     painter.setBrush(Qt::NoBrush);
     for (const FamilyTreeUnion& drawn : layout.unions) {
-        if (drawn.line.size() >= 2) {
+        if (drawn.line.size() >= 2 &&
+            shows(QPolygonF(QList<QPointF>(drawn.line.begin(), drawn.line.end())).boundingRect())) {
             painter.drawPolyline(drawn.line.data(), static_cast<int>(drawn.line.size()));
         }
     }
     for (const FamilyTreeBox& box : layout.boxes) {
-        paintBox(painter, box, layout.ofPersons);
+        if (shows(box.rect)) {
+            paintBox(painter, box, layout.ofPersons);
+        }
     }
     painter.restore();
+}
+
+QImage familyTreeImage(const FamilyTreeLayout& layout, qreal scale, const QRectF& part) {
+    QImage image(static_cast<int>(std::ceil(part.width() * scale)),
+                 static_cast<int>(std::ceil(part.height() * scale)), QImage::Format_RGB32);
+    image.fill(paper);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.translate(-part.topLeft());
+    paintFamilyTree(painter, layout, part);
+    return image;
 }
 
 QImage familyTreeImage(const FamilyTreeLayout& layout, qreal scale) {
@@ -190,7 +217,7 @@ QSize FamilyTreePicture::minimumSizeHint() const {
     return sizeHint();
 }
 
-void FamilyTreePicture::paintEvent(QPaintEvent* /*event*/) {
+void FamilyTreePicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(paper));
     if (layout_.boxes.empty()) {
@@ -199,7 +226,9 @@ void FamilyTreePicture::paintEvent(QPaintEvent* /*event*/) {
     // Centred when the window is wider than the drawing.
     painter.translate(std::max(0.0, (width() - layout_.size.width() * zoom_) / 2), 0);
     painter.scale(zoom_, zoom_);
-    paintFamilyTree(painter, layout_);
+    // Only what the window shows: a family of a thousand is wide.
+    paintFamilyTree(painter, layout_,
+                    painter.transform().inverted().mapRect(QRectF(event->rect())));
 }
 
 void FamilyTreePicture::wheelEvent(QWheelEvent* event) {

@@ -13,11 +13,16 @@ class QWheelEvent;
 
 class QPainter;
 
-// Paints the layout in its own units, from the painter's origin.
+// Paints the layout in its own units, from the painter's origin; with a
+// part, only what meets it.
 void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout);
+void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout, const QRectF& part);
 
-// The drawing as an image scale times the layout's size, on white.
+// The drawing as an image scale times the layout's size, on white; or of a
+// part of it only (in the layout's units), for a family too large for one
+// image: a page's piece.
 QImage familyTreeImage(const FamilyTreeLayout& layout, qreal scale);
+QImage familyTreeImage(const FamilyTreeLayout& layout, qreal scale, const QRectF& part);
 
 // The drawing in a window at a zoom the user chooses (Ctrl++, Ctrl+-,
 // Ctrl+0, the wheel with Ctrl), as large as the zoom makes it: in a scroll
