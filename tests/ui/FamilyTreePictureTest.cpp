@@ -632,6 +632,13 @@ private slots:
         QCOMPARE(boxKeyed(plain, "P2")->more, QStringList());
         QCOMPARE(boxKeyed(plain, "P5")->detail, QStringLiteral("Ali'nin karısı"));
         QVERIFY(boxKeyed(plain, "P4")->laterDeceased);
+        // Before his date of death is entered nobody is an heir yet: each is
+        // placed beside the deceased by the unions.
+        json.replace(R"("sex": "male", "died": "2024-03-10")", R"("sex": "male")");
+        const FamilyTreeLayout undated = layOutFamilyPeople(peopleOf(json));
+        QCOMPARE(boxKeyed(undated, "P3")->detail, QStringLiteral("Ahmet'in oğlu"));
+        QCOMPARE(boxKeyed(undated, "P6")->detail, QStringLiteral("Ali'nin oğlu"));
+        QVERIFY(boxKeyed(undated, "P6")->quiet);
     }
 
     void aPersonOfTwoUnionsIsDrawnOnceBesideBoth() {

@@ -4,7 +4,9 @@
 // the deceased with his siblings and spouse, then each generation of
 // descendants), and the lines from parents down to their children. Each
 // person's descendants stand under him in a column of their own, so that no
-// two boxes meet however deep the tree.
+// two boxes meet however deep the tree. A family of persons and unions is
+// laid out as a family chart instead (layOutFamilyPeople): each person once,
+// his unions joining him to his partners.
 #pragma once
 
 #include "harzel/FamilyComparison.h"

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A family tree drawn as boxes and lines, one drawing for the family window
 // and for the printed page: the deceased framed, those who take nothing of
-// their own (dead before him, or excluded) greyed, † before the dead.
+// their own (dead before him, or excluded) greyed, † before the dead. Drawn
+// from persons, one who died after the deceased and before the division is
+// framed in his own colour, and one heir of no estate (an in-law) in a
+// dashed grey frame.
 #pragma once
 
 #include "FamilyTreeLayout.h"
