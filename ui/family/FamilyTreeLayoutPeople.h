@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The boxes of a family drawn from persons, before they are placed: what each
-// says and how large it is, one a person in the document's order.
+// The parts of a family drawn from persons: the boxes before they are placed
+// (what each says and how large it is, one a person in the document's order),
+// the unions by index, and the rows.
 #pragma once
 
 #include "FamilyTreeLayout.h"
 
+#include <optional>
 #include <vector>
 
 // Each person's box, its rect at the origin and as large as its lines need:
@@ -14,3 +16,22 @@
 // each estate and his total under each law.
 std::vector<FamilyTreeBox> familyPeopleBoxes(const harzel::statute::PeopleDocument& document,
                                              const harzel::family::FamilyComparison* result);
+
+// The unions of a family by the persons' places in the document: who the
+// partners and children of each are, and the unions of each person.
+struct FamilyGraph {
+    std::vector<std::vector<std::size_t>> partners;     // per union: persons, each once
+    std::vector<std::vector<std::size_t>> children;     // per union
+    std::vector<std::vector<std::size_t>> unionsOf;     // per person: unions he is a partner of
+    std::vector<std::vector<std::size_t>> parentUnions; // per person: unions he is a child of
+};
+
+// The unions of the document; an id no person has is left out, as is a
+// partner twice or a child among his own parents, which the reader refuses.
+FamilyGraph familyGraphOf(const harzel::statute::PeopleDocument& document);
+
+// Each person's row, 0 the first: found from the deceased by the unions
+// (partners beside him, children below, parents above), then every child
+// moved below all his parents, and partners onto one row as far as a family
+// allows both; no row left empty.
+std::vector<int> familyGenerations(const FamilyGraph& graph, std::optional<std::size_t> deceased);
