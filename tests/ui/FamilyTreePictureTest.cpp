@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -187,21 +189,56 @@ QString faultOf(const FamilyTreeLayout& layout, const harzel::statute::PeopleDoc
             }
         }
     }
-    const auto hasLine = [&](QPointF from, QPointF to) {
-        return from == to ||
-               std::any_of(layout.lines.begin(), layout.lines.end(), [&](const QLineF& line) {
-                   return (line.p1() == from && line.p2() == to) ||
-                          (line.p1() == to && line.p2() == from);
-               });
+    // The lines that meet, one's end on the other, as groups; and no line
+    // over the inside of a box.
+    const std::vector<QLineF>& lines = layout.lines;
+    std::vector<std::size_t> group(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        group[i] = i;
+    }
+    const auto groupOf = [&group](std::size_t i) {
+        while (group[i] != i) {
+            i = group[i] = group[group[i]];
+        }
+        return i;
     };
-    const auto covers = [&](qreal y, qreal a, qreal b) {
-        return a == b ||
-               std::any_of(layout.lines.begin(), layout.lines.end(), [&](const QLineF& line) {
-                   return line.p1().y() == y && line.p2().y() == y &&
-                          std::min(line.p1().x(), line.p2().x()) <= std::min(a, b) &&
-                          std::max(a, b) <= std::max(line.p1().x(), line.p2().x());
-               });
-    };
+    std::multimap<qreal, std::size_t> across; // by height
+    std::multimap<qreal, std::size_t> down;   // by abscissa
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].p1().y() == lines[i].p2().y()) {
+            across.emplace(lines[i].p1().y(), i);
+        } else if (lines[i].p1().x() == lines[i].p2().x()) {
+            down.emplace(lines[i].p1().x(), i);
+        } else {
+            return QStringLiteral("a slanting line");
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const QPointF end : {lines[i].p1(), lines[i].p2()}) {
+            for (auto* lines : {&across, &down}) {
+                const qreal key = lines == &across ? end.y() : end.x();
+                for (auto [at, last] = lines->equal_range(key); at != last; ++at) {
+                    if (onLine(layout.lines[at->second], end)) {
+                        group[groupOf(i)] = groupOf(at->second);
+                    }
+                }
+            }
+        }
+    }
+    std::vector<QLineF> everyLine(lines);
+    for (const FamilyTreeUnion& one : layout.unions) {
+        for (std::size_t i = 1; i < one.line.size(); ++i) {
+            everyLine.emplace_back(one.line[i - 1], one.line[i]);
+        }
+    }
+    for (const QLineF& line : everyLine) {
+        const QRectF path = QRectF(line.p1(), line.p2()).normalized().adjusted(-.1, -.1, .1, .1);
+        for (const FamilyTreeBox& box : boxes) {
+            if (box.rect.adjusted(1, 1, -1, -1).intersects(path)) {
+                return QStringLiteral("a line over ") + box.title;
+            }
+        }
+    }
     for (const FamilyTreeUnion& drawn : layout.unions) {
         if (drawn.partners.size() == 2) {
             const QRectF& a = boxes[drawn.partners[0]].rect;
@@ -229,13 +266,17 @@ QString faultOf(const FamilyTreeLayout& layout, const harzel::statute::PeopleDoc
                 }
             }
             const QPointF top(child.center().x(), child.top());
-            const bool hangs =
-                std::any_of(layout.lines.begin(), layout.lines.end(), [&](const QLineF& line) {
-                    const qreal y = line.p1() == top ? line.p2().y() : line.p1().y();
-                    return (line.p1() == top || line.p2() == top) && y > drawn.drop.y() &&
-                           covers(y, top.x(), drawn.drop.x()) &&
-                           hasLine(drawn.drop, {drawn.drop.x(), y});
-                });
+            std::set<std::size_t> fromDrop;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].p1() == drawn.drop || lines[i].p2() == drawn.drop) {
+                    fromDrop.insert(groupOf(i));
+                }
+            }
+            bool hangs = false;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                hangs = hangs || (lines[i].p2() == top && lines[i].p1().y() < top.y() &&
+                                  fromDrop.contains(groupOf(i)));
+            }
             if (!hangs) {
                 return boxes[c].title + QStringLiteral(" not joined to his parents");
             }

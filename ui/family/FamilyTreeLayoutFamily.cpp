@@ -31,6 +31,8 @@ constexpr qreal lineClearance = 8; // between boxes and the first line below the
 constexpr qreal leastGap = 34;
 constexpr int orderingSweeps = 8; // down and up, blocks sorted
 constexpr int placingSweeps = 8;  // both ways at once, the order kept
+constexpr qreal passageWidth = 2;
+constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 struct Block {
     int row = 0;
@@ -238,6 +240,65 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
         }
     }
 
+    // A line that crosses rows between its ends (to a child rows below his
+    // parents, between partners of rows apart) passes each row it crosses
+    // through a narrow block of its own, so between boxes, never over one.
+    struct Passage {
+        std::size_t u;
+        std::size_t endRow;              // the children's, or the lower partner's
+        bool partners;                   // the line joining the partners
+        std::vector<std::size_t> blocks; // one a row crossed, top to bottom
+    };
+    std::vector<Passage> passages;
+    std::vector<std::vector<std::size_t>> passagesOf(unions);
+    const std::size_t boxBlocks = blocks.size();
+    std::vector<std::size_t> passageOf(boxBlocks, none);
+    std::vector<std::size_t> stepOf(boxBlocks, 0);
+    const auto addPassage = [&](std::size_t u, int from, int to, bool partners) {
+        Passage passage{u, static_cast<std::size_t>(to), partners, {}};
+        for (int r = from + 1; r < to; ++r) {
+            Block block;
+            block.row = r;
+            block.width = passageWidth;
+            passage.blocks.push_back(blocks.size());
+            passageOf.push_back(passages.size());
+            stepOf.push_back(passage.blocks.size() - 1);
+            blocks.push_back(std::move(block));
+        }
+        passagesOf[u].push_back(passages.size());
+        passages.push_back(std::move(passage));
+    };
+    for (std::size_t u = 0; u < unions; ++u) {
+        if (owner[u] == n) {
+            continue;
+        }
+        const int from = row[owner[u]];
+        const auto& partners = graph.partners[u];
+        if (partners.size() == 2 && row[partners[0]] != row[partners[1]]) {
+            addPassage(u, std::min(row[partners[0]], row[partners[1]]), from, true);
+        }
+        std::vector<int> far;
+        for (const std::size_t c : graph.children[u]) {
+            if (row[c] > from + 1 && std::find(far.begin(), far.end(), row[c]) == far.end()) {
+                far.push_back(row[c]);
+                addPassage(u, from, row[c], false);
+            }
+        }
+    }
+    blockUnions.resize(blocks.size());
+    const auto blockCentre = [&blocks](std::size_t b) {
+        return blocks[b].left + blocks[b].width / 2;
+    };
+    // The passage of a union's line down to its children of a row, if any.
+    const auto passageTo = [&](std::size_t u, std::size_t childRow) -> const Passage* {
+        for (const std::size_t i : passagesOf[u]) {
+            if (!passages[i].partners && passages[i].endRow == childRow) {
+                return &passages[i];
+            }
+        }
+        return nullptr;
+    };
+
     // The first order: as a walk from the deceased meets the families, his
     // descendants before his forebears, each family's children in order.
     std::vector<std::vector<std::size_t>> rowBlocks(static_cast<std::size_t>(rows));
@@ -281,6 +342,11 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
             walkFrom(p);
         }
     }
+    for (const Passage& passage : passages) {
+        for (const std::size_t b : passage.blocks) {
+            rowBlocks[static_cast<std::size_t>(blocks[b].row)].push_back(b);
+        }
+    }
     for (const auto& blocksOfRow : rowBlocks) {
         qreal left = 0;
         for (const std::size_t b : blocksOfRow) {
@@ -292,7 +358,45 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
     // Where a block is wanted: under its members' parents (down), over its
     // unions' children (up); one with none of the first where the second
     // want it, so that a childless couple stays among its siblings.
+    // Where a passage is wanted: under what it comes from (the drop, the
+    // upper partner, the passage a row above) and over where it goes.
+    const auto wantPassage = [&](std::size_t b, bool down, bool up) {
+        const Passage& passage = passages[passageOf[b]];
+        const std::size_t step = stepOf[b];
+        const auto& partners = graph.partners[passage.u];
+        const std::size_t lower = owner[passage.u];
+        double above = 0;
+        if (step > 0) {
+            above = blockCentre(passage.blocks[step - 1]);
+        } else if (passage.partners) {
+            above = centre(partners[0] == lower ? partners[1] : partners[0]);
+        } else {
+            above = dropX(passage.u);
+        }
+        double below = 0;
+        if (step + 1 < passage.blocks.size()) {
+            below = blockCentre(passage.blocks[step + 1]);
+        } else if (passage.partners) {
+            below = centre(lower);
+        } else {
+            double count = 0;
+            for (const std::size_t c : graph.children[passage.u]) {
+                if (static_cast<std::size_t>(row[c]) == passage.endRow) {
+                    below += centre(c);
+                    count += 1;
+                }
+            }
+            below /= count;
+        }
+        const double target = down && up ? (above + below) / 2 : down ? above : below;
+        blocks[b].desired = target - passageWidth / 2;
+        blocks[b].weight = 1;
+    };
     const auto want = [&](std::size_t b, bool down, bool up) {
+        if (b >= boxBlocks) {
+            wantPassage(b, down, up);
+            return;
+        }
         Block& block = blocks[b];
         double sum = 0;
         double weight = 0;
@@ -300,7 +404,9 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
             for (const std::size_t m : block.members) {
                 for (const std::size_t u : graph.parentUnions[m]) {
                     if (owner[u] != n && row[owner[u]] < block.row) {
-                        sum += dropX(u) - (offset[m] + width(m) / 2);
+                        const Passage* passage = passageTo(u, static_cast<std::size_t>(block.row));
+                        sum += (passage ? blockCentre(passage->blocks.back()) : dropX(u)) -
+                               (offset[m] + width(m) / 2);
                         weight += 1;
                     }
                 }
@@ -311,8 +417,12 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
                 double children = 0;
                 double count = 0;
                 for (const std::size_t c : graph.children[u]) {
-                    if (row[c] > block.row) {
+                    if (row[c] == block.row + 1) {
                         children += centre(c);
+                        count += 1;
+                    } else if (row[c] > block.row + 1) {
+                        children += blockCentre(
+                            passageTo(u, static_cast<std::size_t>(row[c]))->blocks.front());
                         count += 1;
                     }
                 }
@@ -398,44 +508,84 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
     };
 
     // The lines of each gap: under a row the lines joining partners apart,
-    // then the lines over each row's children.
+    // then the runs across it: over each row's children, and the steps of a
+    // passage from one row's crossing to the next.
+    struct Run {
+        std::size_t gap;
+        std::size_t level = 0;
+    };
     std::vector<std::vector<Span>> joins(rowCount);
-    std::vector<std::vector<Span>> buses(rowCount);
+    std::vector<std::vector<Span>> runsIn(rowCount);
+    std::vector<Run> runs;
+    const auto addRun = [&](std::size_t gap, qreal a, qreal b) {
+        runsIn[gap].push_back({std::min(a, b), std::max(a, b), runs.size()});
+        runs.push_back({gap});
+        return runs.size() - 1;
+    };
+    // Each passage's way across: where it leaves, where it crosses each
+    // row, where it arrives (the lower partner), a run in each gap between.
+    struct Way {
+        std::vector<qreal> x;
+        std::vector<std::size_t> runs;
+    };
+    std::vector<Way> ways(passages.size());
+    for (std::size_t i = 0; i < passages.size(); ++i) {
+        const Passage& passage = passages[i];
+        const auto& partners = graph.partners[passage.u];
+        const std::size_t lower = owner[passage.u];
+        const std::size_t upper = partners[0] == lower ? partners[1] : partners[0];
+        Way& way = ways[i];
+        way.x.push_back(passage.partners ? boxCentre(upper) : dropAt(passage.u));
+        for (const std::size_t block : passage.blocks) {
+            way.x.push_back(blockCentre(block));
+        }
+        if (passage.partners) {
+            way.x.push_back(boxCentre(lower));
+        }
+        const auto gap = static_cast<std::size_t>(passage.partners ? row[upper] : row[lower]);
+        for (std::size_t j = 0; j + 1 < way.x.size(); ++j) {
+            way.runs.push_back(addRun(gap + j, way.x[j], way.x[j + 1]));
+        }
+    }
     struct Bus {
         std::size_t u;
         std::size_t childRow;
-        qreal left;
-        qreal right;
+        std::size_t run;
+        const Way* way; // the passage it comes down by, if any
     };
     std::vector<Bus> allBuses;
     for (std::size_t u = 0; u < unions; ++u) {
         const auto& partners = graph.partners[u];
-        if (partners.size() == 2 && !sideBySide[u]) {
+        if (partners.size() == 2 && !sideBySide[u] && row[partners[0]] == row[partners[1]]) {
             const qreal a = boxCentre(partners[0]);
             const qreal b = boxCentre(partners[1]);
-            if (row[partners[0]] == row[partners[1]]) {
-                joins[static_cast<std::size_t>(row[partners[0]])].push_back(
-                    {std::min(a, b), std::max(a, b), u});
-            } else {
-                const std::size_t lower = static_cast<std::size_t>(row[owner[u]]);
-                buses[lower - 1].push_back({std::min(a, b), std::max(a, b), allBuses.size()});
-                allBuses.push_back({u, lower, std::min(a, b), std::max(a, b)});
-            }
+            joins[static_cast<std::size_t>(row[partners[0]])].push_back(
+                {std::min(a, b), std::max(a, b), u});
         }
         if (owner[u] == n) {
             continue;
         }
-        std::unordered_map<int, std::pair<qreal, qreal>> spans;
-        const qreal drop = dropAt(u);
+        std::vector<std::pair<std::size_t, std::pair<qreal, qreal>>> spans;
         for (const std::size_t c : graph.children[u]) {
-            auto [it, fresh] = spans.try_emplace(row[c], drop, drop);
-            it->second.first = std::min(it->second.first, boxCentre(c));
-            it->second.second = std::max(it->second.second, boxCentre(c));
+            const auto childRow = static_cast<std::size_t>(row[c]);
+            auto span = std::find_if(spans.begin(), spans.end(),
+                                     [childRow](const auto& one) { return one.first == childRow; });
+            if (span == spans.end()) {
+                const Passage* passage = passageTo(u, childRow);
+                const qreal from =
+                    passage ? ways[static_cast<std::size_t>(passage - passages.data())].x.back()
+                            : dropAt(u);
+                spans.push_back({childRow, {from, from}});
+                span = spans.end() - 1;
+            }
+            span->second.first = std::min(span->second.first, boxCentre(c));
+            span->second.second = std::max(span->second.second, boxCentre(c));
         }
         for (const auto& [childRow, span] : spans) {
-            const auto r = static_cast<std::size_t>(childRow);
-            buses[r - 1].push_back({span.first, span.second, allBuses.size()});
-            allBuses.push_back({u, r, span.first, span.second});
+            const Passage* passage = passageTo(u, childRow);
+            allBuses.push_back(
+                {u, childRow, addRun(childRow - 1, span.first, span.second),
+                 passage ? &ways[static_cast<std::size_t>(passage - passages.data())] : nullptr});
         }
     }
     std::vector<qreal> rowHeight(rowCount, familyBoxHeight);
@@ -445,8 +595,7 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
     }
     std::vector<qreal> rowTop(rowCount, margin);
     std::vector<qreal> joinsTop(rowCount, 0);
-    std::vector<qreal> busesTop(rowCount, 0);
-    std::vector<std::size_t> busLevel(allBuses.size(), 0);
+    std::vector<qreal> runsTop(rowCount, 0);
     std::vector<std::size_t> joinLevel(unions, 0);
     for (std::size_t r = 0; r < rowCount; ++r) {
         const auto levels = [](std::vector<Span>& spans) {
@@ -459,19 +608,19 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
             return levels.count();
         };
         const std::size_t joinLevels = levels(joins[r]);
-        const std::size_t busLevels = levels(buses[r]);
+        const std::size_t runLevels = levels(runsIn[r]);
         for (const Span& span : joins[r]) {
             joinLevel[span.item] = span.level;
         }
-        for (const Span& span : buses[r]) {
-            busLevel[span.item] = span.level;
+        for (const Span& span : runsIn[r]) {
+            runs[span.item].level = span.level;
         }
         const qreal bottom = rowTop[r] + rowHeight[r];
         joinsTop[r] = bottom + lineClearance;
-        busesTop[r] = joinsTop[r] + static_cast<qreal>(joinLevels) * levelPitch +
-                      (joinLevels > 0 ? lineClearance : 0);
+        runsTop[r] = joinsTop[r] + static_cast<qreal>(joinLevels) * levelPitch +
+                     (joinLevels > 0 ? lineClearance : 0);
         const qreal gapEnd =
-            busesTop[r] + static_cast<qreal>(busLevels) * levelPitch + lineClearance;
+            runsTop[r] + static_cast<qreal>(runLevels) * levelPitch + lineClearance;
         if (r + 1 < rowCount) {
             rowTop[r + 1] = std::max(bottom + leastGap, gapEnd);
         }
@@ -479,6 +628,9 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
     for (std::size_t p = 0; p < n; ++p) {
         layout.boxes[p].rect.moveTop(rowTop[static_cast<std::size_t>(row[p])]);
     }
+    const auto runY = [&](std::size_t run) {
+        return runsTop[runs[run].gap] + static_cast<qreal>(runs[run].level) * levelPitch;
+    };
 
     // The unions and the lines down to their children.
     const auto& boxes = layout.boxes;
@@ -513,33 +665,55 @@ FamilyTreeLayout layOutFamilyPeople(const PeopleDocument& document,
             drawn.drop = {dropAt(u), y};
         }
     }
-    for (std::size_t i = 0; i < allBuses.size(); ++i) {
-        const Bus& bus = allBuses[i];
-        const qreal y = busesTop[bus.childRow - 1] + static_cast<qreal>(busLevel[i]) * levelPitch;
-        FamilyTreeUnion& drawn = layout.unions[bus.u];
-        const auto& partners = graph.partners[bus.u];
-        if (partners.size() == 2 && row[partners[0]] != row[partners[1]] && drawn.line.empty() &&
-            bus.childRow == static_cast<std::size_t>(row[owner[bus.u]])) {
-            // Partners of two rows: from the upper one's foot over to the top
-            // of the lower one.
-            const std::size_t upper = partners[0] == owner[bus.u] ? partners[1] : partners[0];
-            const QRectF& lower = boxes[owner[bus.u]].rect;
-            drawn.line = {foot(upper),
-                          {foot(upper).x(), y},
-                          {lower.center().x(), y},
-                          {lower.center().x(), lower.top()}};
+    // Partners of two rows: from the upper one's foot down its way to the
+    // top of the lower one.
+    for (std::size_t i = 0; i < passages.size(); ++i) {
+        if (!passages[i].partners) {
             continue;
         }
-        layout.lines.emplace_back(drawn.drop, QPointF(drawn.drop.x(), y));
-        if (bus.right > bus.left) {
-            layout.lines.emplace_back(QPointF(bus.left, y), QPointF(bus.right, y));
+        const std::size_t u = passages[i].u;
+        const auto& partners = graph.partners[u];
+        const std::size_t lower = owner[u];
+        const Way& way = ways[i];
+        std::vector<QPointF>& line = layout.unions[u].line;
+        line = {foot(partners[0] == lower ? partners[1] : partners[0])};
+        for (std::size_t j = 0; j < way.runs.size(); ++j) {
+            line.emplace_back(way.x[j], runY(way.runs[j]));
+            line.emplace_back(way.x[j + 1], runY(way.runs[j]));
         }
+        line.emplace_back(way.x.back(), boxes[lower].rect.top());
+    }
+    for (const Bus& bus : allBuses) {
+        const qreal y = runY(bus.run);
+        const QPointF drop = layout.unions[bus.u].drop;
+        if (bus.way == nullptr) {
+            layout.lines.emplace_back(drop, QPointF(drop.x(), y));
+        } else {
+            // Down the passage: a run across each gap, down each row crossed.
+            const Way& way = *bus.way;
+            layout.lines.emplace_back(drop, QPointF(drop.x(), runY(way.runs.front())));
+            for (std::size_t j = 0; j < way.runs.size(); ++j) {
+                const qreal at = runY(way.runs[j]);
+                if (way.x[j] != way.x[j + 1]) {
+                    layout.lines.emplace_back(QPointF(way.x[j], at), QPointF(way.x[j + 1], at));
+                }
+                const qreal next = j + 1 < way.runs.size() ? runY(way.runs[j + 1]) : y;
+                layout.lines.emplace_back(QPointF(way.x[j + 1], at), QPointF(way.x[j + 1], next));
+            }
+        }
+        qreal left = bus.way ? bus.way->x.back() : drop.x();
+        qreal right = left;
         for (const std::size_t c : graph.children[bus.u]) {
             if (static_cast<std::size_t>(row[c]) == bus.childRow) {
                 const QRectF& child = boxes[c].rect;
+                left = std::min(left, child.center().x());
+                right = std::max(right, child.center().x());
                 layout.lines.emplace_back(QPointF(child.center().x(), y),
                                           QPointF(child.center().x(), child.top()));
             }
+        }
+        if (right > left) {
+            layout.lines.emplace_back(QPointF(left, y), QPointF(right, y));
         }
     }
     qreal right = 0;
