@@ -155,7 +155,7 @@ bool onPolyline(const std::vector<QPointF>& line, QPointF point) {
 }
 
 // What is wrong with a family drawn from persons, empty when nothing is:
-// each person one box, no box over another, every union's line from one
+// each person one box, no box over another nor a line over a box, every union's line from one
 // partner's box to the other's through its drop, every child in a row below
 // his parents joined to the drop by a line down, one across and one down to
 // the top of his box.
@@ -721,7 +721,7 @@ private slots:
         QVERIFY(!boxKeyed(layout, "E")->quiet);
     }
 
-    void noBoxMeetsAnotherInAnyFamily() {
+    void noBoxMeetsAnotherNorALineCrossesOneInAnyFamily() {
         std::mt19937 random(20250601);
         for (int family = 0; family < 60; ++family) {
             const int size = family < 50 ? 4 + family : 300;
