@@ -155,10 +155,10 @@ bool onPolyline(const std::vector<QPointF>& line, QPointF point) {
 }
 
 // What is wrong with a family drawn from persons, empty when nothing is:
-// each person one box, no box over another nor a line over a box, every union's line from one
-// partner's box to the other's through its drop, every child in a row below
-// his parents joined to the drop by a line down, one across and one down to
-// the top of his box.
+// each person one box, no box over another nor a line over a box, every
+// union's line from one partner's box to the other's, every child in a row
+// below his parents joined to the union's drop by lines that meet, the last
+// down to the top of his box.
 QString faultOf(const FamilyTreeLayout& layout, const harzel::statute::PeopleDocument& document) {
     const auto& boxes = layout.boxes;
     if (boxes.size() != document.people.persons.size()) {
