@@ -35,3 +35,34 @@ FamilyGraph familyGraphOf(const harzel::statute::PeopleDocument& document);
 // moved below all his parents, and partners onto one row as far as a family
 // allows both; no row left empty.
 std::vector<int> familyGenerations(const FamilyGraph& graph, std::optional<std::size_t> deceased);
+
+// The room round a family drawn from persons.
+inline constexpr qreal familyChartMargin = 10;
+
+// A line that crosses rows between its ends: down to a union's children rows
+// below it, or between partners of two rows; where it crosses each row
+// between, top to bottom.
+struct FamilyCrossing {
+    std::size_t u;
+    std::size_t endRow; // the children's row, or the lower partner's
+    bool partners;      // the line joining the partners
+    std::vector<qreal> x;
+};
+
+// Where the lines start from once the boxes stand across: for each union
+// the partner whose box holds its drop (the number of persons for none),
+// whether its partners stand side by side, where its children's line leaves
+// it across; and the lines that cross rows.
+struct FamilyChartPlaces {
+    std::vector<int> row;
+    std::vector<std::size_t> owner;
+    std::vector<bool> sideBySide;
+    std::vector<qreal> dropX;
+    std::vector<FamilyCrossing> crossings;
+};
+
+// Draws the unions' lines and the lines down to their children, sets each
+// row's boxes at its height, the gaps between rows as deep as their lines
+// need, and the picture's size.
+void drawFamilyLines(FamilyTreeLayout& layout, const FamilyGraph& graph,
+                     const FamilyChartPlaces& places);
