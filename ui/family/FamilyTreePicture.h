@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A family tree drawn as boxes and lines, one drawing for the family window
 // and for the printed page: the deceased framed, those who take nothing of
-// their own (dead before him, or excluded) greyed, † before the dead.
+// their own (dead before him, or excluded) greyed, † before the dead. Drawn
+// from persons, one who died after the deceased and before the division is
+// framed in his own colour, and one heir of no estate (an in-law) in a
+// dashed grey frame.
 #pragma once
 
 #include "FamilyTreeLayout.h"
@@ -13,11 +16,16 @@ class QWheelEvent;
 
 class QPainter;
 
-// Paints the layout in its own units, from the painter's origin.
+// Paints the layout in its own units, from the painter's origin; with a
+// part, only what meets it.
 void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout);
+void paintFamilyTree(QPainter& painter, const FamilyTreeLayout& layout, const QRectF& part);
 
-// The drawing as an image scale times the layout's size, on white.
+// The drawing as an image scale times the layout's size, on white; or of a
+// part of it only (in the layout's units), for a family too large for one
+// image: a page's piece.
 QImage familyTreeImage(const FamilyTreeLayout& layout, qreal scale);
+QImage familyTreeImage(const FamilyTreeLayout& layout, qreal scale, const QRectF& part);
 
 // The drawing in a window at a zoom the user chooses (Ctrl++, Ctrl+-,
 // Ctrl+0, the wheel with Ctrl), as large as the zoom makes it: in a scroll
@@ -29,6 +37,10 @@ public:
     explicit FamilyTreePicture(QWidget* parent = nullptr);
 
     void setTree(const harzel::statute::FamilyTree& tree, const QString& deceasedName = {});
+    // The family drawn from its persons and unions, each person once; with a
+    // result, his part of each estate and his total under each law in his box.
+    void setPeople(const harzel::statute::PeopleDocument& document,
+                   const harzel::family::FamilyComparison* result = nullptr);
     const FamilyTreeLayout& layout() const { return layout_; }
     // Each person's shares under both laws in his box ("H 1/8 · MK 1/4"), by
     // his key, in place of its second line; until the tree changes.
