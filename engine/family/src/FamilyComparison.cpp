@@ -211,9 +211,26 @@ statutoryAmountsOf(const statute::StatutoryDivision& division,
 }
 
 bool hasLaterDeaths(const statute::FamilyTree& tree) {
-    const std::vector<NamedPerson> persons = treePersons(tree);
-    return std::any_of(persons.begin(), persons.end(),
-                       [](const NamedPerson& person) { return person.laterDeath != nullptr; });
+    // Looked for without a copy of anyone: a family of many persons is
+    // walked once.
+    struct Walk {
+        bool list(const std::vector<statute::Person>& persons) const {
+            return std::any_of(persons.begin(), persons.end(),
+                               [&](const statute::Person& p) { return one(p); });
+        }
+        bool one(const statute::Person& p) const {
+            return !p.laterDeath.empty() || list(p.children);
+        }
+        bool optional(const std::optional<statute::Person>& p) const { return p && one(*p); }
+    } walk;
+    const statute::Grandparents& g = tree.grandparents;
+    return std::any_of(tree.spouses.begin(), tree.spouses.end(),
+                       [](const statute::Spouse& s) { return !s.laterDeath.empty(); }) ||
+           walk.list(tree.children) || walk.optional(tree.father) || walk.optional(tree.mother) ||
+           walk.list(tree.siblings) || walk.optional(g.paternalGrandfather) ||
+           walk.optional(g.paternalGrandmother) || walk.list(g.paternalChildren) ||
+           walk.optional(g.maternalGrandfather) || walk.optional(g.maternalGrandmother) ||
+           walk.list(g.maternalChildren);
 }
 
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,

@@ -241,21 +241,7 @@ void settleLaw(std::vector<PersonRow>& rows, std::vector<EstateAmounts>& estates
 
 std::vector<NamedPerson> namedPersons(const statute::FamilyTree& tree,
                                       const std::vector<statute::LaterDeath>& deaths) {
-    std::vector<NamedPerson> named = treePersons(tree);
-    std::unordered_set<std::string> keys;
-    keys.reserve(named.size());
-    for (const NamedPerson& person : named) {
-        keys.insert(person.key);
-    }
-    for (const statute::LaterDeath& death : deaths) {
-        for (NamedPerson& person : treePersons(*death.family)) {
-            if (keys.insert(person.key).second) {
-                person.laterDeceasedName = death.name;
-                named.push_back(std::move(person));
-            }
-        }
-    }
-    return named;
+    return treePersons(tree, deaths);
 }
 
 std::vector<EstateAmounts> settleEstateParts(std::vector<PersonRow>& rows,
