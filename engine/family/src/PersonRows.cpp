@@ -17,6 +17,8 @@
 namespace harzel::family {
 namespace {
 
+constexpr std::size_t firstEstate = 0; // the first deceased's, in order of death
+
 // The rows by key, each person's estates by their place in order of death.
 // The keys are views of the comparison's own strings, which outlive it.
 class RowTable {
@@ -47,8 +49,11 @@ public:
 
     // His part of the estate of the deceased keyed `from`.
     EstatePart& part(const std::string& key, const std::string& from) {
+        return part(key, estateIndex_.at(from));
+    }
+    // The same by the estate's place in order of death: the first is 0.
+    EstatePart& part(const std::string& key, std::size_t estate) {
         PersonRow& r = row(key);
-        const std::size_t estate = estateIndex_.at(from);
         for (EstatePart& p : r.estates) {
             if (p.from == estates_[estate].first) {
                 return p;
@@ -89,7 +94,7 @@ void addHanafiParts(RowTable& table, const FamilyComparison& comparison,
         for (const statute::HanafiPlace& place : hanafi.family.places) {
             const Fraction share = placeShare(place, hanafi.division).share;
             if (!share.isZero()) {
-                table.part(place.key, first).hanafi += share;
+                table.part(place.key, firstEstate).hanafi += share;
             }
         }
         return;
@@ -355,7 +360,7 @@ personRows(const FamilyComparison& comparison, const statute::FamilyTree& tree,
         table.row(death.key).diedBeforeDivision = true;
     }
     for (const statute::StatutoryHeir& heir : comparison.first.heirs) {
-        table.part(heir.key, tree.id).statutory += heir.share;
+        table.part(heir.key, firstEstate).statutory += heir.share;
     }
     if (transmission != nullptr) {
         for (const statute::PassedPart& part : transmission->parts) {
