@@ -24,10 +24,28 @@ FamilyDate dateOf(std::string text, DeathDate day) {
     return FamilyDate{true, false, day, day, std::move(text)};
 }
 
+// A child of a union, neither adopted nor born out of wedlock.
+UnionChild childOf(std::string id) {
+    UnionChild child;
+    child.id = std::move(id);
+    return child;
+}
+
+FamilyUnion unionOf(std::vector<std::string> partners, std::vector<UnionChild> children = {}) {
+    FamilyUnion u;
+    u.partners = std::move(partners);
+    u.children = std::move(children);
+    return u;
+}
+
 People generations(int depth) {
     People people;
-    people.persons.push_back(
-        {"P0", "Ahmet", Sex::male, {}, dateOf("2024-03-10", {2024, 3, 10}), {}, {}});
+    PersonRecord deceased;
+    deceased.id = "P0";
+    deceased.name = "Ahmet";
+    deceased.sex = Sex::male;
+    deceased.died = dateOf("2024-03-10", {2024, 3, 10});
+    people.persons.push_back(std::move(deceased));
     std::vector<std::size_t> parents = {0};
     for (int generation = 1; generation <= depth; ++generation) {
         std::vector<std::size_t> next;
@@ -42,7 +60,7 @@ People generations(int depth) {
                 if (generation < depth) {
                     child.died = dateOf("2020-01-01", {2020, 1, 1});
                 }
-                u.children.push_back({child.id, false});
+                u.children.push_back(childOf(child.id));
                 next.push_back(people.persons.size());
                 people.persons.push_back(std::move(child));
             }
@@ -98,10 +116,10 @@ public:
         return people.persons.back().id;
     }
     FamilyUnion& join(std::vector<std::string> partners) {
-        people.unions.push_back({std::move(partners), {}, {}, {}});
+        people.unions.push_back(unionOf(std::move(partners)));
         return people.unions.back();
     }
-    static void child(FamilyUnion& u, const std::string& id) { u.children.push_back({id, false}); }
+    static void child(FamilyUnion& u, const std::string& id) { u.children.push_back(childOf(id)); }
 };
 
 FamilyDate unknownDeath() {
@@ -118,9 +136,9 @@ People manySiblings(int persons) {
     b.add(Sex::male, dateOf("2024-03-10", {2024, 3, 10}));
     const std::string father = b.add(Sex::male, unknownDeath());
     const std::string mother = b.add(Sex::female, unknownDeath());
-    FamilyUnion parents{{father, mother}, {{"P0", false}}, {}, {}};
+    FamilyUnion parents = unionOf({father, mother}, {childOf("P0")});
     for (int i = 3; i < persons; ++i) {
-        parents.children.push_back({b.add(i % 2 == 0 ? Sex::male : Sex::female), false});
+        parents.children.push_back(childOf(b.add(i % 2 == 0 ? Sex::male : Sex::female)));
     }
     b.people.unions.push_back(std::move(parents));
     return std::move(b.people);
@@ -137,15 +155,15 @@ People manyCousins(int persons) {
     const std::string mother = b.add(Sex::female, unknownDeath());
     const std::string grandfather = b.add(Sex::male, unknownDeath());
     const std::string grandmother = b.add(Sex::female, unknownDeath());
-    b.join({father, mother}).children.push_back({"P0", false});
-    FamilyUnion grandparents{{grandfather, grandmother}, {{father, false}}, {}, {}};
+    b.join({father, mother}).children.push_back(childOf("P0"));
+    FamilyUnion grandparents = unionOf({grandfather, grandmother}, {childOf(father)});
     std::vector<FamilyUnion> uncles;
     while (static_cast<int>(b.people.persons.size()) + 101 <= persons) {
         const std::string uncle = b.add(Sex::male, unknownDeath());
-        grandparents.children.push_back({uncle, false});
-        FamilyUnion own{{uncle}, {}, {}, {}};
+        grandparents.children.push_back(childOf(uncle));
+        FamilyUnion own = unionOf({uncle});
         for (int c = 0; c < 100; ++c) {
-            own.children.push_back({b.add(Sex::male), false});
+            own.children.push_back(childOf(b.add(Sex::male)));
         }
         uncles.push_back(std::move(own));
     }
@@ -161,15 +179,15 @@ People manyCousins(int persons) {
 People agnaticLines(int persons, int depth) {
     FamilyBuilder b;
     b.add(Sex::male, dateOf("2024-03-10", {2024, 3, 10}));
-    FamilyUnion own{{"P0"}, {}, {}, {}};
+    FamilyUnion own = unionOf({"P0"});
     std::vector<FamilyUnion> lines;
     while (static_cast<int>(b.people.persons.size()) + depth <= persons) {
         std::string head = b.add(Sex::male, unknownDeath());
-        own.children.push_back({head, false});
+        own.children.push_back(childOf(head));
         for (int level = 1; level < depth; ++level) {
             const std::string next =
                 level + 1 < depth ? b.add(Sex::male, unknownDeath()) : b.add(Sex::male);
-            lines.push_back({{head}, {{next, false}}, {}, {}});
+            lines.push_back(unionOf({head}, {childOf(next)}));
             head = next;
         }
     }
@@ -191,14 +209,14 @@ People laterDeathChain(int persons) {
     b.add(Sex::male, dateOf("2024-01-10", {2024, 1, 10}));
     const std::string father = b.add(Sex::male, unknownDeath());
     const std::string mother = b.add(Sex::female, unknownDeath());
-    FamilyUnion parents{{father, mother}, {{"P0", false}}, {}, {}};
+    FamilyUnion parents = unionOf({father, mother}, {childOf("P0")});
     std::vector<FamilyUnion> sisters;
     while (static_cast<int>(b.people.persons.size()) + 101 + 1 + 9 * 4 <= persons) {
         const std::string sister = b.add(Sex::female, unknownDeath());
-        parents.children.push_back({sister, false});
-        FamilyUnion own{{sister}, {}, {}, {}};
+        parents.children.push_back(childOf(sister));
+        FamilyUnion own = unionOf({sister});
         for (int c = 0; c < 100; ++c) {
-            own.children.push_back({b.add(c % 2 == 0 ? Sex::male : Sex::female), false});
+            own.children.push_back(childOf(b.add(c % 2 == 0 ? Sex::male : Sex::female)));
         }
         sisters.push_back(std::move(own));
     }
@@ -206,17 +224,17 @@ People laterDeathChain(int persons) {
     for (FamilyUnion& u : sisters) {
         b.people.unions.push_back(std::move(u));
     }
-    FamilyUnion own{{"P0", b.add(Sex::female)}, {}, {}, {}};
+    FamilyUnion own = unionOf({"P0", b.add(Sex::female)});
     std::vector<FamilyUnion> sons;
     for (int s = 0; s < 9; ++s) {
         const DeathDate day{2024, 2 + s, 1};
         char text[16];
         std::snprintf(text, sizeof text, "2024-%02d-01", 2 + s);
         const std::string son = b.add(Sex::male, dateOf(text, day));
-        own.children.push_back({son, false});
-        FamilyUnion his{{son, b.add(Sex::female)}, {}, {}, {}};
-        his.children.push_back({b.add(Sex::male), false});
-        his.children.push_back({b.add(Sex::male), false});
+        own.children.push_back(childOf(son));
+        FamilyUnion his = unionOf({son, b.add(Sex::female)});
+        his.children.push_back(childOf(b.add(Sex::male)));
+        his.children.push_back(childOf(b.add(Sex::male)));
         sons.push_back(std::move(his));
     }
     b.people.unions.push_back(std::move(own));
@@ -269,10 +287,10 @@ People sonWithManyChildren(int persons) {
     FamilyBuilder b;
     b.add(Sex::male, dateOf("2024-03-10", {2024, 3, 10}));
     const std::string son = b.add(Sex::male, dateOf("2024-09-01", {2024, 9, 1}));
-    b.join({"P0"}).children.push_back({son, false});
-    FamilyUnion his{{son}, {}, {}, {}};
+    b.join({"P0"}).children.push_back(childOf(son));
+    FamilyUnion his = unionOf({son});
     while (static_cast<int>(b.people.persons.size()) < persons) {
-        his.children.push_back({b.add(Sex::female), false});
+        his.children.push_back(childOf(b.add(Sex::female)));
     }
     b.people.unions.push_back(std::move(his));
     return std::move(b.people);

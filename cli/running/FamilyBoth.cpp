@@ -7,6 +7,7 @@
 #include "JsonOutput.h"
 #include "JsonText.h"
 #include "LaterDeathOutput.h"
+#include "PersonRowsOutput.h"
 #include "ShownText.h"
 #include "SuccessiveOutput.h"
 #include "TextOutput.h"
@@ -20,7 +21,6 @@ namespace {
 using family::ComparedPerson;
 using family::FamilyComparison;
 using family::HanafiSide;
-using family::PersonRow;
 
 // The Hanafi side as a case of the single-death output.
 CaseResult caseOf(const HanafiSide& hanafi, bool explained) {
@@ -82,94 +82,6 @@ std::string hanafiText(const CaseResult& result, const HanafiSide& hanafi) {
     return text;
 }
 
-// "Ali (P4)" for the estate a part comes from, "terike" for a first
-// deceased whose tree names nobody.
-std::string estateLabel(const family::EstatePart& part) {
-    return part.from.empty() ? std::string("terike")
-                             : shownText(statute::personLabel(part.fromName, part.from));
-}
-
-// Every person once: his totals by each law and their difference, with an
-// estate in money; with later deaths, below him what each estate gives him.
-std::string compareText(const FamilyComparison& comparison) {
-    std::string text = "Karşılaştırma (Hanefî / Medeni Kanun / fark):\n";
-    const bool byEstate = !comparison.laterDeaths.empty() || comparison.hanafi.successive;
-    for (const PersonRow& person : comparison.rows) {
-        text += "  " + shownText(person.key) + ": " + person.hanafi.text() + " / " +
-                person.statutory.text() + " / " + person.difference().text();
-        if (person.hanafiAmount && person.statutoryAmount) {
-            text += " (";
-            appendHundredths(text, *person.hanafiAmount);
-            text += " / ";
-            appendHundredths(text, *person.statutoryAmount);
-            text += ')';
-        }
-        if (person.diedBeforeDivision) {
-            text += "; paylaşmadan önce öldü, aldığı kendi mirasçılarına geçti";
-        }
-        text += '\n';
-        if (!byEstate) {
-            continue;
-        }
-        for (const family::EstatePart& part : person.estates) {
-            text += "    " + estateLabel(part) + " mirasından: " + part.hanafi.text() + " / " +
-                    part.statutory.text() + '\n';
-        }
-    }
-    return text;
-}
-
-// A text the user typed, in quotes, or null when empty.
-void appendUserTextOrNull(std::string& out, const std::string& text) {
-    if (text.empty()) {
-        out += "null";
-        return;
-    }
-    out += '"';
-    appendUserText(out, text);
-    out += '"';
-}
-
-// Every person of the family once, by id: his totals by each law, what each
-// estate gives him, and with an estate his amounts.
-void appendPersonsJson(std::string& out, const std::vector<PersonRow>& rows) {
-    out += ",\"persons\":[";
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PersonRow& person = rows[i];
-        out += i == 0 ? "{\"id\":\"" : ",{\"id\":\"";
-        appendUserText(out, person.key);
-        out += "\",\"name\":";
-        appendUserTextOrNull(out, person.name);
-        out += ",\"hanafi\":";
-        appendJsonString(out, person.hanafi.text());
-        out += ",\"civil\":";
-        appendJsonString(out, person.statutory.text());
-        out += ",\"difference\":";
-        appendJsonString(out, person.difference().text());
-        if (person.hanafiAmount && person.statutoryAmount) {
-            out += ",\"hanafiAmount\":";
-            appendJsonAmount(out, *person.hanafiAmount);
-            out += ",\"civilAmount\":";
-            appendJsonAmount(out, *person.statutoryAmount);
-        }
-        out += ",\"diedBeforeDivision\":";
-        out += person.diedBeforeDivision ? "true" : "false";
-        out += ",\"estates\":[";
-        for (std::size_t e = 0; e < person.estates.size(); ++e) {
-            const family::EstatePart& part = person.estates[e];
-            out += e == 0 ? "{\"from\":" : ",{\"from\":";
-            appendUserTextOrNull(out, part.from);
-            out += ",\"hanafi\":";
-            appendJsonString(out, part.hanafi.text());
-            out += ",\"civil\":";
-            appendJsonString(out, part.statutory.text());
-            out += '}';
-        }
-        out += "]}";
-    }
-    out += ']';
-}
-
 void appendCompareJson(std::string& out, const std::vector<ComparedPerson>& persons) {
     out += ",\"compare\":[";
     for (std::size_t i = 0; i < persons.size(); ++i) {
@@ -220,10 +132,18 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
     }
     const CaseResult hanafi = caseOf(comparison->hanafi, explained);
     FamilyResult result;
+    const bool byEstate = !comparison->laterDeaths.empty() || comparison->hanafi.successive;
+    // Each person once, as beside the Code, with the Hanafi side alone
+    // where the Code is not asked or divides nothing.
+    constexpr RowLaws hanafiAlone{true, false};
     if (law == FamilyLaw::hanafi) {
         result.json = hanafiJson(hanafi, comparison->hanafi);
+        result.json.pop_back();
+        appendPersonsJson(result.json, comparison->rows, comparison->estateAmounts, hanafiAlone);
+        result.json += '}';
         if (withText) {
-            result.text = hanafiText(hanafi, comparison->hanafi);
+            result.text = hanafiText(hanafi, comparison->hanafi) + '\n';
+            appendPersonsText(result.text, comparison->rows, hanafiAlone, byEstate);
         }
         return result;
     }
@@ -233,10 +153,12 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
         // Hanafi law divides what the Code cannot: the Code's side says why,
         // and there is nothing to compare.
         appendFamilyRefusalJson(result.json, *code);
+        appendPersonsJson(result.json, comparison->rows, comparison->estateAmounts, hanafiAlone);
         result.json += '}';
         if (withText) {
             result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, comparison->hanafi) +
-                          "\n=== Türk Medeni Kanunu ===\n" + familyRefusalMessage(*code) + '\n';
+                          "\n=== Türk Medeni Kanunu ===\n" + familyRefusalMessage(*code) + "\n\n";
+            appendPersonsText(result.text, comparison->rows, hanafiAlone, byEstate);
         }
         return result;
     }
@@ -245,7 +167,7 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
     appendLaterDeathsJson(result.json, comparison->laterDeaths);
     result.json += '}';
     appendCompareJson(result.json, comparison->persons);
-    appendPersonsJson(result.json, comparison->rows);
+    appendPersonsJson(result.json, comparison->rows, comparison->estateAmounts, {});
     result.json += '}';
     if (withText) {
         result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, comparison->hanafi);
@@ -256,7 +178,8 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
                       " ===\n";
         appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts);
         appendLaterDeathsText(result.text, comparison->laterDeaths);
-        result.text += '\n' + compareText(*comparison);
+        result.text += '\n';
+        appendPersonsText(result.text, comparison->rows, {}, byEstate);
         // Below the two divisions, as in the family window and on its page.
         result.text += std::string(family::consentDivisionNote) + '\n';
     }

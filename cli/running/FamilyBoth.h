@@ -3,20 +3,24 @@
 //
 //   {"outcome":"both","hanafi":{the settled or distant-kindred JSON},
 //    "statutory":{...},"compare":[{"key":K,"hanafi":"a/b","statutory":"c/d",
-//    "difference":"e/f"[,"hanafiAmount":"A","statutoryAmount":"B"]},...]}
+//    "difference":"e/f"[,"hanafiAmount":"A","statutoryAmount":"B"]},...],
+//    "persons":[...][,"estateAmounts":[...]]}
 //
 // "difference" is the Hanafi share less the legal share: how far a division
 // by agreement on Hanafi lines departs from the Code for that person; the
 // amounts come with an estate. The Hanafi object, here and alone (--law
 // hanafi), is its usual JSON with "familyNotes" added: who the counting into
-// the classes left out, and why. With later deaths "compare" holds the living
-// persons' final shares, the Hanafi object the composed table and the
-// statutory object each later death (LaterDeathOutput.h). The figures are
-// the engine's comparison (FamilyComparison.h), which the family window
-// shows too. A man's two to four wives, whom the Code does not divide: the
-// statutory object is the Code's refusal ({"outcome":"error","code":
-// "TWO_SPOUSES",...}) and there is no "compare"; the text gives the Hanafi
-// division and the Code's reason.
+// the classes left out, and why. Every person of the family once stands in
+// "persons" (PersonRowsOutput.h): beside the Hanafi object, and alone inside
+// it after "familyNotes", with the Hanafi fields only. With later deaths
+// "compare" holds the living persons' final shares, the Hanafi object the
+// composed table and the statutory object each later death
+// (LaterDeathOutput.h). The figures are the engine's comparison
+// (FamilyComparison.h), which the family window shows too. A man's two to
+// four wives, whom the Code does not divide: the statutory object is the
+// Code's refusal ({"outcome":"error","code":"TWO_SPOUSES",...}) and there is
+// no "compare", the persons carry the Hanafi fields only; the text gives the
+// Hanafi division and the Code's reason.
 #pragma once
 
 #include "FamilyRun.h"

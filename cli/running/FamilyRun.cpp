@@ -5,6 +5,7 @@
 #include "FamilyOutput.h"
 #include "HeldFamilyRun.h"
 #include "LaterDeathOutput.h"
+#include "PersonRowsOutput.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/HeldFamily.h"
 #include "harzel/People.h"
@@ -44,6 +45,7 @@ FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
     // Each later death passes its share on (TMK 580/2); without one the
     // division stands as it is. One whom only the dates of a family of
     // persons make a later death, and who takes nothing, is left out.
+    const statute::StatutoryDivision first = division.value();
     const statute::Refusable<statute::Transmission> transmission = statute::transmitLaterDeaths(
         *tree, std::move(division.value()),
         tree->derived ? statute::NoShare::leaveOut : statute::NoShare::refuse);
@@ -54,14 +56,21 @@ FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
     const std::vector<family::LaterDeath> laterDeaths = laterDeathsOf(*transmission);
     const std::optional<statute::StatutoryAmounts> amounts =
         family::statutoryAmountsOf(living, figures);
+    // Each person once, as beside Hanafi law, with the Code's side alone.
+    constexpr RowLaws civilAlone{false, true};
+    const family::StatutoryRows rows =
+        family::statutoryRows(*tree, first, living, &transmission.value(), amounts);
     FamilyResult result;
     appendStatutoryJson(result.json, living, amounts);
     result.json.pop_back();
     appendLaterDeathsJson(result.json, laterDeaths);
+    appendPersonsJson(result.json, rows.rows, rows.estateAmounts, civilAlone);
     result.json += '}';
     if (withText) {
         appendStatutoryText(result.text, living, amounts);
         appendLaterDeathsText(result.text, laterDeaths);
+        result.text += '\n';
+        appendPersonsText(result.text, rows.rows, civilAlone, !laterDeaths.empty());
     }
     return result;
 }

@@ -30,16 +30,13 @@ void appendFraction(std::string& out, statute::Fraction fraction) {
     appendJsonString(out, fraction.text());
 }
 
-// A death the Civil Code of 2002 does not govern: its division names its law,
-// and each heir's usufruct and burden stand beside his share. Later deaths
-// keep the shape they had.
+// A death the Civil Code of 2002 does not govern: its text names its law.
 bool earlierLaw(const StatutoryDivision& division) {
     return !statute::underTmk(division.period);
 }
 
 void appendHeirJson(std::string& out, const StatutoryHeir& heir,
-                    const std::optional<StatutoryAmounts>& amounts, std::size_t index,
-                    bool usufructs) {
+                    const std::optional<StatutoryAmounts>& amounts, std::size_t index) {
     out += "{\"key\":\"";
     appendUserText(out, heir.key);
     out += "\",\"name\":";
@@ -56,12 +53,11 @@ void appendHeirJson(std::string& out, const StatutoryHeir& heir,
     appendStringList(out, heir.roles, statute::roleKey);
     out += ",\"share\":";
     appendFraction(out, heir.share);
-    if (usufructs) {
-        out += ",\"usufruct\":";
-        appendFraction(out, heir.usufruct);
-        out += ",\"burden\":";
-        appendFraction(out, heir.burden);
-    }
+    // A usufruct stands beside the share, never in it: "0" where none.
+    out += ",\"usufruct\":";
+    appendFraction(out, heir.usufruct);
+    out += ",\"burden\":";
+    appendFraction(out, heir.burden);
     out += ",\"reserved\":";
     appendFraction(out, heir.reserved);
     if (amounts) {
@@ -139,7 +135,7 @@ void appendStatutoryJson(std::string& out, const StatutoryDivision& division,
     out += ",\"heirs\":[";
     for (std::size_t i = 0; i < division.heirs.size(); ++i) {
         out += i == 0 ? "" : ",";
-        appendHeirJson(out, division.heirs[i], amounts, i, earlierLaw(division));
+        appendHeirJson(out, division.heirs[i], amounts, i);
     }
     out += "],\"state\":";
     appendFraction(out, division.state);
@@ -150,21 +146,20 @@ void appendStatutoryJson(std::string& out, const StatutoryDivision& division,
     }
     out += ",\"notes\":";
     appendStringList(out, division.notes, [](const std::string& note) { return note; });
-    if (earlierLaw(division)) {
-        out += ",\"period\":";
-        appendJsonString(out, statute::periodKey(division.period));
-        out += ",\"law\":";
-        appendJsonString(out, statute::periodLaw(division.period));
-        out += ",\"verified\":";
-        out += division.warnings.empty() ? "true" : "false";
-        out += ",\"warnings\":";
-        appendStringList(out, division.warnings, [](const std::string& w) { return w; });
-        out += ",\"court\":";
-        if (division.court.empty()) {
-            out += "null";
-        } else {
-            appendJsonString(out, division.court);
-        }
+    // Every division names the law of its date, the Code of 2002 too.
+    out += ",\"period\":";
+    appendJsonString(out, statute::periodKey(division.period));
+    out += ",\"law\":";
+    appendJsonString(out, statute::periodLaw(division.period));
+    out += ",\"verified\":";
+    out += division.warnings.empty() ? "true" : "false";
+    out += ",\"warnings\":";
+    appendStringList(out, division.warnings, [](const std::string& w) { return w; });
+    out += ",\"court\":";
+    if (division.court.empty()) {
+        out += "null";
+    } else {
+        appendJsonString(out, division.court);
     }
     out += '}';
 }

@@ -3,8 +3,10 @@
 //
 //   {"outcome":"statutory","parentela":1 (null: the spouse alone or the State),
 //    "heirs":[{"key":K,"name":N or null,"paths":[P,...],"roles":[R,...],
-//              "share":"3/8","reserved":"3/16"[,"amount":"A"]},...],
-//    "state":"0","disposable":"3/8"[,"estate":{...}],"notes":[...]}
+//              "share":"3/8","usufruct":"0","burden":"0","reserved":"3/16"
+//              [,"amount":"A"]},...],
+//    "state":"0","disposable":"3/8"[,"estate":{...}],"notes":[...],
+//    "period":"tmk-2007","law":L,"verified":true,"warnings":[...],"court":C or null}
 //
 // With an estate each heir has his amount and "estate" holds the net
 // estate, the disposable part, the bequest paid and by how much it exceeds

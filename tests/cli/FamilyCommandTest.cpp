@@ -33,7 +33,12 @@ TEST(FamilyCommand, PrintsTheCodesDivisionAsText) {
                        "  C1 (children[0]): altsoy; yasal pay 3/8, saklı pay 3/16\n"
                        "  Ayşe (children[1]): altsoy; yasal pay 3/8, saklı pay 3/16\n"
                        "Tasarruf nisabı: 3/8\n" +
-                           notesOfSpouseAndChildren);
+                           notesOfSpouseAndChildren +
+                           "\n"
+                           "Kişiler (Medeni Kanun):\n"
+                           "  spouse: 1/4\n"
+                           "  C1: 3/8\n"
+                           "  C2: 3/8\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 0);
 }
@@ -43,15 +48,33 @@ TEST(FamilyCommand, PrintsTheCodesDivisionAsJson) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json result = Json::parse(run.out);
     const Json expectedHeirs = Json::parse(R"([
-        {"key":"spouse","name":null,"paths":["spouse"],"roles":["spouse"],"share":"1/4","reserved":"1/4"},
-        {"key":"C1","name":null,"paths":["children[0]"],"roles":["descendant"],"share":"3/8","reserved":"3/16"},
-        {"key":"C2","name":"Ayşe","paths":["children[1]"],"roles":["descendant"],"share":"3/8","reserved":"3/16"}])");
+        {"key":"spouse","name":null,"paths":["spouse"],"roles":["spouse"],"share":"1/4","usufruct":"0","burden":"0","reserved":"1/4"},
+        {"key":"C1","name":null,"paths":["children[0]"],"roles":["descendant"],"share":"3/8","usufruct":"0","burden":"0","reserved":"3/16"},
+        {"key":"C2","name":"Ayşe","paths":["children[1]"],"roles":["descendant"],"share":"3/8","usufruct":"0","burden":"0","reserved":"3/16"}])");
     EXPECT_EQ(result["outcome"], "statutory");
     EXPECT_EQ(result["parentela"], 1);
     EXPECT_EQ(result["heirs"], expectedHeirs);
     EXPECT_EQ(result["state"], "0");
     EXPECT_EQ(result["disposable"], "3/8");
     EXPECT_EQ(result["notes"].size(), 3u);
+}
+
+// A death under the Code of 2002 names its law as an older one does, and
+// each heir's usufruct and its burden stand beside his share as "0".
+TEST(FamilyCommand, NamesTheLawAndTheUsufructsOfA2024Death) {
+    const ProgramRun run = runCli({"--family", "-", "--json"}, R"({"sex": "male",
+        "deathDate": "2024-03-10", "spouse": true,
+        "children": [{"id": "C1", "alive": true, "sex": "male"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    EXPECT_EQ(result["heirs"], Json::parse(R"([
+        {"key":"spouse","name":null,"paths":["spouse"],"roles":["spouse"],"share":"1/4","usufruct":"0","burden":"0","reserved":"1/4"},
+        {"key":"C1","name":null,"paths":["children[0]"],"roles":["descendant"],"share":"3/4","usufruct":"0","burden":"0","reserved":"3/8"}])"));
+    EXPECT_EQ(result["period"], "tmk-2007");
+    EXPECT_EQ(result["law"], "4721 sayılı Türk Medenî Kanunu, 5650 sayılı Kanunla değişik metin");
+    EXPECT_EQ(result["verified"], true);
+    EXPECT_EQ(result["warnings"], Json::array());
+    EXPECT_EQ(result["court"], nullptr);
 }
 
 // A death under the 1926 text of the old Civil Code: the spouse's usufruct
@@ -184,7 +207,13 @@ TEST(FamilyCommand, DividesByHanafiLawAlone) {
                        "Anası: çocuğu ve birden çok kardeşi bulunmadığı için üçte bir (1/3) alır. "
                        "(Nisâ 4/11)\n"
                        "Redd: asabe bulunmadığı için ashâb-ı ferâizden artan, hisseleri oranında "
-                       "şu vârislere geri verildi: anası. Zevc ve zevce redde katılmaz.\n");
+                       "şu vârislere geri verildi: anası. Zevc ve zevce redde katılmaz.\n"
+                       "\n"
+                       "Kişiler (Hanefî):\n"
+                       "  spouse: 1/2\n"
+                       "  mother: 1/2\n"
+                       "  siblings[0].children[0]: 0\n"
+                       "  siblings[0]: 0\n");
     EXPECT_EQ(run.exitCode, 0);
 }
 
@@ -318,13 +347,27 @@ TEST_P(FamilyWivesRun, DividesThemByHanafiLawAndSaysWhyTheCodeCannot) {
     Json alone = Json::parse(hanafi.out);
     EXPECT_EQ(alone["familyNotes"], Json::array());
     alone.erase("familyNotes");
+    // Each person once, after the division the heirs' counts give, with the
+    // Hanafi side alone.
+    ASSERT_FALSE(alone["persons"].empty());
+    for (const Json& person : alone["persons"]) {
+        EXPECT_TRUE(person.contains("hanafiAmount")) << person;
+        EXPECT_FALSE(person.contains("civil")) << person;
+    }
+    alone.erase("persons");
+    alone.erase("estateAmounts");
     EXPECT_EQ(alone, Json::parse(counts.out));
 
     const ProgramRun both =
         runCli({"--family", "-", "--law", "both", "--estate", "96000", "--json"}, row.tree);
     ASSERT_EQ(both.exitCode, 0) << both.err;
     const Json result = Json::parse(both.out);
-    EXPECT_EQ(result["hanafi"], Json::parse(hanafi.out));
+    Json hanafiAlone = Json::parse(hanafi.out);
+    EXPECT_EQ(result["persons"], hanafiAlone["persons"]);
+    EXPECT_EQ(result["estateAmounts"], hanafiAlone["estateAmounts"]);
+    hanafiAlone.erase("persons");
+    hanafiAlone.erase("estateAmounts");
+    EXPECT_EQ(result["hanafi"], hanafiAlone);
     EXPECT_EQ(result["statutory"]["code"], "TWO_SPOUSES");
     EXPECT_FALSE(result.contains("compare"));
 
@@ -348,7 +391,12 @@ TEST(FamilyCommand, PrintsTheHanafiDivisionOfTwoWivesAndTheCodesReason) {
                        "=== Türk Medeni Kanunu ===\n"
                        "Medeni Kanun sağ kalan tek eş tanır: önceki evlilik sürerken yapılan "
                        "evlilik batıldır ve butlanını her ilgili isteyebilir (TMK 145/1, 147); sağ "
-                       "kalan birden fazla eşle Medeni Kanuna göre paylaştırma yapılamaz.\n");
+                       "kalan birden fazla eşle Medeni Kanuna göre paylaştırma yapılamaz.\n"
+                       "\n"
+                       "Kişiler (Hanefî):\n"
+                       "  spouse[0]: 1/16\n"
+                       "  spouse[1]: 1/16\n"
+                       "  children[0]: 7/8\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 0);
 }

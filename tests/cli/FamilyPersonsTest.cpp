@@ -6,8 +6,12 @@
 #include "ProgramRun.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 
 namespace harzel::cli::test {
 namespace {
@@ -51,32 +55,38 @@ TEST(FamilyPersons, GivesEveryPersonOneRowWithEachEstate) {
     EXPECT_EQ(Json::parse(run.out)["persons"], Json::parse(R"([
         {"id":"P2","name":"Ayşe","hanafi":"19/96","civil":"1/4","difference":"-5/96",
          "hanafiAmount":"76000.00","civilAmount":"96000.00","diedBeforeDivision":false,
-         "estates":[{"from":"P1","hanafi":"1/8","civil":"1/4"},
-                    {"from":"P4","hanafi":"7/96","civil":"0"}]},
+         "estates":[{"from":"P1","hanafi":"1/8","civil":"1/4",
+                     "hanafiAmount":"48000.00","civilAmount":"96000.00"},
+                    {"from":"P4","hanafi":"7/96","civil":"0",
+                     "hanafiAmount":"28000.00","civilAmount":"0.00"}]},
         {"id":"P3","name":"Mehmet","hanafi":"7/16","civil":"3/8","difference":"1/16",
          "hanafiAmount":"168000.00","civilAmount":"144000.00","diedBeforeDivision":false,
-         "estates":[{"from":"P1","hanafi":"7/16","civil":"3/8"}]},
+         "estates":[{"from":"P1","hanafi":"7/16","civil":"3/8",
+                     "hanafiAmount":"168000.00","civilAmount":"144000.00"}]},
         {"id":"P5","name":"Zehra","hanafi":"7/128","civil":"3/32","difference":"-5/128",
          "hanafiAmount":"21000.00","civilAmount":"36000.00","diedBeforeDivision":false,
-         "estates":[{"from":"P4","hanafi":"7/128","civil":"3/32"}]},
+         "estates":[{"from":"P4","hanafi":"7/128","civil":"3/32",
+                     "hanafiAmount":"21000.00","civilAmount":"36000.00"}]},
         {"id":"P6","name":"Can","hanafi":"119/384","civil":"9/32","difference":"11/384",
          "hanafiAmount":"119000.00","civilAmount":"108000.00","diedBeforeDivision":false,
-         "estates":[{"from":"P4","hanafi":"119/384","civil":"9/32"}]},
+         "estates":[{"from":"P4","hanafi":"119/384","civil":"9/32",
+                     "hanafiAmount":"119000.00","civilAmount":"108000.00"}]},
         {"id":"P4","name":"Ali","hanafi":"0","civil":"0","difference":"0",
          "hanafiAmount":"0.00","civilAmount":"0.00","diedBeforeDivision":true,
-         "estates":[{"from":"P1","hanafi":"7/16","civil":"3/8"}]}])"));
+         "estates":[{"from":"P1","hanafi":"7/16","civil":"3/8",
+                     "hanafiAmount":"168000.00","civilAmount":"144000.00"}]}])"));
 
     const ProgramRun text = runCli({"--family", "-", "--law", "both"}, ahmetsFamily);
     ASSERT_EQ(text.exitCode, 0) << text.err;
     EXPECT_NE(text.out.find("Karşılaştırma (Hanefî / Medeni Kanun / fark):\n"
                             "  P2: 19/96 / 1/4 / -5/96 (76000.00 / 96000.00)\n"
-                            "    Ahmet (P1) mirasından: 1/8 / 1/4\n"
-                            "    Ali (P4) mirasından: 7/96 / 0\n"),
+                            "    Ahmet (P1) mirasından: 1/8 / 1/4 (48000.00 / 96000.00)\n"
+                            "    Ali (P4) mirasından: 7/96 / 0 (28000.00 / 0.00)\n"),
               std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("  P4: 0 / 0 / 0 (0.00 / 0.00); paylaşmadan önce öldü, aldığı kendi "
                             "mirasçılarına geçti\n"
-                            "    Ahmet (P1) mirasından: 7/16 / 3/8\n"),
+                            "    Ahmet (P1) mirasından: 7/16 / 3/8 (168000.00 / 144000.00)\n"),
               std::string::npos)
         << text.out;
 
@@ -86,6 +96,148 @@ TEST(FamilyPersons, GivesEveryPersonOneRowWithEachEstate) {
         {"--batch"}, R"({"family": )" + line + R"(, "law": "both", "estate": "384000"})" + "\n");
     ASSERT_EQ(batch.exitCode, 0) << batch.err;
     EXPECT_EQ(Json::parse(batch.out)["persons"], Json::parse(run.out)["persons"]);
+}
+
+// Each law alone gives the same rows with its own fields only: the other
+// law's figures and the difference are absent, not zero, and a person's
+// estates are those that give him something under that law.
+struct LawRowsCase {
+    const char* law;
+    const char* persons; // the rows of Ahmet's family, estate 384,000
+};
+
+const LawRowsCase lawRowsCases[] = {
+    {"medeni", R"([
+        {"id":"P2","name":"Ayşe","civil":"1/4","civilAmount":"96000.00","diedBeforeDivision":false,
+         "estates":[{"from":"P1","civil":"1/4","civilAmount":"96000.00"}]},
+        {"id":"P3","name":"Mehmet","civil":"3/8","civilAmount":"144000.00","diedBeforeDivision":false,
+         "estates":[{"from":"P1","civil":"3/8","civilAmount":"144000.00"}]},
+        {"id":"P5","name":"Zehra","civil":"3/32","civilAmount":"36000.00","diedBeforeDivision":false,
+         "estates":[{"from":"P4","civil":"3/32","civilAmount":"36000.00"}]},
+        {"id":"P6","name":"Can","civil":"9/32","civilAmount":"108000.00","diedBeforeDivision":false,
+         "estates":[{"from":"P4","civil":"9/32","civilAmount":"108000.00"}]},
+        {"id":"P4","name":"Ali","civil":"0","civilAmount":"0.00","diedBeforeDivision":true,
+         "estates":[{"from":"P1","civil":"3/8","civilAmount":"144000.00"}]}])"},
+    {"hanafi", R"([
+        {"id":"P2","name":"Ayşe","hanafi":"19/96","hanafiAmount":"76000.00","diedBeforeDivision":false,
+         "estates":[{"from":"P1","hanafi":"1/8","hanafiAmount":"48000.00"},
+                    {"from":"P4","hanafi":"7/96","hanafiAmount":"28000.00"}]},
+        {"id":"P3","name":"Mehmet","hanafi":"7/16","hanafiAmount":"168000.00","diedBeforeDivision":false,
+         "estates":[{"from":"P1","hanafi":"7/16","hanafiAmount":"168000.00"}]},
+        {"id":"P5","name":"Zehra","hanafi":"7/128","hanafiAmount":"21000.00","diedBeforeDivision":false,
+         "estates":[{"from":"P4","hanafi":"7/128","hanafiAmount":"21000.00"}]},
+        {"id":"P6","name":"Can","hanafi":"119/384","hanafiAmount":"119000.00","diedBeforeDivision":false,
+         "estates":[{"from":"P4","hanafi":"119/384","hanafiAmount":"119000.00"}]},
+        {"id":"P4","name":"Ali","hanafi":"0","hanafiAmount":"0.00","diedBeforeDivision":true,
+         "estates":[{"from":"P1","hanafi":"7/16","hanafiAmount":"168000.00"}]}])"},
+};
+
+TEST(FamilyPersons, GivesTheSameRowsUnderEachLawAlone) {
+    for (const LawRowsCase& row : lawRowsCases) {
+        SCOPED_TRACE(row.law);
+        const ProgramRun run = runCli({"--family", "-", "--law", row.law, "--json"}, ahmetsFamily);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(Json::parse(run.out)["persons"], Json::parse(row.persons));
+
+        std::string line = ahmetsFamily;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        const ProgramRun batch =
+            runCli({"--batch"}, R"({"family": )" + line + R"(, "law": ")" + row.law +
+                                    R"(", "estate": "384000"})" + "\n");
+        ASSERT_EQ(batch.exitCode, 0) << batch.err;
+        EXPECT_EQ(Json::parse(batch.out)["persons"], Json::parse(row.persons));
+    }
+    const ProgramRun medeni = runCli({"--family", "-", "--law", "medeni"}, ahmetsFamily);
+    EXPECT_NE(medeni.out.find("Kişiler (Medeni Kanun):\n"
+                              "  P2: 1/4 (96000.00)\n"
+                              "    Ahmet (P1) mirasından: 1/4 (96000.00)\n"),
+              std::string::npos)
+        << medeni.out;
+    const ProgramRun hanafi = runCli({"--family", "-", "--law", "hanafi"}, ahmetsFamily);
+    EXPECT_NE(hanafi.out.find("Kişiler (Hanefî):\n"
+                              "  P2: 19/96 (76000.00)\n"
+                              "    Ahmet (P1) mirasından: 1/8 (48000.00)\n"
+                              "    Ali (P4) mirasından: 7/96 (28000.00)\n"),
+              std::string::npos)
+        << hanafi.out;
+}
+
+// "1234.56" in kuruş.
+std::int64_t kurus(const Json& amount) {
+    std::string text = amount.get<std::string>();
+    text.erase(text.find('.'), 1);
+    return std::stoll(text);
+}
+
+// Whatever the estate, each estate's parts in money, the State's or no
+// heir's part and the kuruş left by cutting add up to what it divides, by
+// each law; and a later deceased's estate is what his parts came to.
+TEST(FamilyPersons, EachEstatesAmountsAddUpToIt) {
+    const char* families[] = {
+        ahmetsFamily.c_str(),
+        // Ali leaves no one but his mother and brother; Deniz's three
+        // children cut a kuruş three ways.
+        R"({"harzel": 2, "deceased": "P1", "divided": "2025-06-01",
+            "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+                        {"id": "P2", "name": "Ayşe", "sex": "female"},
+                        {"id": "P3", "name": "Mehmet", "sex": "male"},
+                        {"id": "P4", "name": "Ali", "sex": "male", "died": "2024-09-01"},
+                        {"id": "P7", "name": "Deniz", "sex": "female", "died": "2024-10-01"},
+                        {"id": "P8", "sex": "male"}, {"id": "P9", "sex": "female"},
+                        {"id": "P10", "sex": "female"}],
+            "unions": [{"partners": ["P1", "P2"], "children": ["P3", "P4", "P7"]},
+                       {"partners": ["P7"], "children": ["P8", "P9", "P10"]}]})",
+    };
+    for (const char* family : families) {
+        for (const char* estate : {"384000", "1000.01", "77.77"}) {
+            for (const char* law : {"medeni", "hanafi", "both"}) {
+                SCOPED_TRACE(std::string(law) + " " + estate + " " + family);
+                const ProgramRun run =
+                    runCli({"--family", "-", "--law", law, "--estate", estate, "--json"}, family);
+                ASSERT_EQ(run.exitCode, 0) << run.err;
+                const Json result = Json::parse(run.out);
+                for (const auto& [side, amountKey] :
+                     {std::pair{"hanafi", "hanafiAmount"}, {"civil", "civilAmount"}}) {
+                    const bool asked =
+                        std::string(law) == "both" ||
+                        (std::string(law) == "hanafi") == (side == std::string("hanafi"));
+                    for (const Json& row : result["persons"]) {
+                        EXPECT_EQ(row.contains(side), asked) << row;
+                        EXPECT_EQ(row.contains(amountKey), asked) << row;
+                    }
+                    if (!asked) {
+                        continue;
+                    }
+                    std::map<std::string, std::int64_t> given; // by estate
+                    std::map<std::string, std::int64_t> held;  // by person, before his death
+                    for (const Json& row : result["persons"]) {
+                        for (const Json& part : row["estates"]) {
+                            given[part["from"]] += kurus(part[amountKey]);
+                            held[row["id"]] += kurus(part[amountKey]);
+                        }
+                    }
+                    ASSERT_EQ(result["estateAmounts"].size(), given.size() + 0u);
+                    for (const Json& money : result["estateAmounts"]) {
+                        const std::string from = money["from"];
+                        ASSERT_TRUE(money.contains(side)) << money;
+                        const Json& m = money[side];
+                        EXPECT_EQ(given[from] + kurus(m["others"]) + kurus(m["remainder"]),
+                                  kurus(m["divided"]))
+                            << from;
+                        EXPECT_LT(kurus(m["remainder"]), 10) << from;
+                        if (from == "P1") {
+                            EXPECT_EQ(kurus(m["divided"]),
+                                      kurus(Json(std::string(estate).find('.') == std::string::npos
+                                                     ? std::string(estate) + ".00"
+                                                     : std::string(estate))));
+                        } else {
+                            EXPECT_EQ(kurus(m["divided"]), held[from]) << from;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 // Bekir, Ahmet's brother, dies after him and before the division; beside

@@ -30,25 +30,6 @@ void addNotes(std::vector<std::string>& to, const std::vector<std::string>& note
     to.insert(to.end(), notes.begin(), notes.end());
 }
 
-// Every person of the tree and of the later families, at his first place.
-std::vector<NamedPerson> namedPersons(const statute::FamilyTree& tree,
-                                      const std::vector<statute::LaterDeath>& deaths) {
-    std::vector<NamedPerson> named = treePersons(tree);
-    std::unordered_set<std::string> keys;
-    for (const NamedPerson& person : named) {
-        keys.insert(person.key);
-    }
-    for (const statute::LaterDeath& death : deaths) {
-        for (NamedPerson& person : treePersons(*death.family)) {
-            if (keys.insert(person.key).second) {
-                person.laterDeceasedName = death.name;
-                named.push_back(std::move(person));
-            }
-        }
-    }
-    return named;
-}
-
 // The table's living heirs, in its order, and with an estate their amounts.
 void settleTable(HanafiSide& hanafi, const std::optional<EstateFigures>& figures) {
     const SuccessionResult& table = *hanafi.successive;
@@ -94,6 +75,28 @@ bool settleFinalShares(std::vector<ComparedPerson>& persons, const EstateFigures
         persons[i].hanafiAmount = settled.lines[i].perPerson;
     }
     return true;
+}
+
+// With an estate, what each estate's parts come to in money by each law.
+void settleRows(FamilyComparison& comparison, const statute::FamilyTree& tree,
+                const std::vector<statute::LaterDeath>& deaths,
+                const std::optional<EstateFigures>& figures) {
+    if (!figures) {
+        return;
+    }
+    const HanafiSide& hanafi = comparison.hanafi;
+    std::optional<Kurus> hanafiDivided;
+    if (hanafi.successiveAmounts) {
+        hanafiDivided = hanafi.successiveAmounts->divided;
+    } else if (hanafi.amounts) {
+        hanafiDivided = hanafi.amounts->divided;
+    }
+    std::optional<Kurus> statutoryDivided;
+    if (comparison.statutoryAmounts) {
+        statutoryDivided = comparison.statutoryAmounts->divided;
+    }
+    comparison.estateAmounts =
+        settleEstateParts(comparison.rows, tree, deaths, hanafiDivided, statutoryDivided);
 }
 
 // The first later death entered in the tree that neither law lets pass
@@ -188,6 +191,7 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
     }
     comparison.rows =
         personRows(comparison, tree, named, *deaths, &transmission.value(), &succession.value());
+    settleRows(comparison, tree, *deaths, figures);
     completeRows(comparison, named);
     comparison.notes = comparison.statutory.notes;
     addNotes(comparison.notes, hanafi.family.notes);
@@ -208,9 +212,26 @@ statutoryAmountsOf(const statute::StatutoryDivision& division,
 }
 
 bool hasLaterDeaths(const statute::FamilyTree& tree) {
-    const std::vector<NamedPerson> persons = treePersons(tree);
-    return std::any_of(persons.begin(), persons.end(),
-                       [](const NamedPerson& person) { return person.laterDeath != nullptr; });
+    // Looked for without a copy of anyone: a family of many persons is
+    // walked once.
+    struct Walk {
+        bool list(const std::vector<statute::Person>& persons) const {
+            return std::any_of(persons.begin(), persons.end(),
+                               [&](const statute::Person& p) { return one(p); });
+        }
+        bool one(const statute::Person& p) const {
+            return !p.laterDeath.empty() || list(p.children);
+        }
+        bool optional(const std::optional<statute::Person>& p) const { return p && one(*p); }
+    } walk;
+    const statute::Grandparents& g = tree.grandparents;
+    return std::any_of(tree.spouses.begin(), tree.spouses.end(),
+                       [](const statute::Spouse& s) { return !s.laterDeath.empty(); }) ||
+           walk.list(tree.children) || walk.optional(tree.father) || walk.optional(tree.mother) ||
+           walk.list(tree.siblings) || walk.optional(g.paternalGrandfather) ||
+           walk.optional(g.paternalGrandmother) || walk.list(g.paternalChildren) ||
+           walk.optional(g.maternalGrandfather) || walk.optional(g.maternalGrandmother) ||
+           walk.list(g.maternalChildren);
 }
 
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
@@ -272,6 +293,7 @@ Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
     const std::vector<NamedPerson> named = treePersons(tree);
     comparison.persons = comparedPersons(comparison, named);
     comparison.rows = personRows(comparison, tree, named, {}, nullptr, nullptr);
+    settleRows(comparison, tree, {}, figures);
     completeRows(comparison, named);
     comparison.notes = comparison.statutory.notes;
     addNotes(comparison.notes, hanafi.family.notes);

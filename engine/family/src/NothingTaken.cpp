@@ -4,17 +4,49 @@
 #include "PlaceShare.h"
 #include "harzel/PlaceWords.h"
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace harzel::family {
 namespace {
 
-const statute::HanafiPlace* placeOf(const statute::HanafiFamily& family, const std::string& key) {
-    const auto found =
-        std::find_if(family.places.begin(), family.places.end(),
-                     [&](const statute::HanafiPlace& place) { return place.key == key; });
-    return found == family.places.end() ? nullptr : &*found;
-}
+// The persons and the Hanafi places by key, each at its first entry: a
+// family of many persons is looked up through them, not searched.
+class Lookups {
+public:
+    Lookups(const FamilyComparison& comparison, const std::vector<NamedPerson>& named) {
+        named_.reserve(named.size());
+        for (const NamedPerson& person : named) {
+            named_.emplace(person.key, &person);
+        }
+        const std::vector<statute::HanafiPlace>& places = comparison.hanafi.family.places;
+        places_.reserve(places.size());
+        for (const statute::HanafiPlace& place : places) {
+            places_.emplace(place.key, &place);
+        }
+        listed_.reserve(comparison.persons.size());
+        for (const ComparedPerson& person : comparison.persons) {
+            listed_.insert(person.key);
+        }
+    }
+
+    const NamedPerson* named(const std::string& key) const { return find(named_, key); }
+    const statute::HanafiPlace* place(const std::string& key) const { return find(places_, key); }
+    bool listed(const std::string& key) const { return listed_.contains(key); }
+
+private:
+    template <typename T>
+    static const T* find(const std::unordered_map<std::string_view, const T*>& index,
+                         const std::string& key) {
+        const auto found = index.find(key);
+        return found == index.end() ? nullptr : found->second;
+    }
+
+    std::unordered_map<std::string_view, const NamedPerson*> named_;
+    std::unordered_map<std::string_view, const statute::HanafiPlace*> places_;
+    std::unordered_set<std::string_view> listed_;
+};
 
 // The parentela a place belongs to: 1 the descendants, 2 the parents and
 // theirs, 3 the grandparents and theirs; 0 the spouse.
@@ -67,7 +99,8 @@ std::string statutoryNothing(const FamilyComparison& comparison, const NamedPers
 }
 
 // Why the Hanafi division gives him nothing.
-std::string hanafiNothing(const FamilyComparison& comparison, const NamedPerson& person) {
+std::string hanafiNothing(const FamilyComparison& comparison, const NamedPerson& person,
+                          const Lookups& lookups) {
     const HanafiSide& hanafi = comparison.hanafi;
     if (person.laterDeath != nullptr) {
         return "Mûristen sonra, paylaşımdan önce öldü; payı kendi vârislerine geçti.";
@@ -78,7 +111,7 @@ std::string hanafiNothing(const FamilyComparison& comparison, const NamedPerson&
     if (person.status == statute::HeirStatus::unworthy) {
         return "Mirastan yoksun: \"Katil mirasçı olamaz\" (Tirmizî, Ferâiz 17).";
     }
-    if (const statute::HanafiPlace* place = placeOf(hanafi.family, person.key)) {
+    if (const statute::HanafiPlace* place = lookups.place(person.key)) {
         if (std::string reason = classReason(*place, hanafi.division, hanafi.explanation);
             !reason.empty()) {
             return reason;
@@ -101,9 +134,10 @@ std::string hanafiNothing(const FamilyComparison& comparison, const NamedPerson&
 } // namespace
 
 void completeRows(FamilyComparison& comparison, const std::vector<NamedPerson>& named) {
+    const Lookups lookups(comparison, named);
     const auto labelOf = [&](const std::string& key, const std::string& name,
                              const std::string& path) {
-        const NamedPerson* found = namedPerson(named, key);
+        const NamedPerson* found = lookups.named(key);
         return found == nullptr ? statute::placedName(name, path, statute::Sex::unknown)
                                 : statute::placedName(found->name, found->path, found->sex,
                                                       found->laterDeceasedName);
@@ -111,7 +145,7 @@ void completeRows(FamilyComparison& comparison, const std::vector<NamedPerson>& 
     for (ComparedPerson& person : comparison.persons) {
         person.label = labelOf(person.key, person.name, person.path);
         // One who takes under one law only says why not under the other.
-        const NamedPerson* found = namedPerson(named, person.key);
+        const NamedPerson* found = lookups.named(person.key);
         if (found == nullptr) {
             continue;
         }
@@ -119,19 +153,16 @@ void completeRows(FamilyComparison& comparison, const std::vector<NamedPerson>& 
             person.statutoryBasis = statutoryNothing(comparison, *found);
         }
         if (person.hanafi.isZero() && person.hanafiReason.empty()) {
-            person.hanafiReason = hanafiNothing(comparison, *found);
+            person.hanafiReason = hanafiNothing(comparison, *found, lookups);
         }
     }
     const bool amounts = comparison.statutoryAmounts.has_value();
     const bool hanafiAmounts =
         comparison.hanafi.amounts.has_value() || comparison.hanafi.successiveAmounts.has_value();
     for (const NamedPerson& person : named) {
-        const bool listed =
-            std::any_of(comparison.persons.begin(), comparison.persons.end(),
-                        [&](const ComparedPerson& row) { return row.key == person.key; });
         // A later family's dead are no heirs of anyone here; the first
         // deceased himself stands among them.
-        if (listed || (!person.laterDeceasedName.empty() && !person.alive)) {
+        if (lookups.listed(person.key) || (!person.laterDeceasedName.empty() && !person.alive)) {
             continue;
         }
         ComparedPerson row;
@@ -139,7 +170,7 @@ void completeRows(FamilyComparison& comparison, const std::vector<NamedPerson>& 
         row.name = person.name;
         row.path = person.path;
         row.label = labelOf(person.key, person.name, person.path);
-        row.hanafiReason = hanafiNothing(comparison, person);
+        row.hanafiReason = hanafiNothing(comparison, person, lookups);
         row.statutoryBasis = statutoryNothing(comparison, person);
         if (amounts) {
             row.statutoryAmount = 0;

@@ -2,7 +2,9 @@
 #include "TreePersons.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace harzel::family {
@@ -14,18 +16,34 @@ class Collector {
 public:
     std::vector<NamedPerson> persons;
 
-    void add(const std::string& key, const std::string& name, const std::string& path,
+    // A later deceased's family, after the first tree: those of it met
+    // before stay as they were, the new ones are first met in it.
+    void laterFamily(const statute::LaterDeath& death) {
+        familyStart_ = persons.size();
+        laterName_ = death.name;
+    }
+
+    // `key` is the tree's own text (a person's id or path) or, for a
+    // spouse, kept here: the index holds views of it.
+    void add(std::string_view key, const std::string& name, const std::string& path,
              const std::vector<statute::FamilyTree>& laterDeath, statute::Sex sex, bool alive,
              bool adopted, statute::HeirStatus status) {
         // Found by key through an index: a family of many persons is
         // collected in one pass.
         const auto [at, added] = byKey_.try_emplace(key, persons.size());
         if (added) {
-            persons.push_back({key, name, path, nullptr, sex, alive, adopted, status, {}});
+            persons.push_back(
+                {std::string(key), name, path, nullptr, sex, alive, adopted, status, laterName_});
+        } else if (at->second < familyStart_) {
+            return;
         }
         if (!laterDeath.empty()) {
             persons[at->second].laterDeath = &laterDeath.front();
         }
+    }
+    void spouse(const statute::Spouse& spouse, statute::Sex sex) {
+        add(spouseKeys_.emplace_back(spouse.key()), spouse.name, spouse.path, spouse.laterDeath,
+            sex, spouse.alive, false, spouse.status);
     }
     void person(const Person& p) {
         add(p.key(), p.name, p.path, p.laterDeath, p.sex, p.alive, p.adopted, p.status);
@@ -43,22 +61,20 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, std::size_t> byKey_;
+    std::unordered_map<std::string_view, std::size_t> byKey_;
+    std::deque<std::string> spouseKeys_; // a spouse's key is made, not kept in the tree
+    std::size_t familyStart_ = 0;
+    std::string laterName_;
 };
 
-} // namespace
-
-std::vector<NamedPerson> treePersons(const statute::FamilyTree& tree) {
-    Collector c;
+void collect(Collector& c, const statute::FamilyTree& tree) {
     // A spouse whose sex was not entered is of the other sex than the
     // deceased, as the heirs name him: her husband, his wife.
     const statute::Sex other = tree.sex == statute::Sex::male     ? statute::Sex::female
                                : tree.sex == statute::Sex::female ? statute::Sex::male
                                                                   : statute::Sex::unknown;
     for (const statute::Spouse& spouse : tree.spouses) {
-        c.add(spouse.key(), spouse.name, spouse.path, spouse.laterDeath,
-              spouse.sex == statute::Sex::unknown ? other : spouse.sex, spouse.alive, false,
-              spouse.status);
+        c.spouse(spouse, spouse.sex == statute::Sex::unknown ? other : spouse.sex);
     }
     c.list(tree.children);
     c.optional(tree.father);
@@ -71,6 +87,24 @@ std::vector<NamedPerson> treePersons(const statute::FamilyTree& tree) {
     c.optional(g.maternalGrandfather);
     c.optional(g.maternalGrandmother);
     c.list(g.maternalChildren);
+}
+
+} // namespace
+
+std::vector<NamedPerson> treePersons(const statute::FamilyTree& tree) {
+    Collector c;
+    collect(c, tree);
+    return std::move(c.persons);
+}
+
+std::vector<NamedPerson> treePersons(const statute::FamilyTree& tree,
+                                     const std::vector<statute::LaterDeath>& deaths) {
+    Collector c;
+    collect(c, tree);
+    for (const statute::LaterDeath& death : deaths) {
+        c.laterFamily(death);
+        collect(c, *death.family);
+    }
     return std::move(c.persons);
 }
 

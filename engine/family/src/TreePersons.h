@@ -5,6 +5,7 @@
 #pragma once
 
 #include "harzel/FamilyTree.h"
+#include "harzel/LaterDeaths.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ struct NamedPerson {
 
 // In the order the tree is read; one entry per key, at its first place.
 std::vector<NamedPerson> treePersons(const statute::FamilyTree& tree);
+
+// The same, then those the later families bring in, each family in the
+// order given, one entry per key at the place first met.
+std::vector<NamedPerson> treePersons(const statute::FamilyTree& tree,
+                                     const std::vector<statute::LaterDeath>& deaths);
 
 // The entry with this key, or null.
 const NamedPerson* namedPerson(const std::vector<NamedPerson>& persons, const std::string& key);

@@ -413,18 +413,36 @@ bool inherits(const HanafiPlace& place) {
 // agnate the distant kindred do not inherit. Two ties of the distant kindred
 // both count (Imam Muhammad counts the ties); the same class twice is one.
 void Counter::keepStrongerTies() {
-    std::unordered_map<std::string, bool> strong;
-    std::unordered_map<std::string, bool> related;
-    for (const HanafiPlace& place : family_.places) {
-        strong[place.key] = strong[place.key] || inherits(place);
-        related[place.key] = related[place.key] || inherits(place) || !place.kinPath.empty();
+    // Each key once, numbered before any place moves: a family of many
+    // persons is looked at through vectors, not maps of copied keys.
+    std::vector<std::size_t> keyOf(family_.places.size());
+    std::vector<std::string> keys;
+    {
+        std::unordered_map<std::string_view, std::size_t> numbers;
+        numbers.reserve(family_.places.size());
+        for (std::size_t i = 0; i < family_.places.size(); ++i) {
+            const auto [at, added] = numbers.try_emplace(family_.places[i].key, keys.size());
+            if (added) {
+                keys.push_back(family_.places[i].key);
+            }
+            keyOf[i] = at->second;
+        }
+    }
+    std::vector<char> strong(keys.size(), 0);
+    std::vector<char> related(keys.size(), 0);
+    for (std::size_t i = 0; i < family_.places.size(); ++i) {
+        const HanafiPlace& place = family_.places[i];
+        strong[keyOf[i]] |= inherits(place) ? 1 : 0;
+        related[keyOf[i]] |= inherits(place) || !place.kinPath.empty() ? 1 : 0;
     }
     std::vector<HanafiPlace> kept;
-    std::set<std::tuple<std::string, int, int>> classes; // each key's classes kept
-    std::unordered_map<std::string, int> ties;
-    std::set<std::string> kinDropped;
-    for (HanafiPlace& place : family_.places) {
-        const std::string& key = place.key;
+    kept.reserve(family_.places.size());
+    std::set<std::tuple<std::size_t, int, int>> classes; // each key's classes kept
+    std::vector<int> ties(keys.size(), 0);
+    std::vector<char> kinDropped(keys.size(), 0);
+    for (std::size_t i = 0; i < family_.places.size(); ++i) {
+        HanafiPlace& place = family_.places[i];
+        const std::size_t key = keyOf[i];
         if (!related[key]) {
             // Nothing but places where he takes nothing: one of them stays.
             if (ties[key]++ == 0) {
@@ -436,8 +454,9 @@ void Counter::keepStrongerTies() {
             continue;
         }
         if (strong[key] && !inherits(place)) {
-            if (kinDropped.insert(key).second) {
-                family_.notes.push_back(labels_[key] + std::string(kinTieNote));
+            if (!kinDropped[key]) {
+                kinDropped[key] = 1;
+                family_.notes.push_back(labels_[keys[key]] + std::string(kinTieNote));
             }
             continue;
         }
@@ -445,7 +464,7 @@ void Counter::keepStrongerTies() {
             continue;
         }
         if (++ties[key] == 2) {
-            family_.notes.push_back(labels_[key] + std::string(twoTiesNote));
+            family_.notes.push_back(labels_[keys[key]] + std::string(twoTiesNote));
         }
         kept.push_back(std::move(place));
     }

@@ -429,6 +429,46 @@ std::optional<FamilyTree> Deriver::derive(std::size_t d, std::optional<DeathDate
     return tree;
 }
 
+// A tree of the first format, its later families too: entered, not derived.
+void enteredAsTree(FamilyTree& tree) {
+    tree.derived = false;
+    struct Walk {
+        void list(std::vector<Person>& persons) {
+            for (Person& p : persons) {
+                one(p);
+            }
+        }
+        void one(Person& p) {
+            list(p.children);
+            later(p.laterDeath);
+        }
+        void optional(std::optional<Person>& p) {
+            if (p) {
+                one(*p);
+            }
+        }
+        static void later(std::vector<FamilyTree>& family) {
+            for (FamilyTree& t : family) {
+                enteredAsTree(t);
+            }
+        }
+    } walk;
+    for (Spouse& spouse : tree.spouses) {
+        Walk::later(spouse.laterDeath);
+    }
+    walk.list(tree.children);
+    walk.optional(tree.father);
+    walk.optional(tree.mother);
+    walk.list(tree.siblings);
+    Grandparents& g = tree.grandparents;
+    walk.optional(g.paternalGrandfather);
+    walk.optional(g.paternalGrandmother);
+    walk.list(g.paternalChildren);
+    walk.optional(g.maternalGrandfather);
+    walk.optional(g.maternalGrandmother);
+    walk.list(g.maternalChildren);
+}
+
 } // namespace
 
 Refusable<FamilyTree> deceasedTree(const People& people, std::string_view deceased,
@@ -464,10 +504,13 @@ Refusable<FamilyTree> deceasedTree(const TreePeople& people) {
     if (!tree) {
         return std::move(*deriver.fault);
     }
-    // As the tree was entered: it named no deceased, and it says who the
-    // heirs are.
-    tree->id.clear();
-    tree->derived = false;
+    // As the tree was entered: it says who the heirs are, each later
+    // deceased's family too, and names the deceased only if it did.
+    if (!people.named) {
+        tree->id.clear();
+        tree->name.clear();
+    }
+    enteredAsTree(*tree);
     return std::move(*tree);
 }
 

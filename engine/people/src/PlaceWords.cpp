@@ -40,10 +40,20 @@ std::string harmonyGenitive(std::string_view word, bool apostrophe);
 // A descendant `generations` below the one the words name: "kardeşinin
 // çocuğu", then "kardeşinin çocuğunun çocuğu".
 std::string below(std::string whose, std::size_t generations) {
-    for (std::size_t i = 0; i < generations; ++i) {
-        whose = harmonyGenitive(whose, false) + " çocuğu";
+    if (generations == 0) {
+        return whose;
     }
-    return whose;
+    // "çocuğu" takes "nun" each time: the words grow by one generation
+    // without being read again, however deep the line.
+    constexpr std::string_view child = " çocuğu";
+    constexpr std::string_view childOf = " çocuğunun";
+    std::string words = harmonyGenitive(whose, false);
+    words.reserve(words.size() + (generations - 1) * childOf.size() + child.size());
+    for (std::size_t i = 1; i < generations; ++i) {
+        words += childOf;
+    }
+    words += child;
+    return words;
 }
 
 // The words of a path inside one tree.

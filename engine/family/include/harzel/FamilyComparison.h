@@ -21,6 +21,7 @@
 #include "harzel/StatuteFraction.h"
 #include "harzel/StatutoryAmounts.h"
 #include "harzel/StatutoryDivision.h"
+#include "harzel/StatutoryTransmission.h"
 #include "harzel/Succession.h"
 #include "harzel/SuccessionRefusal.h"
 
@@ -104,6 +105,33 @@ struct EstatePart {
     std::string fromName; // as entered; may be empty
     Fraction hanafi;
     Fraction statutory;
+    // With an estate: this part in money, each estate's amount apportioned
+    // among its parts as the estate's settlement cuts them (EstateMoney).
+    std::optional<Kurus> hanafiAmount;
+    std::optional<Kurus> statutoryAmount;
+};
+
+// One estate in money by one law, with an estate given. The first estate's
+// amount is what its heirs share (the net estate less the bequest paid); a
+// later deceased's, what his parts of the earlier estates came to. The
+// persons' amounts of it, `others` and `remainder` add up to `divided`.
+struct EstateMoney {
+    Kurus divided = 0;
+    // The part no person of the family takes: the State's (TMK 501), or
+    // under Hanafi law what no heir takes.
+    Kurus others = 0;
+    Kurus remainder = 0; // the kuruş that cutting each part to the kuruş leaves
+};
+
+// Each estate in order of death, the first deceased's first. A law's money is
+// absent without an estate, under a law the estate is not divided by, for a
+// later deceased who took nothing under it, or where the parts' common
+// denominator passes 64 bits.
+struct EstateAmounts {
+    std::string from; // as EstatePart::from
+    std::string fromName;
+    std::optional<EstateMoney> hanafi;
+    std::optional<EstateMoney> statutory;
 };
 
 // One person of the family, once, with what he takes of each estate under
@@ -187,6 +215,8 @@ struct FamilyComparison {
     // `persons` in their order with the same totals, then the others in
     // tree order (the later deceased, and those who take nothing).
     std::vector<PersonRow> rows;
+    // With an estate, each estate's money (the rows' parts carry their own).
+    std::vector<EstateAmounts> estateAmounts;
     // Everyone else of the family, once, in tree order: those who take
     // nothing under either law (excluded, dead before the deceased, unworthy,
     // disinherited, or dead after him with their share passed on), each
@@ -203,6 +233,21 @@ struct FamilyComparison {
 std::optional<statute::StatutoryAmounts>
 statutoryAmountsOf(const statute::StatutoryDivision& division,
                    const std::optional<EstateFigures>& figures);
+
+// The Civil Code's division alone, each person of the family once: the rows
+// and estates a comparison holds, without the Hanafi side, whose fractions
+// are zero and whose amounts are absent. `first` is the first estate's
+// division, `transmission` (null without later deaths) passes the later
+// deaths' shares on, `amounts` (with an estate) are the living heirs'.
+struct StatutoryRows {
+    std::vector<PersonRow> rows;
+    std::vector<EstateAmounts> estateAmounts;
+};
+StatutoryRows statutoryRows(const statute::FamilyTree& tree,
+                            const statute::StatutoryDivision& first,
+                            const statute::StatutoryDivision& living,
+                            const statute::Transmission* transmission,
+                            const std::optional<statute::StatutoryAmounts>& amounts);
 
 // Whether any person of the tree carries a later death.
 bool hasLaterDeaths(const statute::FamilyTree& tree);

@@ -20,13 +20,19 @@ namespace harzel::statute {
 struct TreePeople {
     People people;
     std::string deceased;          // his id, "deceased" when the tree names none
+    bool named = false;            // the tree gave his id
     std::optional<DeathDate> died; // none: a death under the current law
 };
 
-// The persons and unions of a tree read by readFamilyTree, or nothing when
-// the unions cannot say what the tree says: a later death (its family says
-// who his heirs are, which the unions alone would not) or one id at two
-// places.
+// The persons and unions of a tree read by readFamilyTree. A later death's
+// own family is joined to him: a person it names by an id met before is
+// that person, the others are new, his parents' union is the one he was
+// born of in the first tree, and he died on its date. Nothing when the
+// unions cannot say what the trees say: one id at two places of one tree,
+// a later family whose parents are not those the first tree gives him, or
+// any family the persons would place otherwise than the tree (a mother the
+// later family leaves out, one alive in one tree and dead in the other), so
+// that every tree taken divides as read.
 std::optional<TreePeople> treeToPeople(const FamilyTree& tree);
 
 // The tree around the deceased derived from those persons.
