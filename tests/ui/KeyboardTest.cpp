@@ -5,8 +5,7 @@
 #include "Controls.h"
 #include "ErrorMessage.h"
 #include "FamilyEditor.h"
-#include "FamilyTreeModel.h"
-#include "LaterDeathForm.h"
+#include "PeopleModel.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
@@ -262,21 +261,10 @@ private slots:
         TAileForm& aile = user.windows.AileForm;
         aile.bringUp();
         QVERIFY(activate(aile));
-        aile.editor->select(aile.editor->model->placeIndex(FamilyPlace::children));
+        aile.editor->select(0);
         aile.editor->addChild();
         QCOMPARE(focused(), aile.editor->nameEdit);
         typeKeys(QStringLiteral("Ali"));
-        press(Qt::Key_L, Qt::ControlModifier); // his later death
-        auto* laterDeath = aile.findChild<TLaterDeathForm*>();
-        QVERIFY(laterDeath != nullptr);
-        // The desktop gives the dialog the keys; the offscreen platform does
-        // not always, so the key goes to the dialog's own focus.
-        QTest::keyClick(laterDeath->focusWidget() != nullptr ? laterDeath->focusWidget()
-                                                             : laterDeath,
-                        Qt::Key_Escape);
-        QVERIFY(!laterDeath->isVisible());
-        QVERIFY(activate(aile));
-        QTRY_COMPARE(focused(), aile.editor->nameEdit);
         press(Qt::Key_Escape);
         QVERIFY(aile.isVisible());
         QCOMPARE(aile.editor->nameEdit->text(), QStringLiteral("Ali"));
@@ -291,6 +279,8 @@ private slots:
                         Qt::Key_Escape);
         QVERIFY(!help->isVisible());
         QVERIFY(aile.isVisible());
+        QVERIFY(activate(aile));
+        QTRY_COMPARE(focused(), aile.editor->nameEdit);
     }
 
     void aFamilyByKeyboard() {
@@ -307,9 +297,11 @@ private slots:
         press(Qt::Key_Tab);
         typeKeys(QStringLiteral("1.3.2024"));
         press(Qt::Key_Tab);
-        QCOMPARE(focused(), aile.editor->treeView);
-        // From "Eşi" down to "Çocukları": a son, then a daughter beside him.
-        press(Qt::Key_Down);
+        QCOMPARE(focused(), aile.editor->dividedEdit); // empty: today
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), aile.editor->personView);
+        // The deceased marked: a son, then a daughter beside him.
+        QCOMPARE(aile.editor->currentRow(), 0);
         press(Qt::Key_Insert);
         QCOMPARE(focused(), aile.editor->nameEdit);
         typeKeys(QStringLiteral("Ali"));

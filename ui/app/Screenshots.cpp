@@ -3,11 +3,9 @@
 
 #include "DivisionWindow.h"
 #include "FamilyEditor.h"
-#include "FamilyTreeModel.h"
 #include "FamilyTreePicture.h"
 #include "FamilyWindow.h"
 #include "KinWindow.h"
-#include "LaterDeathForm.h"
 #include "MunasahaWindow.h"
 #include "ResiduaryWindow.h"
 #include "SamePersonPanel.h"
@@ -297,20 +295,10 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     if (!save(aile, dir, QStringLiteral("AileForm"))) {
         return 1;
     }
-    // The same family drawn, and the son's own family in its window.
+    // The same family drawn.
     aile.pages->setCurrentWidget(aile.treeScroll);
     QApplication::processEvents();
     if (!save(aile, dir, QStringLiteral("AileForm-Cizim"))) {
-        return 1;
-    }
-    aile.pages->setCurrentIndex(0);
-    aile.editor->select(
-        aile.editor->model->index(0, 0, aile.editor->model->placeIndex(FamilyPlace::children)));
-    TLaterDeathForm* laterDeath = aile.editor->openLaterDeath();
-    QApplication::processEvents();
-    const bool laterDeathSaved = save(*laterDeath, dir, QStringLiteral("LaterDeathForm"));
-    laterDeath->reject();
-    if (!laterDeathSaved) {
         return 1;
     }
     // Its result: both laws side by side, with the amounts.

@@ -1,0 +1,439 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PeopleModel.h"
+
+#include "harzel/DateCheck.h"
+#include "harzel/PlaceWords.h"
+#include "harzel/TreePeople.h"
+
+#include <QBrush>
+#include <QDate>
+#include <QFont>
+#include <QPalette>
+#include <QRegularExpression>
+#include <algorithm>
+
+using harzel::statute::FamilyDate;
+using harzel::statute::FamilyTree;
+using harzel::statute::FamilyUnion;
+using harzel::statute::PeopleDocument;
+using harzel::statute::PersonRecord;
+using harzel::statute::Sex;
+
+namespace {
+
+QString textOf(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString sexText(Sex sex) {
+    switch (sex) {
+    case Sex::male:
+        return QStringLiteral("Erkek");
+    case Sex::female:
+        return QStringLiteral("Kadın");
+    case Sex::unknown:
+        break;
+    }
+    return QStringLiteral("—");
+}
+
+// Everyone the tree around a deceased reaches, with the words of his place
+// and whether he takes of that estate; a later deceased's own family is
+// placed beside him.
+class Placer {
+public:
+    std::map<std::string, QString> places;
+    std::set<std::string> takes;
+
+    void tree(const FamilyTree& tree, const std::string& laterName) {
+        for (const harzel::statute::Spouse& spouse : tree.spouses) {
+            place(spouse.id, spouse.path, spouse.sex, spouse.takes(), laterName);
+            for (const FamilyTree& later : spouse.laterDeath) {
+                this->tree(later, spouse.name);
+            }
+        }
+        for (const harzel::statute::Person& child : tree.children) {
+            person(child, laterName);
+        }
+        for (const auto* parent : {&tree.father, &tree.mother}) {
+            if (*parent) {
+                person(**parent, laterName);
+            }
+        }
+        for (const harzel::statute::Person& sibling : tree.siblings) {
+            person(sibling, laterName);
+        }
+        const harzel::statute::Grandparents& g = tree.grandparents;
+        for (const auto* grandparent : {&g.paternalGrandfather, &g.paternalGrandmother,
+                                        &g.maternalGrandfather, &g.maternalGrandmother}) {
+            if (*grandparent) {
+                person(**grandparent, laterName);
+            }
+        }
+        for (const auto* uncles : {&g.paternalChildren, &g.maternalChildren}) {
+            for (const harzel::statute::Person& uncle : *uncles) {
+                person(uncle, laterName);
+            }
+        }
+    }
+
+private:
+    void person(const harzel::statute::Person& p, const std::string& laterName) {
+        place(p.id, p.path, p.sex, p.takes(), laterName);
+        for (const harzel::statute::Person& child : p.children) {
+            person(child, laterName);
+        }
+        for (const FamilyTree& later : p.laterDeath) {
+            tree(later, p.name);
+        }
+    }
+
+    void place(const std::string& id, const std::string& path, Sex sex, bool taking,
+               const std::string& laterName) {
+        // His first place is his place: the one nearest the deceased.
+        places.try_emplace(id, textOf(harzel::statute::placeWords(path, sex, laterName)));
+        if (taking) {
+            takes.insert(id);
+        }
+    }
+};
+
+} // namespace
+
+harzel::statute::Refusable<FamilyTree> treeAroundDeceased(const PeopleDocument& document) {
+    const auto deceased =
+        std::find_if(document.people.persons.begin(), document.people.persons.end(),
+                     [&](const PersonRecord& p) { return p.id == document.deceased; });
+    if (deceased != document.people.persons.end() && !deceased->died) {
+        // No date of death: a death under the current law, as a tree of the
+        // first format without its date is divided.
+        return harzel::statute::deceasedTree(
+            harzel::statute::TreePeople{document.people, document.deceased, std::nullopt});
+    }
+    return harzel::statute::deceasedTree(document.people, document.deceased,
+                                         harzel::statute::divisionDate(document));
+}
+
+QString shownDate(const std::optional<FamilyDate>& date) {
+    if (!date || !date->known) {
+        return {};
+    }
+    QString text = textOf(date->text);
+    static const QRegularExpression iso(
+        QStringLiteral("^(~?)(\\d{4})(?:-(\\d{2}))?(?:-(\\d{2}))?$"));
+    const QRegularExpressionMatch match = iso.match(text);
+    if (!match.hasMatch()) {
+        return text;
+    }
+    QString shown = match.captured(2);
+    if (match.hasCaptured(3) && !match.captured(3).isEmpty()) {
+        shown = match.captured(3) + QLatin1Char('.') + shown;
+    }
+    if (match.hasCaptured(4) && !match.captured(4).isEmpty()) {
+        shown = match.captured(4) + QLatin1Char('.') + shown;
+    }
+    return match.captured(1) + shown;
+}
+
+namespace {
+
+struct TypedDate {
+    bool approximate = false;
+    int year = 0;
+    int month = 0; // 0: not typed
+    int day = 0;
+};
+
+std::optional<TypedDate> readTyped(QString typed) {
+    static const QRegularExpression form(
+        QStringLiteral("^(~?)\\s*(?:(?:(\\d{1,2})\\.)?(\\d{1,2})\\.)?(\\d{4})$"));
+    const QRegularExpressionMatch match = form.match(typed.trimmed());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    TypedDate date;
+    date.approximate = !match.captured(1).isEmpty();
+    date.day = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
+    date.month = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
+    date.year = match.captured(4).toInt();
+    return date;
+}
+
+} // namespace
+
+std::optional<FamilyDate> typedFamilyDate(const QString& typed) {
+    if (typed.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    FamilyDate date;
+    const std::optional<TypedDate> read = readTyped(typed);
+    if (!read) {
+        date.text = typed.trimmed().toStdString();
+        return date;
+    }
+    date.approximate = read->approximate;
+    QString text = (read->approximate ? QStringLiteral("~") : QString()) +
+                   QStringLiteral("%1").arg(read->year, 4, 10, QLatin1Char('0'));
+    if (read->month != 0) {
+        text += QStringLiteral("-%1").arg(read->month, 2, 10, QLatin1Char('0'));
+    }
+    if (read->day != 0) {
+        text += QStringLiteral("-%1").arg(read->day, 2, 10, QLatin1Char('0'));
+    }
+    date.text = text.toStdString();
+    // The bounds are the engine's to read from the text; an exact day is
+    // its own bounds.
+    date.earliest = {read->year, read->month == 0 ? 1 : read->month,
+                     read->day == 0 ? 1 : read->day};
+    date.latest = date.earliest;
+    return date;
+}
+
+QString typedDateProblem(const QString& typed, const QString& what, bool past) {
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty()) {
+        return {};
+    }
+    const std::optional<TypedDate> read = readTyped(trimmed);
+    if (!read) {
+        return QStringLiteral("%1 gg.aa.yyyy, aa.yyyy ya da yyyy biçiminde girilmelidir "
+                              "(yaklaşık bir tarihin önüne ~): '%2'")
+            .arg(what, trimmed);
+    }
+    const harzel::statute::DeathDate first{read->year, read->month == 0 ? 1 : read->month,
+                                           read->day == 0 ? 1 : read->day};
+    if (read->year < 1 || first.month > 12 || !harzel::statute::dateExists(first)) {
+        return textOf(harzel::statute::missingDateText(first));
+    }
+    // A death is a thing of the past: a date after today is a slip.
+    if (past && QDate(first.year, first.month, first.day) > QDate::currentDate()) {
+        return QStringLiteral("%1 bugünden sonra olamaz: '%2'").arg(what, trimmed);
+    }
+    return {};
+}
+
+PeopleModel::PeopleModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void PeopleModel::setDocument(const PeopleDocument& document) {
+    beginResetModel();
+    document_ = document;
+    placeAgain();
+    endResetModel();
+}
+
+void PeopleModel::setDivided(const std::optional<FamilyDate>& divided) {
+    if (document_.divided == divided) {
+        return;
+    }
+    document_.divided = divided;
+    placeAgain();
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
+    }
+}
+
+int PeopleModel::rowOf(const std::string& id) const {
+    const auto& persons = document_.people.persons;
+    const auto found = std::find_if(persons.begin(), persons.end(),
+                                    [&](const PersonRecord& p) { return p.id == id; });
+    return found == persons.end() ? -1 : static_cast<int>(found - persons.begin());
+}
+
+const PersonRecord& PeopleModel::person(int row) const {
+    return document_.people.persons.at(static_cast<std::size_t>(row));
+}
+
+void PeopleModel::setPerson(int row, const PersonRecord& person) {
+    PersonRecord& at = document_.people.persons.at(static_cast<std::size_t>(row));
+    if (at == person) {
+        return;
+    }
+    at = person;
+    // A date or a sex moves the places of others too.
+    placeAgain();
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
+}
+
+int PeopleModel::addPerson(
+    PersonRecord person,
+    const std::function<void(std::vector<FamilyUnion>&, const std::string&)>& join) {
+    const int row = rowCount();
+    const std::string id = person.id;
+    beginInsertRows({}, row, row);
+    document_.people.persons.push_back(std::move(person));
+    join(document_.people.unions, id);
+    placeAgain();
+    endInsertRows();
+    if (row > 0) {
+        emit dataChanged(index(0, 0), index(row - 1, columns - 1));
+    }
+    return row;
+}
+
+void PeopleModel::setUnions(std::vector<FamilyUnion> unions) {
+    document_.people.unions = std::move(unions);
+    placeAgain();
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
+    }
+}
+
+void PeopleModel::removePerson(int row) {
+    if (row < 0 || row >= rowCount() || person(row).id == document_.deceased) {
+        return;
+    }
+    const std::string id = person(row).id;
+    beginRemoveRows({}, row, row);
+    auto& persons = document_.people.persons;
+    persons.erase(persons.begin() + row);
+    for (PersonRecord& other : persons) {
+        for (auto* list : {&other.unworthyOf, &other.disinheritedBy}) {
+            list->erase(std::remove(list->begin(), list->end(), id), list->end());
+        }
+    }
+    auto& unions = document_.people.unions;
+    for (FamilyUnion& u : unions) {
+        u.partners.erase(std::remove(u.partners.begin(), u.partners.end(), id), u.partners.end());
+        u.children.erase(std::remove_if(u.children.begin(), u.children.end(),
+                                        [&](const auto& child) { return child.id == id; }),
+                         u.children.end());
+    }
+    // A union that joins nobody any more goes: a child alone of it stays
+    // in the family, of parents not entered.
+    unions.erase(std::remove_if(unions.begin(), unions.end(),
+                                [](const FamilyUnion& u) {
+                                    return u.partners.size() + u.children.size() < 2;
+                                }),
+                 unions.end());
+    placeAgain();
+    endRemoveRows();
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
+    }
+}
+
+std::string PeopleModel::freshId() const {
+    for (std::size_t n = document_.people.persons.size() + 1;; ++n) {
+        std::string id = "P";
+        id += std::to_string(n);
+        if (rowOf(id) < 0) {
+            return id;
+        }
+    }
+}
+
+QString PeopleModel::placeOf(int row) const {
+    const std::string& id = person(row).id;
+    if (id == document_.deceased) {
+        return QStringLiteral("mirasbırakan");
+    }
+    const auto found = places_.find(id);
+    return found == places_.end() ? QString() : found->second;
+}
+
+bool PeopleModel::takesNothing(int row) const {
+    const std::string& id = person(row).id;
+    return id != document_.deceased && takes_.count(id) == 0;
+}
+
+void PeopleModel::placeAgain() {
+    places_.clear();
+    takes_.clear();
+    const auto tree = treeAroundDeceased(document_);
+    if (!tree) {
+        return; // the places come back once the engine reads the family
+    }
+    Placer placer;
+    placer.tree(*tree, {});
+    places_ = std::move(placer.places);
+    takes_ = std::move(placer.takes);
+}
+
+int PeopleModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(document_.people.persons.size());
+}
+
+int PeopleModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns;
+}
+
+QVariant PeopleModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    const PersonRecord& p = person(index.row());
+    if (role == Qt::ForegroundRole) {
+        // Greyed: he takes nothing of the deceased's estate, as the engine
+        // derives it.
+        return takesNothing(index.row())
+                   ? QVariant(QPalette().brush(QPalette::Disabled, QPalette::Text))
+                   : QVariant();
+    }
+    if (role == Qt::FontRole && p.id == document_.deceased) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
+        return {};
+    }
+    switch (index.column()) {
+    case nameColumn:
+        return p.name.empty() ? QStringLiteral("(adsız)") : textOf(p.name);
+    case placeColumn: {
+        const QString place = placeOf(index.row());
+        return place.isEmpty() ? QStringLiteral("—") : place;
+    }
+    case sexColumn:
+        return sexText(p.sex);
+    case bornColumn:
+        return shownDate(p.born);
+    case diedColumn:
+        if (p.died && !p.died->known) {
+            return QStringLiteral("ölü (tarihi bilinmiyor)");
+        }
+        return shownDate(p.died);
+    case barColumn: {
+        QStringList bars;
+        const auto names = [this](const std::vector<std::string>& ids) {
+            QStringList named;
+            for (const std::string& id : ids) {
+                const int at = rowOf(id);
+                named << (at < 0 || person(at).name.empty() ? textOf(id) : textOf(person(at).name));
+            }
+            return named.join(QStringLiteral(", "));
+        };
+        if (!p.unworthyOf.empty()) {
+            bars << QStringLiteral("mirastan yoksun: ") + names(p.unworthyOf);
+        }
+        if (!p.disinheritedBy.empty()) {
+            bars << QStringLiteral("mirasçılıktan çıkarılmış: ") + names(p.disinheritedBy);
+        }
+        return bars.join(QStringLiteral("; "));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant PeopleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    switch (section) {
+    case nameColumn:
+        return QStringLiteral("Kişi");
+    case placeColumn:
+        return QStringLiteral("Mirasbırakana yakınlığı");
+    case sexColumn:
+        return QStringLiteral("Cinsiyeti");
+    case bornColumn:
+        return QStringLiteral("Doğumu");
+    case diedColumn:
+        return QStringLiteral("Ölümü");
+    case barColumn:
+        return QStringLiteral("Mirastan engeli");
+    default:
+        return {};
+    }
+}
