@@ -80,10 +80,10 @@ void FamilyEditor::createControls() {
     readOnlyLabel->setObjectName(QStringLiteral("readOnlyLabel"));
     readOnlyLabel->setWordWrap(true);
     readOnlyLabel->setText(QStringLiteral(
-        "Bu aile, paylaşımdan önce ölen vârisin ailesi ayrı bir ağaç olarak girilerek "
-        "kaydedilmiş. Kişiler burada değiştirilemez; aile açıldığı gibi hesaplanır ve "
-        "kaydedilir. Değiştirmek için aileyi \"Yeni\" ile kişi kişi girin: sonradan ölen, ölüm "
-        "tarihi girilmiş bir kişidir."));
+        "Bu aile, kişilerle ve evliliklerle gösterilemeyen bir ağaç olarak kaydedilmiş "
+        "(paylaşımdan önce ölen vârisin ailesi ayrı bir ağaç, ya da bir kişi iki yerde). Kişiler "
+        "burada değiştirilemez; aile açıldığı gibi hesaplanır ve kaydedilir. Değiştirmek için "
+        "aileyi \"Yeni\" ile kişi kişi girin: sonradan ölen, ölüm tarihi girilmiş bir kişidir."));
     readOnlyLabel->hide();
 
     model = new PeopleModel(this);

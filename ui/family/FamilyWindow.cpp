@@ -374,6 +374,14 @@ void TAileForm::showDocument(const FamilyDocument& document) {
     }
     if (converted) {
         persons = std::move(*converted);
+    } else {
+        // Not even that: the deceased alone stands for the tree kept.
+        harzel::statute::PersonRecord deceased;
+        deceased.id = "deceased";
+        deceased.name = document.deceasedName.value_or(document.tree.name);
+        deceased.sex = document.tree.sex;
+        persons.people.persons.push_back(std::move(deceased));
+        persons.deceased = "deceased";
     }
     for (std::size_t i = 0; i < amountMembers.size(); ++i) {
         persons.*peopleAmounts[i] = document.*amountMembers[i];
