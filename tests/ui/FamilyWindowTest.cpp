@@ -488,6 +488,12 @@ private slots:
             << QString() << QString()
             << QStringLiteral("Geçersiz giriş: divided, paylaştırma tarihi, ölüm tarihinden önce "
                               "olamaz");
+        QTest::newRow("a deceased without his date of death")
+            << QByteArray(R"({"harzel": 2, "deceased": "P1",
+                "persons": [{"id": "P1", "name": "Ahmet"}]})")
+            << QString() << QString()
+            << QStringLiteral("Aile kaydedilmeden önce mirasbırakanın vefat tarihi (gg.aa.yyyy) "
+                              "girilmelidir");
         QTest::newRow("a deceased without his day of death")
             << QByteArray(R"({"harzel": 2, "deceased": "P1",
                 "persons": [{"id": "P1", "name": "Ahmet", "died": "2024"}]})")

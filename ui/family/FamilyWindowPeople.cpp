@@ -171,6 +171,17 @@ std::optional<PeopleDocument> TAileForm::readPeople(QString* problem, bool asSav
     if (!typed) {
         return std::nullopt;
     }
+    // A file of persons divides each death at its date: the engine would
+    // not open one without the deceased's, and the box for it is the
+    // window's own.
+    const auto& persons = typed->people.persons;
+    const auto deceased = std::find_if(persons.begin(), persons.end(),
+                                       [&](const auto& p) { return p.id == typed->deceased; });
+    if (asSaved && deceased != persons.end() && !deceased->died) {
+        *problem = QStringLiteral("Aile kaydedilmeden önce mirasbırakanın vefat tarihi "
+                                  "(gg.aa.yyyy) girilmelidir");
+        return std::nullopt;
+    }
     // The very text the file would hold, read as opening reads it.
     const auto value =
         treeValueOfJson(QByteArray::fromStdString(harzel::statute::peopleDocumentJson(*typed)));
