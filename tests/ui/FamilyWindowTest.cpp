@@ -226,6 +226,14 @@ private slots:
         QTest::newRow("a wife's mother is no relative of his")
             << married << "P2" << Action(&FamilyEditor::addParent)
             << QStringList{"P1+P2: P3", "P4: P2"} << "(adsız) | — | Erkek |  |  | ";
+        // Placed in the deceased's own family before his son's, who died
+        // after him and whose sister she is too.
+        QTest::newRow("a sibling of a son who died later: a child")
+            << family(R"([{"id": "P1", "sex": "male", "died": "2024-03-10"},
+                          {"id": "P2", "name": "Ali", "sex": "male", "died": "2024-09-01"}])",
+                      R"([{"partners": ["P1"], "children": ["P2"]}])")
+            << "P2" << Action(&FamilyEditor::addSibling) << QStringList{"P1: P2 P3"}
+            << "(adsız) | çocuğu | — |  |  | ";
         QTest::newRow("removed: his child stays, the union goes")
             << family(R"([{"id": "P1"}, {"id": "P2"}, {"id": "P3"}])",
                       R"([{"partners": ["P1"], "children": ["P2"]},

@@ -96,14 +96,11 @@ void FamilyEditor::createControls() {
     personView->setSelectionMode(QAbstractItemView::SingleSelection);
     personView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     personView->setAllColumnsShowFocus(true);
+    // Each column as wide as what it shows; what bars a person, the longest
+    // and the rarest, takes the room left.
     QHeaderView* header = personView->header();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(PeopleModel::nameColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(PeopleModel::placeColumn, QHeaderView::Stretch);
-    for (int column : {PeopleModel::sexColumn, PeopleModel::bornColumn, PeopleModel::diedColumn,
-                       PeopleModel::barColumn}) {
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    }
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
 
     addChildAction = makeAction(this, "Çocuk ekle", QKeySequence(Qt::Key_Insert));
     addSiblingAction = makeAction(this, "Kardeş ekle", QKeySequence(Qt::CTRL | Qt::Key_K));

@@ -42,11 +42,26 @@ public:
     std::map<std::string, QString> places;
     std::set<std::string> takes;
 
+    // The deceased's tree first, then each later deceased's, nearest
+    // first: a person is placed where the deceased's own family has him.
+    void placeAll(const FamilyTree& first) {
+        std::vector<std::pair<const FamilyTree*, std::string>> trees{{&first, std::string()}};
+        for (std::size_t at = 0; at < trees.size(); ++at) {
+            later_ = &trees;
+            // A copy: the list grows while the tree is walked.
+            const std::pair<const FamilyTree*, std::string> next = trees[at];
+            tree(*next.first, next.second);
+        }
+    }
+
+private:
+    std::vector<std::pair<const FamilyTree*, std::string>>* later_ = nullptr;
+
     void tree(const FamilyTree& tree, const std::string& laterName) {
         for (const harzel::statute::Spouse& spouse : tree.spouses) {
             place(spouse.id, spouse.path, spouse.sex, spouse.takes(), laterName);
             for (const FamilyTree& later : spouse.laterDeath) {
-                this->tree(later, spouse.name);
+                later_->push_back({&later, spouse.name});
             }
         }
         for (const harzel::statute::Person& child : tree.children) {
@@ -74,14 +89,13 @@ public:
         }
     }
 
-private:
     void person(const harzel::statute::Person& p, const std::string& laterName) {
         place(p.id, p.path, p.sex, p.takes(), laterName);
         for (const harzel::statute::Person& child : p.children) {
             person(child, laterName);
         }
         for (const FamilyTree& later : p.laterDeath) {
-            tree(later, p.name);
+            later_->push_back({&later, p.name});
         }
     }
 
@@ -243,7 +257,7 @@ void PeopleModel::placeAgain() {
         return; // the places come back once the engine reads the family
     }
     Placer placer;
-    placer.tree(*tree, {});
+    placer.placeAll(*tree);
     places_ = std::move(placer.places);
     takes_ = std::move(placer.takes);
 }
