@@ -552,6 +552,44 @@ private slots:
         QCOMPARE(form.filePath(), QString());
     }
 
+    // A woman divorced from her first husband marries again: the two men
+    // alive are no longer refused, and the divorced one takes nothing.
+    void aDivorceIsADateOnTheMarriage() {
+        TAileForm form;
+        form.showPeople(peopleOf(R"({"harzel": 2, "deceased": "P2",
+            "persons": [{"id": "P1", "name": "Veli", "sex": "male"},
+                        {"id": "P2", "name": "Ayşe", "sex": "female", "died": "2024-03-10"},
+                        {"id": "P3", "name": "Can", "sex": "male"}],
+            "unions": [{"partners": ["P1", "P2"], "children": ["P3"]}]})"));
+        FamilyEditor& editor = *form.editor;
+        editor.select(editor.model->rowOf("P2"));
+        editor.addSpouse();
+        editor.nameEdit->setText(QStringLiteral("Hasan"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("aile.harzel"));
+        QVERIFY(form.writeFile(path).contains(QStringLiteral("Bir kadının sağ iki eşi olamaz")));
+        // She has two marriages: each is ended at the husband's row.
+        editor.select(editor.model->rowOf("P2"));
+        QVERIFY(!editor.divorcedEdit->isEnabled());
+        editor.select(editor.model->rowOf("P1"));
+        QVERIFY(editor.divorcedEdit->isEnabled());
+        editor.divorcedEdit->setText(QStringLiteral("31.02.2020"));
+        QCOMPARE(form.writeFile(path),
+                 QStringLiteral("Veli ile Ayşe: 31.02.2020 diye bir tarih yok"));
+        editor.divorcedEdit->setText(QStringLiteral("1.2.2020"));
+        QCOMPARE(unionsOf(editor.typedPeople()), (QStringList{"P1+P2: P3", "P2+P4:"}));
+        QCOMPARE(editor.typedPeople().people.unions[0].divorced->text, std::string("2020-02-01"));
+        QCOMPARE(form.writeFile(path), QString());
+        QCOMPARE(form.compare(), QString());
+        QStringList persons;
+        for (const auto& person : form.comparison()->persons) {
+            persons << QString::fromStdString(person.name + " " + person.statutory.text());
+        }
+        QCOMPARE(persons.filter(QStringLiteral("Veli")), QStringList{});
+        QVERIFY2(persons.contains(QStringLiteral("Hasan 1/4")), qPrintable(persons.join('|')));
+        QVERIFY2(persons.contains(QStringLiteral("Can 3/4")), qPrintable(persons.join('|')));
+    }
+
     // A date typed that names no day, or a death after today, is refused
     // with the person's name before anything is saved or divided.
     void aTypedDateIsRefusedNamingThePerson_data() {

@@ -207,6 +207,7 @@ private slots:
                                                  "diedEdit",
                                                  "deadCheck",
                                                  "adoptedCheck",
+                                                 "divorcedEdit",
                                                  "statusBox",
                                                  "treeScroll",
                                                  "familyComparisonTable",

@@ -76,7 +76,7 @@ void FamilyEditor::connectControls() {
     connect(personView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FamilyEditor::showPerson);
     connect(personView, &QWidget::customContextMenuRequested, this, &FamilyEditor::showContextMenu);
-    for (QLineEdit* field : {nameEdit, bornEdit, diedEdit}) {
+    for (QLineEdit* field : {nameEdit, bornEdit, diedEdit, divorcedEdit}) {
         connect(field, &QLineEdit::textChanged, this, &FamilyEditor::applyPerson);
     }
     connect(sexBox, &QComboBox::activated, this, &FamilyEditor::applyPerson);
@@ -137,6 +137,16 @@ std::optional<PeopleDocument> FamilyEditor::people(QString* problem) const {
             (p.died && p.died->known &&
              check(shownDate(p.died), QStringLiteral("Ölüm tarihi"), true, who))) {
             return std::nullopt;
+        }
+    }
+    for (const FamilyUnion& u : document.people.unions) {
+        if (u.divorced && u.partners.size() == 2) {
+            const QString who = personNamed(*model, model->rowOf(u.partners[0])) +
+                                QStringLiteral(" ile ") +
+                                personNamed(*model, model->rowOf(u.partners[1]));
+            if (check(shownDate(u.divorced), QStringLiteral("Boşanma tarihi"), true, who)) {
+                return std::nullopt;
+            }
         }
     }
     if (document.divided &&
@@ -214,6 +224,7 @@ void FamilyEditor::showPerson() {
             adopted = adopted || (child.id == shown.id && child.adopted);
         }
     }
+    const int marriage = spouseUnion(row);
     const std::string& of = model->document().deceased;
     const Bar bar = holds(shown.unworthyOf, of)       ? Bar::unworthy
                     : holds(shown.disinheritedBy, of) ? Bar::disinherited
@@ -222,7 +233,12 @@ void FamilyEditor::showPerson() {
         const QSignalBlocker blockers[] = {QSignalBlocker(nameEdit),  QSignalBlocker(sexBox),
                                            QSignalBlocker(bornEdit),  QSignalBlocker(diedEdit),
                                            QSignalBlocker(deadCheck), QSignalBlocker(adoptedCheck),
-                                           QSignalBlocker(statusBox)};
+                                           QSignalBlocker(statusBox), QSignalBlocker(divorcedEdit)};
+        divorcedEdit->setText(marriage < 0
+                                  ? QString()
+                                  : shownDate(model->document()
+                                                  .people.unions[static_cast<std::size_t>(marriage)]
+                                                  .divorced));
         nameEdit->setText(QString::fromStdString(shown.name));
         showSex(*sexBox, shown.sex);
         bornEdit->setText(shownDate(shown.born));
@@ -242,6 +258,7 @@ void FamilyEditor::showPerson() {
     deadCheck->setEnabled(editable && !deceased);
     statusBox->setEnabled(editable && !deceased);
     adoptedCheck->setEnabled(editable && parents >= 0);
+    divorcedEdit->setEnabled(editable && marriage >= 0);
     addChildAction->setEnabled(editable);
     addSpouseAction->setEnabled(editable);
     addSiblingAction->setEnabled(editable);
@@ -273,14 +290,18 @@ void FamilyEditor::applyPerson() {
         setHeld(person.unworthyOf, of, bar == Bar::unworthy);
         setHeld(person.disinheritedBy, of, bar == Bar::disinherited);
     }
-    const int parents = parentUnion(row);
-    if (parents >= 0) {
-        std::vector<FamilyUnion> unions = model->document().people.unions;
+    std::vector<FamilyUnion> unions = model->document().people.unions;
+    if (const int parents = parentUnion(row); parents >= 0) {
         auto* entry = childEntry(unions[static_cast<std::size_t>(parents)], person.id);
-        if (entry != nullptr && entry->adopted != adoptedCheck->isChecked()) {
+        if (entry != nullptr) {
             entry->adopted = adoptedCheck->isChecked();
-            model->setUnions(std::move(unions));
         }
+    }
+    if (const int marriage = spouseUnion(row); marriage >= 0) {
+        unions[static_cast<std::size_t>(marriage)].divorced = typedFamilyDate(divorcedEdit->text());
+    }
+    if (unions != model->document().people.unions) {
+        model->setUnions(std::move(unions));
     }
     model->setPerson(row, person);
     if (person.id == of) {

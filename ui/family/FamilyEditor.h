@@ -82,6 +82,10 @@ public:
     QLineEdit* diedEdit = nullptr;
     QCheckBox* deadCheck = nullptr; // dead, the date unknown: before every death
     QCheckBox* adoptedCheck = nullptr;
+    // The day his marriage ended in divorce: of his one union with a
+    // partner (a man of several wives is divorced from each at her row).
+    QLabel* divorcedLabel = nullptr;
+    QLineEdit* divorcedEdit = nullptr;
     QLabel* statusLabel = nullptr;
     QComboBox* statusBox = nullptr; // what bars him from the deceased's estate
 
@@ -119,6 +123,8 @@ private:
                                             const std::string&)>& join);
     // The union the marked person is a child of; -1 for none.
     int parentUnion(int row) const;
+    // His one union with a partner; -1 for none, or for several.
+    int spouseUnion(int row) const;
 
     bool readOnly_ = false;
 };

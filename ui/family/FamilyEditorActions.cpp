@@ -55,6 +55,24 @@ int FamilyEditor::parentUnion(int row) const {
     return adopted;
 }
 
+int FamilyEditor::spouseUnion(int row) const {
+    if (row < 0) {
+        return -1;
+    }
+    const std::string& id = model->person(row).id;
+    const auto& unions = model->document().people.unions;
+    int found = -1;
+    for (std::size_t u = 0; u < unions.size(); ++u) {
+        if (unions[u].partners.size() == 2 && holds(unions[u].partners, id)) {
+            if (found >= 0) {
+                return -1;
+            }
+            found = static_cast<int>(u);
+        }
+    }
+    return found;
+}
+
 void FamilyEditor::addJoined(
     Sex sex, const std::function<void(std::vector<FamilyUnion>&, const std::string&)>& join) {
     if (currentRow() < 0 || readOnly_) {

@@ -144,6 +144,11 @@ void FamilyEditor::createControls() {
     adoptedCheck = new QCheckBox(QStringLiteral("Evlatl&ık"), this);
     adoptedCheck->setObjectName(QStringLiteral("adoptedCheck"));
     adoptedCheck->setToolTip(QStringLiteral("Ana babasının evlat edindiği çocuk."));
+    divorcedEdit = makeEdit(this, "divorcedEdit", "evli");
+    divorcedEdit->setToolTip(QStringLiteral(
+        "Seçili kişinin tek evliliği boşanmayla bittiyse boşanma tarihi (gg.aa.yyyy): boşanan eş "
+        "mirasçı olmaz. Birden çok eşi olanın her evliliği, eşinin satırında girilir."));
+    divorcedLabel = makeCaption(this, "divorcedLabel", "Boşanması:", divorcedEdit);
     statusBox = new QComboBox(this);
     statusBox->setObjectName(QStringLiteral("statusBox"));
     statusBox->addItem(QStringLiteral("Mirasçı olabilir"));
@@ -183,6 +188,7 @@ void FamilyEditor::createControls() {
     fields->addRow(diedLabel, diedEdit);
     fields->addRow(deadCheck);
     fields->addRow(adoptedCheck);
+    fields->addRow(divorcedLabel, divorcedEdit);
     fields->addRow(statusLabel, statusBox);
     actions->addWidget(personBox);
 
@@ -202,7 +208,7 @@ void FamilyEditor::createControls() {
                         personView,       addSpouseButton, addChildButton, addParentButton,
                         addSiblingButton, removeButton,    nameEdit,       sexBox,
                         bornEdit,         diedEdit,        deadCheck,      adoptedCheck,
-                        statusBox};
+                        divorcedEdit,     statusBox};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
