@@ -498,7 +498,7 @@ private slots:
                               "olamaz");
         QTest::newRow("a deceased without his date of death")
             << QByteArray(R"({"harzel": 2, "deceased": "P1",
-                "persons": [{"id": "P1", "name": "Ahmet"}]})")
+                "persons": [{"id": "P1", "name": "Ahmet", "sex": "male"}]})")
             << QString() << QString()
             << QStringLiteral("Aile kaydedilmeden önce mirasbırakanın vefat tarihi (gg.aa.yyyy) "
                               "girilmelidir");
@@ -550,6 +550,14 @@ private slots:
         QCOMPARE(form.writeFile(path), message);
         QCOMPARE(contentOf(path), QByteArray("eski"));
         QCOMPARE(form.filePath(), QString());
+        // "Hesapla" refuses the same, but for a death without its date,
+        // which it divides under the current law.
+        if (QTest::currentDataTag() != QByteArray("a deceased without his date of death")) {
+            QCOMPARE(form.compare(), message);
+            QVERIFY(!form.comparison().has_value());
+        } else {
+            QCOMPARE(form.compare(), QString());
+        }
     }
 
     // A woman divorced from her first husband marries again: the two men
