@@ -656,6 +656,36 @@ private slots:
         QVERIFY2(persons.contains(QStringLiteral("Can 3/4")), qPrintable(persons.join('|')));
     }
 
+    // A family handed to the window that the engine would not read (here a
+    // man who is his own grandfather, as an import might give it) is shown,
+    // not walked: no place is derived from it, and Kaydet and Hesapla
+    // refuse it with the engine's reason.
+    void aFamilyTheEngineRefusesIsShownNotDerived() {
+        PeopleDocument document;
+        document.deceased = "P1";
+        for (const char* id : {"P1", "P2"}) {
+            harzel::statute::PersonRecord person;
+            person.id = id;
+            person.name = id == std::string("P1") ? "Ahmet" : "Mehmet";
+            person.sex = harzel::statute::Sex::male;
+            document.people.persons.push_back(person);
+        }
+        document.people.persons[0].died =
+            harzel::statute::FamilyDate{true, false, {2024, 3, 10}, {2024, 3, 10}, "2024-03-10"};
+        document.people.unions = {{{"P2"}, {{"P1"}}, {}, {}}, {{"P1"}, {{"P2"}}, {}, {}}};
+        TAileForm form;
+        QAbstractItemModelTester tester(form.editor->model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        form.showPeople(document);
+        QCOMPARE(rowsOf(*form.editor->model),
+                 (QStringList{"Ahmet | mirasbırakan | Erkek |  | 10.03.2024 | ",
+                              "Mehmet | — | Erkek |  |  | "}));
+        QTemporaryDir folder;
+        const QString message = QStringLiteral("Ahmet (P1) kendi altsoyu olarak girilmiş");
+        QCOMPARE(form.writeFile(folder.filePath(QStringLiteral("aile.harzel"))), message);
+        QCOMPARE(form.compare(), message);
+    }
+
     // A date typed that names no day, or a death after today, is refused
     // with the person's name before anything is saved or divided.
     void aTypedDateIsRefusedNamingThePerson_data() {

@@ -53,8 +53,12 @@ harzel::statute::UnionChild* childEntry(FamilyUnion& u, const std::string& id) {
     return found == u.children.end() ? nullptr : &*found;
 }
 
-// "Ali", or the place of one without a name: "adsız oğlu".
-QString personNamed(const PeopleModel& model, int row) {
+// "Ali", or the place of one without a name: "Adsız (oğlu)"; the id of one
+// the family does not have.
+QString personNamed(const PeopleModel& model, int row, const std::string& id = {}) {
+    if (row < 0) {
+        return QString::fromStdString(id);
+    }
     const PersonRecord& p = model.person(row);
     if (!p.name.empty()) {
         return QString::fromStdString(p.name);
@@ -141,9 +145,9 @@ std::optional<PeopleDocument> FamilyEditor::people(QString* problem) const {
     }
     for (const FamilyUnion& u : document.people.unions) {
         if (u.divorced && u.partners.size() == 2) {
-            const QString who = personNamed(*model, model->rowOf(u.partners[0])) +
+            const QString who = personNamed(*model, model->rowOf(u.partners[0]), u.partners[0]) +
                                 QStringLiteral(" ile ") +
-                                personNamed(*model, model->rowOf(u.partners[1]));
+                                personNamed(*model, model->rowOf(u.partners[1]), u.partners[1]);
             if (check(shownDate(u.divorced), QStringLiteral("Boşanma tarihi"), true, who)) {
                 return std::nullopt;
             }

@@ -132,8 +132,9 @@ void FamilyEditor::addParent() {
         if (partners.size() >= 2) {
             return;
         }
-        if (partners.size() == 1) {
-            sex = opposite(model->person(model->rowOf(partners.front())).sex);
+        if (const int other = partners.size() == 1 ? model->rowOf(partners.front()) : -1;
+            other >= 0) {
+            sex = opposite(model->person(other).sex);
             if (sex == Sex::unknown) {
                 sex = Sex::male;
             }

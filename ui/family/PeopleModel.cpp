@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PeopleModel.h"
 
+#include "harzel/FamilyText.h"
 #include "harzel/PlaceWords.h"
 #include "harzel/TreePeople.h"
 
@@ -130,6 +131,8 @@ PeopleModel::PeopleModel(QObject* parent) : QAbstractTableModel(parent) {}
 void PeopleModel::setDocument(const PeopleDocument& document) {
     beginResetModel();
     document_ = document;
+    places_.clear();
+    takes_.clear();
     placeAgain();
     endResetModel();
 }
@@ -250,11 +253,22 @@ bool PeopleModel::takesNothing(int row) const {
 }
 
 void PeopleModel::placeAgain() {
-    places_.clear();
-    takes_.clear();
-    const auto tree = treeAroundDeceased(document_);
+    // Only a family the engine reads is derived: the tree is walked from
+    // the unions, which must name persons of the family and make nobody
+    // his own ancestor. One it refuses (a date half typed) keeps the
+    // places it had.
+    const std::string text = harzel::statute::peopleDocumentJson(document_);
+    const auto value = harzel::readTreeValue(text);
+    if (!value) {
+        return;
+    }
+    const auto read = harzel::statute::readPeopleDocument(value.value());
+    if (!read) {
+        return;
+    }
+    const auto tree = treeAroundDeceased(read.value());
     if (!tree) {
-        return; // the places come back once the engine reads the family
+        return;
     }
     Placer placer;
     placer.placeAll(*tree);
