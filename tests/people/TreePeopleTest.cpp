@@ -400,6 +400,26 @@ TEST(TreePeople, EveryRandomTreeWithALaterDeathDividesAsItDidReadDirectly) {
     EXPECT_GT(converted, tried * 9 / 10);
 }
 
+// The persons of a tree are a document of their own: written, they read
+// back as they were, the union of parents nobody entered included.
+TEST(TreePeople, ItsPersonsAreWrittenAndReadBack) {
+    const Refusable<FamilyTree> read = readFamilyTree(treeValueOf(Json::parse(R"({"sex": "male",
+        "siblings": [{"id": "B", "alive": true}, {"id": "C", "alive": false}]})")));
+    ASSERT_TRUE(read) << read.refusal().message;
+    const std::optional<TreePeople> people = treeToPeople(*read);
+    ASSERT_TRUE(people.has_value());
+    PeopleDocument document;
+    document.people = people->people;
+    document.deceased = people->deceased;
+    const std::string written = peopleDocumentJson(document);
+    const Refusable<PeopleDocument> again = readPeopleDocument(treeValueOf(Json::parse(written)));
+    ASSERT_TRUE(again) << again.refusal().message;
+    EXPECT_EQ(peopleDocumentJson(*again), written);
+    ASSERT_FALSE(again->people.unions.empty());
+    EXPECT_TRUE(again->people.unions.back().partners.empty());
+    EXPECT_EQ(again->people.unions.back().children.size(), 3u);
+}
+
 TEST(TreePeople, ATreeTheUnionsCannotHoldStaysAsRead) {
     const char* trees[] = {
         // his own family says who a later deceased's heirs are

@@ -6,7 +6,7 @@
 #include "Application.h"
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
-#include "FamilyTreeModel.h"
+#include "PeopleModel.h"
 #include "WindowDriver.h"
 #include "harzel/FamilyDocument.h"
 
@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
 #include <QUndoStack>
 #include <functional>
 
@@ -30,9 +29,8 @@ using Edit = std::function<void(TAileForm&)>;
 
 // Everything the window holds, as one text to compare.
 QString held(const TAileForm& form) {
-    harzel::statute::FamilyDocument document;
-    document.tree = form.editor->model->tree();
-    QString text = QString::fromStdString(harzel::statute::familyDocumentJson(document));
+    QString text =
+        QString::fromStdString(harzel::statute::peopleDocumentJson(form.editor->typedPeople()));
     text += QLatin1Char('|') + form.editor->deceasedEdit->text() + QLatin1Char('|') +
             form.editor->deceasedSexBox->currentText() + QLatin1Char('|') +
             form.editor->deathDateEdit->text();
@@ -51,13 +49,14 @@ void showSon(TAileForm& form) {
     son.sex = harzel::statute::Sex::male;
     document.tree.children.push_back(son);
     document.tree.sex = harzel::statute::Sex::male;
+    document.tree.deathDate = harzel::statute::DeathDate{2024, 1, 9};
     document.deceasedName = "Ahmet";
     document.estate = "1000.00";
     form.showDocument(document);
 }
 
-QModelIndex son(const TAileForm& form) {
-    return form.editor->model->index(0, 0, form.editor->model->placeIndex(FamilyPlace::children));
+int son(const TAileForm& form) {
+    return form.editor->model->rowOf("children[0]");
 }
 
 // What the question about unsaved changes showed.
@@ -116,7 +115,19 @@ private slots:
         });
         QTest::newRow("died before the deceased") << Edit([](TAileForm& form) {
             form.editor->select(son(form));
-            form.editor->aliveCheck->click();
+            form.editor->deadCheck->click();
+        });
+        QTest::newRow("a later death") << Edit([](TAileForm& form) {
+            form.editor->select(son(form));
+            form.editor->diedEdit->setFocus();
+            QTest::keyClicks(form.editor->diedEdit, QStringLiteral("1.9.2024"));
+        });
+        QTest::newRow("a spouse added to the son") << Edit([](TAileForm& form) {
+            form.editor->select(son(form));
+            form.editor->addSpouse();
+        });
+        QTest::newRow("the day of the division") << Edit([](TAileForm& form) {
+            form.editor->dividedEdit->setText(QStringLiteral("01.06.2025"));
         });
         QTest::newRow("the deceased's sex") << Edit([](TAileForm& form) {
             form.editor->deceasedSexBox->setCurrentIndex(form.editor->deceasedSexBox->findData(
@@ -221,9 +232,7 @@ private slots:
         QCOMPARE(held(form) == edited, familyKept);
         QCOMPARE(form.isVisible(), windowOpen);
         if (!familyKept) {
-            QCOMPARE(
-                form.editor->model->rowCount(form.editor->model->placeIndex(FamilyPlace::children)),
-                0);
+            QCOMPARE(form.editor->model->rowCount(), 1); // the deceased alone
             QVERIFY(!form.isWindowModified());
         }
     }
@@ -260,8 +269,7 @@ private slots:
         form.newButton->click();
         QCoreApplication::processEvents();
         QVERIFY(!seen.seen);
-        QCOMPARE(
-            form.editor->model->rowCount(form.editor->model->placeIndex(FamilyPlace::children)), 0);
+        QCOMPARE(form.editor->model->rowCount(), 1); // the deceased alone
     }
 
     // "Yeni hesap" in the entry window empties the family window too, after
@@ -288,8 +296,7 @@ private slots:
         user.Form1.newCaseButton->click();
         QVERIFY(cleared.seen);
         QCOMPARE(form.estateEdit->text(), QString());
-        QCOMPARE(
-            form.editor->model->rowCount(form.editor->model->placeIndex(FamilyPlace::children)), 0);
+        QCOMPARE(form.editor->model->rowCount(), 1); // the deceased alone
     }
 };
 

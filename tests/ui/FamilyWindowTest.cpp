@@ -8,17 +8,17 @@
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyPage.h"
-#include "FamilyTreeModel.h"
 #include "FamilyTreePicture.h"
 #include "GedcomQuestionsForm.h"
 #include "GedcomReportForm.h"
-#include "LaterDeathForm.h"
+#include "PeopleModel.h"
 #include "ProgramOptions.h"
 #include "StartupFamily.h"
 #include "SystemEnglish.h"
 #include "WindowDriver.h"
 #include "harzel/FamilyReading.h"
 #include "harzel/InputFile.h"
+#include "harzel/People.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -48,6 +48,7 @@
 
 using harzel::statute::FamilyDocument;
 using harzel::statute::FamilyTree;
+using harzel::statute::PeopleDocument;
 
 namespace {
 
@@ -75,21 +76,72 @@ QJsonObject jsonOf(const char* text) {
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
 
-FamilyTree shown(const FamilyEditor& editor) {
-    const auto tree = editor.family();
-    if (!tree) {
-        qFatal("the date does not read");
+// The tree both laws divide, as the window holds it.
+FamilyTree shown(const TAileForm& form) {
+    QString problem;
+    const auto document = form.document(&problem);
+    if (!document) {
+        qFatal("refused: %s", qPrintable(problem));
     }
-    return *tree;
+    return document->tree;
 }
 
-// The row reached from the top through these rows.
-QModelIndex rowAt(const FamilyTreeModel& model, const QList<int>& rows) {
-    QModelIndex index;
-    for (int row : rows) {
-        index = model.index(row, 0, index);
+// Each person of a result with his parts under both laws: "Ali 7/12 3/8".
+QStringList sharesOf(const harzel::family::FamilyComparison& comparison) {
+    QStringList shares;
+    for (const auto& person : comparison.persons) {
+        shares << QString::fromStdString(person.name + " " + person.hanafi.text() + " " +
+                                         person.statutory.text());
     }
-    return index;
+    return shares;
+}
+
+// The persons and unions the window holds, as the file writes them.
+QString peopleText(const TAileForm& form) {
+    return QString::fromStdString(peopleDocumentJson(form.editor->typedPeople()));
+}
+
+PeopleDocument peopleOf(const char* json) {
+    const auto value = treeValueOfJson(QByteArray(json));
+    if (!value) {
+        qFatal("not JSON: %s", json);
+    }
+    const auto document = harzel::statute::readPeopleDocument(*value);
+    if (!document) {
+        qFatal("refused: %s", document.refusal().message.c_str());
+    }
+    return document.value();
+}
+
+// The unions as "P1+P2: P3 P4", one to a union, in their order.
+QStringList unionsOf(const PeopleDocument& document) {
+    QStringList unions;
+    for (const harzel::statute::FamilyUnion& u : document.people.unions) {
+        QStringList partners;
+        for (const std::string& partner : u.partners) {
+            partners << QString::fromStdString(partner);
+        }
+        QString text = partners.join(QLatin1Char('+')) + QLatin1Char(':');
+        for (const harzel::statute::UnionChild& child : u.children) {
+            text += QLatin1Char(' ') + QString::fromStdString(child.id) +
+                    (child.adopted ? QStringLiteral("(evlatlık)") : QString());
+        }
+        unions << text;
+    }
+    return unions;
+}
+
+// Each person as the list shows him: "Ali | oğlu | Erkek | | 01.09.2024 | ".
+QStringList rowsOf(const PeopleModel& model) {
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            cells << model.data(model.index(row, column)).toString();
+        }
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows;
 }
 
 QByteArray contentOf(const QString& path) {
@@ -105,6 +157,21 @@ void write(const QString& path, const QByteArray& content) {
 
 using Action = void (FamilyEditor::*)();
 
+// The example of a later death: Ahmet died on 10.03.2024, his wife Ayşe and
+// his sons Mehmet and Ali surviving him; Ali died on 01.09.2024, before the
+// division on 01.06.2025, leaving his wife Zehra and his son Can.
+constexpr const char* laterDeathFamily = R"({"harzel": 2, "deceased": "P1",
+    "divided": "2025-06-01",
+    "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+                {"id": "P2", "name": "Ayşe", "sex": "female"},
+                {"id": "P3", "name": "Mehmet", "sex": "male"},
+                {"id": "P4", "name": "Ali", "sex": "male", "died": "2024-09-01"},
+                {"id": "P5", "name": "Zehra", "sex": "female"},
+                {"id": "P6", "name": "Can", "sex": "male"}],
+    "unions": [{"partners": ["P1", "P2"], "children": ["P3", "P4"]},
+               {"partners": ["P4", "P5"], "children": ["P6"]}],
+    "estate": "96000.00"})";
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -116,143 +183,191 @@ private slots:
     void initTestCase() { setUpApplication(); }
 
     void eachActionPutsThePersonInItsPlace_data() {
-        QTest::addColumn<QByteArray>("tree");
-        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QByteArray>("family");
+        QTest::addColumn<QString>("marked");
         QTest::addColumn<Action>("action");
-        QTest::addColumn<QByteArray>("expected");
-        // The top rows: 0 spouses, 1 children, 2 father, 3 mother, 4 siblings.
-        QTest::newRow("a child of the deceased")
-            << QByteArray("{}") << QList<int>{1} << Action(&FamilyEditor::addChild)
-            << QByteArray(R"({"children": [{"alive": true}]})");
-        QTest::newRow("a child of a child")
-            << QByteArray(R"({"children": [{"alive": true, "name": "Ali"}]})") << QList<int>{1, 0}
-            << Action(&FamilyEditor::addChild)
-            << QByteArray(
-                   R"({"children": [{"alive": true, "name": "Ali", "children": [{"alive": true}]}]})");
-        QTest::newRow("a sibling of a child")
-            << QByteArray(R"({"children": [{"alive": true, "name": "Ali"}]})") << QList<int>{1, 0}
-            << Action(&FamilyEditor::addSibling)
-            << QByteArray(R"({"children": [{"alive": true, "name": "Ali"}, {"alive": true}]})");
+        QTest::addColumn<QStringList>("unions");
+        QTest::addColumn<QString>("added"); // his row in the list; empty: nobody added
+        const auto family = [](const char* persons, const char* unions) {
+            return QByteArray(R"({"harzel": 2, "deceased": "P1", "persons": )") + persons +
+                   R"(, "unions": )" + unions + "}";
+        };
+        const QByteArray alone = family(R"([{"id": "P1", "sex": "male"}])", "[]");
+        const QByteArray married = family(R"([{"id": "P1", "sex": "male"},
+            {"id": "P2", "name": "Ayşe", "sex": "female"},
+            {"id": "P3", "name": "Ali", "sex": "male"}])",
+                                          R"([{"partners": ["P1", "P2"], "children": ["P3"]}])");
         QTest::newRow("a man's spouse is a woman")
-            << QByteArray(R"({"sex": "male"})") << QList<int>{1} << Action(&FamilyEditor::addSpouse)
-            << QByteArray(R"({"sex": "male", "spouse": {"alive": true, "sex": "female"}})");
-        QTest::newRow("a sibling's parent: the father first")
-            << QByteArray(R"({"siblings": [{"alive": true}]})") << QList<int>{4, 0}
-            << Action(&FamilyEditor::addParent)
-            << QByteArray(
-                   R"({"father": {"alive": true, "sex": "male"}, "siblings": [{"alive": true}]})");
-        QTest::newRow("a sibling's parent: then the mother")
-            << QByteArray(R"({"father": {"alive": false}, "siblings": [{"alive": true}]})")
-            << QList<int>{4, 0} << Action(&FamilyEditor::addParent)
-            << QByteArray(
-                   R"({"father": {"alive": false}, "mother": {"alive": true, "sex": "female"},
-                              "siblings": [{"alive": true}]})");
-        QTest::newRow("the father's child by another partner")
-            << QByteArray(R"({"father": {"alive": false}})") << QList<int>{2, 0}
-            << Action(&FamilyEditor::addChild)
-            << QByteArray(R"({"father": {"alive": false, "children": [{"alive": true}]}})");
-        QTest::newRow("the father's sibling is a child of both grandparents")
-            << QByteArray(R"({"father": {"alive": false}})") << QList<int>{2, 0}
-            << Action(&FamilyEditor::addSibling) << QByteArray(R"({"father": {"alive": false},
-                              "grandparents": {"paternalChildren": [{"alive": true}]}})");
-        QTest::newRow("the mother's father")
-            << QByteArray(R"({"mother": {"alive": false}})") << QList<int>{3, 0}
-            << Action(&FamilyEditor::addParent) << QByteArray(R"({"mother": {"alive": false},
-                   "grandparents": {"maternalGrandfather": {"alive": true, "sex": "male"}}})");
-        QTest::newRow("removed with his descendants")
-            << QByteArray(R"({"children": [{"alive": false, "children": [{"alive": true}]},
-                                           {"alive": true, "name": "B"}]})")
-            << QList<int>{1, 0} << Action(&FamilyEditor::removePerson)
-            << QByteArray(R"({"children": [{"alive": true, "name": "B"}]})");
-        QTest::newRow("a place of one holds one")
-            << QByteArray(R"({"father": {"alive": false}})") << QList<int>{2}
-            << Action(&FamilyEditor::addChild) << QByteArray(R"({"father": {"alive": false}})");
-        QTest::newRow("a spouse's children are not entered under the spouse")
-            << QByteArray(R"({"spouse": [{"alive": true}]})") << QList<int>{0, 0}
-            << Action(&FamilyEditor::addChild) << QByteArray(R"({"spouse": {"alive": true}})");
-        QTest::newRow("a grandparent has no parents here")
-            << QByteArray(R"({"grandparents": {"paternalGrandmother": {"alive": true}}})")
-            << QList<int>{6, 0} << Action(&FamilyEditor::addParent)
-            << QByteArray(R"({"grandparents": {"paternalGrandmother": {"alive": true}}})");
+            << alone << "P1" << Action(&FamilyEditor::addSpouse) << QStringList{"P1+P2:"}
+            << "(adsız) | karısı | Kadın |  |  | ";
+        QTest::newRow("a child of his alone")
+            << alone << "P1" << Action(&FamilyEditor::addChild) << QStringList{"P1: P2"}
+            << "(adsız) | çocuğu | — |  |  | ";
+        QTest::newRow("a child of his union with his wife")
+            << married << "P1" << Action(&FamilyEditor::addChild) << QStringList{"P1+P2: P3 P4"}
+            << "(adsız) | çocuğu | — |  |  | ";
+        QTest::newRow("a child of a son: a grandchild")
+            << married << "P3" << Action(&FamilyEditor::addChild)
+            << QStringList{"P1+P2: P3", "P3: P4"} << "(adsız) | torunu | — |  |  | ";
+        QTest::newRow("a sibling of a son: his parents' child")
+            << married << "P3" << Action(&FamilyEditor::addSibling) << QStringList{"P1+P2: P3 P4"}
+            << "(adsız) | çocuğu | — |  |  | ";
+        QTest::newRow("a sibling of parents not entered")
+            << alone << "P1" << Action(&FamilyEditor::addSibling) << QStringList{": P1 P2"}
+            << "(adsız) | kardeşi | — |  |  | ";
+        QTest::newRow("a parent: the father first")
+            << alone << "P1" << Action(&FamilyEditor::addParent) << QStringList{"P2: P1"}
+            << "(adsız) | babası | Erkek |  |  | ";
+        QTest::newRow("a parent: then the mother")
+            << family(R"([{"id": "P1"}, {"id": "P2", "sex": "male", "died": true}])",
+                      R"([{"partners": ["P2"], "children": ["P1"]}])")
+            << "P1" << Action(&FamilyEditor::addParent) << QStringList{"P2+P3: P1"}
+            << "(adsız) | annesi | Kadın |  |  | ";
+        QTest::newRow("two parents: no third")
+            << family(
+                   R"([{"id": "P1"}, {"id": "P2", "sex": "male"}, {"id": "P3", "sex": "female"}])",
+                   R"([{"partners": ["P2", "P3"], "children": ["P1"]}])")
+            << "P1" << Action(&FamilyEditor::addParent) << QStringList{"P2+P3: P1"} << "";
+        QTest::newRow("the father's brother")
+            << family(R"([{"id": "P1"}, {"id": "P2", "sex": "male", "died": true}])",
+                      R"([{"partners": ["P2"], "children": ["P1"]}])")
+            << "P2" << Action(&FamilyEditor::addSibling) << QStringList{"P2: P1", ": P2 P3"}
+            << "(adsız) | amcası ya da halası | — |  |  | ";
+        QTest::newRow("a wife's mother is no relative of his")
+            << married << "P2" << Action(&FamilyEditor::addParent)
+            << QStringList{"P1+P2: P3", "P4: P2"} << "(adsız) | — | Erkek |  |  | ";
+        // Placed in the deceased's own family before his son's, who died
+        // after him and whose sister she is too.
+        QTest::newRow("a sibling of a son who died later: a child")
+            << family(R"([{"id": "P1", "sex": "male", "died": "2024-03-10"},
+                          {"id": "P2", "name": "Ali", "sex": "male", "died": "2024-09-01"}])",
+                      R"([{"partners": ["P1"], "children": ["P2"]}])")
+            << "P2" << Action(&FamilyEditor::addSibling) << QStringList{"P1: P2 P3"}
+            << "(adsız) | çocuğu | — |  |  | ";
+        QTest::newRow("removed: his child stays, the union goes")
+            << family(R"([{"id": "P1"}, {"id": "P2"}, {"id": "P3"}])",
+                      R"([{"partners": ["P1"], "children": ["P2"]},
+                          {"partners": ["P2"], "children": ["P3"]}])")
+            << "P2" << Action(&FamilyEditor::removePerson) << QStringList{} << "";
+        QTest::newRow("the deceased is not removed")
+            << married << "P1" << Action(&FamilyEditor::removePerson) << QStringList{"P1+P2: P3"}
+            << "";
     }
 
     // Qt's model tester watches every change of the model as the actions
-    // make them.
+    // make them; each adds one person with the union that makes his place.
     void eachActionPutsThePersonInItsPlace() {
-        QFETCH(QByteArray, tree);
-        QFETCH(QList<int>, rows);
+        QFETCH(QByteArray, family);
+        QFETCH(QString, marked);
         QFETCH(Action, action);
-        QFETCH(QByteArray, expected);
+        QFETCH(QStringList, unions);
+        QFETCH(QString, added);
         FamilyEditor editor;
         QAbstractItemModelTester tester(editor.model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        editor.setFamily(treeOf(tree.constData()));
-        editor.select(rowAt(*editor.model, rows));
+        editor.setPeople(peopleOf(family.constData()));
+        const int persons = editor.model->rowCount();
+        editor.select(editor.model->rowOf(marked.toStdString()));
         (editor.*action)();
-        QCOMPARE(jsonOf(shown(editor)), jsonOf(expected.constData()));
+        QCOMPARE(unionsOf(editor.typedPeople()), unions);
+        if (added.isEmpty()) {
+            QVERIFY(editor.model->rowCount() <= persons);
+            return;
+        }
+        QCOMPARE(editor.model->rowCount(), persons + 1);
+        QCOMPARE(editor.currentRow(), persons);
+        QCOMPARE(rowsOf(*editor.model).back(), added);
     }
 
     // Insert adds a child to the marked person and the keys go to his name;
-    // Enter there goes back to the tree, Delete removes him.
-    void theTreesKeysAddNameAndRemove() {
+    // Enter there goes back to the list, Delete removes him.
+    void theListsKeysAddNameAndRemove() {
         FamilyEditor editor;
         QAbstractItemModelTester tester(editor.model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        editor.select(editor.model->placeIndex(FamilyPlace::children));
-        editor.treeView->setFocus();
-        QTest::keyClick(editor.treeView, Qt::Key_Insert);
+        editor.select(0);
+        editor.personView->setFocus();
+        QTest::keyClick(editor.personView, Qt::Key_Insert);
         QCOMPARE(QApplication::focusWidget(), editor.nameEdit);
         QTest::keyClicks(editor.nameEdit, QStringLiteral("Aylin"));
         QTest::keyClick(editor.nameEdit, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), editor.treeView);
-        QTest::keyClick(editor.treeView, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), editor.personView);
+        QTest::keyClick(editor.personView, Qt::Key_K, Qt::ControlModifier);
         QTest::keyClicks(editor.nameEdit, QStringLiteral("Veli"));
-        editor.aliveCheck->click(); // Veli died before the deceased
-        QCOMPARE(jsonOf(shown(editor)), jsonOf(R"({"children": [{"alive": true, "name": "Aylin"},
-                                          {"alive": false, "name": "Veli"}]})"));
+        editor.deadCheck->click(); // Veli died before the deceased, the day unknown
+        QCOMPARE(rowsOf(*editor.model),
+                 (QStringList{"(adsız) | mirasbırakan | — |  |  | ", "Aylin | çocuğu | — |  |  | ",
+                              "Veli | çocuğu | — |  | ölü (tarihi bilinmiyor) | "}));
+        QCOMPARE(unionsOf(editor.typedPeople()), QStringList{"P1: P2 P3"});
         // A dead person is greyed: he takes nothing, as the engine says.
-        const QModelIndex veli =
-            editor.model->index(1, 0, editor.model->placeIndex(FamilyPlace::children));
-        QVERIFY(editor.model->data(veli, Qt::ForegroundRole).isValid());
-        QVERIFY(!editor.laterDeathButton->isEnabled());
-        editor.treeView->setFocus();
-        QTest::keyClick(editor.treeView, Qt::Key_Delete);
-        QCOMPARE(jsonOf(shown(editor)),
-                 jsonOf(R"({"children": [{"alive": true, "name": "Aylin"}]})"));
+        QVERIFY(editor.model->data(editor.model->index(2, 0), Qt::ForegroundRole).isValid());
+        QVERIFY(!editor.model->data(editor.model->index(1, 0), Qt::ForegroundRole).isValid());
+        QVERIFY(!editor.diedEdit->isEnabled());
+        editor.personView->setFocus();
+        QTest::keyClick(editor.personView, Qt::Key_Delete);
+        QCOMPARE(rowsOf(*editor.model), (QStringList{"(adsız) | mirasbırakan | — |  |  | ",
+                                                     "Aylin | çocuğu | — |  |  | "}));
+        QCOMPARE(unionsOf(editor.typedPeople()), QStringList{"P1: P2"});
     }
 
-    // The heir's own family, entered in its window from his row, with his
-    // date of death; the window's "Sonraki ölümü kaldır" takes it away again.
-    void aLaterDeathIsEnteredFromTheHeirsRow() {
-        FamilyEditor editor;
-        editor.setFamily(
-            treeOf(R"({"children": [{"alive": true, "name": "Ali", "sex": "male"}]})"));
-        editor.select(rowAt(*editor.model, {1, 0}));
-        TLaterDeathForm* form = editor.openLaterDeath();
-        QVERIFY(form != nullptr);
-        QCOMPARE(form->editor->deceasedEdit->text(), QStringLiteral("Ali"));
-        QVERIFY(form->editor->deceasedEdit->isReadOnly());
-        form->editor->deathDateEdit->setText(QStringLiteral("9.1.2024"));
-        form->editor->addSpouse();
-        QTest::keyClicks(form->editor->nameEdit, QStringLiteral("Elif"));
-        form->okButton->click();
-        QCOMPARE(jsonOf(shown(editor)),
-                 jsonOf(R"({"children": [{"alive": true, "name": "Ali", "sex": "male",
-                     "laterDeath": {"deathDate": "2024-01-09", "sex": "male",
-                                    "spouse": {"alive": true, "name": "Elif", "sex": "female"}}}]})"));
-        QCOMPARE(editor.model
-                     ->data(editor.model->index(0, FamilyTreeModel::statusColumn,
-                                                editor.model->placeIndex(FamilyPlace::children)))
-                     .toString(),
-                 QStringLiteral("Sağ, paylaşımdan önce öldü (09.01.2024)"));
+    // The family of a later death entered by the window's own actions, as a
+    // user enters it: a son's date of death, then his wife and son added to
+    // him. Each person is one row of the result, what he takes of every
+    // estate added up.
+    void aLaterDeathIsADateOfDeathAndHisFamilyIsAddedToHim() {
+        TAileForm form;
+        FamilyEditor& editor = *form.editor;
+        QAbstractItemModelTester tester(editor.model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        editor.deceasedEdit->setText(QStringLiteral("Ahmet"));
+        editor.deceasedSexBox->setCurrentIndex(1); // Erkek
+        editor.deceasedSexBox->activated(1);
+        editor.deathDateEdit->setText(QStringLiteral("10.03.2024"));
+        editor.dividedEdit->setText(QStringLiteral("01.06.2025"));
+        const auto add = [&](const QString& to, Action action, const char* name,
+                             harzel::statute::Sex sex) {
+            editor.select(editor.model->rowOf(to.toStdString()));
+            (editor.*action)();
+            editor.nameEdit->setText(QString::fromUtf8(name)); // as typed
+            editor.sexBox->setCurrentIndex(editor.sexBox->findData(static_cast<int>(sex)));
+            editor.sexBox->activated(editor.sexBox->currentIndex());
+        };
+        using harzel::statute::Sex;
+        add("P1", &FamilyEditor::addSpouse, "Ayşe", Sex::female);
+        add("P1", &FamilyEditor::addChild, "Mehmet", Sex::male);
+        add("P1", &FamilyEditor::addChild, "Ali", Sex::male);
+        editor.diedEdit->setText(QStringLiteral("01.09.2024"));
+        add("P4", &FamilyEditor::addSpouse, "Zehra", Sex::female);
+        add("P4", &FamilyEditor::addChild, "Can", Sex::male);
+        form.estateEdit->setText(QStringLiteral("96.000"));
+        QCOMPARE(rowsOf(*editor.model),
+                 (QStringList{"Ahmet | mirasbırakan | Erkek |  | 10.03.2024 | ",
+                              "Ayşe | karısı | Kadın |  |  | ", "Mehmet | oğlu | Erkek |  |  | ",
+                              "Ali | oğlu | Erkek |  | 01.09.2024 | ",
+                              "Zehra | Ali'nin karısı | Kadın |  |  | ",
+                              "Can | torunu | Erkek |  |  | "}));
+        QString problem;
+        const auto entered = form.people(&problem);
+        QVERIFY2(entered.has_value(), qPrintable(problem));
+        QCOMPARE(QString::fromStdString(peopleDocumentJson(*entered)),
+                 QString::fromStdString(peopleDocumentJson(peopleOf(laterDeathFamily))));
 
-        form = editor.openLaterDeath();
-        QCOMPARE(form->editor->deathDateEdit->text(), QStringLiteral("09.01.2024"));
-        form->removeButton->click();
-        QCOMPARE(jsonOf(shown(editor)),
-                 jsonOf(R"({"children": [{"alive": true, "name": "Ali", "sex": "male"}]})"));
+        QCOMPARE(form.compare(), QString());
+        QStringList persons;
+        for (const auto& person : form.comparison()->persons) {
+            persons << QString::fromStdString(person.name + " " + person.hanafi.text() + " " +
+                                              person.statutory.text());
+        }
+        // Hanafi: Ayşe an eighth of Ahmet's estate and a sixth of Ali's
+        // 7/16, 19/96 on one row; the Code: Ayşe a quarter, Ali's 3/8 to
+        // Zehra (a quarter of it) and Can; Mehmet nothing of his brother's.
+        for (const char* row :
+             {"Ayşe 19/96 1/4", "Zehra 7/128 3/32", "Can 119/384 9/32", "Mehmet 7/16 3/8"}) {
+            QVERIFY2(persons.contains(QString::fromUtf8(row)), qPrintable(persons.join('|')));
+        }
+        QCOMPARE(persons.filter(QStringLiteral("Ayşe")).size(), 1);
     }
 
     // What is saved opens as the same family with the same amounts, in a
@@ -275,8 +390,21 @@ private slots:
         document.heirsConsent = true;
         TAileForm saving;
         saving.showDocument(document);
+        // Its result, or the engine's word why there is none: the son dead
+        // before him, through whom the grandchild takes, has no sex entered.
+        const QString refused = saving.compare();
+        QCOMPARE(refused, QStringLiteral("children[1] için cinsiyet (erkek/kadın) girilmelidir"));
+        // The widow's later death is a tree of her own, which the unions do
+        // not hold: the tree is kept as it was read, and saved so.
+        const bool kept = saving.keepsTree();
+        if (kept) {
+            QVERIFY(!saving.editor->addChildButton->isEnabled());
+            QVERIFY(saving.editor->readOnlyLabel->isVisibleTo(&saving));
+        }
         QCOMPARE(saving.writeFile(path), QString());
-        QCOMPARE(contentOf(path), QByteArray::fromStdString(familyDocumentJson(document)));
+        if (kept) {
+            QCOMPARE(contentOf(path), QByteArray::fromStdString(familyDocumentJson(document)));
+        }
         // The title's "[*]" shows no mark: the family is its file's.
         QCOMPARE(saving.windowTitle(), QStringLiteral("Aile — aile.harzel[*]"));
         QVERIFY(!saving.isWindowModified());
@@ -291,8 +419,307 @@ private slots:
         QString problem;
         const auto reopened = opening.document(&problem);
         QVERIFY2(reopened.has_value(), qPrintable(problem));
-        QCOMPARE(familyDocumentJson(*reopened), familyDocumentJson(document));
+        if (kept) {
+            QCOMPARE(familyDocumentJson(*reopened), familyDocumentJson(document));
+        }
         QCOMPARE(opening.filePath(), path);
+        // Whichever way it was saved, it is divided, or refused, as it was.
+        QCOMPARE(opening.compare(), refused);
+    }
+
+    // The same family entered as a tree with the son's later death a tree
+    // of his own, his mother and brother in it under their ids: it opens,
+    // is kept as read, and divides as the family of persons does; saved, it
+    // opens and divides again the same.
+    void aTreeWithALaterDeathDividesAsThePersonsDo() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("eski.harzel"));
+        write(path, R"({"harzel": 1, "deceased": "Ahmet", "estate": "96000", "family": {
+            "sex": "male", "deathDate": "2024-03-10",
+            "spouse": {"alive": true, "id": "P2", "name": "Ayşe", "sex": "female"},
+            "children": [{"alive": true, "id": "P3", "name": "Mehmet", "sex": "male"},
+                         {"alive": true, "id": "P4", "name": "Ali", "sex": "male",
+                          "laterDeath": {"deathDate": "2024-09-01", "sex": "male",
+                              "spouse": {"alive": true, "id": "P5", "name": "Zehra",
+                                         "sex": "female"},
+                              "children": [{"alive": true, "id": "P6", "name": "Can",
+                                            "sex": "male"}],
+                              "mother": {"alive": true, "id": "P2", "name": "Ayşe",
+                                         "sex": "female"},
+                              "siblings": [{"alive": true, "id": "P3", "name": "Mehmet",
+                                            "sex": "male"}]}}]}})");
+        TAileForm persons;
+        persons.showPeople(peopleOf(laterDeathFamily));
+        QCOMPARE(persons.compare(), QString());
+        QStringList expected = sharesOf(*persons.comparison());
+        expected.sort();
+
+        TAileForm form;
+        QCOMPARE(form.readFile(path), QString());
+        QCOMPARE(form.compare(), QString());
+        QStringList shares = sharesOf(*form.comparison());
+        shares.sort();
+        QCOMPARE(shares, expected);
+        const QString again = folder.filePath(QStringLiteral("yeni.harzel"));
+        QCOMPARE(form.writeFile(again), QString());
+        TAileForm opening;
+        QCOMPARE(opening.readFile(again), QString());
+        QCOMPARE(opening.compare(), QString());
+        shares = sharesOf(*opening.comparison());
+        shares.sort();
+        QCOMPARE(shares, expected);
+    }
+
+    // A family of persons is saved as the engine writes it and opens again
+    // as the same document, in a window that held another.
+    void aFamilyOfPersonsIsSavedAndOpensAgain() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("aile.harzel"));
+        const PeopleDocument document = peopleOf(laterDeathFamily);
+        TAileForm saving;
+        saving.showPeople(document);
+        QVERIFY(!saving.keepsTree());
+        QCOMPARE(saving.estateEdit->text(), QStringLiteral("96.000,00 TL"));
+        QCOMPARE(saving.editor->dividedEdit->text(), QStringLiteral("01.06.2025"));
+        QCOMPARE(saving.writeFile(path), QString());
+        QCOMPARE(contentOf(path), QByteArray::fromStdString(peopleDocumentJson(document)));
+        QVERIFY(!saving.isWindowModified());
+
+        TAileForm opening;
+        opening.showDocument({});
+        QCOMPARE(opening.readFile(path), QString());
+        QString problem;
+        const auto reopened = opening.people(&problem);
+        QVERIFY2(reopened.has_value(), qPrintable(problem));
+        QCOMPARE(QString::fromStdString(peopleDocumentJson(*reopened)),
+                 QString::fromStdString(peopleDocumentJson(document)));
+        QCOMPARE(opening.editor->deceasedEdit->text(), QStringLiteral("Ahmet"));
+        QCOMPARE(opening.editor->deathDateEdit->text(), QStringLiteral("10.03.2024"));
+        QVERIFY(!opening.isWindowModified());
+    }
+
+    // A file of the first format opens into persons and divides as it did:
+    // the same persons with the same shares, by both laws; saved again, it
+    // is a file of persons with the same shares.
+    void aTreeOfTheFirstFormatOpensAsPersons() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("eski.harzel"));
+        const QByteArray tree = R"({"sex": "male", "deathDate": "2023-03-14",
+            "spouse": {"alive": true, "name": "Zeynep", "sex": "female"},
+            "children": [{"alive": true, "name": "Ali", "sex": "male"},
+                         {"alive": false, "name": "Veli", "sex": "male",
+                          "children": [{"alive": true, "name": "Can", "sex": "male"}]},
+                         {"alive": true, "name": "Ayşe", "sex": "female", "status": "unworthy"}],
+            "mother": {"alive": true, "name": "Hatice", "sex": "female"},
+            "siblings": [{"alive": true, "name": "Hasan", "sex": "male"}]})";
+        write(path,
+              R"({"harzel": 1, "deceased": "Ahmet", "estate": "1200", "family": )" + tree + "}");
+        const auto before = harzel::family::divideByBothLaws(treeOf(tree.constData()), {});
+        QVERIFY(before);
+        TAileForm form;
+        QCOMPARE(form.readFile(path), QString());
+        QVERIFY(!form.keepsTree());
+        QCOMPARE(rowsOf(*form.editor->model),
+                 (QStringList{"Ahmet | mirasbırakan | Erkek |  | 14.03.2023 | ",
+                              "Zeynep | karısı | Kadın |  |  | ", "Ali | oğlu | Erkek |  |  | ",
+                              "Veli | oğlu | Erkek |  | ölü (tarihi bilinmiyor) | ",
+                              "Can | torunu | Erkek |  |  | ",
+                              "Ayşe | kızı | Kadın |  |  | mirastan yoksun: Ahmet",
+                              "Hatice | annesi | Kadın |  |  | ",
+                              "Hasan | erkek kardeşi | Erkek |  |  | "}));
+        QCOMPARE(form.compare(), QString());
+        const QStringList shares = sharesOf(*before);
+        QCOMPARE(sharesOf(*form.comparison()), shares);
+
+        const QString again = folder.filePath(QStringLiteral("yeni.harzel"));
+        QCOMPARE(form.writeFile(again), QString());
+        QVERIFY(contentOf(again).startsWith("{\n  \"harzel\": 2"));
+        TAileForm opening;
+        QCOMPARE(opening.readFile(again), QString());
+        QCOMPARE(opening.compare(), QString());
+        QCOMPARE(sharesOf(*opening.comparison()), shares);
+    }
+
+    // "Kaydet" writes only what opens again: what the engine would refuse
+    // in the file is refused before it is written, in the engine's words,
+    // the person named; the file stays as it was.
+    void kaydetRefusesWhatWouldNotOpen_data() {
+        QTest::addColumn<QByteArray>("family");
+        QTest::addColumn<QString>("spouseTo"); // a spouse added to him by the window
+        QTest::addColumn<QString>("estate");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a date of the division before the death")
+            << QByteArray(R"({"harzel": 2, "deceased": "P1", "divided": "2020-01-01",
+                "persons": [{"id": "P1", "name": "Ahmet", "died": "2024-03-10"}]})")
+            << QString() << QString()
+            << QStringLiteral("Geçersiz giriş: divided, paylaştırma tarihi, ölüm tarihinden önce "
+                              "olamaz");
+        QTest::newRow("a deceased without his date of death")
+            << QByteArray(R"({"harzel": 2, "deceased": "P1",
+                "persons": [{"id": "P1", "name": "Ahmet", "sex": "male"}]})")
+            << QString() << QString()
+            << QStringLiteral("Aile kaydedilmeden önce mirasbırakanın vefat tarihi (gg.aa.yyyy) "
+                              "girilmelidir");
+        QTest::newRow("a deceased without his day of death")
+            << QByteArray(R"({"harzel": 2, "deceased": "P1",
+                "persons": [{"id": "P1", "name": "Ahmet", "died": "2024"}]})")
+            << QString() << QString()
+            << QStringLiteral("Ahmet (P1): ölenin ölüm tarihi YYYY-AA-GG biçiminde girilmelidir");
+        QTest::newRow("a later death that may be before the deceased's")
+            << QByteArray(R"({"harzel": 2, "deceased": "P1",
+                "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+                            {"id": "P2", "name": "Ali", "sex": "male", "died": "2024"}],
+                "unions": [{"partners": ["P1"], "children": ["P2"]}]})")
+            << QString() << QString()
+            << QStringLiteral("Ali (P2): ölüm tarihi, Ahmet (P1) ölümünden (2024-03-10) önce mi "
+                              "sonra mı belli değil");
+        QTest::newRow("a woman with two husbands alive")
+            << QByteArray(R"({"harzel": 2, "deceased": "P1",
+                "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+                            {"id": "P2", "name": "Ayşe", "sex": "female"},
+                            {"id": "P3", "name": "Veli", "sex": "male"}],
+                "unions": [{"partners": ["P2", "P3"], "children": ["P1"]}]})")
+            << QStringLiteral("P2") << QString()
+            << QStringLiteral("Ayşe (P2), Veli (P3), P4: Bir kadının sağ iki eşi olamaz; "
+                              "önceki evlilik sürerken yapılan evlilik batıldır (TMK 130, 145/1)");
+        QTest::newRow("an amount that does not read")
+            << QByteArray(laterDeathFamily) << QString() << QStringLiteral("on bin")
+            << QString::fromStdString(harzel::amountRefusal(
+                   harzel::AmountField::estate, harzel::AmountProblem::malformed, "on bin"));
+    }
+
+    void kaydetRefusesWhatWouldNotOpen() {
+        QFETCH(QByteArray, family);
+        QFETCH(QString, spouseTo);
+        QFETCH(QString, estate);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("aile.harzel"));
+        write(path, "eski");
+        TAileForm form;
+        form.showPeople(peopleOf(family.constData()));
+        if (!spouseTo.isEmpty()) {
+            form.editor->select(form.editor->model->rowOf(spouseTo.toStdString()));
+            form.editor->addSpouse();
+        }
+        if (!estate.isEmpty()) {
+            form.estateEdit->setText(estate);
+        }
+        QCOMPARE(form.writeFile(path), message);
+        QCOMPARE(contentOf(path), QByteArray("eski"));
+        QCOMPARE(form.filePath(), QString());
+        // "Hesapla" refuses the same, but for a death without its date,
+        // which it divides under the current law.
+        if (QTest::currentDataTag() != QByteArray("a deceased without his date of death")) {
+            QCOMPARE(form.compare(), message);
+            QVERIFY(!form.comparison().has_value());
+        } else {
+            QCOMPARE(form.compare(), QString());
+        }
+    }
+
+    // A woman divorced from her first husband marries again: the two men
+    // alive are no longer refused, and the divorced one takes nothing.
+    void aDivorceIsADateOnTheMarriage() {
+        TAileForm form;
+        form.showPeople(peopleOf(R"({"harzel": 2, "deceased": "P2",
+            "persons": [{"id": "P1", "name": "Veli", "sex": "male"},
+                        {"id": "P2", "name": "Ayşe", "sex": "female", "died": "2024-03-10"},
+                        {"id": "P3", "name": "Can", "sex": "male"}],
+            "unions": [{"partners": ["P1", "P2"], "children": ["P3"]}]})"));
+        FamilyEditor& editor = *form.editor;
+        editor.select(editor.model->rowOf("P2"));
+        editor.addSpouse();
+        editor.nameEdit->setText(QStringLiteral("Hasan"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("aile.harzel"));
+        QVERIFY(form.writeFile(path).contains(QStringLiteral("Bir kadının sağ iki eşi olamaz")));
+        // She has two marriages: each is ended at the husband's row.
+        editor.select(editor.model->rowOf("P2"));
+        QVERIFY(!editor.divorcedEdit->isEnabled());
+        editor.select(editor.model->rowOf("P1"));
+        QVERIFY(editor.divorcedEdit->isEnabled());
+        editor.divorcedEdit->setText(QStringLiteral("31.02.2020"));
+        QCOMPARE(form.writeFile(path),
+                 QStringLiteral("Veli ile Ayşe: 31.02.2020 diye bir tarih yok"));
+        editor.divorcedEdit->setText(QStringLiteral("1.2.2020"));
+        QCOMPARE(unionsOf(editor.typedPeople()), (QStringList{"P1+P2: P3", "P2+P4:"}));
+        QCOMPARE(editor.typedPeople().people.unions[0].divorced->text, std::string("2020-02-01"));
+        QCOMPARE(form.writeFile(path), QString());
+        QCOMPARE(form.compare(), QString());
+        QStringList persons;
+        for (const auto& person : form.comparison()->persons) {
+            persons << QString::fromStdString(person.name + " " + person.statutory.text());
+        }
+        QCOMPARE(persons.filter(QStringLiteral("Veli")), QStringList{});
+        QVERIFY2(persons.contains(QStringLiteral("Hasan 1/4")), qPrintable(persons.join('|')));
+        QVERIFY2(persons.contains(QStringLiteral("Can 3/4")), qPrintable(persons.join('|')));
+    }
+
+    // A family handed to the window that the engine would not read (here a
+    // man who is his own grandfather, as an import might give it) is shown,
+    // not walked: no place is derived from it, and Kaydet and Hesapla
+    // refuse it with the engine's reason.
+    void aFamilyTheEngineRefusesIsShownNotDerived() {
+        PeopleDocument document;
+        document.deceased = "P1";
+        for (const char* id : {"P1", "P2"}) {
+            harzel::statute::PersonRecord person;
+            person.id = id;
+            person.name = id == std::string("P1") ? "Ahmet" : "Mehmet";
+            person.sex = harzel::statute::Sex::male;
+            document.people.persons.push_back(person);
+        }
+        document.people.persons[0].died =
+            harzel::statute::FamilyDate{true, false, {2024, 3, 10}, {2024, 3, 10}, "2024-03-10"};
+        document.people.unions = {{{"P2"}, {{"P1"}}, {}, {}}, {{"P1"}, {{"P2"}}, {}, {}}};
+        TAileForm form;
+        QAbstractItemModelTester tester(form.editor->model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        form.showPeople(document);
+        QCOMPARE(rowsOf(*form.editor->model),
+                 (QStringList{"Ahmet | mirasbırakan | Erkek |  | 10.03.2024 | ",
+                              "Mehmet | — | Erkek |  |  | "}));
+        QTemporaryDir folder;
+        const QString message = QStringLiteral("Ahmet (P1) kendi altsoyu olarak girilmiş");
+        QCOMPARE(form.writeFile(folder.filePath(QStringLiteral("aile.harzel"))), message);
+        QCOMPARE(form.compare(), message);
+    }
+
+    // A date typed that names no day, or a death after today, is refused
+    // with the person's name before anything is saved or divided.
+    void aTypedDateIsRefusedNamingThePerson_data() {
+        QTest::addColumn<QString>("born");
+        QTest::addColumn<QString>("died");
+        QTest::addColumn<QString>("message");
+        const QString tomorrow =
+            QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));
+        QTest::newRow("a day the month does not have")
+            << QStringLiteral("30.02.1990") << QString()
+            << QStringLiteral("Ali: 30.02.1990 diye bir tarih yok");
+        QTest::newRow("not a date")
+            << QString() << QStringLiteral("geçen yıl")
+            << QStringLiteral("Ali: Ölüm tarihi gg.aa.yyyy, aa.yyyy ya da yyyy biçiminde "
+                              "girilmelidir (yaklaşık bir tarihin önüne ~): 'geçen yıl'");
+        QTest::newRow("a death after today")
+            << QString() << tomorrow
+            << QStringLiteral("Ali: Ölüm tarihi bugünden sonra olamaz: '%1'").arg(tomorrow);
+    }
+
+    void aTypedDateIsRefusedNamingThePerson() {
+        QFETCH(QString, born);
+        QFETCH(QString, died);
+        QFETCH(QString, message);
+        TAileForm form;
+        form.showPeople(peopleOf(laterDeathFamily));
+        form.editor->select(form.editor->model->rowOf("P3"));
+        form.editor->nameEdit->setText(QStringLiteral("Ali"));
+        form.editor->bornEdit->setText(born);
+        form.editor->diedEdit->setText(died);
+        QTemporaryDir folder;
+        QCOMPARE(form.writeFile(folder.filePath(QStringLiteral("aile.harzel"))), message);
+        QCOMPARE(form.compare(), message);
+        QVERIFY(!form.comparison().has_value());
     }
 
     void aRefusedFileIsLeftAsItWas_data() {
@@ -352,10 +779,11 @@ private slots:
         FamilyDocument before;
         before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
         form.showDocument(before);
+        const QString held = peopleText(form);
         QCOMPARE(harzel::test::systemEnglishIn(message.toStdString()), std::string());
         QCOMPARE(form.readFile(path), message);
         QCOMPARE(contentOf(path), content);
-        QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
+        QCOMPARE(peopleText(form), held);
         QCOMPARE(form.filePath(), QString());
     }
 
@@ -386,10 +814,11 @@ private slots:
         FamilyDocument before;
         before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
         form.showDocument(before);
+        const QString held = peopleText(form);
         for (const auto& row : rows) {
             QCOMPARE(harzel::test::systemEnglishIn(row.message.toStdString()), std::string());
             QCOMPARE(form.readFile(at(row.name)), row.message);
-            QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
+            QCOMPARE(peopleText(form), held);
         }
         // The GEDCOM's import reads the same way, to its own limit.
         const auto gedcom = readUserFile(at("a.harzel"), harzel::gedcomFileLimit);
@@ -659,8 +1088,9 @@ private slots:
                               "seçim yapılmamışsa mahkeme belirler; 743 m. 444)");
         QTest::newRow("a date not in its form")
             << QByteArray(R"({"sex": "male"})") << QString() << QString()
-            << QStringLiteral("2024-02-01")
-            << QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '2024-02-01'");
+            << QStringLiteral("1 Şubat 2024")
+            << QStringLiteral("Ölüm tarihi gg.aa.yyyy, aa.yyyy ya da yyyy biçiminde girilmelidir "
+                              "(yaklaşık bir tarihin önüne ~): '1 Şubat 2024'");
         // In the right form, but no such day: it is named so.
         QTest::newRow("a day the month does not have")
             << QByteArray(R"({"sex": "male"})") << QString() << QString()
@@ -711,7 +1141,7 @@ private slots:
         QCOMPARE(form.editor->deceasedEdit->text(), QStringLiteral("Ahmet Yılmaz"));
         QCOMPARE(form.editor->deathDateEdit->text(), QStringLiteral("05.03.2020"));
         QCOMPARE(form.editor->deceasedSexBox->currentText(), QStringLiteral("Erkek"));
-        QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(R"({"deathDate": "2020-03-05", "sex": "male",
+        QCOMPARE(jsonOf(shown(form)), jsonOf(R"({"deathDate": "2020-03-05", "sex": "male",
             "spouse": {"alive": true, "id": "@W@", "name": "Ayşe Kaya", "sex": "female"},
             "children": [{"alive": true, "id": "@C1@", "name": "Can Yılmaz", "sex": "male"},
                          {"adopted": true, "alive": true, "id": "@C2@", "name": "Elif Yılmaz",
@@ -809,6 +1239,7 @@ private slots:
         FamilyDocument before;
         before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
         form.showDocument(before);
+        const QString held = peopleText(form);
         QStringList asked;
         bool okBeforeSex = true;
         QTimer::singleShot(0, &form, [&] {
@@ -838,9 +1269,9 @@ private slots:
                               "Fatma Demir (@M@) ölüm kaydı yok; doğumu ölümden 110 yıldan önce. "
                               "Ölümden önce ölmüş sayılsın mı? Evet/Hayır"}));
         QVERIFY(!okBeforeSex);
-        const FamilyTree shownTree = shown(*form.editor);
+        const FamilyTree shownTree = shown(form);
         if (tree.isEmpty()) {
-            QCOMPARE(jsonOf(shownTree), jsonOf(before.tree));
+            QCOMPARE(peopleText(form), held);
             QVERIFY(report.isEmpty());
             return;
         }
@@ -914,57 +1345,32 @@ private slots:
         FamilyDocument before;
         before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
         form.showDocument(before);
+        const QString held = peopleText(form);
         QStringList report;
         QCOMPARE(form.takeGedcom(bytes, xref, &report), message);
-        QCOMPARE(jsonOf(shown(*form.editor)), jsonOf(before.tree));
+        QCOMPARE(peopleText(form), held);
     }
 
-    // A later death entered without its date is refused by the engine,
-    // named by the heir's place.
-    void aLaterDeathWithoutItsDateIsRefused() {
-        TAileForm form;
-        FamilyDocument document;
-        document.tree = treeOf(R"({"sex": "male", "deathDate": "2023-01-02",
-            "children": [{"alive": true, "name": "Ali", "sex": "male"}]})");
-        form.showDocument(document);
-        form.editor->select(rowAt(*form.editor->model, {1, 0}));
-        TLaterDeathForm* laterDeath = form.editor->openLaterDeath();
-        laterDeath->okButton->click();
-        QCOMPARE(form.compare(),
-                 QStringLiteral("Geçersiz giriş: children[0].laterDeath.deathDate (sonradan ölenin "
-                                "ölüm tarihi) girilmelidir"));
-        QVERIFY(!form.comparison().has_value());
-    }
-
-    // Every letter that Alt presses in the family window and in a later
-    // death's window reaches one control only.
+    // Every letter that Alt presses in the family window reaches one
+    // control only.
     void eachAcceleratorReachesOneControl() {
         TAileForm form;
-        form.editor->setFamily(treeOf(R"({"children": [{"alive": true, "name": "Ali"}]})"));
-        form.editor->select(rowAt(*form.editor->model, {1, 0}));
-        TLaterDeathForm* laterDeath = form.editor->openLaterDeath();
-        for (QWidget* window : std::initializer_list<QWidget*>{&form, laterDeath}) {
-            QStringList letters;
-            const auto take = [&](const QString& text, const QString& name) {
-                const qsizetype at = text.indexOf(QLatin1Char('&'));
-                if (at >= 0 && at + 1 < text.size()) {
-                    const QString letter = text.mid(at + 1, 1).toLower();
-                    QVERIFY2(!letters.contains(letter), qPrintable(name + ": " + letter));
-                    letters << letter;
-                }
-            };
-            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-                if (button->window() == window) {
-                    take(button->text(), button->objectName());
-                }
+        QStringList letters;
+        const auto take = [&](const QString& text, const QString& name) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < text.size()) {
+                const QString letter = text.mid(at + 1, 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(name + ": " + letter));
+                letters << letter;
             }
-            for (const QLabel* label : window->findChildren<QLabel*>()) {
-                if (label->window() == window) {
-                    take(label->text(), label->objectName());
-                }
-            }
+        };
+        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            take(button->text(), button->objectName());
         }
-        laterDeath->reject();
+        for (const QLabel* label : form.findChildren<QLabel*>()) {
+            take(label->text(), label->objectName());
+        }
+        QVERIFY(letters.size() > 20);
     }
 
     // Ctrl+Shift+A in the entry window, or its button, opens the window.

@@ -5,8 +5,7 @@
 #include "Controls.h"
 #include "ErrorMessage.h"
 #include "FamilyEditor.h"
-#include "FamilyTreeModel.h"
-#include "LaterDeathForm.h"
+#include "PeopleModel.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
@@ -262,21 +261,10 @@ private slots:
         TAileForm& aile = user.windows.AileForm;
         aile.bringUp();
         QVERIFY(activate(aile));
-        aile.editor->select(aile.editor->model->placeIndex(FamilyPlace::children));
+        aile.editor->select(0);
         aile.editor->addChild();
         QCOMPARE(focused(), aile.editor->nameEdit);
         typeKeys(QStringLiteral("Ali"));
-        press(Qt::Key_L, Qt::ControlModifier); // his later death
-        auto* laterDeath = aile.findChild<TLaterDeathForm*>();
-        QVERIFY(laterDeath != nullptr);
-        // The desktop gives the dialog the keys; the offscreen platform does
-        // not always, so the key goes to the dialog's own focus.
-        QTest::keyClick(laterDeath->focusWidget() != nullptr ? laterDeath->focusWidget()
-                                                             : laterDeath,
-                        Qt::Key_Escape);
-        QVERIFY(!laterDeath->isVisible());
-        QVERIFY(activate(aile));
-        QTRY_COMPARE(focused(), aile.editor->nameEdit);
         press(Qt::Key_Escape);
         QVERIFY(aile.isVisible());
         QCOMPARE(aile.editor->nameEdit->text(), QStringLiteral("Ali"));
@@ -291,6 +279,79 @@ private slots:
                         Qt::Key_Escape);
         QVERIFY(!help->isVisible());
         QVERIFY(aile.isVisible());
+        QVERIFY(activate(aile));
+        QTRY_COMPARE(focused(), aile.editor->nameEdit);
+    }
+
+    // A later death by the keys alone: the day of the division, the wife
+    // by Ctrl+E, the sons by Insert, a son's date of death typed in his
+    // row's fields, his own wife and son added to him the same way.
+    void aLaterDeathByKeyboard() {
+        WindowDriver user;
+        TAileForm& aile = user.windows.AileForm;
+        aile.bringUp();
+        QVERIFY(activate(aile));
+        aile.editor->deceasedEdit->setFocus();
+        typeKeys(QStringLiteral("Ahmet"));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Down); // Erkek
+        press(Qt::Key_Tab);
+        typeKeys(QStringLiteral("10.3.2024"));
+        press(Qt::Key_Tab);
+        typeKeys(QStringLiteral("1.6.2025"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), aile.editor->personView);
+        const auto add = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, const char* name,
+                             int sexSteps) {
+            press(key, modifiers);
+            QCOMPARE(focused(), aile.editor->nameEdit);
+            typeKeys(QString::fromLatin1(name));
+            press(Qt::Key_Tab);
+            QCOMPARE(focused(), aile.editor->sexBox);
+            for (int step = 0; step < sexSteps; ++step) {
+                press(Qt::Key_Down); // 1 Erkek, 2 Kadın
+            }
+        };
+        // From the sex back to the name, where Enter goes to the list.
+        const auto backToTheList = [&] {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(focused(), aile.editor->nameEdit);
+            press(Qt::Key_Return);
+            QCOMPARE(focused(), static_cast<QWidget*>(aile.editor->personView));
+        };
+        add(Qt::Key_E, Qt::ControlModifier, "Ayse", 2);
+        backToTheList();
+        press(Qt::Key_Up); // the deceased again
+        add(Qt::Key_Insert, Qt::NoModifier, "Mehmet", 1);
+        add(Qt::Key_K, Qt::ControlModifier, "Ali", 1);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), aile.editor->diedEdit);
+        typeKeys(QStringLiteral("1.9.2024"));
+        add(Qt::Key_E, Qt::ControlModifier, "Zehra", 2);
+        backToTheList();
+        press(Qt::Key_Up); // Ali
+        add(Qt::Key_Insert, Qt::NoModifier, "Can", 1);
+        QStringList places;
+        for (int row = 0; row < aile.editor->model->rowCount(); ++row) {
+            places << QString::fromStdString(aile.editor->model->person(row).name) +
+                          QStringLiteral(": ") + aile.editor->model->placeOf(row);
+        }
+        QCOMPARE(places, (QStringList{"Ahmet: mirasbırakan", "Ayse: karısı", "Mehmet: oğlu",
+                                      "Ali: oğlu", "Zehra: Ali'nin karısı", "Can: torunu"}));
+        SeenMessageBox box;
+        user.closeNextMessageBox(box);
+        press(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(aile.comparison().has_value());
+        QVERIFY2(!box.seen, qPrintable(box.text));
+        QStringList persons;
+        for (const auto& person : aile.comparison()->persons) {
+            persons << QString::fromStdString(person.name + " " + person.hanafi.text() + " " +
+                                              person.statutory.text());
+        }
+        QVERIFY2(persons.contains(QStringLiteral("Ayse 19/96 1/4")), qPrintable(persons.join('|')));
+        QVERIFY2(persons.contains(QStringLiteral("Can 119/384 9/32")),
+                 qPrintable(persons.join('|')));
     }
 
     void aFamilyByKeyboard() {
@@ -307,9 +368,11 @@ private slots:
         press(Qt::Key_Tab);
         typeKeys(QStringLiteral("1.3.2024"));
         press(Qt::Key_Tab);
-        QCOMPARE(focused(), aile.editor->treeView);
-        // From "Eşi" down to "Çocukları": a son, then a daughter beside him.
-        press(Qt::Key_Down);
+        QCOMPARE(focused(), aile.editor->dividedEdit); // empty: today
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), aile.editor->personView);
+        // The deceased marked: a son, then a daughter beside him.
+        QCOMPARE(aile.editor->currentRow(), 0);
         press(Qt::Key_Insert);
         QCOMPARE(focused(), aile.editor->nameEdit);
         typeKeys(QStringLiteral("Ali"));

@@ -187,24 +187,28 @@ private slots:
                            "consentCheck",  "deceasedEdit", "deathDateEdit", "preparerEdit",
                            "divisionTable", "printButton",  "pdfButton",     "copyButton",
                            "closeButton"};
-        // The family window: the deceased, the tree and its actions, the marked
-        // person, the drawing, the result's table, the amounts and the buttons.
+        // The family window: the deceased and the day of the division, the
+        // persons and their actions, the marked person, the drawing, the result's table, the
+        // amounts and the buttons.
         QTest::newRow("AileForm") << QStringLiteral("AileForm")
                                   << QStringList{"deceasedEdit",
                                                  "deceasedSexBox",
                                                  "deathDateEdit",
-                                                 "treeView",
-                                                 "addChildButton",
-                                                 "addSiblingButton",
-                                                 "addParentButton",
+                                                 "dividedEdit",
+                                                 "personView",
                                                  "addSpouseButton",
+                                                 "addChildButton",
+                                                 "addParentButton",
+                                                 "addSiblingButton",
                                                  "removeButton",
                                                  "nameEdit",
                                                  "sexBox",
-                                                 "aliveCheck",
+                                                 "bornEdit",
+                                                 "diedEdit",
+                                                 "deadCheck",
                                                  "adoptedCheck",
+                                                 "divorcedEdit",
                                                  "statusBox",
-                                                 "laterDeathButton",
                                                  "treeScroll",
                                                  "familyComparisonTable",
                                                  "pages",

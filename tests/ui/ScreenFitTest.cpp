@@ -56,13 +56,13 @@ private slots:
 
         const QStringList names =
             QDir(pictures).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-        QCOMPARE(names, (QStringList{"AileForm-Cizim.png", "AileForm-Hesap.png", "AileForm.png",
-                                     "AsabeForm.png", "Form1-Ceddi.png", "Form1-Esi.png",
-                                     "Form1-Kardesleri.png", "Form1-Nesli.png",
-                                     "Form1-SonraOlen.png", "LaterDeathForm.png",
-                                     "MunasahaForm.png", "ResForm.png", "SameResiduaryForm.png",
-                                     "SonraOlenForm.png", "TaksimForm-Munasaha.png",
-                                     "TaksimForm-ZevilErham.png", "TaksimForm.png", "ZEForm.png"}));
+        QCOMPARE(names,
+                 (QStringList{"AileForm-Cizim.png", "AileForm-Hesap.png", "AileForm.png",
+                              "AsabeForm.png", "Form1-Ceddi.png", "Form1-Esi.png",
+                              "Form1-Kardesleri.png", "Form1-Nesli.png", "Form1-SonraOlen.png",
+                              "MunasahaForm.png", "ResForm.png", "SameResiduaryForm.png",
+                              "SonraOlenForm.png", "TaksimForm-Munasaha.png",
+                              "TaksimForm-ZevilErham.png", "TaksimForm.png", "ZEForm.png"}));
         // Placed, not only sized: each window with its frame lies inside the
         // room the screen gives windows, as a window manager would frame it
         // (its title bar above, its border around) and as it stands without.

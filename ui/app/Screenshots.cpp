@@ -3,11 +3,9 @@
 
 #include "DivisionWindow.h"
 #include "FamilyEditor.h"
-#include "FamilyTreeModel.h"
 #include "FamilyTreePicture.h"
 #include "FamilyWindow.h"
 #include "KinWindow.h"
-#include "LaterDeathForm.h"
 #include "MunasahaWindow.h"
 #include "ResiduaryWindow.h"
 #include "SamePersonPanel.h"
@@ -19,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,44 +154,44 @@ bool enterSuccessiveDeaths(Windows& windows, const QDir& dir);
 bool askAboutAKnownResiduary(Windows& windows, const QDir& dir);
 
 // A family to show in the family window: the wife, a son who died after
-// the deceased leaving his own family, a daughter excluded as unworthy, a
-// son dead before him with a grandchild, and the mother.
-harzel::statute::Person samplePerson(const char* name, harzel::statute::Sex sex, bool alive) {
-    harzel::statute::Person person;
-    person.name = name;
-    person.sex = sex;
-    person.alive = alive;
-    return person;
-}
-
-harzel::statute::FamilyTree sampleFamily(bool laterDeath) {
+// the deceased leaving his wife and daughter, a daughter excluded as
+// unworthy, a son dead before him with a grandchild, and the mother; each
+// person once, with the unions between them.
+harzel::statute::PeopleDocument sampleFamily() {
     using harzel::statute::Sex;
-    harzel::statute::FamilyTree tree;
-    tree.sex = Sex::male;
-    tree.deathDate = harzel::statute::DeathDate{2023, 3, 14};
-    harzel::statute::Spouse wife;
-    wife.name = "Zeynep";
-    wife.sex = Sex::female;
-    tree.spouses.push_back(wife);
-    harzel::statute::Person ali = samplePerson("Ali", Sex::male, true);
-    harzel::statute::FamilyTree alis;
-    alis.sex = Sex::male;
-    alis.deathDate = harzel::statute::DeathDate{2024, 1, 9};
-    harzel::statute::Spouse widow;
-    widow.name = "Elif";
-    widow.sex = Sex::female;
-    alis.spouses.push_back(widow);
-    alis.children.push_back(samplePerson("Deniz", Sex::female, true));
-    if (laterDeath) {
-        ali.laterDeath.push_back(alis);
-    }
-    harzel::statute::Person ayse = samplePerson("Ayşe", Sex::female, true);
-    ayse.status = harzel::statute::HeirStatus::unworthy;
-    harzel::statute::Person veli = samplePerson("Veli", Sex::male, false);
-    veli.children.push_back(samplePerson("Can", Sex::male, true));
-    tree.children = {ali, ayse, veli};
-    tree.mother = samplePerson("Hatice", Sex::female, true);
-    return tree;
+    const auto date = [](int year, int month, int day) {
+        harzel::statute::FamilyDate date;
+        date.earliest = date.latest = {year, month, day};
+        date.text = QDate(year, month, day).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+        return date;
+    };
+    harzel::statute::PeopleDocument document;
+    auto& persons = document.people.persons;
+    const auto person = [&](const char* id, const char* name, Sex sex) -> auto& {
+        persons.push_back({});
+        persons.back().id = id;
+        persons.back().name = name;
+        persons.back().sex = sex;
+        return persons.back();
+    };
+    person("P1", "Ahmet Yılmaz", Sex::male).died = date(2023, 3, 14);
+    person("P2", "Zeynep", Sex::female);
+    person("P3", "Ali", Sex::male).died = date(2024, 1, 9);
+    person("P4", "Ayşe", Sex::female).unworthyOf = {"P1"};
+    person("P5", "Veli", Sex::male).died = harzel::statute::FamilyDate{false, false, {}, {}, {}};
+    person("P6", "Can", Sex::male);
+    person("P7", "Hatice", Sex::female);
+    person("P8", "Elif", Sex::female);
+    person("P9", "Deniz", Sex::female);
+    document.people.unions = {{{"P1", "P2"}, {{"P3"}, {"P4"}, {"P5"}}, {}, {}},
+                              {{"P5"}, {{"P6"}}, {}, {}},
+                              {{"P7"}, {{"P1"}}, {}, {}},
+                              {{"P3", "P8"}, {{"P9"}}, {}, {}}};
+    document.deceased = "P1";
+    document.divided = date(2025, 6, 1);
+    document.estate = "1250000.50";
+    document.debts = "35000";
+    return document;
 }
 
 QtMessageHandler handlerBefore = nullptr;
@@ -286,31 +285,16 @@ int saveScreenshots(Windows& windows, const QString& folder) {
     }
     // The family window with a family and an estate.
     TAileForm& aile = windows.AileForm;
-    harzel::statute::FamilyDocument family;
-    family.tree = sampleFamily(true);
-    family.deceasedName = "Ahmet Yılmaz";
-    family.estate = "1250000.50";
-    family.debts = "35000";
-    aile.showDocument(family);
+    aile.showPeople(sampleFamily());
     aile.bringUp();
     QApplication::processEvents();
     if (!save(aile, dir, QStringLiteral("AileForm"))) {
         return 1;
     }
-    // The same family drawn, and the son's own family in its window.
+    // The same family drawn.
     aile.pages->setCurrentWidget(aile.treeScroll);
     QApplication::processEvents();
     if (!save(aile, dir, QStringLiteral("AileForm-Cizim"))) {
-        return 1;
-    }
-    aile.pages->setCurrentIndex(0);
-    aile.editor->select(
-        aile.editor->model->index(0, 0, aile.editor->model->placeIndex(FamilyPlace::children)));
-    TLaterDeathForm* laterDeath = aile.editor->openLaterDeath();
-    QApplication::processEvents();
-    const bool laterDeathSaved = save(*laterDeath, dir, QStringLiteral("LaterDeathForm"));
-    laterDeath->reject();
-    if (!laterDeathSaved) {
         return 1;
     }
     // Its result: both laws side by side, with the amounts.

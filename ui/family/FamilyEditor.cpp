@@ -1,39 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FamilyEditor.h"
 
-#include "FamilyTreeModel.h"
-#include "LaterDeathForm.h"
-#include "harzel/DateCheck.h"
+#include "PeopleModel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTreeView>
+#include <algorithm>
 
-using harzel::statute::FamilyTree;
-using harzel::statute::HeirStatus;
-using harzel::statute::Person;
+using harzel::statute::FamilyDate;
+using harzel::statute::FamilyUnion;
+using harzel::statute::PeopleDocument;
+using harzel::statute::PersonRecord;
 using harzel::statute::Sex;
 
 namespace {
 
-// The date as typed, "9.5.2024" or "09.05.2024", read into its numbers
-// whether or not such a day exists; nothing when it is not in that form.
-std::optional<harzel::statute::DeathDate> typedDate(const QString& typed) {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
-    const QRegularExpressionMatch match = form.match(typed);
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    return harzel::statute::DeathDate{match.captured(3).toInt(), match.captured(2).toInt(),
-                                      match.captured(1).toInt()};
-}
+// What bars a person from the deceased's estate, as the status box lists it.
+enum class Bar { none, unworthy, disinherited };
 
 Sex sexOf(const QComboBox& box) {
     return static_cast<Sex>(box.currentData().toInt());
@@ -43,32 +34,38 @@ void showSex(QComboBox& box, Sex sex) {
     box.setCurrentIndex(box.findData(static_cast<int>(sex)));
 }
 
-Sex opposite(Sex sex) {
-    switch (sex) {
-    case Sex::male:
-        return Sex::female;
-    case Sex::female:
-        return Sex::male;
-    case Sex::unknown:
-        break;
-    }
-    return Sex::unknown;
+bool holds(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// The sex that a place of one person says: a father is a man.
-Sex sexOfPlace(FamilyPlace place) {
-    switch (place) {
-    case FamilyPlace::father:
-    case FamilyPlace::paternalGrandfather:
-    case FamilyPlace::maternalGrandfather:
-        return Sex::male;
-    case FamilyPlace::mother:
-    case FamilyPlace::paternalGrandmother:
-    case FamilyPlace::maternalGrandmother:
-        return Sex::female;
-    default:
-        return Sex::unknown;
+void setHeld(std::vector<std::string>& ids, const std::string& id, bool held) {
+    if (held && !holds(ids, id)) {
+        ids.push_back(id);
+    } else if (!held) {
+        ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
     }
+}
+
+// The union's child entry of the person, else nothing.
+harzel::statute::UnionChild* childEntry(FamilyUnion& u, const std::string& id) {
+    const auto found = std::find_if(u.children.begin(), u.children.end(),
+                                    [&](const auto& child) { return child.id == id; });
+    return found == u.children.end() ? nullptr : &*found;
+}
+
+// "Ali", or the place of one without a name: "Adsız (oğlu)"; the id of one
+// the family does not have.
+QString personNamed(const PeopleModel& model, int row, const std::string& id = {}) {
+    if (row < 0) {
+        return QString::fromStdString(id);
+    }
+    const PersonRecord& p = model.person(row);
+    if (!p.name.empty()) {
+        return QString::fromStdString(p.name);
+    }
+    const QString place = model.placeOf(row);
+    return place.isEmpty() ? QStringLiteral("Adsız kişi (%1)").arg(QString::fromStdString(p.id))
+                           : QStringLiteral("Adsız (%1)").arg(place);
 }
 
 } // namespace
@@ -76,21 +73,27 @@ Sex sexOfPlace(FamilyPlace place) {
 FamilyEditor::FamilyEditor(QWidget* parent) : QWidget(parent) {
     createControls();
     connectControls();
-    setFamily({});
+    setPeople({});
 }
 
 void FamilyEditor::connectControls() {
-    connect(treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(personView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FamilyEditor::showPerson);
-    connect(treeView, &QWidget::customContextMenuRequested, this, &FamilyEditor::showContextMenu);
-    connect(nameEdit, &QLineEdit::textEdited, this, &FamilyEditor::applyPerson);
+    connect(personView, &QWidget::customContextMenuRequested, this, &FamilyEditor::showContextMenu);
+    for (QLineEdit* field : {nameEdit, bornEdit, diedEdit, divorcedEdit}) {
+        connect(field, &QLineEdit::textChanged, this, &FamilyEditor::applyPerson);
+    }
     connect(sexBox, &QComboBox::activated, this, &FamilyEditor::applyPerson);
-    connect(aliveCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
+    connect(deadCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
     connect(adoptedCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
     connect(statusBox, &QComboBox::activated, this, &FamilyEditor::applyPerson);
-    // Enter in the name goes back to the tree, where the next person is added.
-    connect(nameEdit, &QLineEdit::returnPressed, treeView,
-            [this] { treeView->setFocus(Qt::OtherFocusReason); });
+    // Enter in the name goes back to the list, where the next person is added.
+    connect(nameEdit, &QLineEdit::returnPressed, personView,
+            [this] { personView->setFocus(Qt::OtherFocusReason); });
+    for (QLineEdit* field : {deceasedEdit, deathDateEdit, dividedEdit}) {
+        connect(field, &QLineEdit::textChanged, this, &FamilyEditor::applyDeceased);
+    }
+    connect(deceasedSexBox, &QComboBox::currentIndexChanged, this, &FamilyEditor::applyDeceased);
 
     const std::pair<QAction*, void (FamilyEditor::*)()> actions[] = {
         {addChildAction, &FamilyEditor::addChild},   {addSiblingAction, &FamilyEditor::addSibling},
@@ -100,263 +103,238 @@ void FamilyEditor::connectControls() {
     for (const auto& [action, slot] : actions) {
         connect(action, &QAction::triggered, this, slot);
     }
-    connect(laterDeathAction, &QAction::triggered, this, [this] { openLaterDeath(); });
     const std::pair<QPushButton*, QAction*> buttons[] = {
         {addChildButton, addChildAction},   {addSiblingButton, addSiblingAction},
         {addParentButton, addParentAction}, {addSpouseButton, addSpouseAction},
-        {removeButton, removeAction},       {laterDeathButton, laterDeathAction},
+        {removeButton, removeAction},
     };
     for (const auto& [button, action] : buttons) {
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
     }
-    for (QObject* field :
-         {static_cast<QObject*>(deceasedEdit), static_cast<QObject*>(deathDateEdit)}) {
-        connect(qobject_cast<QLineEdit*>(field), &QLineEdit::textChanged, this,
-                &FamilyEditor::changed);
-    }
-    connect(deceasedSexBox, &QComboBox::currentIndexChanged, this, &FamilyEditor::changed);
     connect(model, &QAbstractItemModel::dataChanged, this, &FamilyEditor::changed);
     connect(model, &QAbstractItemModel::rowsInserted, this, &FamilyEditor::changed);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &FamilyEditor::changed);
 }
 
-std::optional<FamilyTree> FamilyEditor::family() const {
-    FamilyTree tree = model->tree();
-    tree.sex = sexOf(*deceasedSexBox);
-    const QString typed = deathDateEdit->text().trimmed();
-    if (!typed.isEmpty()) {
-        if (!dateProblem().isEmpty()) {
+PeopleDocument FamilyEditor::typedPeople() const {
+    return model->document();
+}
+
+std::optional<PeopleDocument> FamilyEditor::people(QString* problem) const {
+    const PeopleDocument& document = model->document();
+    const auto check = [&](const QString& typed, const QString& what, bool past,
+                           const QString& who) {
+        const QString found = typedDateProblem(typed, what, past);
+        if (found.isEmpty()) {
+            return false;
+        }
+        *problem = who.isEmpty() ? found : who + QStringLiteral(": ") + found;
+        return true;
+    };
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const PersonRecord& p = model->person(row);
+        // The deceased without a name is the one the top line is about.
+        const QString who =
+            p.id == document.deceased && p.name.empty() ? QString() : personNamed(*model, row);
+        if ((p.born && check(shownDate(p.born), QStringLiteral("Doğum tarihi"), true, who)) ||
+            (p.died && p.died->known &&
+             check(shownDate(p.died), QStringLiteral("Ölüm tarihi"), true, who))) {
             return std::nullopt;
         }
-        tree.deathDate = typedDate(typed);
     }
-    return tree;
+    for (const FamilyUnion& u : document.people.unions) {
+        if (u.divorced && u.partners.size() == 2) {
+            const QString who = personNamed(*model, model->rowOf(u.partners[0]), u.partners[0]) +
+                                QStringLiteral(" ile ") +
+                                personNamed(*model, model->rowOf(u.partners[1]), u.partners[1]);
+            if (check(shownDate(u.divorced), QStringLiteral("Boşanma tarihi"), true, who)) {
+                return std::nullopt;
+            }
+        }
+    }
+    if (document.divided &&
+        check(shownDate(document.divided), QStringLiteral("Taksim tarihi"), false, QString())) {
+        return std::nullopt;
+    }
+    return document;
 }
 
-QString FamilyEditor::dateProblem() const {
-    const QString typed = deathDateEdit->text().trimmed();
-    if (typed.isEmpty()) {
-        return {};
+void FamilyEditor::setPeople(const PeopleDocument& given) {
+    PeopleDocument document = given;
+    if (document.people.persons.empty()) {
+        // A new family: the deceased alone.
+        PersonRecord deceased;
+        deceased.id = document.deceased.empty() ? std::string("P1") : document.deceased;
+        document.people.persons.push_back(deceased);
+        document.deceased = deceased.id;
     }
-    const std::optional<harzel::statute::DeathDate> date = typedDate(typed);
-    if (!date) {
-        return QStringLiteral("Ölüm tarihi gg.aa.yyyy biçiminde girilmelidir: '%1'").arg(typed);
-    }
-    if (!harzel::statute::dateExists(*date)) {
-        return QString::fromStdString(harzel::statute::missingDateText(*date));
-    }
-    // A death is a thing of the past: a date after today is a slip.
-    if (QDate(date->year, date->month, date->day) > QDate::currentDate()) {
-        return QStringLiteral("Ölüm tarihi bugünden sonra olamaz: '%1'").arg(typed);
-    }
-    return {};
+    model->setDocument(document);
+    showDeceased();
+    select(0);
 }
 
-void FamilyEditor::setFamily(const FamilyTree& tree) {
-    model->setTree(tree);
-    showSex(*deceasedSexBox, tree.sex);
-    deathDateEdit->setText(
-        tree.deathDate ? QDate(tree.deathDate->year, tree.deathDate->month, tree.deathDate->day)
-                             .toString(QStringLiteral("dd.MM.yyyy"))
-                       : QString());
-    treeView->expandAll();
-    select(model->placeIndex(FamilyPlace::spouses));
+void FamilyEditor::setReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    readOnlyLabel->setVisible(readOnly);
+    for (QWidget* field : std::initializer_list<QWidget*>{deceasedEdit, deceasedSexBox,
+                                                          deathDateEdit, dividedEdit}) {
+        field->setEnabled(!readOnly);
+    }
+    showPerson();
 }
 
 QString FamilyEditor::deceasedName() const {
     return deceasedEdit->text().trimmed();
 }
 
-void FamilyEditor::setDeceasedName(const QString& name) {
-    deceasedEdit->setText(name);
+int FamilyEditor::currentRow() const {
+    const QModelIndex index = personView->currentIndex();
+    return index.isValid() ? index.row() : -1;
 }
 
-void FamilyEditor::fixDeceased(const QString& name, Sex sex) {
-    deceasedEdit->setText(name);
-    deceasedEdit->setReadOnly(true);
-    showSex(*deceasedSexBox, sex);
-    deceasedSexBox->setEnabled(false);
-}
-
-QModelIndex FamilyEditor::current() const {
-    const QModelIndex index = treeView->currentIndex();
-    return index.sibling(index.row(), 0);
-}
-
-void FamilyEditor::select(const QModelIndex& index) {
-    treeView->setCurrentIndex(index);
+void FamilyEditor::select(int row) {
+    if (row >= 0 && row < model->rowCount()) {
+        personView->setCurrentIndex(model->index(row, 0));
+    }
     showPerson();
 }
 
+void FamilyEditor::showDeceased() {
+    const int row = model->deceasedRow();
+    if (row < 0) {
+        return;
+    }
+    const PersonRecord& deceased = model->person(row);
+    const QSignalBlocker blockers[] = {QSignalBlocker(deceasedEdit), QSignalBlocker(deceasedSexBox),
+                                       QSignalBlocker(deathDateEdit), QSignalBlocker(dividedEdit)};
+    deceasedEdit->setText(QString::fromStdString(deceased.name));
+    showSex(*deceasedSexBox, deceased.sex);
+    deathDateEdit->setText(deceased.died && deceased.died->known ? shownDate(deceased.died)
+                                                                 : QString());
+    dividedEdit->setText(shownDate(model->document().divided));
+}
+
 void FamilyEditor::showPerson() {
-    const QModelIndex index = current();
-    const bool person = model->isPerson(index);
-    const Person shown = model->person(index);
+    const int row = currentRow();
+    const bool person = row >= 0;
+    const PersonRecord shown = person ? model->person(row) : PersonRecord{};
+    const bool deceased = person && shown.id == model->document().deceased;
+    const int parents = parentUnion(row);
+    bool adopted = false;
+    if (parents >= 0) {
+        for (const auto& child :
+             model->document().people.unions[static_cast<std::size_t>(parents)].children) {
+            adopted = adopted || (child.id == shown.id && child.adopted);
+        }
+    }
+    const int marriage = spouseUnion(row);
+    const std::string& of = model->document().deceased;
+    const Bar bar = holds(shown.unworthyOf, of)       ? Bar::unworthy
+                    : holds(shown.disinheritedBy, of) ? Bar::disinherited
+                                                      : Bar::none;
     {
-        const QSignalBlocker blockers[] = {QSignalBlocker(nameEdit), QSignalBlocker(sexBox),
-                                           QSignalBlocker(aliveCheck), QSignalBlocker(adoptedCheck),
-                                           QSignalBlocker(statusBox)};
+        const QSignalBlocker blockers[] = {QSignalBlocker(nameEdit),  QSignalBlocker(sexBox),
+                                           QSignalBlocker(bornEdit),  QSignalBlocker(diedEdit),
+                                           QSignalBlocker(deadCheck), QSignalBlocker(adoptedCheck),
+                                           QSignalBlocker(statusBox), QSignalBlocker(divorcedEdit)};
+        divorcedEdit->setText(marriage < 0
+                                  ? QString()
+                                  : shownDate(model->document()
+                                                  .people.unions[static_cast<std::size_t>(marriage)]
+                                                  .divorced));
         nameEdit->setText(QString::fromStdString(shown.name));
         showSex(*sexBox, shown.sex);
-        aliveCheck->setChecked(shown.alive);
-        adoptedCheck->setChecked(shown.adopted);
-        statusBox->setCurrentIndex(statusBox->findData(static_cast<int>(shown.status)));
+        bornEdit->setText(shownDate(shown.born));
+        const bool unknownDeath = shown.died && !shown.died->known;
+        diedEdit->setText(unknownDeath ? QString() : shownDate(shown.died));
+        deadCheck->setChecked(unknownDeath);
+        adoptedCheck->setChecked(adopted);
+        statusBox->setCurrentIndex(static_cast<int>(bar));
     }
+    const bool editable = person && !readOnly_;
     for (QWidget* field :
-         std::initializer_list<QWidget*>{nameEdit, sexBox, aliveCheck, statusBox}) {
-        field->setEnabled(person);
+         std::initializer_list<QWidget*>{nameEdit, sexBox, bornEdit, diedEdit, deadCheck}) {
+        field->setEnabled(editable);
     }
-    // Only a child is adopted, and only by the person whose child he is.
-    adoptedCheck->setEnabled(person && !model->isSpouse(index) && !model->isAncestor(index));
-    addChildAction->setEnabled(model->canAddUnder(index));
-    addSiblingAction->setEnabled(model->canAddUnder(siblingPlace()));
-    addParentAction->setEnabled(parentPlace().isValid());
-    removeAction->setEnabled(person);
-    laterDeathAction->setEnabled(person && shown.alive);
+    diedEdit->setEnabled(editable && !deadCheck->isChecked());
+    // The deceased died at his date; nothing bars him from his own estate.
+    deadCheck->setEnabled(editable && !deceased);
+    statusBox->setEnabled(editable && !deceased);
+    adoptedCheck->setEnabled(editable && parents >= 0);
+    divorcedEdit->setEnabled(editable && marriage >= 0);
+    addChildAction->setEnabled(editable);
+    addSpouseAction->setEnabled(editable);
+    addSiblingAction->setEnabled(editable);
+    addParentAction->setEnabled(
+        editable &&
+        (parents < 0 ||
+         model->document().people.unions[static_cast<std::size_t>(parents)].partners.size() < 2));
+    removeAction->setEnabled(editable && !deceased);
 }
 
 void FamilyEditor::applyPerson() {
-    const QModelIndex index = current();
-    if (!model->isPerson(index)) {
+    const int row = currentRow();
+    if (row < 0 || readOnly_) {
         return;
     }
-    Person person = model->person(index);
+    PersonRecord person = model->person(row);
+    const std::string& of = model->document().deceased;
     person.name = nameEdit->text().trimmed().toStdString();
     person.sex = sexOf(*sexBox);
-    person.alive = aliveCheck->isChecked();
-    person.adopted = adoptedCheck->isEnabled() && adoptedCheck->isChecked();
-    person.status = static_cast<HeirStatus>(statusBox->currentData().toInt());
-    model->setPerson(index, person);
-    laterDeathAction->setEnabled(person.alive);
-}
-
-void FamilyEditor::addUnder(const QModelIndex& under, Person person) {
-    person.alive = true;
-    if (model->isPlace(under)) {
-        const FamilyPlace place = model->placeOf(under);
-        person.sex =
-            place == FamilyPlace::spouses ? opposite(sexOf(*deceasedSexBox)) : sexOfPlace(place);
+    person.born = typedFamilyDate(bornEdit->text());
+    if (deadCheck->isChecked() && person.id != of) {
+        person.died = FamilyDate{false, false, {}, {}, {}};
+    } else {
+        person.died = typedFamilyDate(diedEdit->text());
     }
-    const QModelIndex added = model->addPerson(under, person);
-    if (!added.isValid()) {
-        return;
+    diedEdit->setEnabled(!deadCheck->isChecked());
+    if (person.id != of) {
+        const auto bar = static_cast<Bar>(statusBox->currentIndex());
+        setHeld(person.unworthyOf, of, bar == Bar::unworthy);
+        setHeld(person.disinheritedBy, of, bar == Bar::disinherited);
     }
-    treeView->expand(under);
-    select(added);
-    nameEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void FamilyEditor::addChild() {
-    addUnder(current(), {});
-}
-
-void FamilyEditor::addSibling() {
-    addUnder(siblingPlace(), {});
-}
-
-void FamilyEditor::addParent() {
-    addUnder(parentPlace(), {});
-}
-
-void FamilyEditor::addSpouse() {
-    addUnder(model->placeIndex(FamilyPlace::spouses), {});
-}
-
-void FamilyEditor::removePerson() {
-    const QModelIndex index = current();
-    if (!model->isPerson(index)) {
-        return;
-    }
-    const QModelIndex above = index.parent();
-    model->removePerson(index);
-    select(above);
-}
-
-QModelIndex FamilyEditor::siblingPlace() const {
-    const QModelIndex index = current();
-    if (!model->isPerson(index) || model->isSpouse(index)) {
-        return {};
-    }
-    const QModelIndex parent = index.parent();
-    if (!model->isPlace(parent) || !holdsOne(model->placeOf(parent))) {
-        return parent;
-    }
-    // A parent's brothers and sisters are the grandparents' children.
-    switch (model->placeOf(parent)) {
-    case FamilyPlace::father:
-        return model->placeIndex(FamilyPlace::paternalChildren);
-    case FamilyPlace::mother:
-        return model->placeIndex(FamilyPlace::maternalChildren);
-    default:
-        return {};
-    }
-}
-
-QModelIndex FamilyEditor::parentPlace() const {
-    const QModelIndex index = current();
-    const bool top = model->isPlace(index) || model->isPlace(index.parent());
-    if (!top) {
-        return {};
-    }
-    std::pair<FamilyPlace, FamilyPlace> parents;
-    switch (model->placeOf(index)) {
-    case FamilyPlace::spouses:
-    case FamilyPlace::children:
-        if (!model->isPlace(index)) {
-            return {}; // a spouse's or a child's parents are no heirs of the deceased
-        }
-        parents = {FamilyPlace::father, FamilyPlace::mother};
-        break;
-    case FamilyPlace::siblings:
-        parents = {FamilyPlace::father, FamilyPlace::mother};
-        break;
-    case FamilyPlace::father:
-    case FamilyPlace::paternalChildren:
-        parents = {FamilyPlace::paternalGrandfather, FamilyPlace::paternalGrandmother};
-        break;
-    case FamilyPlace::mother:
-    case FamilyPlace::maternalChildren:
-        parents = {FamilyPlace::maternalGrandfather, FamilyPlace::maternalGrandmother};
-        break;
-    default:
-        return {};
-    }
-    for (FamilyPlace place : {parents.first, parents.second}) {
-        const QModelIndex slot = model->placeIndex(place);
-        if (model->canAddUnder(slot)) {
-            return slot;
+    std::vector<FamilyUnion> unions = model->document().people.unions;
+    if (const int parents = parentUnion(row); parents >= 0) {
+        auto* entry = childEntry(unions[static_cast<std::size_t>(parents)], person.id);
+        if (entry != nullptr) {
+            entry->adopted = adoptedCheck->isChecked();
         }
     }
-    return {};
+    if (const int marriage = spouseUnion(row); marriage >= 0) {
+        unions[static_cast<std::size_t>(marriage)].divorced = typedFamilyDate(divorcedEdit->text());
+    }
+    if (unions != model->document().people.unions) {
+        model->setUnions(std::move(unions));
+    }
+    model->setPerson(row, person);
+    if (person.id == of) {
+        showDeceased();
+    }
+}
+
+void FamilyEditor::applyDeceased() {
+    const int row = model->deceasedRow();
+    if (row < 0 || readOnly_) {
+        return;
+    }
+    PersonRecord deceased = model->person(row);
+    deceased.name = deceasedEdit->text().trimmed().toStdString();
+    deceased.sex = sexOf(*deceasedSexBox);
+    deceased.died = typedFamilyDate(deathDateEdit->text());
+    model->setDivided(typedFamilyDate(dividedEdit->text()));
+    model->setPerson(row, deceased);
+    if (currentRow() == row) {
+        showPerson();
+    }
 }
 
 void FamilyEditor::showContextMenu(const QPoint& at) {
-    select(treeView->indexAt(at).isValid() ? treeView->indexAt(at) : current());
+    const QModelIndex index = personView->indexAt(at);
+    select(index.isValid() ? index.row() : currentRow());
     QMenu menu(this);
-    menu.addActions({addChildAction, addSiblingAction, addParentAction, addSpouseAction});
-    menu.addSeparator();
-    menu.addAction(laterDeathAction);
+    menu.addActions({addSpouseAction, addChildAction, addParentAction, addSiblingAction});
     menu.addSeparator();
     menu.addAction(removeAction);
-    menu.exec(treeView->viewport()->mapToGlobal(at));
-}
-
-TLaterDeathForm* FamilyEditor::openLaterDeath() {
-    const QModelIndex index = current();
-    if (!model->isPerson(index) || !model->person(index).alive) {
-        return nullptr;
-    }
-    auto* form = new TLaterDeathForm(model->person(index), this);
-    const QPersistentModelIndex row(index);
-    connect(form, &QDialog::finished, this, [this, form, row](int result) {
-        if (result == QDialog::Accepted && row.isValid()) {
-            Person person = model->person(row);
-            person.laterDeath = form->laterDeath();
-            model->setPerson(row, person);
-        }
-        form->deleteLater();
-    });
-    form->open();
-    return form;
+    menu.exec(personView->viewport()->mapToGlobal(at));
 }

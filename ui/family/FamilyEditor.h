@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The family as the user builds it: the deceased (name, sex, date of death),
-// the tree of his family, and the fields of the person marked in it. A child,
-// a sibling, a parent or a spouse is added to the marked person in one
-// action, from the buttons, the tree's context menu or its keys; an heir who
-// died after the deceased, before the division, gets his own family in a
-// window of its own. Both the family window and that window are built of it.
+// The family as the user builds it: persons and the unions between them.
+// At the top the deceased (name, sex, date of death) and the day the estate
+// is divided; below, every person of the family once, with his place beside
+// the deceased, and the fields of the person marked. A spouse, a child, a
+// parent or a sibling is added to the marked person in one action, from the
+// buttons, the list's context menu or its keys, with the union it makes. An
+// heir who died after the deceased, before the division, is a person with
+// that date of death: his own spouse and children are added to him the
+// same way, and the engine divides his estate from the same persons.
 #pragma once
 
-#include "harzel/FamilyTree.h"
+#include "harzel/People.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
-class FamilyTreeModel;
+class PeopleModel;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -20,7 +24,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
-class TLaterDeathForm;
 
 class FamilyEditor : public QWidget {
     Q_OBJECT
@@ -28,33 +31,33 @@ class FamilyEditor : public QWidget {
 public:
     explicit FamilyEditor(QWidget* parent = nullptr);
 
-    // The family as entered; nothing, after saying why in dateProblem(), when
-    // the date of death cannot be read.
-    std::optional<harzel::statute::FamilyTree> family() const;
-    // Why the date of death typed is refused: not in the form gg.aa.yyyy, a
-    // day that does not exist ("31.02.2024 diye bir tarih yok"), or a day
-    // after today; empty when it reads or none was typed.
-    QString dateProblem() const;
-    void setFamily(const harzel::statute::FamilyTree& tree);
-    QString deceasedName() const;
-    void setDeceasedName(const QString& name);
-    // An heir's own family: his name and sex are given by the row he stands
-    // in and cannot be changed here.
-    void fixDeceased(const QString& name, harzel::statute::Sex sex);
+    // The persons and unions as entered, dates in the file's form, without
+    // any check.
+    harzel::statute::PeopleDocument typedPeople() const;
+    // The same, or nothing after saying why in *problem when a date typed
+    // is not in its form, names no day, or is a death after today; the
+    // person is named.
+    std::optional<harzel::statute::PeopleDocument> people(QString* problem) const;
+    // Shows the document's persons; the first row marked.
+    void setPeople(const harzel::statute::PeopleDocument& document);
+    // Persons shown but not to be changed: a family kept as it was read.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
 
-    // The actions on the marked person; each marks the person it adds and
-    // takes the keys to his name.
+    QString deceasedName() const;
+
+    // The actions on the marked person; each adds the person with his union,
+    // marks him and takes the keys to his name.
     void addChild();
     void addSibling();
     void addParent();
     void addSpouse();
     void removePerson();
-    // Opens the window of the marked heir's own family (he must be alive at
-    // the deceased's death); it writes the family back when accepted.
-    TLaterDeathForm* openLaterDeath();
 
     // Marks the row and shows its person in the fields.
-    void select(const QModelIndex& index);
+    void select(int row);
+    // The row marked; -1 for none.
+    int currentRow() const;
 
     QLabel* deceasedLabel = nullptr;
     QLineEdit* deceasedEdit = nullptr;
@@ -62,19 +65,29 @@ public:
     QComboBox* deceasedSexBox = nullptr;
     QLabel* deathDateLabel = nullptr;
     QLineEdit* deathDateEdit = nullptr;
+    QLabel* dividedLabel = nullptr;
+    QLineEdit* dividedEdit = nullptr; // "Taksim tarihi": empty, today
+    QLabel* readOnlyLabel = nullptr;  // why the persons cannot be changed
 
-    QTreeView* treeView = nullptr;
-    FamilyTreeModel* model = nullptr;
+    QTreeView* personView = nullptr;
+    PeopleModel* model = nullptr;
 
     QLabel* nameLabel = nullptr;
     QLineEdit* nameEdit = nullptr;
     QLabel* sexLabel = nullptr;
     QComboBox* sexBox = nullptr;
-    QCheckBox* aliveCheck = nullptr;
+    QLabel* bornLabel = nullptr;
+    QLineEdit* bornEdit = nullptr;
+    QLabel* diedLabel = nullptr;
+    QLineEdit* diedEdit = nullptr;
+    QCheckBox* deadCheck = nullptr; // dead, the date unknown: before every death
     QCheckBox* adoptedCheck = nullptr;
+    // The day his marriage ended in divorce: of his one union with a
+    // partner (a man of several wives is divorced from each at her row).
+    QLabel* divorcedLabel = nullptr;
+    QLineEdit* divorcedEdit = nullptr;
     QLabel* statusLabel = nullptr;
-    QComboBox* statusBox = nullptr;
-    QPushButton* laterDeathButton = nullptr;
+    QComboBox* statusBox = nullptr; // what bars him from the deceased's estate
 
     QPushButton* addChildButton = nullptr;
     QPushButton* addSiblingButton = nullptr;
@@ -87,7 +100,6 @@ public:
     QAction* addParentAction = nullptr;
     QAction* addSpouseAction = nullptr;
     QAction* removeAction = nullptr;
-    QAction* laterDeathAction = nullptr;
 
 signals:
     // Anything of the family changed.
@@ -96,15 +108,23 @@ signals:
 private:
     void createControls();
     void connectControls();
-    QModelIndex current() const;
     // Shows the marked person in the fields and enables what applies to him.
     void showPerson();
+    // The deceased's fields at the top, from his row.
+    void showDeceased();
     // Writes the fields into the marked person.
     void applyPerson();
+    // Writes the top fields into the deceased and the document.
+    void applyDeceased();
     void showContextMenu(const QPoint& at);
-    // Adds person under `under` and marks him.
-    void addUnder(const QModelIndex& under, harzel::statute::Person person);
-    // Where the marked row's sibling goes, and its parents.
-    QModelIndex siblingPlace() const;
-    QModelIndex parentPlace() const;
+    // Adds a person of the sex, joined by `join`, and marks him.
+    void addJoined(harzel::statute::Sex sex,
+                   const std::function<void(std::vector<harzel::statute::FamilyUnion>&,
+                                            const std::string&)>& join);
+    // The union the marked person is a child of; -1 for none.
+    int parentUnion(int row) const;
+    // His one union with a partner; -1 for none, or for several.
+    int spouseUnion(int row) const;
+
+    bool readOnly_ = false;
 };

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls of the family editor: the deceased on one line; below it the
-// tree with the actions beside it, and the marked person's fields. Each
-// action is a button, an entry of the tree's context menu and a key of the
-// tree.
+// The controls of the family editor: the deceased and the day of the
+// division on one line; below it the persons with the actions beside them,
+// and the marked person's fields. Each action is a button, an entry of the
+// list's context menu and a key of the list.
 #include "FamilyEditor.h"
-#include "FamilyTreeModel.h"
 #include "LaidOutControls.h"
+#include "PeopleModel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +21,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-using harzel::statute::HeirStatus;
 using harzel::statute::Sex;
 
 namespace {
@@ -50,7 +49,7 @@ QComboBox* makeSexBox(QWidget* parent, const char* name) {
 }
 
 // An action on the marked person: its key works wherever the keys are in
-// the editor (the tree or the person's fields), and the menu shows it.
+// the editor (the list or the person's fields), and the menu shows it.
 QAction* makeAction(QWidget* editor, const char* text, const QKeySequence& key) {
     auto* action = new QAction(QString::fromUtf8(text), editor);
     action->setShortcut(key);
@@ -72,64 +71,91 @@ void FamilyEditor::createControls() {
     deathDateEdit->setToolTip(
         QStringLiteral("Boş bırakılırsa ölüm bugünkü kanunlara göre paylaştırılır."));
     deathDateLabel = makeCaption(this, "deathDateLabel", "V&efat tarihi:", deathDateEdit);
+    dividedEdit = makeEdit(this, "dividedEdit", "bugün");
+    dividedEdit->setToolTip(QStringLiteral(
+        "Terikenin paylaşıldığı gün (gg.aa.yyyy); boş bırakılırsa bugün. Mirasbırakandan sonra, "
+        "bu günden önce ölen vârisin payı kendi mirasçılarına geçer."));
+    dividedLabel = makeCaption(this, "dividedLabel", "Tak&sim tarihi:", dividedEdit);
+    readOnlyLabel = new QLabel(this);
+    readOnlyLabel->setObjectName(QStringLiteral("readOnlyLabel"));
+    readOnlyLabel->setWordWrap(true);
+    readOnlyLabel->setText(QStringLiteral(
+        "Bu aile, kişilerle ve evliliklerle gösterilemeyen bir ağaç olarak kaydedilmiş "
+        "(paylaşımdan önce ölen vârisin ailesi ayrı bir ağaç, ya da bir kişi iki yerde). Kişiler "
+        "burada değiştirilemez; aile açıldığı gibi hesaplanır ve kaydedilir. Değiştirmek için "
+        "aileyi \"Yeni\" ile kişi kişi girin: sonradan ölen, ölüm tarihi girilmiş bir kişidir."));
+    readOnlyLabel->hide();
 
-    model = new FamilyTreeModel(this);
-    treeView = new QTreeView(this);
-    treeView->setObjectName(QStringLiteral("treeView"));
-    treeView->setModel(model);
-    treeView->setContextMenuPolicy(Qt::CustomContextMenu);
-    treeView->setSelectionMode(QAbstractItemView::SingleSelection);
-    treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    treeView->setAllColumnsShowFocus(true);
-    treeView->header()->setSectionResizeMode(FamilyTreeModel::personColumn, QHeaderView::Stretch);
-    treeView->header()->setStretchLastSection(false);
-    treeView->header()->setSectionResizeMode(FamilyTreeModel::sexColumn,
-                                             QHeaderView::ResizeToContents);
-    treeView->header()->setSectionResizeMode(FamilyTreeModel::statusColumn,
-                                             QHeaderView::ResizeToContents);
+    model = new PeopleModel(this);
+    personView = new QTreeView(this);
+    personView->setObjectName(QStringLiteral("personView"));
+    personView->setModel(model);
+    personView->setRootIsDecorated(false);
+    personView->setUniformRowHeights(true);
+    personView->setContextMenuPolicy(Qt::CustomContextMenu);
+    personView->setSelectionMode(QAbstractItemView::SingleSelection);
+    personView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    personView->setAllColumnsShowFocus(true);
+    // Each column as wide as what it shows; what bars a person, the longest
+    // and the rarest, takes the room left.
+    QHeaderView* header = personView->header();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
 
     addChildAction = makeAction(this, "Çocuk ekle", QKeySequence(Qt::Key_Insert));
     addSiblingAction = makeAction(this, "Kardeş ekle", QKeySequence(Qt::CTRL | Qt::Key_K));
     addParentAction = makeAction(this, "Ana/baba ekle", QKeySequence(Qt::CTRL | Qt::Key_B));
     addSpouseAction = makeAction(this, "Eş ekle", QKeySequence(Qt::CTRL | Qt::Key_E));
-    laterDeathAction =
-        makeAction(this, "Paylaşımdan önce öldü...", QKeySequence(Qt::CTRL | Qt::Key_L));
-    // Delete takes a person away only from the tree: in a field it deletes text.
-    removeAction = makeAction(treeView, "Sil", QKeySequence(Qt::Key_Delete));
+    // Delete takes a person away only from the list: in a field it deletes text.
+    removeAction = makeAction(personView, "Sil", QKeySequence(Qt::Key_Delete));
     removeAction->setShortcutContext(Qt::WidgetShortcut);
 
     addChildButton = makeButton(this, "addChildButton", "Ç&ocuk ekle");
-    addChildButton->setToolTip(QStringLiteral("Seçili kişiye bir çocuk ekler (Insert)."));
+    addChildButton->setToolTip(
+        QStringLiteral("Seçili kişiye son evliliğinden bir çocuk ekler (Insert)."));
     addSiblingButton = makeButton(this, "addSiblingButton", "&Kardeş ekle");
-    addSiblingButton->setToolTip(QStringLiteral("Seçili kişiye bir kardeş ekler (Ctrl+K)."));
+    addSiblingButton->setToolTip(QStringLiteral(
+        "Seçili kişinin ana babasından bir çocuk ekler; ana babası girilmemişse bilinmeyen ana "
+        "babanın çocukları olarak (Ctrl+K)."));
     addParentButton = makeButton(this, "addParentButton", "A&na/baba ekle");
     addParentButton->setToolTip(
         QStringLiteral("Seçili kişinin babasını, o varsa annesini ekler (Ctrl+B)."));
     addSpouseButton = makeButton(this, "addSpouseButton", "E&ş ekle");
-    addSpouseButton->setToolTip(QStringLiteral("Mirasbırakana bir eş ekler (Ctrl+E)."));
-    removeButton = makeButton(this, "removeButton", "&Sil");
-    removeButton->setToolTip(QStringLiteral("Seçili kişiyi altındakilerle siler (Delete)."));
+    addSpouseButton->setToolTip(QStringLiteral("Seçili kişiye bir eş ekler (Ctrl+E)."));
+    removeButton = makeButton(this, "removeButton", "Si&l");
+    removeButton->setToolTip(
+        QStringLiteral("Seçili kişiyi aileden çıkarır; çocukları ailede kalır (Delete)."));
 
     nameEdit = makeEdit(this, "nameEdit");
     nameLabel = makeCaption(this, "nameLabel", "A&dı:", nameEdit);
     sexBox = makeSexBox(this, "sexBox");
     sexLabel = makeCaption(this, "sexLabel", "&Cinsiyeti:", sexBox);
-    aliveCheck = new QCheckBox(QStringLiteral("Ölüm anında sa&ğ"), this);
-    aliveCheck->setObjectName(QStringLiteral("aliveCheck"));
+    bornEdit = makeEdit(this, "bornEdit", "gg.aa.yyyy");
+    bornLabel = makeCaption(this, "bornLabel", "Do&ğumu:", bornEdit);
+    diedEdit = makeEdit(this, "diedEdit", "sağ");
+    diedEdit->setToolTip(QStringLiteral(
+        "Boş: sağ. Mirasbırakandan sonra, taksimden önce öldüyse kendi eşi ve çocukları da ona "
+        "eklenir; yalnız yılı ya da ayı bilinen tarih: aa.yyyy, yyyy; yaklaşık: ~yyyy."));
+    diedLabel = makeCaption(this, "diedLabel", "Öl&ümü:", diedEdit);
+    deadCheck = new QCheckBox(QStringLiteral("Ölmüş, tarihi bilinmiyor"), this);
+    deadCheck->setObjectName(QStringLiteral("deadCheck"));
+    deadCheck->setToolTip(
+        QStringLiteral("Ölüm tarihi bilinmeyen ölü, ailenin her ölümünden önce ölmüş sayılır."));
     adoptedCheck = new QCheckBox(QStringLiteral("Evlatl&ık"), this);
     adoptedCheck->setObjectName(QStringLiteral("adoptedCheck"));
-    adoptedCheck->setToolTip(QStringLiteral("Üstündeki kişinin evlat edindiği çocuk."));
+    adoptedCheck->setToolTip(QStringLiteral("Ana babasının evlat edindiği çocuk."));
+    divorcedEdit = makeEdit(this, "divorcedEdit", "evli");
+    divorcedEdit->setToolTip(QStringLiteral(
+        "Seçili kişinin tek evliliği boşanmayla bittiyse boşanma tarihi (gg.aa.yyyy): boşanan eş "
+        "mirasçı olmaz. Birden çok eşi olanın her evliliği, eşinin satırında girilir."));
+    divorcedLabel = makeCaption(this, "divorcedLabel", "Boşanması:", divorcedEdit);
     statusBox = new QComboBox(this);
     statusBox->setObjectName(QStringLiteral("statusBox"));
-    statusBox->addItem(QStringLiteral("Mirasçı olabilir"), static_cast<int>(HeirStatus::none));
-    statusBox->addItem(QStringLiteral("Mirastan yoksun (TMK 578)"),
-                       static_cast<int>(HeirStatus::unworthy));
-    statusBox->addItem(QStringLiteral("Mirasçılıktan çıkarılmış (TMK 510)"),
-                       static_cast<int>(HeirStatus::disinherited));
+    statusBox->addItem(QStringLiteral("Mirasçı olabilir"));
+    statusBox->addItem(QStringLiteral("Mirastan yoksun (TMK 578)"));
+    statusBox->addItem(QStringLiteral("Mirasçılıktan çıkarılmış (TMK 510)"));
+    statusBox->setToolTip(QStringLiteral("Mirasbırakanın terikesine göre."));
     statusLabel = makeCaption(this, "statusLabel", "D&urumu:", statusBox);
-    laterDeathButton = makeButton(this, "laterDeathButton", "Paylaşımdan önce ö&ldü...");
-    laterDeathButton->setToolTip(QStringLiteral(
-        "Mirasbırakandan sonra, paylaşımdan önce ölen vârisin ölüm tarihi ve ailesi (Ctrl+L)."));
 
     auto* deceased = new QHBoxLayout;
     deceased->addWidget(deceasedLabel);
@@ -138,14 +164,16 @@ void FamilyEditor::createControls() {
     deceased->addWidget(deceasedSexBox);
     deceased->addWidget(deathDateLabel);
     deceased->addWidget(deathDateEdit, 1);
+    deceased->addWidget(dividedLabel);
+    deceased->addWidget(dividedEdit, 1);
 
-    // The actions two to a row: the column beside the tree stays short
+    // The actions two to a row: the column beside the list stays short
     // enough for a small screen at a large scale.
     auto* actions = new QVBoxLayout;
     auto* buttons = new QGridLayout;
     int at = 0;
     for (QPushButton* button :
-         {addChildButton, addSiblingButton, addParentButton, addSpouseButton, removeButton}) {
+         {addSpouseButton, addChildButton, addParentButton, addSiblingButton, removeButton}) {
         buttons->addWidget(button, at / 2, at % 2);
         ++at;
     }
@@ -156,21 +184,32 @@ void FamilyEditor::createControls() {
     auto* fields = new QFormLayout(personBox);
     fields->addRow(nameLabel, nameEdit);
     fields->addRow(sexLabel, sexBox);
-    fields->addRow(aliveCheck);
+    fields->addRow(bornLabel, bornEdit);
+    fields->addRow(diedLabel, diedEdit);
+    fields->addRow(deadCheck);
     fields->addRow(adoptedCheck);
+    fields->addRow(divorcedLabel, divorcedEdit);
     fields->addRow(statusLabel, statusBox);
-    fields->addRow(laterDeathButton);
     actions->addWidget(personBox);
 
     auto* middle = new QHBoxLayout;
-    middle->addWidget(treeView, 1);
+    middle->addWidget(personView, 1);
     middle->addLayout(actions);
 
     auto* editor = new QVBoxLayout(this);
     editor->setContentsMargins(0, 0, 0, 0);
     editor->addLayout(deceased);
+    editor->addWidget(readOnlyLabel);
     editor->addLayout(middle, 1);
 
-    setTabOrder(deathDateEdit, treeView);
-    setTabOrder(treeView, addChildButton);
+    // The keys go as the eye does: the top line, the list, the actions in
+    // their rows, the marked person's fields.
+    QWidget* order[] = {deceasedEdit,     deceasedSexBox,  deathDateEdit,  dividedEdit,
+                        personView,       addSpouseButton, addChildButton, addParentButton,
+                        addSiblingButton, removeButton,    nameEdit,       sexBox,
+                        bornEdit,         diedEdit,        deadCheck,      adoptedCheck,
+                        divorcedEdit,     statusBox};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FamilyEdits.h"
 
-#include "harzel/FamilyDocument.h"
+#include "harzel/People.h"
 
 #include <utility>
 
-std::string FamilyState::treeText() const {
-    harzel::statute::FamilyDocument document;
-    document.tree = tree;
-    return harzel::statute::familyDocumentJson(document);
+std::string FamilyState::peopleText() const {
+    return harzel::statute::peopleDocumentJson(people);
 }
 
 bool FamilyState::sameAs(const FamilyState& other) const {
-    return deceasedName == other.deceasedName && deathDate == other.deathDate &&
-           amounts == other.amounts && heirsConsent == other.heirsConsent &&
-           treeText() == other.treeText();
+    return amounts == other.amounts && heirsConsent == other.heirsConsent &&
+           peopleText() == other.peopleText();
 }
 
 FamilyEdit::FamilyEdit(FamilyState before, FamilyState after, int field,

@@ -4,7 +4,7 @@
 // goes to another box, as a word processor undoes a word and not a letter.
 #pragma once
 
-#include "harzel/FamilyTree.h"
+#include "harzel/People.h"
 
 #include <QString>
 #include <QUndoCommand>
@@ -13,14 +13,14 @@
 
 // Everything the user can change in the family window, as typed.
 struct FamilyState {
-    harzel::statute::FamilyTree tree; // the persons, with the deceased's sex
-    QString deceasedName;
-    QString deathDate;
+    // The persons and unions, the deceased among them, and the day of the
+    // division; the amounts are the boxes'.
+    harzel::statute::PeopleDocument people;
     std::array<QString, 4> amounts; // estate, funeral, debts, bequest
     bool heirsConsent = false;
 
     // The persons written as the file writes them, to compare two states.
-    std::string treeText() const;
+    std::string peopleText() const;
     bool sameAs(const FamilyState& other) const;
 };
 

@@ -87,3 +87,11 @@ std::optional<SaveProblem> writeFamilyFile(const QString& path,
     return saveFile(
         path, [&](QIODevice& file) { return file.write(text) == text.size(); }, allowed);
 }
+
+std::optional<SaveProblem> writePeopleFile(const QString& path,
+                                           const harzel::statute::PeopleDocument& document,
+                                           const SaveCaution& allowed) {
+    const QByteArray text = QByteArray::fromStdString(peopleDocumentJson(document));
+    return saveFile(
+        path, [&](QIODevice& file) { return file.write(text) == text.size(); }, allowed);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The family window's files (".harzel"): the engine's family document, read
-// from the file's JSON text and written back whole or not at all.
+// from the file's JSON text (a document of persons, or a tree of the first
+// format) and written back whole or not at all.
 #pragma once
 
 #include "SavedFile.h"
@@ -32,6 +33,11 @@ std::variant<harzel::statute::FamilyDocument, QString> readFamilyFile(const QStr
 // A file saveCaution warns about is replaced only as `allowed` says.
 std::optional<SaveProblem> writeFamilyFile(const QString& path,
                                            const harzel::statute::FamilyDocument& document,
+                                           const SaveCaution& allowed = {});
+
+// Writes the document of persons (format 2) the same way.
+std::optional<SaveProblem> writePeopleFile(const QString& path,
+                                           const harzel::statute::PeopleDocument& document,
                                            const SaveCaution& allowed = {});
 
 // The JSON text as the engine's TreeValue, read by harzel/FamilyText.h as

@@ -7,7 +7,6 @@
 #include "FamilyFile.h"
 #include "FamilyTreePicture.h"
 #include "KeyboardUse.h"
-#include "harzel/Amounts.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -19,34 +18,26 @@
 #include <QUndoStack>
 
 using harzel::statute::FamilyDocument;
+using harzel::statute::PeopleDocument;
 
 namespace {
-
-constexpr std::array amountFields = {harzel::AmountField::estate, harzel::AmountField::funeral,
-                                     harzel::AmountField::debts, harzel::AmountField::bequest};
-constexpr std::array amountMembers = {&FamilyDocument::estate, &FamilyDocument::funeral,
-                                      &FamilyDocument::debts, &FamilyDocument::bequest};
-
-// An amount as the file keeps it, as a script writes it: "1250000.50".
-std::string plainAmount(harzel::Kurus kurus) {
-    const std::string cents = std::to_string(kurus % 100);
-    return std::to_string(kurus / 100) + "." + (cents.size() == 1 ? "0" : "") + cents;
-}
 
 // What F1 shows: the window in a few lines, and its keys.
 constexpr const char* familyHelp =
     "<p><b>Aile</b> penceresinde mirasbırakanın ailesi bir kez girilir; pay hem İslâm miras "
     "hukukuna (Hanefî) hem Türk Medenî Kanunu'na göre hesaplanır.</p>"
-    "<ol><li><b>Mûris</b>: adı, cinsiyeti ve vefat tarihi (gg.aa.yyyy).</li>"
-    "<li><b>Aile ağacı</b>: bir yeri ya da kişiyi işaretleyip çocuk, kardeş, ana/baba veya eş "
-    "ekleyin; kişinin adını, cinsiyetini, ölüm anında sağ olup olmadığını ve durumunu (mirastan "
-    "yoksun, mirasçılıktan çıkarılmış) yanda girin. Paylaşımdan önce ölen vârisin ailesi "
-    "\"Paylaşımdan önce öldü...\" ile girilir.</li>"
+    "<ol><li><b>Mûris</b>: adı, cinsiyeti ve vefat tarihi (gg.aa.yyyy); <b>Taksim tarihi</b>: "
+    "terikenin paylaşıldığı gün (boşsa bugün).</li>"
+    "<li><b>Kişiler</b>: ailenin her kişisi bir kez, mirasbırakana yakınlığıyla. Bir kişiyi "
+    "işaretleyip ona eş, çocuk, ana/baba ya da kardeş ekleyin; adını, cinsiyetini, doğum ve ölüm "
+    "tarihini ve durumunu (mirastan yoksun, mirasçılıktan çıkarılmış) yanda girin. "
+    "Mirasbırakandan sonra, taksimden önce ölen vârisin yalnız ölüm tarihini girin; kendi eşini ve "
+    "çocuklarını da ona ekleyin: payı onlara ve ailedeki öteki mirasçılarına geçer.</li>"
     "<li><b>Terike</b> ve ondan düşülenler: teçhiz ve tekfin, borçlar, vasiyet.</li>"
     "<li><b>Hesapla</b>: iki kanuna göre paylar yan yana; sayfası yazdırılır ya da PDF olarak "
     "kaydedilir.</li></ol>"
-    "<p><b>Tuşlar</b>: Insert çocuk, Ctrl+K kardeş, Ctrl+B ana/baba, Ctrl+E eş ekler, Ctrl+L "
-    "sonraki ölümü açar, Delete kişiyi siler, Enter bir sonraki kutuya geçer; "
+    "<p><b>Tuşlar</b>: Ctrl+E eş, Insert çocuk, Ctrl+B ana/baba, Ctrl+K kardeş ekler, Delete "
+    "kişiyi çıkarır, Enter bir sonraki kutuya geçer; "
     "Ctrl+Z geri alır, Ctrl+Shift+Z yineler; Ctrl+N yeni aile, Ctrl+O aç, Ctrl+S kaydet; Alt ile "
     "altı çizili harf o düğmeye basar. Escape yalnız açılan pencereyi kapatır, aileyi "
     "kapatmaz.</p>";
@@ -108,56 +99,6 @@ void TAileForm::bringUp() {
     bringToFront(*this);
 }
 
-std::optional<FamilyDocument> TAileForm::document(QString* problem) const {
-    FamilyDocument document;
-    const auto tree = editor->family();
-    if (!tree) {
-        *problem = editor->dateProblem();
-        return std::nullopt;
-    }
-    document.tree = *tree;
-    if (const QString name = editor->deceasedName(); !name.isEmpty()) {
-        document.deceasedName = name.toStdString();
-    }
-    for (std::size_t i = 0; i < amountFields.size(); ++i) {
-        const std::string typed = amountEdits()[i]->text().trimmed().toStdString();
-        if (typed.empty()) {
-            continue;
-        }
-        const harzel::AmountReading reading =
-            harzel::readAmount(typed, harzel::AmountNotation::typed);
-        if (!reading.ok()) {
-            *problem = QString::fromStdString(
-                harzel::amountRefusal(amountFields[i], reading.problem, typed));
-            return std::nullopt;
-        }
-        document.*amountMembers[i] = plainAmount(reading.kurus);
-    }
-    document.heirsConsent = consentCheck->isChecked();
-    return document;
-}
-
-void TAileForm::showDocument(const FamilyDocument& document) {
-    editor->setFamily(document.tree);
-    editor->setDeceasedName(QString::fromStdString(document.deceasedName.value_or("")));
-    for (std::size_t i = 0; i < amountFields.size(); ++i) {
-        const auto& amount = document.*amountMembers[i];
-        QString shown;
-        if (amount) {
-            const harzel::AmountReading reading =
-                harzel::readAmount(*amount, harzel::AmountNotation::plain);
-            shown = reading.ok() ? QString::fromStdString(harzel::liraText(reading.kurus))
-                                 : QString::fromStdString(*amount);
-        }
-        amountEdits()[i]->setText(shown);
-    }
-    consentCheck->setChecked(document.heirsConsent);
-    pages->setCurrentIndex(0);
-    gedcomReport_.clear();
-    reviewButton->setEnabled(false);
-    forgetEdits();
-}
-
 QString TAileForm::readFile(const QString& path) {
     auto opened = readFamilyFile(path);
     if (auto* problem = std::get_if<QString>(&opened)) {
@@ -181,11 +122,22 @@ bool TAileForm::openFile(const QString& path) {
 
 QString TAileForm::writeFile(const QString& path, const SaveCaution& allowed) {
     QString problem;
-    const std::optional<FamilyDocument> saved = document(&problem);
-    if (!saved) {
-        return problem;
+    std::optional<SaveProblem> failure;
+    if (keptTree_) {
+        const std::optional<FamilyDocument> saved = document(&problem);
+        if (!saved) {
+            return problem;
+        }
+        failure = writeFamilyFile(path, *saved, allowed);
+    } else {
+        // Only what the engine opens again is written.
+        const std::optional<PeopleDocument> saved = readPeople(&problem, true);
+        if (!saved) {
+            return problem;
+        }
+        failure = writePeopleFile(path, *saved, allowed);
     }
-    if (const auto failure = writeFamilyFile(path, *saved, allowed)) {
+    if (failure) {
         return QLatin1Char('\'') + QFileInfo(path).fileName() + QStringLiteral("' kaydedilemedi") +
                (failure->reason.isEmpty() ? QString() : QStringLiteral(": ") + failure->reason);
     }

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The family window ("Aile"): the deceased's family as a tree, the estate
-// and what is taken out of it, and the two divisions side by side. The
-// family is saved to and opened from a ".harzel" file.
+// The family window ("Aile"): the deceased's family as persons and the
+// unions between them, the day of the division, the estate and what is
+// taken out of it, and the two divisions side by side. The family is saved
+// to and opened from a ".harzel" file of persons; a file of the first
+// format opens too, read into persons.
 #pragma once
 
 #include "FamilyEdits.h"
 #include "SavedFile.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
+#include "harzel/People.h"
 
 #include <QWidget>
 #include <array>
@@ -56,12 +59,26 @@ public:
     // The file the family was last opened from or saved to.
     QString filePath() const { return filePath_; }
 
-    // The family with its amounts as the file keeps them; nothing, after
-    // saying why in *problem, when a date or an amount does not read.
+    // The persons and unions with the amounts as the file keeps them;
+    // nothing, after saying why in *problem, when a date or an amount does
+    // not read.
+    std::optional<harzel::statute::PeopleDocument> people(QString* problem) const;
+    // Shows a document of persons in the window, as it is in its file:
+    // nothing to undo, nothing unsaved.
+    void showPeople(const harzel::statute::PeopleDocument& document);
+    // The family with its amounts, its tree the one around the deceased (a
+    // tree kept as read, see showDocument); nothing, after saying why in
+    // *problem, when a date or an amount does not read or the engine
+    // refuses the family.
     std::optional<harzel::statute::FamilyDocument> document(QString* problem) const;
-    // Shows the document in the window, as it is in its file: nothing to
-    // undo, nothing unsaved.
+    // Shows a family document as opened from a file: its persons when it
+    // has them; a tree read into persons and unions (treeToPeople). A tree
+    // the unions cannot hold (an heir's later death entered as a tree of
+    // his own) is kept as it was read: divided and saved as it is, its
+    // persons shown but not to be changed (keepsTree()).
     void showDocument(const harzel::statute::FamilyDocument& document);
+    // Whether the family shown is such a tree kept as read.
+    bool keepsTree() const { return keptTree_.has_value(); }
 
     // When the family holds unsaved changes, asks "Kaydedilmemiş değişiklikler
     // var" with Kaydet, Kaydetme and Vazgeç. Returns whether the family shown
@@ -165,8 +182,17 @@ private:
     // The family as the engine reads it, paths and all; nothing, after
     // saying why in *problem, when it is refused.
     std::optional<harzel::statute::FamilyDocument> readDocument(QString* problem) const;
+    // The persons as the engine reads them from the file that would be
+    // written: what it refuses on opening is refused here, in its words,
+    // the person named.
+    // asSaved: as a file is opened, which wants the deceased's date of
+    // death; else as "Hesapla" divides, a death without it under the
+    // current law.
+    std::optional<harzel::statute::PeopleDocument> readPeople(QString* problem, bool asSaved) const;
 
     QString filePath_;
+    // A tree of the first format the unions cannot hold, kept as read.
+    std::optional<harzel::statute::FamilyDocument> keptTree_;
     std::optional<harzel::family::FamilyComparison> comparison_;
     harzel::statute::FamilyTree comparedTree_;
     QString comparedName_;

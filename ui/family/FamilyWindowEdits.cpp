@@ -5,8 +5,8 @@
 // new one asks first what becomes of the changes.
 #include "FamilyEditor.h"
 #include "FamilyEdits.h"
-#include "FamilyTreeModel.h"
 #include "FamilyWindow.h"
+#include "PeopleModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,11 +83,7 @@ void TAileForm::createUndo() {
 
 FamilyState TAileForm::state() const {
     FamilyState state;
-    state.tree = editor->model->tree();
-    state.tree.sex =
-        static_cast<harzel::statute::Sex>(editor->deceasedSexBox->currentData().toInt());
-    state.deceasedName = editor->deceasedEdit->text();
-    state.deathDate = editor->deathDateEdit->text();
+    state.people = editor->typedPeople();
     for (std::size_t i = 0; i < state.amounts.size(); ++i) {
         state.amounts[i] = amountEdits()[i]->text();
     }
@@ -98,28 +94,17 @@ FamilyState TAileForm::state() const {
 void TAileForm::showState(const FamilyState& shown) {
     {
         const QScopedValueRollback<bool> quiet(restoring_, true);
-        // The marked row is kept where the tree still has it.
-        const QModelIndex marked = editor->treeView->currentIndex();
-        QList<int> rows;
-        for (QModelIndex at = marked.sibling(marked.row(), 0); at.isValid(); at = at.parent()) {
-            rows.prepend(at.row());
-        }
-        editor->setFamily(shown.tree);
-        editor->deceasedEdit->setText(shown.deceasedName);
-        editor->deathDateEdit->setText(shown.deathDate);
+        // The marked person stays marked where the family still has him.
+        const int marked = editor->currentRow();
+        const std::string id = marked >= 0 ? editor->model->person(marked).id : std::string();
+        const bool readOnly = editor->isReadOnly();
+        editor->setPeople(shown.people);
+        editor->setReadOnly(readOnly);
         for (std::size_t i = 0; i < shown.amounts.size(); ++i) {
             amountEdits()[i]->setText(shown.amounts[i]);
         }
         consentCheck->setChecked(shown.heirsConsent);
-        QModelIndex again;
-        for (int row : rows) {
-            const QModelIndex next = editor->model->index(row, 0, again);
-            if (!next.isValid()) {
-                break;
-            }
-            again = next;
-        }
-        if (again.isValid()) {
+        if (const int again = editor->model->rowOf(id); again >= 0) {
             editor->select(again);
         }
     }
@@ -175,10 +160,10 @@ bool TAileForm::maySetAside() {
 }
 
 void TAileForm::clearFamily() {
-    showDocument({});
+    showPeople({});
     filePath_.clear();
     showTitle();
-    editor->treeView->setFocus(Qt::OtherFocusReason);
+    editor->personView->setFocus(Qt::OtherFocusReason);
 }
 
 bool TAileForm::newFamily() {

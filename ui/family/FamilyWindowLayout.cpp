@@ -62,7 +62,7 @@ void TAileForm::createControls() {
     resultLayout->addWidget(comparisonView);
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
-    pages->addTab(editor, QStringLiteral("Aile ağacı"));
+    pages->addTab(editor, QStringLiteral("Kişiler"));
     pages->addTab(treeScroll, QStringLiteral("Çizim"));
     pages->addTab(resultPage, QStringLiteral("İki kanuna göre paylar"));
 

@@ -33,21 +33,6 @@ std::optional<harzel::EstateFigures> figuresOf(const harzel::statute::FamilyDocu
 
 } // namespace
 
-std::optional<harzel::statute::FamilyDocument> TAileForm::readDocument(QString* problem) const {
-    const std::optional<harzel::statute::FamilyDocument> typed = document(problem);
-    if (!typed) {
-        return std::nullopt;
-    }
-    const auto value =
-        treeValueOfJson(QByteArray::fromStdString(harzel::statute::familyDocumentJson(*typed)));
-    auto read = harzel::statute::readFamilyDocument(*value);
-    if (!read) {
-        *problem = QString::fromStdString(read.refusal().message);
-        return std::nullopt;
-    }
-    return std::move(read.value());
-}
-
 QString TAileForm::compare() {
     QString problem;
     const std::optional<harzel::statute::FamilyDocument> read = readDocument(&problem);

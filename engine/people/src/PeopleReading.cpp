@@ -292,8 +292,9 @@ std::optional<FamilyRefusal> Reader::familyUnion(const TreeValue& value, std::si
     if (auto refusal = ids(member(value, "partners"), where + "partners", u.partners)) {
         return refusal;
     }
-    if (u.partners.empty() || u.partners.size() > 2) {
-        return badInput(where + "partners bir ya da iki kişi olmalıdır");
+    // No partner: children of parents nobody knows, siblings all the same.
+    if (u.partners.size() > 2) {
+        return badInput(where + "partners en çok iki kişi olmalıdır");
     }
     for (const std::string& partner : u.partners) {
         if (auto refusal = known(partner)) {

@@ -86,7 +86,7 @@ struct UnionChild {
 };
 
 struct FamilyUnion {
-    std::vector<std::string> partners; // one or two ids
+    std::vector<std::string> partners; // at most two ids; none: parents nobody knows
     std::vector<UnionChild> children;
     std::optional<FamilyDate> married;
     std::optional<FamilyDate> divorced;
