@@ -1,0 +1,506 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "harzel/GedcomPeople.h"
+
+#include "GedcomFaults.h"
+#include "GedcomText.h"
+#include "KinshipLinks.h"
+#include "PlacementTexts.h"
+#include "harzel/PlaceWords.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
+#include <unordered_map>
+
+namespace harzel::genealogy {
+namespace {
+
+using statute::DeathDate;
+using statute::FamilyDate;
+using statute::FamilyUnion;
+using statute::PersonRecord;
+using statute::UnionChild;
+
+// The ends of a date open on one side ("BEF 1900", "AFT 2020").
+constexpr DeathDate firstDay{1, 1, 1};
+constexpr DeathDate lastDay{9999, 12, 31};
+
+inline constexpr std::string_view laterDeathDivided =
+    "Mirasbırakandan sonra, paylaştırmadan önce öldü (%s): kendi mirası da paylaştırıldı; "
+    "eşini ve çocuklarını denetleyin";
+inline constexpr std::string_view laterDeathAfter =
+    " ölümünden sonra, paylaştırmadan önce öldü (%s): kendi mirası da paylaştırıldı; eşini ve "
+    "çocuklarını denetleyin";
+
+bool isLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysIn(int year, int month) {
+    constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return days[static_cast<std::size_t>(month - 1)] + (month == 2 && isLeap(year) ? 1 : 0);
+}
+
+DeathDate nextDay(DeathDate date) {
+    if (date.day < daysIn(date.year, date.month)) {
+        ++date.day;
+    } else if (date.month < 12) {
+        ++date.month;
+        date.day = 1;
+    } else {
+        date = {date.year + 1, 1, 1};
+    }
+    return date;
+}
+
+// The date as the document writes it ("2020-03-05", "2020-03", "2020", "~"
+// before an approximate one), spanning the days the GEDCOM date can stand
+// for; none when no year could be read.
+std::optional<FamilyDate> familyDate(const GedcomDate& date) {
+    if (date.year < 1 || date.year > 9999) {
+        return std::nullopt;
+    }
+    char text[16];
+    if (date.month == 0) {
+        std::snprintf(text, sizeof text, "%04d", date.year);
+    } else if (date.day == 0) {
+        std::snprintf(text, sizeof text, "%04d-%02d", date.year, date.month);
+    } else {
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    }
+    FamilyDate out;
+    out.approximate = date.approximate;
+    out.text = (date.approximate ? "~" : "") + std::string(text);
+    out.earliest = date.earliest.value_or(firstDay);
+    out.latest = date.latest.value_or(lastDay);
+    return out;
+}
+
+// Dead at a date nobody knows: before every death of the family.
+FamilyDate deadUndated() {
+    FamilyDate date;
+    date.known = false;
+    return date;
+}
+
+std::optional<GedcomDate> dateOf(const std::optional<GedcomEvent>& event) {
+    return event ? event->date : std::nullopt;
+}
+
+class Converter {
+public:
+    Converter(const Gedcom& gedcom, const GedcomPerson& deceased, const PlacedFamily& placed,
+              const GedcomPeopleOptions& options)
+        : gedcom_(gedcom), deceased_(deceased), placed_(placed), options_(options) {}
+
+    GedcomResult<GedcomPeople> convert() {
+        GedcomPeople result;
+        statute::PeopleDocument& document = result.document;
+        document.deceased = personId(deceased_.xref);
+        if (options_.divided) {
+            FamilyDate divided;
+            char text[16];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d", options_.divided->year,
+                          options_.divided->month, options_.divided->day);
+            divided.text = text;
+            divided.earliest = divided.latest = *options_.divided;
+            document.divided = divided;
+        }
+        deathDate_ = dateOf(deceased_.death());
+        if (deathDate_ && !deathDate_->exact()) {
+            deathDate_.reset();
+        }
+        for (const UnplacedPerson& person : placed_.unplaced) {
+            if (person.why == texts::sexlessWithoutShare) {
+                sexless_.insert(personId(person.xref));
+            }
+        }
+        for (const PersonNote& note : placed_.notes) {
+            if (note.question == PersonQuestion::probablyDead ||
+                note.question == PersonQuestion::probablyDeadByParent) {
+                probablyDead_.insert(note.xref);
+            }
+        }
+        document.people.persons.reserve(gedcom_.persons.size());
+        for (const GedcomPerson& person : gedcom_.persons) {
+            document.people.persons.push_back(record(person));
+        }
+        for (const GedcomFamily& family : gedcom_.families) {
+            addUnion(family, document.people.unions);
+        }
+        if (std::optional<std::string> circle = ownAncestor(document.people)) {
+            return GedcomFault{
+                0, statute::familyRefusal(statute::FamilyFault::ownAncestor, *circle).message};
+        }
+        for (const GedcomWarning& warning : gedcom_.warnings) {
+            result.notes.push_back({{}, {}, warning.message});
+        }
+        for (const PersonNote& note : placed_.notes) {
+            if (!answered(note) && note.note != texts::laterDeath) {
+                result.notes.push_back(note);
+            }
+        }
+        noteLaterDeaths(document, result.notes);
+        // One the tree around the deceased has no place for may stand in a
+        // later deceased's (his wife): he is an heir there.
+        for (const UnplacedPerson& person : placed_.unplaced) {
+            if (!inTrees_.contains(personId(person.xref))) {
+                result.unplaced.push_back(person);
+            }
+        }
+        return result;
+    }
+
+private:
+    bool answered(const PersonNote& note) const {
+        const GedcomAnswers& a = options_.answers;
+        switch (note.question) {
+        case PersonQuestion::probablyDead:
+        case PersonQuestion::probablyDeadByParent:
+            return a.deadBefore.contains(note.xref);
+        case PersonQuestion::sexMissing:
+            return a.sex.contains(note.xref);
+        case PersonQuestion::orderUnknown:
+            return a.order.contains(note.xref);
+        case PersonQuestion::none:
+            break;
+        }
+        return false;
+    }
+
+    PersonRecord record(const GedcomPerson& person) {
+        PersonRecord out;
+        out.id = personId(person.xref);
+        out.name = person.name;
+        out.sex = person.sex;
+        if (const auto sex = options_.answers.sex.find(person.xref);
+            sex != options_.answers.sex.end()) {
+            out.sex = sex->second;
+        }
+        out.born = born(person);
+        if (&person == &deceased_) {
+            const std::optional<GedcomEvent> death = person.death();
+            if (death) {
+                out.died = death->date ? familyDate(*death->date) : deadUndated();
+                if (!out.died) {
+                    out.died = deadUndated();
+                }
+            }
+            return out;
+        }
+        out.died = died(person);
+        return out;
+    }
+
+    // His birth, unless it would keep the division from knowing whether he
+    // was born at the death: a birth whose range straddles it, or one soon
+    // after it (conceived before, TMK 28), is left out, as the placement
+    // counts him born; the placement's note says so.
+    std::optional<FamilyDate> born(const GedcomPerson& person) const {
+        const std::optional<GedcomDate> date = dateOf(person.birth());
+        if (!date) {
+            return std::nullopt;
+        }
+        std::optional<FamilyDate> out = familyDate(*date);
+        if (!out || !deathDate_) {
+            return out;
+        }
+        const DeathDate death = *deathDate_->earliest;
+        if (out->latest <= death && !surelyAfter(*date, *deathDate_)) {
+            return out;
+        }
+        if (surelyAfter(*date, *deathDate_, 300)) {
+            return out; // born too late to inherit, as he is
+        }
+        return std::nullopt;
+    }
+
+    // His death as the placement around the deceased counts it: a death
+    // not known to follow the deceased's counts as before (TMK 28), unless
+    // the user said otherwise; so does none at all of one too old to have
+    // lived to it.
+    std::optional<FamilyDate> died(const GedcomPerson& person) const {
+        const GedcomAnswers& answers = options_.answers;
+        const std::optional<GedcomEvent> death = person.death();
+        if (!death) {
+            if (!probablyDead_.contains(person.xref)) {
+                return std::nullopt;
+            }
+            const auto said = answers.deadBefore.find(person.xref);
+            if (said != answers.deadBefore.end() && !said->second) {
+                return std::nullopt;
+            }
+            return deadUndated();
+        }
+        if (!death->date) {
+            return deadUndated();
+        }
+        std::optional<FamilyDate> out = familyDate(*death->date);
+        if (!deathDate_) {
+            return out ? out : deadUndated();
+        }
+        const DeathDate deceasedDied = *deathDate_->earliest;
+        if (surelyNotAfter(*death->date, *deathDate_)) {
+            // Before him; a date the document would write as later is not.
+            return out && out->latest <= deceasedDied ? out : deadUndated();
+        }
+        if (surelyAfter(*death->date, *deathDate_)) {
+            return out;
+        }
+        const auto said = answers.order.find(person.xref);
+        if (said == answers.order.end() || said->second != DeathOrder::after || !out) {
+            return deadUndated();
+        }
+        // After him, at a day the file does not say.
+        out->earliest = std::max(out->earliest, nextDay(deceasedDied));
+        out->latest = std::max(out->latest, out->earliest);
+        return out;
+    }
+
+    void addUnion(const GedcomFamily& family, std::vector<FamilyUnion>& unions) {
+        std::vector<std::string> partners;
+        for (const std::string* partner : {&family.husband, &family.wife}) {
+            if (!partner->empty() && gedcom_.person(*partner) != nullptr &&
+                std::find(partners.begin(), partners.end(), personId(*partner)) == partners.end()) {
+                partners.push_back(personId(*partner));
+            }
+        }
+        if (partners.empty()) {
+            return; // children of nobody named: their siblings' ties stay in the file
+        }
+        // By position: a union of one partner added below moves the others.
+        const std::size_t joint = unionOf(partners, unions);
+        // Married again: one divorce of the two is undone by any marriage
+        // of theirs the file records without one.
+        if (!family.divorced) {
+            unions[joint].divorced.reset();
+            married_.insert(joint);
+        } else if (!married_.contains(joint)) {
+            unions[joint].divorced = deadUndated();
+        }
+        for (const std::string& xref : family.children) {
+            const GedcomPerson* child = gedcom_.person(xref);
+            if (child == nullptr) {
+                continue;
+            }
+            addChild(family, *child, partners, joint, unions);
+        }
+    }
+
+    // A child of both partners by birth or by adoption is their union's; a
+    // child of one of them only (a stepchild of the other, or adopted by
+    // him alone) is that one's child, in a union of him alone.
+    void addChild(const GedcomFamily& family, const GedcomPerson& child,
+                  const std::vector<std::string>& partners, std::size_t joint,
+                  std::vector<FamilyUnion>& unions) {
+        const std::string id = personId(child.xref);
+        if (std::find(partners.begin(), partners.end(), id) != partners.end()) {
+            return;
+        }
+        std::vector<std::pair<std::string, Pedigree>> ties;
+        for (const Role role : {Role::father, Role::mother}) {
+            const std::string& partner = role == Role::father ? family.husband : family.wife;
+            if (!partner.empty() && gedcom_.person(partner) != nullptr) {
+                ties.push_back({personId(partner), pedigreeIn(child, family.xref, role)});
+            }
+        }
+        const auto all = [&](Pedigree pedigree) {
+            return std::all_of(ties.begin(), ties.end(),
+                               [&](const auto& tie) { return tie.second == pedigree; });
+        };
+        if (all(Pedigree::birth) || all(Pedigree::adopted)) {
+            put(unions[joint], id, all(Pedigree::adopted));
+            return;
+        }
+        for (const auto& [partner, pedigree] : ties) {
+            if (pedigree == Pedigree::birth || pedigree == Pedigree::adopted) {
+                const std::size_t at = unionOf({partner}, unions);
+                put(unions[at], id, pedigree == Pedigree::adopted);
+            }
+        }
+    }
+
+    // Each person the child by birth of one union: a second pair of birth
+    // parents is the placement's to list. A child with no sex in the file who
+    // died before the deceased and left nobody takes and passes on nothing
+    // under either law: he is nobody's child here, so that the division need
+    // not ask his sex.
+    void put(FamilyUnion& to, const std::string& id, bool adopted) {
+        if (sexless_.contains(id)) {
+            return;
+        }
+        if (std::any_of(to.children.begin(), to.children.end(),
+                        [&](const UnionChild& child) { return child.id == id; })) {
+            return;
+        }
+        if (!adopted && !bornOf_.insert(id).second) {
+            return;
+        }
+        UnionChild child;
+        child.id = id;
+        child.adopted = adopted;
+        to.children.push_back(std::move(child));
+    }
+
+    std::size_t unionOf(std::vector<std::string> partners, std::vector<FamilyUnion>& unions) {
+        std::vector<std::string> key = partners;
+        std::sort(key.begin(), key.end());
+        const auto [found, added] = unionAt_.try_emplace(key, unions.size());
+        if (added) {
+            FamilyUnion joint;
+            joint.partners = std::move(partners);
+            unions.push_back(std::move(joint));
+        }
+        return found->second;
+    }
+
+    // The first person met again below himself, by name; none when the
+    // family is a tree.
+    static std::optional<std::string> ownAncestor(const statute::People& people) {
+        const std::size_t n = people.persons.size();
+        std::unordered_map<std::string_view, std::size_t> index;
+        for (std::size_t p = 0; p < n; ++p) {
+            index.emplace(people.persons[p].id, p);
+        }
+        std::vector<std::vector<std::size_t>> childrenOf(n);
+        for (const FamilyUnion& joint : people.unions) {
+            for (const std::string& partner : joint.partners) {
+                for (const UnionChild& child : joint.children) {
+                    childrenOf[index.at(partner)].push_back(index.at(child.id));
+                }
+            }
+        }
+        enum class Mark : unsigned char { none, onPath, done };
+        std::vector<Mark> mark(n, Mark::none);
+        std::vector<std::pair<std::size_t, std::size_t>> stack;
+        for (std::size_t root = 0; root < n; ++root) {
+            if (mark[root] != Mark::none) {
+                continue;
+            }
+            stack.push_back({root, 0});
+            mark[root] = Mark::onPath;
+            while (!stack.empty()) {
+                auto& [p, next] = stack.back();
+                if (next == childrenOf[p].size()) {
+                    mark[p] = Mark::done;
+                    stack.pop_back();
+                    continue;
+                }
+                const std::size_t c = childrenOf[p][next++];
+                if (mark[c] == Mark::onPath) {
+                    const PersonRecord& person = people.persons[c];
+                    return statute::personLabel(person.name, person.id);
+                }
+                if (mark[c] == Mark::none) {
+                    mark[c] = Mark::onPath;
+                    stack.push_back({c, 0});
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Every heir who died after the one before him and before the division,
+    // whose own estate the division of the persons divides too.
+    void noteLaterDeaths(const statute::PeopleDocument& document, std::vector<PersonNote>& notes) {
+        const statute::Refusable<statute::FamilyTree> tree = statute::deceasedTree(
+            document.people, document.deceased, statute::divisionDate(document));
+        if (!tree) {
+            return; // the division says why, when it is asked for
+        }
+        walk(*tree, notes, true);
+    }
+
+    void walk(const statute::FamilyTree& tree, std::vector<PersonNote>& notes, bool first) {
+        const auto one = [&](const std::string& id, const std::vector<statute::FamilyTree>& own) {
+            inTrees_.insert(id);
+            if (own.empty()) {
+                return;
+            }
+            const GedcomPerson* person = byId(id);
+            if (person == nullptr) {
+                return;
+            }
+            const std::optional<GedcomDate> died = dateOf(person->death());
+            const std::string when = died ? died->text : std::string();
+            std::string text = first ? filled(laterDeathDivided, when)
+                                     : statute::genitive(tree.name.empty() ? tree.id : tree.name) +
+                                           filled(laterDeathAfter, when);
+            notes.push_back({person->xref, person->name, std::move(text)});
+            for (const statute::FamilyTree& later : own) {
+                walk(later, notes, false);
+            }
+        };
+        for (const statute::Spouse& spouse : tree.spouses) {
+            one(spouse.id, spouse.laterDeath);
+        }
+        const auto list = [&](const auto& self,
+                              const std::vector<statute::Person>& persons) -> void {
+            for (const statute::Person& person : persons) {
+                one(person.id, person.laterDeath);
+                self(self, person.children);
+            }
+        };
+        const auto single = [&](const std::optional<statute::Person>& person) {
+            if (person) {
+                one(person->id, person->laterDeath);
+                list(list, person->children);
+            }
+        };
+        list(list, tree.children);
+        single(tree.father);
+        single(tree.mother);
+        list(list, tree.siblings);
+        const statute::Grandparents& g = tree.grandparents;
+        single(g.paternalGrandfather);
+        single(g.paternalGrandmother);
+        list(list, g.paternalChildren);
+        single(g.maternalGrandfather);
+        single(g.maternalGrandmother);
+        list(list, g.maternalChildren);
+    }
+
+    const GedcomPerson* byId(const std::string& id) const { return gedcom_.person("@" + id + "@"); }
+
+    const Gedcom& gedcom_;
+    const GedcomPerson& deceased_;
+    const PlacedFamily& placed_;
+    const GedcomPeopleOptions& options_;
+    std::optional<GedcomDate> deathDate_; // the deceased's, when exact
+    std::set<std::string> probablyDead_;
+    std::set<std::string> sexless_;
+    std::map<std::vector<std::string>, std::size_t> unionAt_;
+    std::set<std::size_t> married_; // unions with a marriage not dissolved
+    std::set<std::string> bornOf_;  // the child by birth of a union already
+    std::set<std::string> inTrees_; // the ids in the tree or a later deceased's
+};
+
+} // namespace
+
+std::string personId(std::string_view xref) {
+    if (xref.size() >= 2 && xref.front() == '@' && xref.back() == '@') {
+        xref = xref.substr(1, xref.size() - 2);
+    }
+    return std::string(xref);
+}
+
+GedcomResult<GedcomPeople> gedcomPeople(const Gedcom& gedcom, std::string_view deceasedXref,
+                                        const GedcomPeopleOptions& options) {
+    const GedcomResult<PlacedFamily> placed = familyAround(gedcom, deceasedXref);
+    if (!placed) {
+        return placed.fault();
+    }
+    return Converter(gedcom, *gedcom.person(deceasedXref), *placed, options).convert();
+}
+
+GedcomResult<GedcomPeople> importGedcomPeople(std::string_view bytes, std::string_view deceasedXref,
+                                              const GedcomPeopleOptions& options) {
+    const GedcomResult<Gedcom> gedcom = readGedcom(bytes, options.read);
+    if (!gedcom) {
+        return gedcom.fault();
+    }
+    return gedcomPeople(*gedcom, deceasedXref, options);
+}
+
+} // namespace harzel::genealogy
