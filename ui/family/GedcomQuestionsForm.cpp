@@ -185,7 +185,8 @@ TGedcomQuestionsForm::TGedcomQuestionsForm(QWidget* parent, const std::vector<Pe
 
 void TGedcomQuestionsForm::updateOk() {
     okButton->setEnabled(std::all_of(questions.begin(), questions.end(), [](const Question& q) {
-        return q.yesOrMale->isChecked() || q.noOrFemale->isChecked();
+        return q.yesOrMale->isChecked() || q.noOrFemale->isChecked() ||
+               (q.unknown != nullptr && q.unknown->isChecked());
     }));
 }
 
