@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answered{"NotKnown", DeathOrder::unknown, {}, {}, "true", "true", Sex::unknown, 3}),
     [](const testing::TestParamInfo<Answered>& info) { return std::string(info.param.name); });
 
-TEST(GedcomPeople, RefusesWhatNamesNobodyOrGoesInACircle) {
+TEST(GedcomPeople, RefusesWhatNamesNobodyOrIsNoTree) {
     const GedcomResult<GedcomPeople> nobody =
         importGedcomPeople("0 HEAD\n0 @D@ INDI\n1 SEX M\n", "@Z@");
     ASSERT_TRUE(nobody.refused());
@@ -238,6 +238,25 @@ TEST(GedcomPeople, RefusesWhatNamesNobodyOrGoesInACircle) {
         "@D@");
     ASSERT_TRUE(circle.refused());
     EXPECT_EQ(circle.fault().message, "Ahmet (D) kendi altsoyu olarak girilmiş");
+    // A line of descent deeper than any family, which the division would
+    // walk one generation a step, is refused; one a generation shorter is
+    // read.
+    const auto line = [](int generations) {
+        std::string file = "0 HEAD\n";
+        for (int i = 0; i <= generations; ++i) {
+            file += "0 @I" + std::to_string(i) + "@ INDI\n1 SEX M\n";
+        }
+        for (int i = 0; i < generations; ++i) {
+            file += "0 @F" + std::to_string(i) + "@ FAM\n1 HUSB @I" + std::to_string(i) +
+                    "@\n1 CHIL @I" + std::to_string(i + 1) + "@\n";
+        }
+        return importGedcomPeople(file, "@I0@");
+    };
+    EXPECT_FALSE(line(1000).refused());
+    const GedcomResult<GedcomPeople> deep = line(1001);
+    ASSERT_TRUE(deep.refused());
+    EXPECT_EQ(deep.fault().message, "Dosyadaki bir soy çizgisi 1000 kuşaktan derin; bu "
+                                    "derinlikte bir aile paylaştırılamaz");
     const GedcomResult<GedcomPeople> bad = importGedcomPeople("0 HEAD\nCHAR UTF-8\n", "@D@");
     ASSERT_TRUE(bad.refused());
     EXPECT_EQ(bad.fault().message,

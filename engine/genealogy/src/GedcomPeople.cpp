@@ -26,6 +26,10 @@ using statute::UnionChild;
 constexpr DeathDate firstDay{1, 1, 1};
 constexpr DeathDate lastDay{9999, 12, 31};
 
+// The division walks a line of descent one generation a step: a file
+// deeper than this (no family of ours is) is refused rather than walked.
+constexpr std::size_t deepestLine = 1000;
+
 inline constexpr std::string_view laterDeathDivided =
     "Mirasbırakandan sonra, paylaştırmadan önce öldü (%s): kendi mirası da paylaştırıldı; "
     "eşini ve çocuklarını denetleyin";
@@ -129,9 +133,8 @@ public:
         for (const GedcomFamily& family : gedcom_.families) {
             addUnion(family, document.people.unions);
         }
-        if (std::optional<std::string> circle = ownAncestor(document.people)) {
-            return GedcomFault{
-                0, statute::familyRefusal(statute::FamilyFault::ownAncestor, *circle).message};
+        if (std::optional<GedcomFault> fault = notATree(document.people)) {
+            return std::move(*fault);
         }
         for (const GedcomWarning& warning : gedcom_.warnings) {
             result.notes.push_back({{}, {}, warning.message});
@@ -355,9 +358,10 @@ private:
         return found->second;
     }
 
-    // The first person met again below himself, by name; none when the
-    // family is a tree.
-    static std::optional<std::string> ownAncestor(const statute::People& people) {
+    // The first person met again below himself, by name, or a line of
+    // descent deeper than the division walks; none when the family is a
+    // tree.
+    static std::optional<GedcomFault> notATree(const statute::People& people) {
         const std::size_t n = people.persons.size();
         std::unordered_map<std::string_view, std::size_t> index;
         for (std::size_t p = 0; p < n; ++p) {
@@ -373,6 +377,7 @@ private:
         }
         enum class Mark : unsigned char { none, onPath, done };
         std::vector<Mark> mark(n, Mark::none);
+        std::vector<std::size_t> below(n, 0); // generations of descendants
         std::vector<std::pair<std::size_t, std::size_t>> stack;
         for (std::size_t root = 0; root < n; ++root) {
             if (mark[root] != Mark::none) {
@@ -384,13 +389,23 @@ private:
                 auto& [p, next] = stack.back();
                 if (next == childrenOf[p].size()) {
                     mark[p] = Mark::done;
+                    for (const std::size_t c : childrenOf[p]) {
+                        below[p] = std::max(below[p], below[c] + 1);
+                    }
+                    if (below[p] > deepestLine) {
+                        return gedcomFault(GedcomFaultKind::tooDeep, 0,
+                                           std::to_string(deepestLine));
+                    }
                     stack.pop_back();
                     continue;
                 }
                 const std::size_t c = childrenOf[p][next++];
                 if (mark[c] == Mark::onPath) {
                     const PersonRecord& person = people.persons[c];
-                    return statute::personLabel(person.name, person.id);
+                    return GedcomFault{
+                        0, statute::familyRefusal(statute::FamilyFault::ownAncestor,
+                                                  statute::personLabel(person.name, person.id))
+                               .message};
                 }
                 if (mark[c] == Mark::none) {
                     mark[c] = Mark::onPath;
