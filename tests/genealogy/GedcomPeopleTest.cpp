@@ -156,8 +156,8 @@ struct Answered {
     const char* deniz;                    // her death in the document
     const char* fatma;
     Sex child;
-    // Still asked: besides these, whether the brother with no sex, born in
-    // 1890, died before (the window does not ask it: he stands nowhere).
+    // Still asked; never whether the brother with no sex, born in 1890,
+    // died before: he stands nowhere, and his note says why.
     std::size_t questions;
 };
 
@@ -219,10 +219,10 @@ TEST_P(GedcomAnswersTest, SettleWhatTheFileLeavesOpen) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GedcomAnswersTest,
     testing::Values(
-        Answered{"NotAnswered", {}, {}, {}, "true", "true", Sex::unknown, 4},
-        Answered{"Before", DeathOrder::before, true, Sex::female, "true", "true", Sex::female, 1},
-        Answered{"After", DeathOrder::after, false, Sex::male, "~2020", "", Sex::male, 1},
-        Answered{"NotKnown", DeathOrder::unknown, {}, {}, "true", "true", Sex::unknown, 3}),
+        Answered{"NotAnswered", {}, {}, {}, "true", "true", Sex::unknown, 3},
+        Answered{"Before", DeathOrder::before, true, Sex::female, "true", "true", Sex::female, 0},
+        Answered{"After", DeathOrder::after, false, Sex::male, "~2020", "", Sex::male, 0},
+        Answered{"NotKnown", DeathOrder::unknown, {}, {}, "true", "true", Sex::unknown, 2}),
     [](const testing::TestParamInfo<Answered>& info) { return std::string(info.param.name); });
 
 TEST(GedcomPeople, RefusesWhatNamesNobodyOrIsNoTree) {

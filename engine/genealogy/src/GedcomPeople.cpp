@@ -88,6 +88,36 @@ FamilyDate deadUndated() {
     return date;
 }
 
+void collect(const statute::Person& person, std::set<std::string>& xrefs) {
+    xrefs.insert(person.id);
+    for (const statute::Person& child : person.children) {
+        collect(child, xrefs);
+    }
+}
+
+// Every xref the tree around the deceased holds.
+std::set<std::string> placedXrefs(const statute::FamilyTree& tree) {
+    std::set<std::string> xrefs;
+    for (const statute::Spouse& spouse : tree.spouses) {
+        xrefs.insert(spouse.id);
+    }
+    const statute::Grandparents& g = tree.grandparents;
+    for (const std::vector<statute::Person>* list :
+         {&tree.children, &tree.siblings, &g.paternalChildren, &g.maternalChildren}) {
+        for (const statute::Person& person : *list) {
+            collect(person, xrefs);
+        }
+    }
+    for (const std::optional<statute::Person>* one :
+         {&tree.father, &tree.mother, &g.paternalGrandfather, &g.paternalGrandmother,
+          &g.maternalGrandfather, &g.maternalGrandmother}) {
+        if (*one) {
+            collect(**one, xrefs);
+        }
+    }
+    return xrefs;
+}
+
 std::optional<GedcomDate> dateOf(const std::optional<GedcomEvent>& event) {
     return event ? event->date : std::nullopt;
 }
@@ -139,9 +169,16 @@ public:
         for (const GedcomWarning& warning : gedcom_.warnings) {
             result.notes.push_back({{}, {}, warning.message});
         }
+        // A question of one the tree around the deceased has no place for
+        // (a brother with no sex, dead before him and childless) decides
+        // nothing: it stays a note.
+        const std::set<std::string> standing = placedXrefs(placed_.tree);
         for (const PersonNote& note : placed_.notes) {
             if (!answered(note) && note.note != texts::laterDeath) {
                 result.notes.push_back(note);
+                if (note.xref != deceased_.xref && !standing.contains(note.xref)) {
+                    result.notes.back().question = PersonQuestion::none;
+                }
             }
         }
         noteLaterDeaths(document, result.notes);

@@ -58,7 +58,8 @@ std::string personId(std::string_view xref);
 GedcomResult<GedcomPeople> gedcomPeople(const Gedcom& gedcom, std::string_view deceasedXref,
                                         const GedcomPeopleOptions& options = {});
 
-// The same from the file's bytes, in one call, as the family window imports.
+// The same from the file's bytes, in one call, as the family window imports:
+// once without answers, its notes' questions asked, then again with them.
 GedcomResult<GedcomPeople> importGedcomPeople(std::string_view bytes, std::string_view deceasedXref,
                                               const GedcomPeopleOptions& options = {});
 
