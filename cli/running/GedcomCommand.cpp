@@ -137,14 +137,12 @@ struct Nothing {
     std::string refusal; // why the family is not divided, with its period
 };
 
-Nothing takingNothing(const statute::PeopleDocument& document) {
-    const statute::Refusable<statute::FamilyTree> tree =
-        statute::deceasedTree(document.people, document.deceased, statute::divisionDate(document));
-    if (!tree) {
-        return {{}, tree.refusal().message + "."};
+Nothing takingNothing(const GedcomPeople& people) {
+    if (!people.tree) {
+        return {{}, (people.treeRefusal ? people.treeRefusal->message : std::string()) + "."};
     }
     const family::Refusable<family::FamilyComparison> divided =
-        family::divideByBothLaws(*tree, std::nullopt);
+        family::divideByBothLaws(*people.tree, std::nullopt);
     if (!divided) {
         return {{}, divided.refusal().message + "."};
     }
@@ -274,7 +272,7 @@ int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, 
     if (!people) {
         return refuse(out, err, people.fault(), json);
     }
-    const Nothing nothing = takingNothing(people->document);
+    const Nothing nothing = takingNothing(*people);
     out << (json ? peopleJson(*gedcom, *people, nothing)
                  : statute::peopleDocumentJson(people->document));
     std::string report;

@@ -145,9 +145,19 @@ public:
         if (deathDate_ && !deathDate_->exact()) {
             deathDate_.reset();
         }
+        const std::size_t n = gedcom_.persons.size();
+        at_.reserve(n);
+        for (std::size_t p = 0; p < n; ++p) {
+            at_.emplace(gedcom_.persons[p].xref, p);
+        }
+        bornOf_.assign(n, false);
+        sexless_.assign(n, false);
+        childrenOf_.assign(n, {});
         for (const UnplacedPerson& person : placed_.unplaced) {
             if (person.why == texts::sexlessWithoutShare) {
-                sexless_.insert(personId(person.xref));
+                if (const std::optional<std::size_t> at = positionOf(person.xref)) {
+                    sexless_[*at] = true;
+                }
             }
         }
         for (const PersonNote& note : placed_.notes) {
@@ -181,7 +191,7 @@ public:
                 }
             }
         }
-        noteLaterDeaths(document, result.notes);
+        noteLaterDeaths(result);
         // One the tree around the deceased has no place for may stand in a
         // later deceased's (his wife): he is an heir there.
         for (const UnplacedPerson& person : placed_.unplaced) {
@@ -298,12 +308,23 @@ private:
         return out;
     }
 
+    // The position of the person with that xref in the file.
+    std::optional<std::size_t> positionOf(std::string_view xref) const {
+        const auto found = at_.find(xref);
+        return found == at_.end() ? std::nullopt : std::optional(found->second);
+    }
+
     void addUnion(const GedcomFamily& family, std::vector<FamilyUnion>& unions) {
-        std::vector<std::string> partners;
-        for (const std::string* partner : {&family.husband, &family.wife}) {
-            if (!partner->empty() && gedcom_.person(*partner) != nullptr &&
-                std::find(partners.begin(), partners.end(), personId(*partner)) == partners.end()) {
-                partners.push_back(personId(*partner));
+        // The partners the file holds, each looked up once: the husband
+        // (his tie to each child) first, then the wife.
+        std::vector<std::size_t> partners;
+        std::array<std::optional<std::size_t>, 2> roles;
+        for (std::size_t r = 0; r < 2; ++r) {
+            const std::string& partner = r == 0 ? family.husband : family.wife;
+            roles[r] = partner.empty() ? std::nullopt : positionOf(partner);
+            if (roles[r] &&
+                std::find(partners.begin(), partners.end(), *roles[r]) == partners.end()) {
+                partners.push_back(*roles[r]);
             }
         }
         if (partners.empty()) {
@@ -315,34 +336,33 @@ private:
         // of theirs the file records without one.
         if (!family.divorced) {
             unions[joint].divorced.reset();
-            married_.insert(joint);
-        } else if (!married_.contains(joint)) {
+            married_[joint] = true;
+        } else if (!married_[joint]) {
             unions[joint].divorced = deadUndated();
         }
         for (const std::string& xref : family.children) {
-            const GedcomPerson* child = gedcom_.person(xref);
-            if (child == nullptr) {
-                continue;
+            if (const std::optional<std::size_t> child = positionOf(xref)) {
+                addChild(family, roles, *child, partners, joint, unions);
             }
-            addChild(family, *child, partners, joint, unions);
         }
     }
 
     // A child of both partners by birth or by adoption is their union's; a
     // child of one of them only (a stepchild of the other, or adopted by
     // him alone) is that one's child, in a union of him alone.
-    void addChild(const GedcomFamily& family, const GedcomPerson& child,
-                  const std::vector<std::string>& partners, std::size_t joint,
+    void addChild(const GedcomFamily& family,
+                  const std::array<std::optional<std::size_t>, 2>& roles, std::size_t child,
+                  const std::vector<std::size_t>& partners, std::size_t joint,
                   std::vector<FamilyUnion>& unions) {
-        const std::string id = personId(child.xref);
-        if (std::find(partners.begin(), partners.end(), id) != partners.end()) {
+        if (std::find(partners.begin(), partners.end(), child) != partners.end()) {
             return;
         }
-        std::vector<std::pair<std::string, Pedigree>> ties;
-        for (const Role role : {Role::father, Role::mother}) {
-            const std::string& partner = role == Role::father ? family.husband : family.wife;
-            if (!partner.empty() && gedcom_.person(partner) != nullptr) {
-                ties.push_back({personId(partner), pedigreeIn(child, family.xref, role)});
+        const GedcomPerson& person = gedcom_.persons[child];
+        std::vector<std::pair<std::size_t, Pedigree>> ties;
+        for (std::size_t r = 0; r < 2; ++r) {
+            if (roles[r]) {
+                ties.push_back({*roles[r], pedigreeIn(person, family.xref,
+                                                      r == 0 ? Role::father : Role::mother)});
             }
         }
         const auto all = [&](Pedigree pedigree) {
@@ -350,13 +370,13 @@ private:
                                [&](const auto& tie) { return tie.second == pedigree; });
         };
         if (all(Pedigree::birth) || all(Pedigree::adopted)) {
-            put(unions[joint], id, all(Pedigree::adopted));
+            put(unions[joint], partners, child, all(Pedigree::adopted));
             return;
         }
         for (const auto& [partner, pedigree] : ties) {
             if (pedigree == Pedigree::birth || pedigree == Pedigree::adopted) {
                 const std::size_t at = unionOf({partner}, unions);
-                put(unions[at], id, pedigree == Pedigree::adopted);
+                put(unions[at], {partner}, child, pedigree == Pedigree::adopted);
             }
         }
     }
@@ -366,31 +386,43 @@ private:
     // died before the deceased and left nobody takes and passes on nothing
     // under either law: he is nobody's child here, so that the division need
     // not ask his sex.
-    void put(FamilyUnion& to, const std::string& id, bool adopted) {
-        if (sexless_.contains(id)) {
+    void put(FamilyUnion& to, const std::vector<std::size_t>& partners, std::size_t child,
+             bool adopted) {
+        if (sexless_[child]) {
             return;
         }
+        const std::string id = personId(gedcom_.persons[child].xref);
         if (std::any_of(to.children.begin(), to.children.end(),
-                        [&](const UnionChild& child) { return child.id == id; })) {
+                        [&](const UnionChild& entry) { return entry.id == id; })) {
             return;
         }
-        if (!adopted && !bornOf_.insert(id).second) {
-            return;
+        if (!adopted) {
+            if (bornOf_[child]) {
+                return;
+            }
+            bornOf_[child] = true;
         }
-        UnionChild child;
-        child.id = id;
-        child.adopted = adopted;
-        to.children.push_back(std::move(child));
+        UnionChild entry;
+        entry.id = id;
+        entry.adopted = adopted;
+        to.children.push_back(std::move(entry));
+        for (const std::size_t partner : partners) {
+            childrenOf_[partner].push_back(child);
+        }
     }
 
-    std::size_t unionOf(std::vector<std::string> partners, std::vector<FamilyUnion>& unions) {
-        std::vector<std::string> key = partners;
-        std::sort(key.begin(), key.end());
-        const auto [found, added] = unionAt_.try_emplace(key, unions.size());
+    std::size_t unionOf(const std::vector<std::size_t>& partners,
+                        std::vector<FamilyUnion>& unions) {
+        const std::size_t first = std::min(partners.front(), partners.back());
+        const std::size_t second = std::max(partners.front(), partners.back());
+        const auto [found, added] = unionAt_.try_emplace({first, second}, unions.size());
         if (added) {
             FamilyUnion joint;
-            joint.partners = std::move(partners);
+            for (const std::size_t partner : partners) {
+                joint.partners.push_back(personId(gedcom_.persons[partner].xref));
+            }
             unions.push_back(std::move(joint));
+            married_.push_back(false);
         }
         return found->second;
     }
@@ -398,20 +430,9 @@ private:
     // The first person met again below himself, by name, or a line of
     // descent deeper than the division walks; none when the family is a
     // tree.
-    static std::optional<GedcomFault> notATree(const statute::People& people) {
+    std::optional<GedcomFault> notATree(const statute::People& people) const {
         const std::size_t n = people.persons.size();
-        std::unordered_map<std::string_view, std::size_t> index;
-        for (std::size_t p = 0; p < n; ++p) {
-            index.emplace(people.persons[p].id, p);
-        }
-        std::vector<std::vector<std::size_t>> childrenOf(n);
-        for (const FamilyUnion& joint : people.unions) {
-            for (const std::string& partner : joint.partners) {
-                for (const UnionChild& child : joint.children) {
-                    childrenOf[index.at(partner)].push_back(index.at(child.id));
-                }
-            }
-        }
+        const std::vector<std::vector<std::size_t>>& childrenOf = childrenOf_;
         enum class Mark : unsigned char { none, onPath, done };
         std::vector<Mark> mark(n, Mark::none);
         std::vector<std::size_t> below(n, 0); // generations of descendants
@@ -455,13 +476,16 @@ private:
 
     // Every heir who died after the one before him and before the division,
     // whose own estate the division of the persons divides too.
-    void noteLaterDeaths(const statute::PeopleDocument& document, std::vector<PersonNote>& notes) {
-        const statute::Refusable<statute::FamilyTree> tree = statute::deceasedTree(
+    void noteLaterDeaths(GedcomPeople& result) {
+        const statute::PeopleDocument& document = result.document;
+        statute::Refusable<statute::FamilyTree> tree = statute::deceasedTree(
             document.people, document.deceased, statute::divisionDate(document));
         if (!tree) {
-            return; // the division says why, when it is asked for
+            result.treeRefusal = tree.refusal();
+            return;
         }
-        walk(*tree, notes, true);
+        walk(*tree, result.notes, true);
+        result.tree = std::move(tree.value());
     }
 
     void walk(const statute::FamilyTree& tree, std::vector<PersonNote>& notes, bool first) {
@@ -521,10 +545,13 @@ private:
     const GedcomPeopleOptions& options_;
     std::optional<GedcomDate> deathDate_; // the deceased's, when exact
     std::set<std::string> probablyDead_;
-    std::set<std::string> sexless_;
-    std::map<std::vector<std::string>, std::size_t> unionAt_;
-    std::set<std::size_t> married_; // unions with a marriage not dissolved
-    std::set<std::string> bornOf_;  // the child by birth of a union already
+    std::unordered_map<std::string_view, std::size_t> at_; // xref: position in the file
+    // A union by its partners' positions, the one of a single partner twice.
+    std::map<std::pair<std::size_t, std::size_t>, std::size_t> unionAt_;
+    std::vector<std::vector<std::size_t>> childrenOf_; // by position, of every union
+    std::vector<bool> married_;                        // by union: a marriage not dissolved
+    std::vector<bool> bornOf_;      // by position: the child by birth of a union already
+    std::vector<bool> sexless_;     // by position
     std::set<std::string> inTrees_; // the ids in the tree or a later deceased's
 };
 

@@ -47,6 +47,11 @@ struct GedcomPeople {
     // in-law, a step or foster tie, a person tied to nobody): persons of
     // the document all the same, who take nothing.
     std::vector<UnplacedPerson> unplaced;
+    // The tree around the deceased derived from the document at the
+    // division date, as the division of the persons derives it, or why it
+    // cannot be.
+    std::optional<statute::FamilyTree> tree;
+    std::optional<statute::FamilyRefusal> treeRefusal;
 };
 
 // The person's id in the document: "@I1@" is "I1".
