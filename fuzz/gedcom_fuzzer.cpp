@@ -2,9 +2,13 @@
 // Arbitrary bytes as a GEDCOM file: no input may crash or hang the reader. A
 // refused file carries a message; a file read has both sides of every link
 // agree, and the family tree around its first person holds or lists every
-// person of the file, each once, unless it is refused as too large.
+// person of the file, each once, unless it is refused as too large. Read
+// into persons and unions, every person of the file is one person, every
+// union's persons are among them, and the tree the division derives from
+// them is made or refused with a message.
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
+#include "harzel/GedcomPeople.h"
 #include "harzel/GedcomReader.h"
 
 #include <algorithm>
@@ -112,6 +116,43 @@ void checkTree(const Gedcom& gedcom, const GedcomPerson& deceased) {
     }
 }
 
+void checkPeople(const Gedcom& gedcom, const GedcomPerson& deceased) {
+    const GedcomResult<GedcomPeople> people = gedcomPeople(gedcom, deceased.xref);
+    if (people.refused()) {
+        if (people.fault().message.empty()) {
+            fail("a refusal without a message");
+        }
+        return;
+    }
+    const harzel::statute::People& persons = people->document.people;
+    std::set<std::string> ids;
+    for (const harzel::statute::PersonRecord& person : persons.persons) {
+        if (!ids.insert(person.id).second) {
+            fail("a person twice", person.id);
+        }
+    }
+    if (ids.size() != gedcom.persons.size()) {
+        fail("a person dropped");
+    }
+    for (const harzel::statute::FamilyUnion& joint : persons.unions) {
+        for (const std::string& partner : joint.partners) {
+            if (!ids.contains(partner)) {
+                fail("a partner nobody", partner);
+            }
+        }
+        for (const harzel::statute::UnionChild& child : joint.children) {
+            if (!ids.contains(child.id)) {
+                fail("a child nobody", child.id);
+            }
+        }
+    }
+    const auto tree = harzel::statute::deceasedTree(persons, people->document.deceased,
+                                                    harzel::statute::DeathDate{2100, 1, 1});
+    if (tree.refused() && tree.refusal().message.empty()) {
+        fail("a tree refused without a message");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -129,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!gedcom->persons.empty()) {
         checkTree(*gedcom, gedcom->persons.front());
+        checkPeople(*gedcom, gedcom->persons.front());
     }
     return 0;
 }

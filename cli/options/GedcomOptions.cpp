@@ -16,9 +16,9 @@ void GedcomOptions::add(CLI::App& app, std::vector<CLI::Option*>& caseOptions) {
                   ->group(optionSection::gedcom);
     deceased_ = app.add_option_function<std::string>(
                        "--deceased", [this](const std::string& xref) { request_.deceased = xref; },
-                       "Print the family tree around the person XREF of the GEDCOM file (like "
-                       "@I1@) as the JSON --family reads; those it has no place for go to "
-                       "standard error")
+                       "Print the persons and unions of the GEDCOM file around the person "
+                       "XREF (like @I1@) as the JSON --family reads, a later death in the file "
+                       "divided too; why each relative takes nothing goes to standard error")
                     ->option_text("XREF")
                     ->check(
                         [](const std::string& xref) {

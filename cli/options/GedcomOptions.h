@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's options for a GEDCOM file: --gedcom FILE ("-" for
 // standard input) lists the persons to pick the deceased from; with
-// --deceased XREF it prints the family tree around him as --family reads it.
+// --deceased XREF it prints the file's persons and unions around him as
+// --family reads them.
 #pragma once
 
 #include "OptionGroup.h"

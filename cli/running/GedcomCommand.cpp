@@ -6,7 +6,8 @@
 #include "JsonText.h"
 #include "harzel/DeceasedCandidates.h"
 #include "harzel/FamilyAround.h"
-#include "harzel/FamilyDocument.h"
+#include "harzel/FamilyComparison.h"
+#include "harzel/GedcomPeople.h"
 #include "harzel/GedcomReader.h"
 #include "harzel/InputFile.h"
 
@@ -121,25 +122,134 @@ void writeCandidates(std::ostream& out, const Gedcom& gedcom, bool json) {
     out << text;
 }
 
-// On standard error, for the user who pipes the tree on: who is left out
-// and why, and what to check.
-void appendReport(std::string& out, const PlacedFamily& family) {
-    if (!family.unplaced.empty()) {
-        out += "Ağaca alınmayan kişiler:\n";
-        for (const UnplacedPerson& person : family.unplaced) {
+// "@I1@ Ayşe Yılmaz" for a person of the document, found by his id.
+void appendPerson(std::string& out, const Gedcom& gedcom, const std::string& id,
+                  std::string_view name) {
+    const std::string xref = "@" + id + "@";
+    appendWho(out, gedcom.person(xref) != nullptr ? xref : id, name);
+}
+
+// Everybody of the family the division gives nothing, with why under each
+// law; none when the family cannot be divided as it stands (the division
+// of the persons says why).
+struct Nothing {
+    std::vector<family::ComparedPerson> persons;
+    std::string refusal; // why the family is not divided, with its period
+};
+
+Nothing takingNothing(const GedcomPeople& people) {
+    if (!people.tree) {
+        return {{}, (people.treeRefusal ? people.treeRefusal->message : std::string()) + "."};
+    }
+    const family::Refusable<family::FamilyComparison> divided =
+        family::divideByBothLaws(*people.tree, std::nullopt);
+    if (!divided) {
+        return {{}, divided.refusal().message + "."};
+    }
+    return {divided->takingNothing, {}};
+}
+
+// On standard error, for the user who pipes the persons on: who has no
+// place in the tree around the deceased and why, what to check, and why
+// each relative takes nothing.
+void appendReport(std::string& out, const Gedcom& gedcom, const GedcomPeople& people,
+                  const Nothing& nothing) {
+    if (!people.unplaced.empty()) {
+        out += "Ağaçta yeri olmayan, pay almayan kişiler:\n";
+        for (const UnplacedPerson& person : people.unplaced) {
             out += "  ";
             appendWho(out, person.xref, person.name);
             out += ": " + person.why + ".\n";
         }
     }
-    if (!family.notes.empty()) {
-        out += "Denetlenecekler:\n";
-        for (const PersonNote& note : family.notes) {
+    bool heading = false;
+    for (const PersonNote& note : people.notes) {
+        if (note.xref.empty()) {
+            continue; // the reader's, said above
+        }
+        if (!heading) {
+            out += "Denetlenecekler:\n";
+            heading = true;
+        }
+        out += "  ";
+        appendWho(out, note.xref, note.name);
+        out += ": " + note.note + ".\n";
+    }
+    if (!nothing.persons.empty()) {
+        out += "Pay almayanlar:\n";
+        for (const family::ComparedPerson& person : nothing.persons) {
             out += "  ";
-            appendWho(out, note.xref, note.name);
-            out += ": " + note.note + ".\n";
+            appendPerson(out, gedcom, person.key, person.name);
+            out += ": Hanefî: " + person.hanafiReason;
+            if (!person.hanafiReason.empty() && person.hanafiReason.back() != '.') {
+                out += '.';
+            }
+            out += " Medeni Kanun: " + person.statutoryBasis + ".\n";
         }
     }
+    if (!nothing.refusal.empty()) {
+        out += "Paylaştırılamıyor: " + nothing.refusal + "\n";
+    }
+}
+
+// With --json: the persons as --family reads them, and the report.
+std::string peopleJson(const Gedcom& gedcom, const GedcomPeople& people, const Nothing& nothing) {
+    std::string json = "{\"document\":";
+    std::string document = statute::peopleDocumentJson(people.document);
+    while (!document.empty() && document.back() == '\n') {
+        document.pop_back();
+    }
+    json += document;
+    const auto member = [&json](std::string_view key, std::string_view text) {
+        appendJsonCode(json, key);
+        json += ':';
+        json += '"';
+        appendUserText(json, text);
+        json += '"';
+    };
+    json += ",\"unplaced\":[";
+    for (std::size_t i = 0; i < people.unplaced.size(); ++i) {
+        const UnplacedPerson& person = people.unplaced[i];
+        json += i == 0 ? "{" : ",{";
+        member("xref", person.xref);
+        json += ',';
+        member("name", person.name);
+        json += ',';
+        member("why", person.why);
+        json += '}';
+    }
+    json += "],\"notes\":[";
+    for (std::size_t i = 0; i < people.notes.size(); ++i) {
+        const PersonNote& note = people.notes[i];
+        json += i == 0 ? "{" : ",{";
+        member("xref", note.xref);
+        json += ',';
+        member("name", note.name);
+        json += ',';
+        member("note", note.note);
+        json += '}';
+    }
+    json += "],\"takingNothing\":[";
+    for (std::size_t i = 0; i < nothing.persons.size(); ++i) {
+        const family::ComparedPerson& person = nothing.persons[i];
+        json += i == 0 ? "{" : ",{";
+        const std::string xref = "@" + person.key + "@";
+        member("xref", gedcom.person(xref) != nullptr ? xref : person.key);
+        json += ',';
+        member("name", person.name);
+        json += ',';
+        member("hanafi", person.hanafiReason);
+        json += ',';
+        member("civil", person.statutoryBasis);
+        json += '}';
+    }
+    json += ']';
+    if (!nothing.refusal.empty()) {
+        json += ',';
+        member("refusal", nothing.refusal);
+    }
+    json += "}\n";
+    return json;
 }
 
 } // namespace
@@ -154,19 +264,19 @@ int runGedcomCommand(const GedcomRequest& request, bool json, std::istream& in, 
     std::string warnings;
     appendWarnings(warnings, *gedcom);
     err << warnings;
-    std::string text;
     if (!request.deceased) {
         writeCandidates(out, *gedcom, json);
         return 0;
     }
-    const GedcomResult<PlacedFamily> family = familyAround(*gedcom, *request.deceased);
-    if (!family) {
-        return refuse(out, err, family.fault(), json);
+    const GedcomResult<GedcomPeople> people = gedcomPeople(*gedcom, *request.deceased);
+    if (!people) {
+        return refuse(out, err, people.fault(), json);
     }
-    text += statute::familyTreeJson(family->tree);
-    out << text;
+    const Nothing nothing = takingNothing(*people);
+    out << (json ? peopleJson(*gedcom, *people, nothing)
+                 : statute::peopleDocumentJson(people->document));
     std::string report;
-    appendReport(report, *family);
+    appendReport(report, *gedcom, *people, nothing);
     err << report;
     return 0;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// harzel-cli --gedcom: the persons to pick the deceased from, the family
-// tree around him that --family divides, what is left out on standard
-// error, and the refusals, run as the real program.
+// harzel-cli --gedcom: the persons to pick the deceased from, the family's
+// persons and unions that --family divides, on standard error who has no
+// place in the tree and why each relative takes nothing, and the refusals,
+// run as the real program.
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -65,45 +66,49 @@ TEST(GedcomCommand, ReadsWhatProgramsWriteAndSaysWhatItRead) {
     EXPECT_EQ(turkish.err, "");
 }
 
-// The tree as written, each value on its own line, read as one line: the
-// indent and the space after each key dropped (no name here holds ": ").
-std::string oneLine(const std::string& text) {
-    std::string line;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string part = text.substr(at, end - at);
-        part.erase(0, part.find_first_not_of(' '));
-        for (std::size_t colon = part.find("\": "); colon != std::string::npos;
-             colon = part.find("\": ", colon)) {
-            part.erase(colon + 2, 1);
-        }
-        line += part;
-        at = end + 1;
-    }
-    return line + "\n";
-}
+const std::string laterDeath = std::string(HARZEL_GEDCOM_DATA) + "/later-death.ged";
 
-TEST(GedcomCommand, PrintsTheTreeAndWhoIsLeftOut) {
+// The whole file as persons and unions, each under his xref without the @
+// signs: relatives the tree around the deceased has no place for too. What
+// the file leaves open about the deceased's death is settled as the tree
+// settles it (an undated death and one whose order is not known count as
+// before, "died": true), a later death is a date, and standard error says
+// why everybody takes nothing who does.
+TEST(GedcomCommand, PrintsThePersonsAndWhyEachTakesNothing) {
     const ProgramRun run = runCli({"--gedcom", handWritten, "--deceased", "@D@"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(
-        oneLine(run.out),
-        R"({"deathDate":"2020-03-05","sex":"male","spouse":{"alive":true,"id":"@W@","name":"Ayşe Kaya","sex":"female"},)"
-        R"("children":[{"alive":true,"id":"@C1@","name":"Can Yılmaz","sex":"male"},)"
-        R"({"alive":true,"id":"@C2@","name":"Elif Yılmaz","sex":"female","adopted":true}],)"
-        R"("father":{"alive":false,"id":"@F@","name":"Mehmet Yılmaz","sex":"male","children":[{"alive":true,"id":"@H1@","name":"Veli Yılmaz","sex":"male"}]},)"
-        R"("mother":{"alive":true,"id":"@M@","name":"Fatma Demir","sex":"female","children":[{"alive":true,"id":"@H2@","name":"Selin Öz","sex":"female"}]},)"
-        R"("siblings":[{"alive":false,"id":"@B@","name":"Ali Yılmaz","sex":"male","children":[)"
-        R"({"alive":false,"id":"@N@","name":"Deniz Yılmaz","sex":"female"},{"alive":true,"id":"@N2@","name":"Ece Yılmaz","sex":"female"}]}]})"
-        "\n");
+    EXPECT_EQ(Json::parse(run.out), Json::parse(R"({"harzel": 2, "deceased": "D", "persons": [
+        {"id": "D", "name": "Ahmet Yılmaz", "sex": "male", "born": "1950", "died": "2020-03-05"},
+        {"id": "W", "name": "Ayşe Kaya", "sex": "female", "died": "2021-01-10"},
+        {"id": "C1", "name": "Can Yılmaz", "sex": "male"},
+        {"id": "C2", "name": "Elif Yılmaz", "sex": "female"},
+        {"id": "F", "name": "Mehmet Yılmaz", "sex": "male", "died": "1990"},
+        {"id": "M", "name": "Fatma Demir", "sex": "female"},
+        {"id": "B", "name": "Ali Yılmaz", "sex": "male", "died": true},
+        {"id": "N", "name": "Deniz Yılmaz", "sex": "female", "died": true},
+        {"id": "N2", "name": "Ece Yılmaz", "sex": "female"},
+        {"id": "H1", "name": "Veli Yılmaz", "sex": "male"},
+        {"id": "M2", "name": "Zeynep Ak", "sex": "female"},
+        {"id": "X", "name": "Hasan Öz", "sex": "male"},
+        {"id": "H2", "name": "Selin Öz", "sex": "female"},
+        {"id": "AG", "name": "Osman Yılmaz", "sex": "male"},
+        {"id": "U", "name": "Kerem Tan", "sex": "male"}],
+      "unions": [
+        {"partners": ["D", "W"], "children": ["C1", {"id": "C2", "adopted": true}]},
+        {"partners": ["F", "M"], "children": ["D", "B"]},
+        {"partners": ["F", "M2"], "children": ["H1"]},
+        {"partners": ["X", "M"]},
+        {"partners": ["X"], "children": [{"id": "H2", "adopted": true}]},
+        {"partners": ["M"], "children": ["H2"]},
+        {"partners": ["B"], "children": ["N", "N2"]},
+        {"partners": ["AG"], "children": [{"id": "F", "adopted": true}]}],
+      "heirsConsent": false})"));
     const std::string missing = "dosyada yok; ölüm anında sağ olmadığı ve başka çocuğu olmadığı "
                                 "sayıldı.\n";
+    const std::string dead = "Hanefî: Mûristen önce öldü; vâris, mûrisin ölümünde sağ olmalıdır. "
+                             "Medeni Kanun: mirasın açıldığı anda sağ değildi (TMK 580/1).\n";
     EXPECT_EQ(run.err,
-              "Ağaca alınmayan kişiler:\n"
+              "Ağaçta yeri olmayan, pay almayan kişiler:\n"
               "  @M2@ Zeynep Ak: Ağaçtaki Mehmet Yılmaz kişisinin eşi; evlilik yoluyla hısımlık "
               "mirasçılık doğurmaz.\n"
               "  @X@ Hasan Öz: Ağaçtaki Fatma Demir kişisinin eşi; evlilik yoluyla hısımlık "
@@ -112,21 +117,39 @@ TEST(GedcomCommand, PrintsTheTreeAndWhoIsLeftOut) {
               "(TMK 500).\n"
               "  @U@ Kerem Tan: Dosyada mirasbırakana hiçbir aile bağıyla bağlı değil.\n"
               "Denetlenecekler:\n"
-              "  @W@ Ayşe Kaya: Ölüm tarihi mirasbırakandan sonra: paylaşımdan önce öldüyse "
-              "kendi ailesini girin.\n"
               "  @B@ Ali Yılmaz: Dosyada ölümü tarihsiz; mirasbırakandan önce öldüğü sayıldı.\n"
               "  @N@ Deniz Yılmaz: Ölüm tarihi (ABT 2020) mirasbırakanınkiyle "
               "karşılaştırılamıyor; ondan önce öldüğü sayıldı.\n"
               "  @F@ Mehmet Yılmaz: Babası " +
                   missing + "  @F@ Mehmet Yılmaz: Annesi " + missing +
-                  "  @M@ Fatma Demir: Babası " + missing + "  @M@ Fatma Demir: Annesi " + missing);
+                  "  @M@ Fatma Demir: Babası " + missing + "  @M@ Fatma Demir: Annesi " + missing +
+                  "  @W@ Ayşe Kaya: Mirasbırakandan sonra, paylaştırmadan önce öldü (10 JAN "
+                  "2021): kendi mirası da paylaştırıldı; eşini ve çocuklarını denetleyin.\n"
+                  "Pay almayanlar:\n"
+                  "  @W@ Ayşe Kaya: Hanefî: Mûristen sonra, paylaşımdan önce öldü; payı kendi "
+                  "vârislerine geçti. Medeni Kanun: mirasbırakandan sonra öldü; payı kendi "
+                  "mirasçılarına geçti (TMK 580/2).\n"
+                  "  @F@ Mehmet Yılmaz: " +
+                  dead +
+                  "  @H1@ Veli Yılmaz: Hanefî: Babadan erkek kardeş: oğlu bulunduğu için "
+                  "mahcûbdur; mirastan pay almaz. Medeni Kanun: 1. zümre (altsoy) bulunduğundan "
+                  "mirasçı olmaz (TMK 496).\n"
+                  "  @H2@ Selin Öz: Hanefî: Anadan kardeş: oğlu bulunduğu için mahcûbdur; "
+                  "mirastan pay almaz. Medeni Kanun: 1. zümre (altsoy) bulunduğundan mirasçı "
+                  "olmaz (TMK 496).\n"
+                  "  @B@ Ali Yılmaz: " +
+                  dead + "  @N@ Deniz Yılmaz: " + dead +
+                  "  @N2@ Ece Yılmaz: Hanefî: Daha yakın vârisler bulunduğu için mirastan pay "
+                  "almaz. Medeni Kanun: 1. zümre (altsoy) bulunduğundan mirasçı olmaz (TMK "
+                  "496).\n");
 }
 
-// The pipe the manual page shows: the tree goes on into --family as it is.
-TEST(GedcomCommand, WritesATreeTheDivisionReads) {
-    const ProgramRun tree = runCli({"--gedcom", handWritten, "--deceased", "@D@"});
-    ASSERT_EQ(tree.exitCode, 0) << tree.err;
-    const ProgramRun divided = runCli({"--family", "-", "--law", "both", "--json"}, tree.out);
+// The pipe the manual page shows: the persons go on into --family as they
+// are, and the wife who died after the deceased passes her share on.
+TEST(GedcomCommand, WritesPersonsTheDivisionReads) {
+    const ProgramRun persons = runCli({"--gedcom", handWritten, "--deceased", "@D@"});
+    ASSERT_EQ(persons.exitCode, 0) << persons.err;
+    const ProgramRun divided = runCli({"--family", "-", "--law", "both", "--json"}, persons.out);
     ASSERT_EQ(divided.exitCode, 0) << divided.err;
     const Json result = Json::parse(divided.out);
     EXPECT_EQ(result["outcome"], "both");
@@ -134,10 +157,102 @@ TEST(GedcomCommand, WritesATreeTheDivisionReads) {
     for (const Json& heir : result["statutory"]["heirs"]) {
         keys.push_back(heir["key"]);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"@W@", "@C1@", "@C2@"}));
-    // The adopted daughter takes under the Civil Code, not under Hanafi law.
-    EXPECT_EQ(result["compare"][2],
-              Json::parse(R"({"key":"@C2@","hanafi":"0","statutory":"3/8","difference":"-3/8"})"));
+    EXPECT_EQ(keys, (std::vector<std::string>{"C1", "C2"}));
+    // The adopted daughter takes under the Civil Code, not under Hanafi law,
+    // of her father's estate and of her mother's.
+    EXPECT_EQ(result["compare"][1],
+              Json::parse(R"({"key":"C2","hanafi":"0","statutory":"1/2","difference":"-1/2"})"));
+}
+
+// A son who died after his father, before the division, leaving a wife and
+// a son: both take of his share, as in the same family typed as persons.
+// The wife was his twice (divorced, then married again); his brother's
+// adopted daughter and the wife's son by her first husband take nothing.
+TEST(GedcomCommand, DividesALaterDeathAsTheSameFamilyTyped) {
+    const ProgramRun persons = runCli({"--gedcom", laterDeath, "--deceased", "@A@"});
+    ASSERT_EQ(persons.exitCode, 0) << persons.err;
+    EXPECT_NE(persons.err.find("  @L@ Ali Yılmaz: Mirasbırakandan sonra, paylaştırmadan önce "
+                               "öldü (1 SEP 2024): kendi mirası da paylaştırıldı; eşini ve "
+                               "çocuklarını denetleyin.\n"),
+              std::string::npos)
+        << persons.err;
+    // His wife is an heir of his, no in-law left out.
+    EXPECT_EQ(persons.err.find("@Z@"), std::string::npos) << persons.err;
+    const ProgramRun fromFile = runCli({"--family", "-", "--law", "both", "--json"}, persons.out);
+    ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    const ProgramRun typed = runCli({"--family", "-", "--law", "both", "--json"}, R"({
+        "harzel": 2, "deceased": "A",
+        "persons": [{"id": "A", "name": "Ahmet Yılmaz", "sex": "male", "died": "2024-03-10"},
+                    {"id": "W", "name": "Ayşe Kaya", "sex": "female"},
+                    {"id": "M", "name": "Mehmet Yılmaz", "sex": "male"},
+                    {"id": "L", "name": "Ali Yılmaz", "sex": "male", "died": "2024-09-01"},
+                    {"id": "Z", "name": "Zehra Ak", "sex": "female"},
+                    {"id": "C", "name": "Can Yılmaz", "sex": "male"},
+                    {"id": "E", "name": "Elif Yılmaz", "sex": "female"}],
+        "unions": [{"partners": ["A", "W"], "children": ["M", "L"]},
+                   {"partners": ["L", "Z"], "children": ["C"]},
+                   {"partners": ["M"], "children": [{"id": "E", "adopted": true}]}]})");
+    ASSERT_EQ(typed.exitCode, 0) << typed.err;
+    EXPECT_EQ(Json::parse(fromFile.out), Json::parse(typed.out));
+    // Worked by hand: Ali's 7/16 (Hanafi) goes 1/6 to his mother, 1/8 to
+    // his wife, the rest to his son; his 3/8 (Civil Code) 1/4 to his wife,
+    // 3/4 to his son.
+    EXPECT_EQ(Json::parse(fromFile.out)["compare"], Json::parse(R"([
+        {"key": "W", "hanafi": "19/96", "statutory": "1/4", "difference": "-5/96"},
+        {"key": "M", "hanafi": "7/16", "statutory": "3/8", "difference": "1/16"},
+        {"key": "Z", "hanafi": "7/128", "statutory": "3/32", "difference": "-5/128"},
+        {"key": "C", "hanafi": "119/384", "statutory": "9/32", "difference": "11/384"}])"));
+}
+
+// With --json: the persons, the notes, and why each takes nothing, in one
+// object.
+TEST(GedcomCommand, GivesThePersonsAndTheReportAsJson) {
+    const ProgramRun run = runCli({"--gedcom", laterDeath, "--deceased", "@A@", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    EXPECT_EQ(result["document"],
+              Json::parse(runCli({"--gedcom", laterDeath, "--deceased", "@A@"}).out));
+    EXPECT_EQ(result["unplaced"], Json::parse(R"j([
+        {"xref": "@K@", "name": "Kemal Öz",
+         "why": "Ağaçta yeri olan bir hısım değil (uzak hısım ya da bir hısımın hısımı)"},
+        {"xref": "@S@", "name": "Selim Öz",
+         "why": "Ağaçta yeri olan bir hısım değil (uzak hısım ya da bir hısımın hısımı)"}])j"));
+    EXPECT_EQ(result["notes"].back(),
+              Json::parse(R"({"xref": "@L@", "name": "Ali Yılmaz", "note": "Mirasbırakandan )"
+                          R"(sonra, paylaştırmadan önce öldü (1 SEP 2024): kendi mirası da )"
+                          R"(paylaştırıldı; eşini ve çocuklarını denetleyin"})"));
+    EXPECT_EQ(result["takingNothing"], Json::parse(R"j([
+        {"xref": "@E@", "name": "Elif Yılmaz",
+         "hanafi": "Evlatlık kan hısımı değildir; mirasçı olmaz (Ahzâb 33/4-5).",
+         "civil": "yerine geçeceği kişi sağ olduğundan mirasçı olmaz (TMK 495/2)"},
+        {"xref": "@L@", "name": "Ali Yılmaz",
+         "hanafi": "Mûristen sonra, paylaşımdan önce öldü; payı kendi vârislerine geçti.",
+         "civil": "mirasbırakandan sonra öldü; payı kendi mirasçılarına geçti (TMK 580/2)"}])j"));
+}
+
+// A death the file dates too loosely to place before or after the
+// deceased's is said, and counted before (TMK 29/2): the son dead "ABT
+// 2024" takes nothing; his daughter takes the estate, by his place under
+// the Civil Code, as his daughter with the rest returned to her under
+// Hanafi law.
+TEST(GedcomCommand, SaysADeathOfUnknownOrderAndCountsItBefore) {
+    const std::string file = "0 HEAD\n0 @D@ INDI\n1 NAME Ahmet\n1 SEX M\n1 DEAT\n2 DATE 10 MAR "
+                             "2024\n1 FAMS @F1@\n0 @S@ INDI\n1 NAME Ali\n1 SEX M\n1 DEAT\n2 DATE "
+                             "ABT 2024\n1 FAMC @F1@\n1 FAMS @F2@\n0 @G@ INDI\n1 NAME Ayla\n1 SEX "
+                             "F\n1 FAMC @F2@\n0 @F1@ FAM\n1 HUSB @D@\n1 CHIL @S@\n0 @F2@ FAM\n1 "
+                             "HUSB @S@\n1 CHIL @G@\n";
+    const ProgramRun run = runCli({"--gedcom", "-", "--deceased", "@D@"}, file);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("  @S@ Ali: Ölüm tarihi (ABT 2024) mirasbırakanınkiyle "
+                           "karşılaştırılamıyor; ondan önce öldüğü sayıldı.\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(Json::parse(run.out)["persons"][1],
+              Json::parse(R"({"id": "S", "name": "Ali", "sex": "male", "died": true})"));
+    const ProgramRun divided = runCli({"--family", "-", "--law", "both", "--json"}, run.out);
+    ASSERT_EQ(divided.exitCode, 0) << divided.err;
+    EXPECT_EQ(Json::parse(divided.out)["compare"], Json::parse(R"([
+        {"key": "G", "hanafi": "1", "statutory": "1", "difference": "0"}])"));
 }
 
 // A child the file gives no sex, who died before the deceased and left
@@ -164,14 +279,11 @@ TEST(GedcomCommand, DividesAMansTwoWivesByHanafiLaw) {
     const std::string wives = std::string(HARZEL_GEDCOM_DATA) + "/wives.ged";
     const ProgramRun tree = runCli({"--gedcom", wives, "--deceased", "@D@"});
     ASSERT_EQ(tree.exitCode, 0) << tree.err;
-    std::vector<std::string> alive;
-    const Json placed = Json::parse(tree.out);
-    for (const Json& spouse : placed["spouse"]) {
-        if (spouse["alive"] == true) {
-            alive.push_back(spouse["id"]);
-        }
-    }
-    EXPECT_EQ(alive, (std::vector<std::string>{"@W1@", "@W2@"}));
+    // Four wives in the file: one dead before him, one divorced.
+    const Json persons = Json::parse(tree.out);
+    EXPECT_EQ(persons["persons"][3],
+              Json::parse(R"({"id": "W3", "name": "Emine Ak", "sex": "female", "died": "2010"})"));
+    EXPECT_EQ(persons["unions"][3], Json::parse(R"({"partners": ["D", "W4"], "divorced": true})"));
 
     const ProgramRun both = runCli({"--family", "-", "--law", "both", "--json"}, tree.out);
     ASSERT_EQ(both.exitCode, 0) << both.err;
@@ -202,9 +314,9 @@ TEST(GedcomCommand, DividesAMansTwoWivesByHanafiLaw) {
         SCOPED_TRACE(law);
         const ProgramRun refused = runCli({"--family", "-", "--law", law}, hers.out);
         EXPECT_EQ(refused.exitCode, 2);
-        EXPECT_EQ(refused.err, "Mirasbırakan, Veli Tan (spouse[0]), Kerem Can (spouse[1]): Bir "
-                               "kadının sağ iki eşi olamaz; önceki evlilik sürerken yapılan "
-                               "evlilik batıldır (TMK 130, 145/1).\n");
+        EXPECT_EQ(refused.err, "Ece Tan (E), Veli Tan (H1), Kerem Can (H2): Bir kadının sağ "
+                               "iki eşi olamaz; önceki evlilik sürerken yapılan evlilik "
+                               "batıldır (TMK 130, 145/1).\n");
     }
 }
 

@@ -1137,6 +1137,16 @@ private slots:
         TAileForm form;
         const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"));
         QStringList report;
+        // @N@'s "ABT 2020" asks the order of the deaths: not known, as asked.
+        const auto answerAsAsked = [&form] {
+            QTimer::singleShot(0, &form, [] {
+                if (auto* dialog =
+                        qobject_cast<TGedcomQuestionsForm*>(QApplication::activeModalWidget())) {
+                    dialog->okButton->click();
+                }
+            });
+        };
+        answerAsAsked();
         QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@D@"), &report), QString());
         QCOMPARE(form.editor->deceasedEdit->text(), QStringLiteral("Ahmet Yılmaz"));
         QCOMPARE(form.editor->deathDateEdit->text(), QStringLiteral("05.03.2020"));
@@ -1157,8 +1167,9 @@ private slots:
                                         "sex": "female"},
                                        {"alive": true, "id": "@N2@", "name": "Ece Yılmaz",
                                         "sex": "female"}]}]})"));
-        // Nobody dropped: those left out and those to look at, each with why.
-        QCOMPARE(report.size(), 11);
+        // Nobody dropped: those left out and those to look at, each with why
+        // (the order of @N@'s death, answered, is not listed again).
+        QCOMPARE(report.size(), 10);
         QCOMPARE(report.at(3), QStringLiteral("Kerem Tan (@U@): Dosyada mirasbırakana hiçbir aile "
                                               "bağıyla bağlı değil"));
         QCOMPARE(report.at(4), QStringLiteral("Ayşe Kaya (@W@): Ölüm tarihi mirasbırakandan "
@@ -1169,8 +1180,9 @@ private slots:
         // What the file breaks is read, and listed first.
         QByteArray jumped = bytes;
         jumped.replace("0 @D@ INDI\n1 NAME", "0 @D@ INDI\n3 NAME");
+        answerAsAsked();
         QCOMPARE(form.takeGedcom(jumped, QStringLiteral("@D@"), &report), QString());
-        QCOMPARE(report.size(), 12);
+        QCOMPARE(report.size(), 11);
         QVERIFY2(report.at(0).endsWith(QStringLiteral(". satırı: düzey 0 iken 3 geliyor; satır bir "
                                                       "üstündeki satırın altında okundu")),
                  qPrintable(report.at(0)));

@@ -40,6 +40,14 @@ QString questionText(const PersonNote& note) {
     case PersonQuestion::sexMissing:
         return QStringLiteral("%1 cinsiyeti dosyada yok; paylaşımı etkiliyor. Cinsiyeti nedir?")
             .arg(personText(note));
+    case PersonQuestion::orderUnknown:
+        return QStringLiteral("%1 mirasbırakandan önce mi, sonra mı öldü? Dosyada ölüm tarihi "
+                              "%2, mirasbırakanınki %3. Hangisinin önce öldüğü bilinmiyorsa "
+                              "birlikte ölmüş sayılırlar ve birbirlerine mirasçı olamazlar "
+                              "(TMK 29/2).")
+            .arg(personText(note), QString::fromStdString(note.died),
+                 note.deceasedDied.empty() ? QStringLiteral("tarihsiz")
+                                           : QString::fromStdString(note.deceasedDied));
     case PersonQuestion::none:
         break;
     }
@@ -48,6 +56,10 @@ QString questionText(const PersonNote& note) {
 
 bool asksSex(PersonQuestion kind) {
     return kind == PersonQuestion::sexMissing;
+}
+
+bool asksOrder(PersonQuestion kind) {
+    return kind == PersonQuestion::orderUnknown;
 }
 
 // Each person of the tree with this id, wherever he stands.
@@ -112,21 +124,34 @@ TGedcomQuestionsForm::TGedcomQuestionsForm(QWidget* parent, const std::vector<Pe
             continue;
         }
         const bool sex = asksSex(note.question);
+        const bool order = asksOrder(note.question);
         Question question{note.xref, note.question};
         question.label = new QLabel(questionText(note), inside);
         question.label->setWordWrap(true);
-        question.yesOrMale =
-            new QRadioButton(sex ? QStringLiteral("Erkek") : QStringLiteral("Evet"), inside);
-        question.noOrFemale =
-            new QRadioButton(sex ? QStringLiteral("Kadın") : QStringLiteral("Hayır"), inside);
+        question.yesOrMale = new QRadioButton(sex     ? QStringLiteral("Erkek")
+                                              : order ? QStringLiteral("Önce")
+                                                      : QStringLiteral("Evet"),
+                                              inside);
+        question.noOrFemale = new QRadioButton(sex     ? QStringLiteral("Kadın")
+                                               : order ? QStringLiteral("Sonra")
+                                                       : QStringLiteral("Hayır"),
+                                               inside);
         auto* group = new QButtonGroup(inside);
         group->addButton(question.yesOrMale);
         group->addButton(question.noOrFemale);
-        question.yesOrMale->setChecked(!sex);
-        question.label->setBuddy(question.yesOrMale);
         grid->addWidget(question.label, row, 0);
         grid->addWidget(question.yesOrMale, row, 1);
         grid->addWidget(question.noOrFemale, row, 2);
+        if (order) {
+            // Not known is what the engine counts: neither inherits.
+            question.unknown = new QRadioButton(QStringLiteral("Bilinmiyor"), inside);
+            group->addButton(question.unknown);
+            question.unknown->setChecked(true);
+            grid->addWidget(question.unknown, row, 3);
+        } else {
+            question.yesOrMale->setChecked(!sex);
+        }
+        question.label->setBuddy(question.yesOrMale);
         connect(group, &QButtonGroup::buttonToggled, this, &TGedcomQuestionsForm::updateOk);
         questions.push_back(question);
         ++row;
@@ -160,7 +185,8 @@ TGedcomQuestionsForm::TGedcomQuestionsForm(QWidget* parent, const std::vector<Pe
 
 void TGedcomQuestionsForm::updateOk() {
     okButton->setEnabled(std::all_of(questions.begin(), questions.end(), [](const Question& q) {
-        return q.yesOrMale->isChecked() || q.noOrFemale->isChecked();
+        return q.yesOrMale->isChecked() || q.noOrFemale->isChecked() ||
+               (q.unknown != nullptr && q.unknown->isChecked());
     }));
 }
 
@@ -180,12 +206,35 @@ void TGedcomQuestionsForm::answerInto(harzel::statute::FamilyTree& tree,
                 }
             });
         } else {
-            // "Evet": dead before the deceased, as the engine counted him.
+            // "Evet" or "Önce": dead before the deceased, as the engine
+            // counted him; so is one whose order is not known (TMK 29/2).
+            const bool alive = asksOrder(question.kind) ? question.noOrFemale->isChecked() : !first;
             eachPerson(tree, [&](auto& person) {
                 if (person.id == question.xref) {
-                    person.alive = !first;
+                    person.alive = alive;
                 }
             });
         }
     }
+}
+
+harzel::genealogy::GedcomAnswers TGedcomQuestionsForm::answers() const {
+    harzel::genealogy::GedcomAnswers said;
+    for (const Question& question : questions) {
+        const bool first = question.yesOrMale->isChecked();
+        if (asksSex(question.kind)) {
+            if (first || question.noOrFemale->isChecked()) {
+                said.sex[question.xref] =
+                    first ? harzel::statute::Sex::male : harzel::statute::Sex::female;
+            }
+        } else if (asksOrder(question.kind)) {
+            said.order[question.xref] = first ? harzel::genealogy::DeathOrder::before
+                                        : question.noOrFemale->isChecked()
+                                            ? harzel::genealogy::DeathOrder::after
+                                            : harzel::genealogy::DeathOrder::unknown;
+        } else {
+            said.deadBefore[question.xref] = first;
+        }
+    }
+    return said;
 }

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a GEDCOM import leaves to the user before the family is placed in the
 // window: whether a relative with no death in the file, born too long before
-// the death to have lived to it, died before the deceased, and the sex of a
-// relative the division needs and the file does not give. All in one
+// the death to have lived to it, died before the deceased, whether one whose
+// date of death the file gives too loosely died before or after him, and the
+// sex of a relative the division needs and the file does not give. All in one
 // scrolled list, so that a file with many such persons stays inside the
 // screen; "İptal" leaves the family as it was.
 #pragma once
 
 #include "harzel/FamilyAround.h"
+#include "harzel/GedcomPeople.h"
 
 #include <QDialog>
 #include <vector>
@@ -30,10 +32,12 @@ public:
         harzel::genealogy::PersonQuestion kind;
         QLabel* label = nullptr;
         // "Evet" and "Hayır" (counted dead before the deceased, or alive),
-        // or "Erkek" and "Kadın"; a death question starts at "Evet", as the
-        // engine counts him, a sex at neither.
+        // "Erkek" and "Kadın", or "Önce", "Sonra" and "Bilinmiyor" (the order
+        // of the two deaths); a death question starts at "Evet", an order at
+        // "Bilinmiyor", as the engine counts him, a sex at neither.
         QRadioButton* yesOrMale = nullptr;
         QRadioButton* noOrFemale = nullptr;
+        QRadioButton* unknown = nullptr; // the order's third answer only
     };
 
     // The notes that ask a question of a person who stands in the tree (the
@@ -47,6 +51,9 @@ public:
     // the tree, the deceased's is deceasedXref) is counted dead or alive,
     // or given his sex.
     void answerInto(harzel::statute::FamilyTree& tree, const std::string& deceasedXref) const;
+    // The same answers for the import of the whole file into persons
+    // (importGedcomPeople), by xref.
+    harzel::genealogy::GedcomAnswers answers() const;
 
     std::vector<Question> questions;
     QScrollArea* scrollArea = nullptr;

@@ -109,11 +109,14 @@ private:
         }
     }
 
-    void note(const GedcomPerson& person, std::string note,
+    // Whether the note is new: each is given once.
+    bool note(const GedcomPerson& person, std::string note,
               PersonQuestion question = PersonQuestion::none) {
-        if (noted_.insert(person.xref + '\n' + note).second) {
-            result_.notes.push_back({person.xref, person.name, std::move(note), question});
+        if (!noted_.insert(person.xref + '\n' + note).second) {
+            return false;
         }
+        result_.notes.push_back({person.xref, person.name, std::move(note), question});
+        return true;
     }
     void note(const GedcomPerson& person, std::string_view text,
               PersonQuestion question = PersonQuestion::none) {
@@ -144,7 +147,11 @@ private:
         if (deathDate_ && surelyNotAfter(died, *deathDate_)) {
             return false;
         }
-        note(person, filled(texts::orderUnknown, died.text));
+        if (note(person, filled(texts::orderUnknown, died.text), PersonQuestion::orderUnknown) &&
+            deathDate_) {
+            result_.notes.back().died = died.text;
+            result_.notes.back().deceasedDied = deathDate_->text;
+        }
         return false;
     }
 

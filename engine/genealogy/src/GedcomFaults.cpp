@@ -34,6 +34,9 @@ std::string templateOf(GedcomFaultKind kind) {
     case GedcomFaultKind::tooLarge:
         return "Aile ağacı çok büyük: aynı kişiler ağaçta %s kereden çok yeniden yer alıyor "
                "(kuşaklar boyu akraba evlilikleri)";
+    case GedcomFaultKind::tooDeep:
+        return "Dosyadaki bir soy çizgisi %s kuşaktan derin; bu derinlikte bir aile "
+               "paylaştırılamaz";
     }
     return {};
 }

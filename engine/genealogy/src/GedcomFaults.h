@@ -23,6 +23,7 @@ enum class GedcomFaultKind {
     twiceDefined,
     unknownPerson,
     tooLarge,
+    tooDeep,
 };
 
 // The fault with its message; `subject` fills the message's blank (a

@@ -361,7 +361,8 @@ std::optional<FamilyRefusal> Reader::familyUnion(const TreeValue& value, std::si
     if (auto refusal = date(member(value, "married"), where + "married", u.married)) {
         return refusal;
     }
-    if (auto refusal = date(member(value, "divorced"), where + "divorced", u.divorced)) {
+    // "divorced": true: divorced at a date nobody knows, before every death.
+    if (auto refusal = date(member(value, "divorced"), where + "divorced", u.divorced, true)) {
         return refusal;
     }
     document_.people.unions.push_back(std::move(u));

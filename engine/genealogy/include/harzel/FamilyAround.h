@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace harzel::genealogy {
@@ -28,14 +29,26 @@ struct UnplacedPerson {
 // What a note leaves to the user to say, where a front end asks him: a
 // person with no death in the file counted as dead before the deceased by
 // his birth (more than 110 years before the death) or a parent's (more than
-// 150), or one whose sex the file does not give and the division needs.
-enum class PersonQuestion { none, probablyDead, probablyDeadByParent, sexMissing };
+// 150), one whose sex the file does not give and the division needs, or one
+// whose date of death may fall before or after the deceased's (counted
+// before: TMK 28, who dies at a moment not known to be later inherits not).
+enum class PersonQuestion { none, probablyDead, probablyDeadByParent, sexMissing, orderUnknown };
 
 struct PersonNote {
+    PersonNote() = default;
+    PersonNote(std::string xref, std::string name, std::string note,
+               PersonQuestion question = PersonQuestion::none, std::string died = {},
+               std::string deceasedDied = {})
+        : xref(std::move(xref)), name(std::move(name)), note(std::move(note)), question(question),
+          died(std::move(died)), deceasedDied(std::move(deceasedDied)) {}
+
     std::string xref;
     std::string name;
     std::string note; // Turkish, without the closing period
     PersonQuestion question = PersonQuestion::none;
+    // For orderUnknown: his date of death and the deceased's, as written.
+    std::string died;
+    std::string deceasedDied;
 };
 
 struct PlacedFamily {
