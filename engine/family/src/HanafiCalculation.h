@@ -6,6 +6,7 @@
 #include "harzel/Division.h"
 #include "harzel/Explanation.h"
 #include "harzel/FamilyToHanafi.h"
+#include "harzel/School.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ struct HanafiCalculationResult {
     std::string refusal;
 };
 
-HanafiCalculationResult calculateHanafi(const statute::HanafiFamily& family);
+// By another school the same household is divided by that school's rules
+// (divideBySchool), the distant kindred by tenzîl; a part its classical view
+// leaves to the treasury is refused, for the family's columns have no place
+// for it.
+HanafiCalculationResult calculateHanafi(const statute::HanafiFamily& family,
+                                        SchoolChoice school = {});
 
 } // namespace harzel::family
