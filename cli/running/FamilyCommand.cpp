@@ -68,7 +68,7 @@ int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostr
     }
     const FamilyResult result =
         divideFamily(*tree, commandLine.family.law, figures, !commandLine.json,
-                     commandLine.json || commandLine.explain);
+                     commandLine.json || commandLine.explain, commandLine.input.school);
     if (result.refused) {
         return refuse(out, result.json, result.message, commandLine.json);
     }

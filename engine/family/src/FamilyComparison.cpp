@@ -162,8 +162,9 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
         }
     }
     HanafiSide& hanafi = comparison.hanafi;
-    Refusable<HanafiSuccession> succession = composeLaterDeaths(
-        treeProblem(hanafi.family, {}), {hanafi.division, hanafi.explanation}, *deaths);
+    Refusable<HanafiSuccession> succession =
+        composeLaterDeaths(treeProblem(hanafi.family, {}),
+                           {hanafi.division, hanafi.explanation, std::nullopt}, *deaths);
     if (!succession) {
         return succession.refusal();
     }
@@ -266,6 +267,7 @@ Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
     hanafi.family = std::move(family.value());
     hanafi.division = std::move(calculated.calculation->division);
     hanafi.explanation = calculated.calculation->explanation;
+    hanafi.bySchool = std::move(calculated.calculation->bySchool);
     if (!statutory) {
         // The wives Hanafi law divides: the Code's reason stands in its place.
         comparison.statutoryRefusal = statutory.refusal();

@@ -48,7 +48,8 @@ HanafiCalculationResult calculateBySchool(const statute::HanafiFamily& family,
     if (divided.treasuryShare != 0) {
         return {std::nullopt, std::string(treasuryRefused)};
     }
-    calculation.division = std::move(divided.division);
+    calculation.division = divided.division;
+    calculation.bySchool = std::move(divided);
     return {std::move(calculation), {}};
 }
 

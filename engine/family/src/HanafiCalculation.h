@@ -7,6 +7,7 @@
 #include "harzel/Explanation.h"
 #include "harzel/FamilyToHanafi.h"
 #include "harzel/School.h"
+#include "harzel/SchoolDivision.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ namespace harzel::family {
 struct HanafiCalculation {
     Division division;
     Explanation explanation; // a settled case only
+    // By another school: its division with the rule of each line it
+    // changes, which names why in place of the Hanafi sentence.
+    std::optional<SchoolDivision> bySchool;
 };
 
 // The division, or the calculation's refusal of the household as its message

@@ -20,6 +20,7 @@
 #include "harzel/FamilyTree.h"
 #include "harzel/People.h"
 #include "harzel/School.h"
+#include "harzel/SchoolDivision.h"
 #include "harzel/StatuteFraction.h"
 #include "harzel/StatutoryAmounts.h"
 #include "harzel/StatutoryDivision.h"
@@ -149,6 +150,9 @@ struct HanafiSide {
     // (division.kin); its explanation for a settled case.
     Division division;
     Explanation explanation;
+    // By another school: its division, whose notes name the rule of each
+    // line it divides otherwise; the persons' reasons say it.
+    std::optional<SchoolDivision> bySchool;
     std::optional<EstateSettlement> amounts; // with an estate, over `division`
     bool deductionsGiven = false;            // funeral costs, debts or a bequest were entered
     // With later deaths: the problems built from the trees, one per death in

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// harzel-cli --family with --school: the family's Hanafi side divided by the
+// school chosen, beside the Civil Code, and what is refused.
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace harzel::cli::test {
+namespace {
+
+// A man who left his paternal grandfather and a full brother, his father
+// dead before him.
+constexpr const char* grandfatherAndBrother =
+    R"({"deathDate": "2020-01-01", "sex": "male", "father": {"id": "F", "alive": false},
+        "siblings": [{"id": "B", "alive": true, "sex": "male"}],
+        "grandparents": {"paternalGrandfather": {"id": "G", "alive": true, "sex": "male"}}})";
+
+std::string between(const std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t start = text.find(from);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t end = text.find(to, start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+TEST(FamilySchool, TheSchoolDividesTheHanafiSide) {
+    const ProgramRun shafii =
+        runCli({"--family", "-", "--law", "both", "--school", "shafii"}, grandfatherAndBrother);
+    ASSERT_EQ(shafii.exitCode, 0) << shafii.err;
+    EXPECT_EQ(between(shafii.out, "===", "\n\n"),
+              "=== Şâfiî mezhebi ===\nASABELER\n1  tane  BABASININ BABASI              1/2\n"
+              "1  tane  ERKEK KARDES              1/2\n- Aile Şâfiî mezhebine göre bölündü.");
+    EXPECT_EQ(between(shafii.out, "Karşılaştırma", "  F:"),
+              "Karşılaştırma (Şâfiî / Medeni Kanun / fark):\n  B: 1/2 / 1 / -1/2\n"
+              "  G: 1/2 / 0 / 1/2\n");
+    const ProgramRun json =
+        runCli({"--family", "-", "--law", "hanafi", "--school", "hanbali", "--json"},
+               grandfatherAndBrother);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find(R"("familyNotes":["Aile Hanbelî mezhebine göre bölündü."],)"
+                            R"("school":"hanbali")"),
+              std::string::npos)
+        << json.out;
+    // No school named: the Hanafi division, as before.
+    const ProgramRun hanafi = runCli({"--family", "-", "--law", "both"}, grandfatherAndBrother);
+    ASSERT_EQ(hanafi.exitCode, 0) << hanafi.err;
+    EXPECT_EQ(between(hanafi.out, "===", "\n\n"),
+              "=== Hanefî hukuku ===\nASABELER\n1  tane  BABASININ BABASI              1/1");
+}
+
+TEST(FamilySchool, WhatIsRefused) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* input;
+        int exitCode;
+        const char* err;
+    };
+    const Row rows[] = {
+        {"four schools at once are for one household",
+         {"--family", "-", "--law", "both", "--school", "all"},
+         grandfatherAndBrother,
+         64,
+         "--school: a family is divided by one school: all four side by side are for a "
+         "household of --son, --daughter, ...\nRun with --help for more information.\n"},
+        {"the Civil Code alone has no school",
+         {"--family", "-", "--school", "maliki"},
+         grandfatherAndBrother,
+         64,
+         "--school: divides a family's Hanafi side: give --law hanafi or both\n"
+         "Run with --help for more information.\n"},
+        {"later deaths compose Hanafi divisions",
+         {"--family", "-", "--law", "both", "--school", "shafii"},
+         R"({"deathDate": "2020-01-01", "sex": "male",
+             "children": [{"id": "C", "alive": true, "sex": "male",
+               "laterDeath": {"deathDate": "2021-01-01", "sex": "male",
+                 "children": [{"id": "G", "alive": true, "sex": "male"}]}}]})",
+         2,
+         "Sonradan ölen mirasçısı olan aile yalnız Hanefî mezhebine göre bölünür: ardışık "
+         "ölümlerin (münâsaha) tablosu her ölümü Hanefî bölümüyle kurar.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runCli(row.arguments, row.input);
+        EXPECT_EQ(run.exitCode, row.exitCode);
+        EXPECT_EQ(run.err, row.err);
+    }
+}
+
+} // namespace
+} // namespace harzel::cli::test
