@@ -36,10 +36,14 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
     stateLabel = new QLabel(this);
     stateLabel->setObjectName(QStringLiteral("stateLabel"));
     stateLabel->hide();
+    usufructLabel = new QLabel(this);
+    usufructLabel->setObjectName(QStringLiteral("usufructLabel"));
+    usufructLabel->setWordWrap(true);
+    usufructLabel->hide();
     consentLabel = new QLabel(consentNoteText(), this);
     consentLabel->setObjectName(QStringLiteral("consentLabel"));
     consentLabel->setWordWrap(true);
-    for (QLabel* label : {refusalLabel, disposableLabel, stateLabel, consentLabel}) {
+    for (QLabel* label : {refusalLabel, disposableLabel, stateLabel, usufructLabel, consentLabel}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
@@ -67,6 +71,7 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(refusalLabel);
     layout->addWidget(table, 1);
+    layout->addWidget(usufructLabel);
     layout->addLayout(below);
     layout->addWidget(disposableLabel);
     layout->addWidget(stateLabel);
@@ -82,10 +87,16 @@ void TFamilyComparisonView::showComparison(const harzel::family::FamilyCompariso
     disposableLabel->setVisible(!model_.disposableText().isEmpty());
     stateLabel->setText(model_.stateText());
     stateLabel->setVisible(!model_.stateText().isEmpty());
+    usufructLabel->setText(model_.usufructNoteText());
+    usufructLabel->setVisible(!model_.usufructNoteText().isEmpty());
+    table->setAccessibleName(model_.schoolName() + QStringLiteral(" ve Medenî Kanun payları"));
     // The reason and the article go below the table, for the marked person,
     // and into each row's tooltip: the figures fit without scrolling sideways.
+    for (int column = 0; column < model_.columnCount(); ++column) {
+        table->setColumnHidden(column, false);
+    }
     for (FamilyColumn column : {FamilyColumn::reason, FamilyColumn::basis}) {
-        table->setColumnHidden(static_cast<int>(column), true);
+        table->setColumnHidden(model_.columnOf(column), true);
     }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
@@ -117,4 +128,6 @@ void TFamilyComparisonView::clear() {
     refusalLabel->hide();
     stateLabel->clear();
     stateLabel->hide();
+    usufructLabel->clear();
+    usufructLabel->hide();
 }

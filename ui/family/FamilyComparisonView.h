@@ -32,6 +32,8 @@ public:
     QLabel* refusalLabel = nullptr;
     QLabel* disposableLabel = nullptr;
     QLabel* stateLabel = nullptr;
+    // Right under the table, with a usufruct: that it ends with its holder.
+    QLabel* usufructLabel = nullptr;
     QLabel* consentLabel = nullptr;
     // The marked person's reasons under each law, which the table leaves
     // out so that its figures fit the window without scrolling sideways.
