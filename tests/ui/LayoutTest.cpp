@@ -188,40 +188,21 @@ private slots:
                            "divisionTable", "printButton",  "pdfButton",     "copyButton",
                            "closeButton"};
         // The family window: the deceased, the tree and its actions, the marked
-        // person, the drawing, the result's table, the amounts and the buttons.
-        QTest::newRow("AileForm") << QStringLiteral("AileForm")
-                                  << QStringList{"deceasedEdit",
-                                                 "deceasedSexBox",
-                                                 "deathDateEdit",
-                                                 "treeView",
-                                                 "addChildButton",
-                                                 "addSiblingButton",
-                                                 "addParentButton",
-                                                 "addSpouseButton",
-                                                 "removeButton",
-                                                 "nameEdit",
-                                                 "sexBox",
-                                                 "aliveCheck",
-                                                 "adoptedCheck",
-                                                 "statusBox",
-                                                 "laterDeathButton",
-                                                 "treeScroll",
-                                                 "familyComparisonTable",
-                                                 "pages",
-                                                 "estateEdit",
-                                                 "funeralEdit",
-                                                 "debtsEdit",
-                                                 "bequestEdit",
-                                                 "consentCheck",
-                                                 "newButton",
-                                                 "openButton",
-                                                 "saveButton",
-                                                 "saveAsButton",
-                                                 "gedcomButton",
-                                                 "reviewButton",
-                                                 "hesaplaButton",
-                                                 "printButton",
-                                                 "pdfButton"};
+        // person, the drawing, the result's school and table, the amounts and
+        // the buttons.
+        QTest::newRow("AileForm")
+            << QStringLiteral("AileForm")
+            << QStringList{"deceasedEdit",    "deceasedSexBox",  "deathDateEdit",
+                           "treeView",        "addChildButton",  "addSiblingButton",
+                           "addParentButton", "addSpouseButton", "removeButton",
+                           "nameEdit",        "sexBox",          "aliveCheck",
+                           "adoptedCheck",    "statusBox",       "laterDeathButton",
+                           "treeScroll",      "schoolBox",       "familyComparisonTable",
+                           "pages",           "estateEdit",      "funeralEdit",
+                           "debtsEdit",       "bequestEdit",     "consentCheck",
+                           "newButton",       "openButton",      "saveButton",
+                           "saveAsButton",    "gedcomButton",    "reviewButton",
+                           "hesaplaButton",   "printButton",     "pdfButton"};
         QTest::newRow("ZEForm") << QStringLiteral("ZEForm")
                                 << QStringList{"linkList",       "backButton",     "countBox",
                                                "addButton",      "kinTable",       "deleteButton",

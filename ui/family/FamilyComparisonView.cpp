@@ -3,6 +3,7 @@
 
 #include "harzel/ConsentNote.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,17 @@ QString consentNoteText() {
 
 TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("familyComparisonView"));
+    schoolBox = new QComboBox(this);
+    schoolBox->setObjectName(QStringLiteral("schoolBox"));
+    for (const harzel::School school : harzel::allSchools) {
+        const std::string_view caption = harzel::schoolCaption(school);
+        schoolBox->addItem(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+            static_cast<int>(school));
+    }
+    schoolLabel = new QLabel(QStringLiteral("Mezhep:"), this);
+    schoolLabel->setBuddy(schoolBox);
+
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("familyComparisonTable"));
     table->setModel(&model_);
@@ -69,6 +81,11 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
     below->addWidget(moneyLabel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* schoolRow = new QHBoxLayout;
+    schoolRow->addWidget(schoolLabel);
+    schoolRow->addWidget(schoolBox);
+    schoolRow->addStretch(1);
+    layout->addLayout(schoolRow);
     layout->addWidget(refusalLabel);
     layout->addWidget(table, 1);
     layout->addWidget(usufructLabel);
@@ -116,6 +133,16 @@ void TFamilyComparisonView::showDetails() {
     }
     detailsLabel->setText(model_.rows()[static_cast<std::size_t>(row)].person + QLatin1Char('\n') +
                           model_.reasonsText(row));
+}
+
+harzel::SchoolChoice TFamilyComparisonView::school() const {
+    const auto chosen = static_cast<harzel::School>(schoolBox->currentData().toInt());
+    return {chosen, classical_ && harzel::rulesOf(chosen).classicalTreasuryView};
+}
+
+void TFamilyComparisonView::setSchool(harzel::SchoolChoice school) {
+    classical_ = school.classical;
+    schoolBox->setCurrentIndex(schoolBox->findData(static_cast<int>(school.school)));
 }
 
 void TFamilyComparisonView::clear() {

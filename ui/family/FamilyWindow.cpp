@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "ErrorMessage.h"
+#include "FamilyComparisonView.h"
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyTreePicture.h"
@@ -10,6 +11,7 @@
 #include "harzel/Amounts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -77,6 +79,8 @@ void TAileForm::connectControls() {
     connect(saveButton, &QPushButton::clicked, this, &TAileForm::saveClick);
     connect(saveAsButton, &QPushButton::clicked, this, &TAileForm::saveAsClick);
     connect(hesaplaButton, &QPushButton::clicked, this, &TAileForm::hesaplaClick);
+    connect(comparisonView->schoolBox, &QComboBox::currentIndexChanged, this,
+            &TAileForm::schoolChanged);
     connect(gedcomButton, &QPushButton::clicked, this, &TAileForm::gedcomClick);
     connect(reviewButton, &QPushButton::clicked, this, &TAileForm::showGedcomReport);
     connect(printButton, &QPushButton::clicked, this, &TAileForm::printClick);
@@ -134,6 +138,7 @@ std::optional<FamilyDocument> TAileForm::document(QString* problem) const {
         document.*amountMembers[i] = plainAmount(reading.kurus);
     }
     document.heirsConsent = consentCheck->isChecked();
+    addLawAndSchool(document);
     return document;
 }
 
@@ -152,6 +157,7 @@ void TAileForm::showDocument(const FamilyDocument& document) {
         amountEdits()[i]->setText(shown);
     }
     consentCheck->setChecked(document.heirsConsent);
+    showLawAndSchool(document);
     pages->setCurrentIndex(0);
     gedcomReport_.clear();
     reviewButton->setEnabled(false);

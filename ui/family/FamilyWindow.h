@@ -8,6 +8,7 @@
 #include "SavedFile.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
+#include "harzel/LawQuestionList.h"
 
 #include <QWidget>
 #include <array>
@@ -74,7 +75,10 @@ public:
     void clearFamily();
 
     // Divides the family by both laws and shows the result; a family or an
-    // amount refused is said in a message box. Returns whether it was shown.
+    // amount refused is said in a message box. What the law of an earlier
+    // date must be told is asked first, all at once (TLawQuestionsForm), and
+    // written into the family; "Vazgeç" there divides nothing. Returns
+    // whether it was shown.
     bool calculate();
     // The same without the message box: the message, or an empty string.
     QString compare();
@@ -165,6 +169,18 @@ private:
     // The family as the engine reads it, paths and all; nothing, after
     // saying why in *problem, when it is refused.
     std::optional<harzel::statute::FamilyDocument> readDocument(QString* problem) const;
+    // The answers the law of the date was given and the school chosen over
+    // the result, which the editor does not hold: into the document the
+    // window makes, and from a document it shows.
+    void addLawAndSchool(harzel::statute::FamilyDocument& document) const;
+    void showLawAndSchool(const harzel::statute::FamilyDocument& document);
+    // Asks what the divisions need and the family does not say; false when
+    // the user turned the questions away.
+    bool answerLawQuestions();
+    // Another school chosen: the result shown is divided again by it.
+    void schoolChanged();
+    // The family holds what its file does not: the save question follows.
+    void markUnsaved();
 
     QString filePath_;
     std::optional<harzel::family::FamilyComparison> comparison_;
@@ -175,4 +191,5 @@ private:
     int typingRun_ = 1;
     QMetaObject::Connection focusFollowed_;
     QStringList gedcomReport_;
+    std::vector<harzel::family::LawAnswer> lawAnswers_;
 };

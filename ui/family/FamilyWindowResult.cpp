@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Hesapla" in the family window: the family is read by the engine as its
 // file would be, so that every refusal is the engine's, then divided by both
-// laws; the result page shows the persons side by side, and the page of the
-// family prints or is saved as PDF from it.
+// laws, by the school chosen over the result; the result page shows the
+// persons side by side, and the page of the family prints or is saved as PDF
+// from it. What the law of an earlier date must be told is asked first.
 #include "ErrorMessage.h"
 #include "FamilyComparisonView.h"
 #include "FamilyEditor.h"
@@ -10,11 +11,15 @@
 #include "FamilyPageOutput.h"
 #include "FamilyTreePicture.h"
 #include "FamilyWindow.h"
+#include "LawQuestionsForm.h"
 #include "harzel/Amounts.h"
 #include "harzel/DeductionsNeedEstate.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QUndoStack>
 
 namespace {
 
@@ -59,7 +64,8 @@ QString TAileForm::compare() {
                                        read->bequest.has_value(), read->heirsConsent})) {
         return QString::fromUtf8(refused->data(), static_cast<qsizetype>(refused->size()));
     }
-    auto compared = harzel::family::divideByBothLaws(read->tree, figuresOf(*read));
+    auto compared = harzel::family::divideByBothLaws(read->tree, figuresOf(*read),
+                                                     harzel::family::schoolOf(read->school));
     if (!compared) {
         return QString::fromStdString(compared.refusal().message);
     }
@@ -85,7 +91,77 @@ QString TAileForm::compare() {
     return {};
 }
 
+void TAileForm::addLawAndSchool(harzel::statute::FamilyDocument& document) const {
+    harzel::family::applyLawAnswers(document.tree, lawAnswers_);
+    const harzel::SchoolChoice school = comparisonView->school();
+    document.school.code = school.school == harzel::School::hanafi
+                               ? std::string()
+                               : std::string(harzel::schoolCode(school.school));
+    document.school.classical = school.classical;
+}
+
+void TAileForm::showLawAndSchool(const harzel::statute::FamilyDocument& document) {
+    // The deceased's own answers, which the editor's persons do not keep.
+    lawAnswers_ = harzel::family::lawAnswersOf(document.tree);
+    const QSignalBlocker quiet(comparisonView->schoolBox);
+    comparisonView->setSchool(harzel::family::schoolOf(document.school));
+}
+
+void TAileForm::markUnsaved() {
+    if (undoStack != nullptr && undoStack->isClean()) {
+        undoStack->resetClean();
+    }
+}
+
+bool TAileForm::answerLawQuestions() {
+    QString problem;
+    const std::optional<harzel::statute::FamilyDocument> read = readDocument(&problem);
+    if (!read) {
+        return true; // the division says why
+    }
+    std::vector<harzel::family::LawQuestion> questions =
+        harzel::family::lawQuestions(read->tree, editor->deceasedName().toStdString());
+    if (questions.empty()) {
+        return true;
+    }
+    TLawQuestionsForm form(this, std::move(questions), editor->deceasedName());
+    if (form.exec() != QDialog::Accepted) {
+        return false;
+    }
+    const std::vector<harzel::family::LawAnswer> answers = form.answers();
+    for (const harzel::family::LawAnswer& answer : answers) {
+        const auto same = std::find_if(lawAnswers_.begin(), lawAnswers_.end(), [&](const auto& a) {
+            return a.kind == answer.kind && a.deceasedKey == answer.deceasedKey &&
+                   a.personKey == answer.personKey;
+        });
+        if (same != lawAnswers_.end()) {
+            *same = answer;
+        } else {
+            lawAnswers_.push_back(answer);
+        }
+    }
+    // The persons' answers (a child's paternity, a later deceased's own
+    // family) go into the editor's tree; the deceased's stay in lawAnswers_.
+    harzel::statute::FamilyTree answered = read->tree;
+    harzel::family::applyLawAnswers(answered, answers);
+    editor->setFamily(answered);
+    recordEdit();
+    markUnsaved();
+    return true;
+}
+
+void TAileForm::schoolChanged() {
+    markUnsaved();
+    if (comparison_) {
+        // The result shown is the family's under the school now chosen.
+        calculate();
+    }
+}
+
 bool TAileForm::calculate() {
+    if (!answerLawQuestions()) {
+        return false;
+    }
     const QString problem = compare();
     if (!problem.isEmpty()) {
         showMessage(this, QMessageBox::Warning, problem + QLatin1Char('.'));
