@@ -122,8 +122,8 @@ TEST(LawQuestionList, TheQuestionNamesThePersonAndItsChoicesInTurkish) {
     const LawQuestion& q = questions.front();
     EXPECT_EQ(q.deceasedName, "Ahmet");
     EXPECT_EQ(q.died, (statute::DeathDate{1950, 6, 1}));
-    EXPECT_EQ(q.personName, "Fatma (spouse)");
-    EXPECT_EQ(q.text, "sağ kalan eş Fatma (spouse) mirasın 1/2'sinde intifa hakkını mı, "
+    EXPECT_EQ(q.personName, "Fatma, eşi");
+    EXPECT_EQ(q.text, "sağ kalan eşi Fatma mirasın 1/2'sinde intifa hakkını mı, "
                       "1/4'ünde mülkiyeti mi seçti? (Eski veraset ilamında yazar; 743 m. 444.)");
     EXPECT_EQ(q.choices.front().caption, "1/2 intifa");
 }

@@ -114,7 +114,7 @@ private slots:
             << QByteArray(R"({"sex": "male", "deathDate": "1950-03-12",
                  "spouse": {"alive": true, "name": "Ayşe"},
                  "children": [{"alive": true, "name": "Ali", "sex": "male"}]})")
-            << QStringList{"Ahmet (ö. 12.03.1950): sağ kalan eş Ayşe (spouse) mirasın 1/2'sinde "
+            << QStringList{"Ahmet (ö. 12.03.1950): sağ kalan eşi Ayşe mirasın 1/2'sinde "
                            "intifa hakkını mı, 1/4'ünde mülkiyeti mi seçti? (Eski veraset "
                            "ilamında yazar; 743 m. 444.) — 1/2 intifa / 1/4 mülkiyet"}
             << QStringList{"1/2 intifa"} << QStringLiteral("\"spouseChoice\": \"usufruct\"")
@@ -125,7 +125,7 @@ private slots:
             << QByteArray(R"({"sex": "male", "deathDate": "1960-01-01",
                  "children": [{"alive": true, "name": "Ali", "sex": "male"},
                               {"alive": true, "name": "Can", "sex": "male", "outOfWedlock": true}]})")
-            << QStringList{"Ahmet (ö. 01.01.1960): evlilik dışı çocuk Can (children[1]) ile "
+            << QStringList{"Ahmet (ö. 01.01.1960): evlilik dışı çocuğu Can ile "
                            "babalık bağı nasıl kuruldu? (743 m. 443; yalnız mali sonuçlu "
                            "babalıkta çocuk mirasçı olmaz.) — tanıma / şahsi hükümlü babalık "
                            "hükmü / yalnız mali sonuçlu (tabii) babalık"}

@@ -26,31 +26,34 @@ TLawQuestionsForm::TLawQuestionsForm(QWidget* parent,
                                this);
     heading->setWordWrap(true);
 
+    // Each question on its line, its choices side by side under it.
     auto* inside = new QWidget;
     auto* grid = new QGridLayout(inside);
     grid->setColumnStretch(0, 1);
+    grid->setVerticalSpacing(4);
     int row = 0;
     for (harzel::family::LawQuestion& question : asked) {
         Question shown;
         shown.label = new QLabel(questionText(question, deceasedName), inside);
         shown.label->setWordWrap(true);
         shown.group = new QButtonGroup(inside);
-        auto* buttons = new QVBoxLayout;
+        auto* buttons = new QHBoxLayout;
+        buttons->setContentsMargins(16, 0, 0, 8);
         for (const harzel::family::LawChoice& choice : question.choices) {
             auto* button = new QRadioButton(QString::fromStdString(choice.caption), inside);
             shown.group->addButton(button);
             buttons->addWidget(button);
             shown.choices.push_back(button);
         }
+        buttons->addStretch(1);
         if (!shown.choices.empty()) {
             shown.label->setBuddy(shown.choices.front());
         }
-        grid->addWidget(shown.label, row, 0, Qt::AlignTop);
-        grid->addLayout(buttons, row, 1, Qt::AlignTop);
+        grid->addWidget(shown.label, row++, 0);
+        grid->addLayout(buttons, row++, 0);
         connect(shown.group, &QButtonGroup::buttonToggled, this, &TLawQuestionsForm::updateOk);
         shown.asked = std::move(question);
         questions.push_back(std::move(shown));
-        ++row;
     }
     grid->setRowStretch(row, 1);
     scrollArea = new QScrollArea(this);

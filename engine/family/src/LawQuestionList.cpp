@@ -4,6 +4,7 @@
 #include "harzel/LaterDeaths.h"
 #include "harzel/LawQuestions.h"
 #include "harzel/Period.h"
+#include "harzel/PlaceWords.h"
 #include "harzel/StatutoryDivision.h"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ const std::vector<LawChoice>& choicesOf(LawQuestionKind kind) {
     return art442;
 }
 
+// The question put beside its deceased's name and date, the person it
+// asks about named as the deceased's (his name, else his place).
 std::string textOf(LawQuestionKind kind, const std::string& person) {
     switch (kind) {
     case LawQuestionKind::property:
@@ -48,11 +51,11 @@ std::string textOf(LawQuestionKind kind, const std::string& person) {
                "vakıf (mevkufe) mı yazılı? (Kayıt örneği Tapu Müdürlüğünden ya da TKGM "
                "Arşivinden istenebilir; bilinmiyorsa iki bölüm yan yana gösterilir.)";
     case LawQuestionKind::spouseChoice:
-        return "sağ kalan eş " + person +
+        return "sağ kalan eşi " + person +
                " mirasın 1/2'sinde intifa hakkını mı, 1/4'ünde mülkiyeti mi seçti? (Eski veraset "
                "ilamında yazar; 743 m. 444.)";
     case LawQuestionKind::paternity:
-        return "evlilik dışı çocuk " + person +
+        return "evlilik dışı çocuğu " + person +
                " ile babalık bağı nasıl kuruldu? (743 m. 443; yalnız mali sonuçlu babalıkta "
                "çocuk mirasçı olmaz.)";
     case LawQuestionKind::art442:
@@ -63,17 +66,17 @@ std::string textOf(LawQuestionKind kind, const std::string& person) {
            "intifa hakları olur.)";
 }
 
+// His name, else his place in parentheses: "(oğlu)".
+std::string spokenOf(const std::string& name, const std::string& path, statute::Sex sex) {
+    return name.empty() ? "(" + statute::placeWords(path, sex) + ")" : name;
+}
+
 LawQuestion question(LawQuestionKind kind, const std::string& deceasedKey,
                      const std::string& deceasedName, statute::DeathDate died,
-                     const std::string& personKey, const std::string& personName) {
-    return {kind,
-            deceasedKey,
-            deceasedName,
-            died,
-            personKey,
-            personName,
-            textOf(kind, personName),
-            choicesOf(kind)};
+                     const std::string& personKey, const std::string& personName,
+                     const std::string& spoken = {}) {
+    return {kind,      deceasedKey, deceasedName,         died,
+            personKey, personName,  textOf(kind, spoken), choicesOf(kind)};
 }
 
 // The deceased's own children born out of wedlock whose tie to him the 1926
@@ -96,7 +99,8 @@ std::vector<const Person*> paternityUnstated(const FamilyTree& tree) {
 // would refuse without is put in for the moment, and what the division then
 // says decides the next question.
 void questionsOf(const FamilyTree& tree, const std::string& key, const std::string& name,
-                 statute::PropertyKind firstProperty, std::vector<LawQuestion>& questions) {
+                 const std::string& laterName, statute::PropertyKind firstProperty,
+                 std::vector<LawQuestion>& questions) {
     using statute::PropertyKind;
     if (!tree.deathDate) {
         return;
@@ -118,8 +122,10 @@ void questionsOf(const FamilyTree& tree, const std::string& key, const std::stri
     probe.art442 = false;
     if (*period == statute::Period::mk743Original) {
         for (const Person* child : paternityUnstated(tree)) {
-            questions.push_back(question(LawQuestionKind::paternity, key, name, died, child->key(),
-                                         statute::personLabel(child->name, child->path)));
+            questions.push_back(
+                question(LawQuestionKind::paternity, key, name, died, child->key(),
+                         statute::placedName(child->name, child->path, child->sex, laterName),
+                         spokenOf(child->name, child->path, child->sex)));
         }
         for (Person& child : probe.children) {
             if (child.outOfWedlock && child.paternity == statute::Paternity::unstated) {
@@ -130,9 +136,10 @@ void questionsOf(const FamilyTree& tree, const std::string& key, const std::stri
             statute::divideByStatute(probe, *period);
         if (!divided && divided.refusal().fault == statute::FamilyFault::spouseChoice) {
             const statute::Spouse* spouse = statute::survivingSpouse(tree);
-            questions.push_back(question(LawQuestionKind::spouseChoice, key, name, died,
-                                         spouse->key(),
-                                         statute::personLabel(spouse->name, spouse->path)));
+            questions.push_back(
+                question(LawQuestionKind::spouseChoice, key, name, died, spouse->key(),
+                         statute::placedName(spouse->name, spouse->path, spouse->sex, laterName),
+                         spokenOf(spouse->name, spouse->path, spouse->sex)));
             probe.spouseChoice = statute::SpouseChoice::ownership;
         }
     }
@@ -219,12 +226,13 @@ Answered answered(const LawAnswer& answer) {
 std::vector<LawQuestion> lawQuestions(const FamilyTree& tree, std::string_view deceasedName) {
     std::vector<LawQuestion> questions;
     const std::string name = tree.name.empty() ? std::string(deceasedName) : tree.name;
-    questionsOf(tree, tree.id, name, statute::PropertyKind::unstated, questions);
+    questionsOf(tree, tree.id, name, {}, statute::PropertyKind::unstated, questions);
     const statute::Refusable<std::vector<statute::LaterDeath>> deaths =
         statute::laterDeathsOf(tree);
     if (deaths) {
         for (const statute::LaterDeath& death : *deaths) {
-            questionsOf(*death.family, death.key, statute::personLabel(death.name, death.path),
+            questionsOf(*death.family, death.key,
+                        statute::placedName(death.name, death.path, death.family->sex), death.name,
                         tree.property, questions);
         }
     }
