@@ -51,6 +51,38 @@ TEST(FamilySchool, TheSchoolDividesTheHanafiSide) {
               "=== Hanefî hukuku ===\nASABELER\n1  tane  BABASININ BABASI              1/1");
 }
 
+// A document of persons names its school, which --school overrides.
+TEST(FamilySchool, ADocumentOfPersonsNamesItsSchool) {
+    const std::string document =
+        R"({"harzel": 2, "deceased": "A", "divided": "2025-01-01", "school": "shafii",
+            "persons": [{"id": "A", "sex": "male", "died": "2024-01-01"},
+                        {"id": "F", "sex": "male", "died": "2000-01-01"},
+                        {"id": "M", "sex": "female", "died": "2001-01-01"},
+                        {"id": "G", "sex": "male"}, {"id": "B", "sex": "male"}],
+            "unions": [{"partners": ["G"], "children": ["F"]},
+                       {"partners": ["F", "M"], "children": ["A", "B"]}]})";
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* grandfather;
+    };
+    const Row rows[] = {
+        {"its own school",
+         {"--family", "-", "--law", "hanafi"},
+         "BABASININ BABASI              1/2"},
+        {"the command line's",
+         {"--family", "-", "--law", "hanafi", "--school", "hanbali"},
+         "BABASININ BABASI              1/2\n1  tane  ERKEK KARDES              1/2\n- Aile "
+         "Hanbelî"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runCli(row.arguments, document);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find(row.grandfather), std::string::npos) << run.out;
+    }
+}
+
 TEST(FamilySchool, WhatIsRefused) {
     struct Row {
         const char* name;
