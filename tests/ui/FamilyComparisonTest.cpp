@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The family's two divisions side by side: the table's cells for three
 // families are the command line's figures (--family X --law both --json),
-// the model keeps Qt's rules through every change, and the view shows the
-// disposable part and the note on a division by consent under the table.
+// the model keeps Qt's rules through every change, a usufruct and its burden
+// stand in their own columns, a school names its share's column, and the
+// view shows the disposable part and the note on a division by consent
+// under the table.
 #include "harzel/FamilyComparison.h"
 
 #include "FamilyComparisonModel.h"
@@ -353,7 +355,8 @@ private slots:
         for (const FamilyComparisonRow& row : model.rows()) {
             shares << row.person + QLatin1Char(' ') + row.hanafi;
         }
-        QCOMPARE(shares, (QStringList{"Ali, erkek kardeşi 1/2", "Dede, babasının babası 1/2", "Babası 0"}));
+        QCOMPARE(shares,
+                 (QStringList{"Ali, erkek kardeşi 1/2", "Dede, babasının babası 1/2", "Babası 0"}));
         QVERIFY(model.reasonsText(0).startsWith(
             QStringLiteral("Şâfiî: Erkek kardeş: Şâfiî mezhebine göre dede kardeşleri mahcûb "
                            "etmez")));

@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QUndoStack>
+#include <algorithm>
 
 namespace {
 
