@@ -83,6 +83,34 @@ TEST(FamilySchool, ADocumentOfPersonsNamesItsSchool) {
     }
 }
 
+// A batch line of a family takes its school as --school does.
+TEST(FamilySchool, ABatchLineNamesItsSchool) {
+    // One line each, as a batch reads them.
+    const std::string family = R"("family": {"sex": "male", "father": {"alive": false}, )"
+                               R"("siblings": [{"alive": true, "sex": "male"}], "grandparents": )"
+                               R"({"paternalGrandfather": {"alive": true, "sex": "male"}}})";
+    const ProgramRun run =
+        runCli({"--batch"}, "{" + family + R"(, "law": "hanafi", "school": "shafii"})" + "\n{" +
+                                family + R"(, "school": "maliki"})" + "\n{" + family +
+                                R"(, "law": "both", "school": "all"})" + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < run.out.size();) {
+        const std::size_t end = run.out.find('\n', start);
+        lines.push_back(run.out.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_NE(lines[0].find(R"("residuaries":[{"label":"BABASININ BABASI","count":1,"share":1,)"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find(R"("school":"shafii")"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: )"
+                        R"(school yalnız \"law\": \"hanafi\" ya da \"both\" ile verilir."})");
+    EXPECT_EQ(lines[2], R"({"outcome":"error","code":"BAD_INPUT","message":"Geçersiz giriş: )"
+                        R"(school okunamadı."})");
+}
+
 TEST(FamilySchool, WhatIsRefused) {
     struct Row {
         const char* name;
