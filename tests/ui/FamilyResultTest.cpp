@@ -212,6 +212,24 @@ private slots:
         QCOMPARE(opened.comparisonView->schoolBox->currentText(), QStringLiteral("Şâfiî"));
         QVERIFY(opened.calculate());
         QCOMPARE(opened.comparison()->persons.front().hanafi.text(), std::string("1/2"));
+        // A later death the other schools do not divide: the result goes,
+        // with the reason in a message box.
+        TAileForm later;
+        later.showDocument(documentOf(R"({"sex": "male", "children": [{"alive": true,
+            "name": "Ali", "sex": "male", "laterDeath": {"deathDate": "2024-01-01", "sex": "male",
+            "children": [{"alive": true, "name": "Can", "sex": "male"}]}}]})",
+                                      "Ahmet"));
+        QVERIFY(later.calculate());
+        Asked none;
+        answerNextQuestions(later, none, {});
+        later.comparisonView->schoolBox->setCurrentIndex(1);
+        QVERIFY(!none.seen);
+        QVERIFY(!later.comparison().has_value());
+        QCOMPARE(later.comparisonView->table->model()->rowCount(), 0);
+        QCOMPARE(later.compare(),
+                 QStringLiteral("Sonradan ölen mirasçısı olan aile yalnız Hanefî mezhebine göre "
+                                "bölünür: ardışık ölümlerin (münâsaha) tablosu her ölümü Hanefî "
+                                "bölümüyle kurar"));
         // Back to the Hanafi school: the file names none.
         opened.comparisonView->schoolBox->setCurrentIndex(0);
         QString problem;

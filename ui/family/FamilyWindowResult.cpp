@@ -153,9 +153,13 @@ bool TAileForm::answerLawQuestions() {
 
 void TAileForm::schoolChanged() {
     markUnsaved();
-    if (comparison_) {
-        // The result shown is the family's under the school now chosen.
-        calculate();
+    // The result shown is the family's under the school now chosen, or none
+    // when that school does not divide it.
+    if (comparison_ && !calculate()) {
+        comparison_.reset();
+        comparisonView->clear();
+        printButton->setEnabled(false);
+        pdfButton->setEnabled(false);
     }
 }
 
