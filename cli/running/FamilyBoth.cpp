@@ -285,7 +285,7 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
         appendLaterDeathsText(result.text, comparison->laterDeaths);
         result.text += '\n' + compareText(*comparison);
         // Below the two divisions, as in the family window and on its page.
-        result.text += std::string(family::consentDivisionNote) + '\n';
+        result.text += family::consentDivisionNoteOf(comparison->hanafi.school.school) + '\n';
     }
     return result;
 }

@@ -204,6 +204,8 @@ private slots:
         QCOMPARE(form.comparison()->hanafi.school.school, harzel::School::shafii);
         QCOMPARE(form.comparison()->persons.front().hanafi.text(), std::string("1/2"));
         QCOMPARE(headers(*form.comparisonView->table).value(1), QStringLiteral("Şâfiî payı"));
+        QVERIFY(form.comparisonView->consentLabel->text().contains(
+            QStringLiteral("paylaşma sözleşmesiyle Şâfiî paylarına göre paylaştırılabilir")));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aile.harzel"));
         QCOMPARE(form.writeFile(path), QString());

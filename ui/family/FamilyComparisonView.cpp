@@ -10,9 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-QString consentNoteText() {
-    const std::string_view note = harzel::family::consentDivisionNote;
-    return QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size()));
+QString consentNoteText(harzel::School school) {
+    return QString::fromStdString(harzel::family::consentDivisionNoteOf(school));
 }
 
 TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) {
@@ -104,6 +103,7 @@ void TFamilyComparisonView::showComparison(const harzel::family::FamilyCompariso
     disposableLabel->setVisible(!model_.disposableText().isEmpty());
     stateLabel->setText(model_.stateText());
     stateLabel->setVisible(!model_.stateText().isEmpty());
+    consentLabel->setText(consentNoteText(comparison.hanafi.school.school));
     usufructLabel->setText(model_.usufructNoteText());
     usufructLabel->setVisible(!model_.usufructNoteText().isEmpty());
     table->setAccessibleName(model_.schoolName() + QStringLiteral(" ve Medenî Kanun payları"));

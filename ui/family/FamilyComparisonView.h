@@ -58,5 +58,6 @@ private:
     bool classical_ = false;
 };
 
-// The note on a division by consent as the window and the page show it.
-QString consentNoteText();
+// The note on a division by consent as the window and the page show it,
+// for a family divided by this school.
+QString consentNoteText(harzel::School school = harzel::School::hanafi);

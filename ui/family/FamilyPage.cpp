@@ -208,8 +208,8 @@ QString explanations(const FamilyComparison& comparison, const QString& school) 
 
 // The division by consent: its note, and a line for each heir's signature
 // beside the Hanafi share he agrees to take.
-QString consentSection(const FamilyComparisonModel& table) {
-    QString html = paragraph(consentNoteText()) +
+QString consentSection(const FamilyComparisonModel& table, harzel::School school) {
+    QString html = paragraph(consentNoteText(school)) +
                    paragraph(QStringLiteral("Aşağıda imzası bulunan mirasçılar, terikenin "
                                             "yukarıdaki %1 paylarına göre paylaştırılmasına "
                                             "razı olduklarını beyan ederler.")
@@ -294,7 +294,7 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     // nobody to consent.
     if (table.heirCount() > 0) {
         html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
-                whose + consentSection(table);
+                whose + consentSection(table, comparison.hanafi.school.school);
     }
     document->setHtml(html);
     for (std::size_t piece = 0; piece < picture.images.size(); ++piece) {
