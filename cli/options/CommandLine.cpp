@@ -94,7 +94,7 @@ bool describesHousehold(const CLI::Option& option) {
 
 // A family tree and the file of successive deaths each describe the whole
 // case: no option that counts a household, nor the other whole case, goes
-// beside them.
+// beside them; beside the family tree (the first) its school may.
 void refuseBesideWholeCase(std::span<const CLI::Option* const> wholeCases,
                            const std::vector<CLI::Option*>& caseOptions) {
     for (const CLI::Option* whole : wholeCases) {
@@ -105,7 +105,11 @@ void refuseBesideWholeCase(std::span<const CLI::Option* const> wholeCases,
             const bool otherWhole =
                 option != whole &&
                 std::find(wholeCases.begin(), wholeCases.end(), option) != wholeCases.end();
-            if (option->count() > 0 && (describesHousehold(*option) || otherWhole)) {
+            // A family's Hanafi side may be divided by another school.
+            const bool schoolOfFamily =
+                whole == wholeCases.front() && option->get_group() == optionSection::school;
+            if (option->count() > 0 && !schoolOfFamily &&
+                (describesHousehold(*option) || otherWhole)) {
                 throw CLI::ExcludesError(option->get_name(), whole->get_name());
             }
         }
@@ -266,6 +270,20 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     }
     for (const OptionGroup* group : optionGroups) {
         group->applyTo(commandLine);
+    }
+    // A family is compared person by person with the Civil Code under one
+    // school; the four side by side are for one household.
+    if (commandLine.family.file && (input.allSchools || input.school != SchoolChoice{})) {
+        const char* why = input.allSchools
+                              ? "a family is divided by one school: all four side by side are "
+                                "for a household of --son, --daughter, ..."
+                              : (commandLine.family.law == FamilyLaw::medeni
+                                     ? "divides a family's Hanafi side: give --law hanafi or both"
+                                     : nullptr);
+        if (why != nullptr) {
+            const CLI::ValidationError error("--school", why);
+            return app.exit(error) == 0 ? 0 : usageExitCode;
+        }
     }
     // The rules for the unborn, the missing and the hermaphrodite are the
     // Hanafi school's; another school's would differ in what is kept back.

@@ -47,6 +47,7 @@ bool appendFamilyLine(std::string& out, std::string_view line, bool explainAll) 
         return false; // not such a line: the case reader says what is wrong
     }
     FamilyLaw law = FamilyLaw::medeni;
+    SchoolChoice school;
     bool explain = explainAll;
     std::optional<std::string> estate;
     EstateDeductions deductions;
@@ -77,6 +78,14 @@ bool appendFamilyLine(std::string& out, std::string_view line, bool explainAll) 
         } else if (key == "explain") {
             read = value.is_bool();
             explain = explainAll || (read && bool(value));
+        } else if (key == "school") {
+            const std::optional<School> named =
+                value.is_string() ? schoolOfCode(std::string_view(value)) : std::nullopt;
+            read = named.has_value();
+            school.school = named.value_or(School::hanafi);
+        } else if (key == "classical") {
+            read = value.is_bool();
+            school.classical = read && bool(value);
         } else if (key == "heirsConsent") {
             read = value.is_bool();
             if (read) {
@@ -92,6 +101,11 @@ bool appendFamilyLine(std::string& out, std::string_view line, bool explainAll) 
             return true;
         }
     }
+    // The school divides the Hanafi side: the Civil Code alone has none.
+    if (school != SchoolChoice{} && law == FamilyLaw::medeni) {
+        appendBadLine(out, "school yalnız \"law\": \"hanafi\" ya da \"both\" ile verilir");
+        return true;
+    }
     if (const std::optional<std::string_view> refused =
             deductionsRefusal(estate.has_value(), deductions.givenOnes())) {
         appendBadLine(out, *refused);
@@ -106,7 +120,7 @@ bool appendFamilyLine(std::string& out, std::string_view line, bool explainAll) 
             return true;
         }
     }
-    out += divideFamily(treeValueOf(*family), law, figures, false, explain).json;
+    out += divideFamily(treeValueOf(*family), law, figures, false, explain, school).json;
     return true;
 }
 

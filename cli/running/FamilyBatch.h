@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A batch line that holds a family tree instead of heir counts:
 //   {"family": {...}, "law": "medeni"|"hanafi"|"both", "estate": "1000",
-//    "funeral": ..., "debts": ..., "bequest": ..., "heirsConsent": true}
+//    "funeral": ..., "debts": ..., "bequest": ..., "heirsConsent": true,
+//    "school": "shafii", "classical": true}
 // ("law" medeni when left out; amounts as strings or numbers, beside an
-// estate only). Its result is the same JSON that --family --json prints.
+// estate only; a school with "law" hanafi or both, as --school). Its result is the same JSON that
+// --family --json prints.
 #pragma once
 
 #include <string>

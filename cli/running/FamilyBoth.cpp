@@ -14,6 +14,7 @@
 #include "harzel/ConsentNote.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/Hundredths.h"
+#include "harzel/SchoolExplanation.h"
 
 namespace harzel::cli {
 namespace {
@@ -25,7 +26,9 @@ using family::HanafiSide;
 // The Hanafi side as a case of the single-death output.
 CaseResult caseOf(const HanafiSide& hanafi, bool explained) {
     CaseResult result;
-    result.explained = explained;
+    // Another school's reasons are the school's rules, which hanafiText
+    // writes; the Hanafi sentences would not hold.
+    result.explained = explained && !hanafi.bySchool;
     result.outcome = hanafi.division.kin ? Outcome::distantKindred : Outcome::settled;
     result.division = hanafi.division;
     result.explanation = hanafi.explanation;
@@ -59,17 +62,36 @@ std::string hanafiJson(const CaseResult& result, const HanafiSide& hanafi) {
     appendJson(json, result);
     json.pop_back();
     appendNotes(json, hanafiNotes(hanafi));
+    if (hanafi.school.school != School::hanafi) {
+        json += ",\"school\":\"";
+        json += schoolCode(hanafi.school.school);
+        json += hanafi.school.classical ? "\",\"classical\":true" : "\"";
+    }
     // The later deaths' steps explained as the first estate is.
     appendSuccessiveMemberJson(json, hanafi, result.explained);
     json += '}';
     return json;
 }
 
+// "=== Hanefî hukuku ===", or the school the family follows.
+std::string hanafiHeading(const HanafiSide& hanafi) {
+    if (hanafi.school.school == School::hanafi) {
+        return "=== Hanefî hukuku ===\n";
+    }
+    return "=== " + std::string(schoolCaption(hanafi.school.school)) + " mezhebi ===\n";
+}
+
 // The Hanafi division as text with why each heir takes what he takes, each
 // reason with its verse or hadith, and who the counting left out.
-std::string hanafiText(const CaseResult& result, const HanafiSide& hanafi) {
+std::string hanafiText(const CaseResult& result, const HanafiSide& hanafi, bool explained) {
     std::string text;
     appendText(text, result);
+    if (explained && hanafi.bySchool && !result.division.kin) {
+        text += '\n';
+        for (const ExplanationRecord& record : result.explanation.records()) {
+            text += schoolExplanationText(record, *hanafi.bySchool) + '\n';
+        }
+    }
     if (result.explained && result.division.kin) {
         appendKinExplanationText(text, result.division);
     } else if (result.explained) {
@@ -125,8 +147,9 @@ FamilyResult refused(const family::ComparisonRefusal& refusal) {
 
 FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
                                 const std::optional<EstateFigures>& figures, bool withText,
-                                bool explained) {
-    const family::Refusable<FamilyComparison> comparison = family::divideByBothLaws(tree, figures);
+                                bool explained, SchoolChoice school) {
+    const family::Refusable<FamilyComparison> comparison =
+        family::divideByBothLaws(tree, figures, school);
     if (!comparison) {
         return refused(comparison.refusal());
     }
@@ -135,14 +158,15 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
     const bool byEstate = !comparison->laterDeaths.empty() || comparison->hanafi.successive;
     // Each person once, as beside the Code, with the Hanafi side alone
     // where the Code is not asked or divides nothing.
-    constexpr RowLaws hanafiAlone{true, false};
+    const std::string_view schoolName = schoolCaption(comparison->hanafi.school.school);
+    const RowLaws hanafiAlone{true, false, schoolName};
     if (law == FamilyLaw::hanafi) {
         result.json = hanafiJson(hanafi, comparison->hanafi);
         result.json.pop_back();
         appendPersonsJson(result.json, comparison->rows, comparison->estateAmounts, hanafiAlone);
         result.json += '}';
         if (withText) {
-            result.text = hanafiText(hanafi, comparison->hanafi) + '\n';
+            result.text = hanafiText(hanafi, comparison->hanafi, explained) + '\n';
             appendPersonsText(result.text, comparison->rows, hanafiAlone, byEstate);
         }
         return result;
@@ -156,7 +180,8 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
         appendPersonsJson(result.json, comparison->rows, comparison->estateAmounts, hanafiAlone);
         result.json += '}';
         if (withText) {
-            result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, comparison->hanafi) +
+            result.text = hanafiHeading(comparison->hanafi) +
+                          hanafiText(hanafi, comparison->hanafi, explained) +
                           "\n=== Türk Medeni Kanunu ===\n" + familyRefusalMessage(*code) + "\n\n";
             appendPersonsText(result.text, comparison->rows, hanafiAlone, byEstate);
         }
@@ -170,7 +195,8 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
     appendPersonsJson(result.json, comparison->rows, comparison->estateAmounts, {});
     result.json += '}';
     if (withText) {
-        result.text = "=== Hanefî hukuku ===\n" + hanafiText(hanafi, comparison->hanafi);
+        result.text =
+            hanafiHeading(comparison->hanafi) + hanafiText(hanafi, comparison->hanafi, explained);
         result.text +=
             statute::underTmk(comparison->statutory.period)
                 ? std::string("\n=== Türk Medeni Kanunu ===\n")
@@ -179,9 +205,9 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
         appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts);
         appendLaterDeathsText(result.text, comparison->laterDeaths);
         result.text += '\n';
-        appendPersonsText(result.text, comparison->rows, {}, byEstate);
+        appendPersonsText(result.text, comparison->rows, {true, true, schoolName}, byEstate);
         // Below the two divisions, as in the family window and on its page.
-        result.text += std::string(family::consentDivisionNote) + '\n';
+        result.text += family::consentDivisionNoteOf(comparison->hanafi.school.school) + '\n';
     }
     return result;
 }

@@ -20,16 +20,19 @@
 // four wives, whom the Code does not divide: the statutory object is the
 // Code's refusal ({"outcome":"error","code":"TWO_SPOUSES",...}) and there is
 // no "compare", the persons carry the Hanafi fields only; the text gives the
-// Hanafi division and the Code's reason.
+// Hanafi division and the Code's reason. Divided by another school, the
+// Hanafi object says which ("school":"shafii") and the text's heading names
+// it.
 #pragma once
 
 #include "FamilyRun.h"
 #include "harzel/FamilyTree.h"
+#include "harzel/School.h"
 
 namespace harzel::cli {
 
 FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
                                 const std::optional<EstateFigures>& figures, bool withText,
-                                bool explained = true);
+                                bool explained = true, SchoolChoice school = {});
 
 } // namespace harzel::cli

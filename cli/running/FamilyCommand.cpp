@@ -9,6 +9,7 @@
 #include "Money.h"
 #include "ShownText.h"
 #include "StreamError.h"
+#include "harzel/FamilyComparison.h"
 #include "harzel/FamilyText.h"
 #include "harzel/InputFile.h"
 #include "harzel/People.h"
@@ -49,11 +50,16 @@ int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostr
         appendFamilyRefusalJson(json, tree.refusal());
         return refuse(out, json, familyRefusalMessage(tree.refusal()), commandLine.json);
     }
-    // A document of persons may carry its estate; the command line's wins.
-    if (!figures && statute::isPeopleDocument(*tree)) {
+    // A document of persons may carry its estate and its school; the
+    // command line's win.
+    SchoolChoice school = commandLine.input.school;
+    if (statute::isPeopleDocument(*tree)) {
         const statute::Refusable<statute::PeopleDocument> document =
             statute::readPeopleDocument(*tree);
-        if (document && document->estate) {
+        if (document && school == SchoolChoice{} && commandLine.family.law != FamilyLaw::medeni) {
+            school = family::schoolOf(document->school);
+        }
+        if (!figures && document && document->estate) {
             try {
                 figures =
                     readFigures(*document->estate, {document->funeral, document->debts,
@@ -68,7 +74,7 @@ int runFamilyCommand(const CommandLine& commandLine, std::istream& in, std::ostr
     }
     const FamilyResult result =
         divideFamily(*tree, commandLine.family.law, figures, !commandLine.json,
-                     commandLine.json || commandLine.explain);
+                     commandLine.json || commandLine.explain, school);
     if (result.refused) {
         return refuse(out, result.json, result.message, commandLine.json);
     }

@@ -27,7 +27,7 @@ FamilyResult refused(const statute::FamilyRefusal& refusal) {
 
 FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
                           const std::optional<EstateFigures>& figures, bool withText,
-                          bool explained) {
+                          bool explained, SchoolChoice school) {
     const statute::Refusable<statute::FamilyTree> tree = statute::readFamilyInput(value);
     if (!tree) {
         return refused(tree.refusal());
@@ -36,7 +36,7 @@ FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
         return divideHeldFamilyByLaw(*tree, law, figures, withText, explained);
     }
     if (law != FamilyLaw::medeni) {
-        return divideBesideHanafi(*tree, law, figures, withText, explained);
+        return divideBesideHanafi(*tree, law, figures, withText, explained, school);
     }
     statute::Refusable<statute::StatutoryDivision> division = statute::divideByStatute(*tree);
     if (!division) {

@@ -5,6 +5,7 @@
 
 #include "FamilyOptions.h"
 #include "harzel/EstateSettlement.h"
+#include "harzel/School.h"
 #include "harzel/StatutoryAmounts.h"
 #include "harzel/TreeValue.h"
 
@@ -20,10 +21,11 @@ struct FamilyResult {
     std::string message; // a refusal's message with its closing period
 };
 
-// Divides the tree by `law`, with amounts when `figures` is given.
+// Divides the tree by `law`, with amounts when `figures` is given; the
+// Hanafi side by `school` (law hanafi or both).
 // `explained`: the Hanafi side's explanation, in the JSON and the text.
 FamilyResult divideFamily(const statute::TreeValue& tree, FamilyLaw law,
                           const std::optional<EstateFigures>& figures, bool withText,
-                          bool explained = true);
+                          bool explained = true, SchoolChoice school = {});
 
 } // namespace harzel::cli

@@ -163,9 +163,10 @@ void appendPersonsJson(std::string& out, const std::vector<PersonRow>& rows,
 
 void appendPersonsText(std::string& out, const std::vector<PersonRow>& rows, RowLaws laws,
                        bool byEstate) {
-    out += laws.hanafi && laws.civil ? "Karşılaştırma (Hanefî / Medeni Kanun / fark):\n"
-           : laws.hanafi             ? "Kişiler (Hanefî):\n"
-                                     : "Kişiler (Medeni Kanun):\n";
+    const std::string school(laws.school);
+    out += laws.hanafi && laws.civil ? "Karşılaştırma (" + school + " / Medeni Kanun / fark):\n"
+           : laws.hanafi             ? "Kişiler (" + school + "):\n"
+                                     : std::string("Kişiler (Medeni Kanun):\n");
     for (const PersonRow& person : rows) {
         out += "  " + shownText(person.key) + ": " + figuresText(person, laws, true);
         if (person.diedBeforeDivision) {

@@ -23,6 +23,7 @@
 #include "harzel/FamilyComparison.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace harzel::cli {
@@ -30,6 +31,8 @@ namespace harzel::cli {
 struct RowLaws {
     bool hanafi = true;
     bool civil = true;
+    // The school the family's Hanafi side was divided by, as headings name it.
+    std::string_view school = "Hanefî";
 };
 
 void appendPersonsJson(std::string& out, const std::vector<family::PersonRow>& rows,

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The family's two divisions side by side: the table's cells for three
 // families are the command line's figures (--family X --law both --json),
-// the model keeps Qt's rules through every change, and the view shows the
-// disposable part and the note on a division by consent under the table.
+// the model keeps Qt's rules through every change, a usufruct and its burden
+// stand in their own columns, a school names its share's column, and the
+// view shows the disposable part and the note on a division by consent
+// under the table.
 #include "harzel/FamilyComparison.h"
 
 #include "FamilyComparisonModel.h"
@@ -85,8 +87,9 @@ QString lira(const QJsonValue& amount) {
     return QString::fromStdString(harzel::liraText(kurusOf(amount.toString())));
 }
 
-FamilyComparison compared(const QByteArray& tree, const std::optional<EstateFigures>& figures) {
-    const auto comparison = harzel::family::compareFamily(familyTreeOf(tree), figures);
+FamilyComparison compared(const QByteArray& tree, const std::optional<EstateFigures>& figures,
+                          harzel::SchoolChoice school = {}) {
+    const auto comparison = harzel::family::compareFamily(familyTreeOf(tree), figures, school);
     if (!comparison) {
         QTest::qFail(comparison.refusal().message.c_str(), __FILE__, __LINE__);
         return {};
@@ -267,23 +270,96 @@ private slots:
         }
     }
 
-    // A death of 1975: the column names the law of the date, and the
-    // widow's usufruct and its burden stand beside the ownership shares.
+    // A death under the 1926 text: the column names the law of the date,
+    // and each usufruct and the part of each share it burdens stand in
+    // columns of their own beside the ownership shares, never in them.
+    void anEarlierLawNamesItsColumnAndShowsTheUsufruct_data() {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<QStringList>("statutory");
+        QTest::addColumn<QStringList>("usufruct");
+        QTest::addColumn<QStringList>("burden");
+        QTest::addColumn<QString>("basis");
+        // Beside the parents the widow owns a quarter and has the usufruct
+        // of half, which burdens the father's three quarters.
+        QTest::newRow("1975, the spouse beside the father")
+            << QByteArray(R"({"sex": "male", "deathDate": "1975-01-01",
+                 "spouse": {"alive": true, "name": "Ayşe"},
+                 "father": {"alive": true, "name": "Hasan"}})")
+            << QStringList{"1/4", "3/4"} << QStringList{"1/2", "0"} << QStringList{"0", "1/2"}
+            << QStringLiteral("ana/baba (743 m. 440)");
+        // Beside descendants she chose the usufruct of half: she owns
+        // nothing, the children own all, each share burdened by half.
+        QTest::newRow("1950, the spouse chose the usufruct")
+            << QByteArray(R"({"sex": "male", "deathDate": "1950-03-12", "spouseChoice": "usufruct",
+                 "spouse": {"alive": true, "name": "Ayşe"},
+                 "children": [{"alive": true, "name": "Ali", "sex": "male"},
+                              {"alive": true, "name": "Elif", "sex": "female"}]})")
+            << QStringList{"0", "1/2", "1/2"} << QStringList{"1/2", "0", "0"}
+            << QStringList{"0", "1/4", "1/4"} << QStringLiteral("altsoy (743 m. 439)");
+    }
+
     void anEarlierLawNamesItsColumnAndShowsTheUsufruct() {
+        QFETCH(QByteArray, tree);
+        QFETCH(QStringList, statutory);
+        QFETCH(QStringList, usufruct);
+        QFETCH(QStringList, burden);
+        QFETCH(QString, basis);
+        TFamilyComparisonView view;
+        view.showComparison(compared(tree, std::nullopt));
+        const FamilyComparisonModel& model = view.model();
+        QVERIFY(model.hasUsufruct());
+        QStringList headers;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            headers << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        QCOMPARE(headers,
+                 (QStringList{"Kişi", "Hanefî payı", "Gerekçe", "Kanun payı: 743, 1926 metni",
+                              "İntifa", "İntifa yükü", "Saklı pay", "Dayanak (madde)", "Fark"}));
+        for (int row = 0; row < statutory.size(); ++row) {
+            QCOMPARE(model.data(model.index(row, 3), Qt::DisplayRole).toString(), statutory[row]);
+            QCOMPARE(model.data(model.index(row, 4), Qt::DisplayRole).toString(), usufruct[row]);
+            QCOMPARE(model.data(model.index(row, 5), Qt::DisplayRole).toString(), burden[row]);
+        }
+        QCOMPARE(model.data(model.index(1, 7), Qt::DisplayRole).toString(), basis);
+        // The reason and the article are hidden wherever their columns stand.
+        QVERIFY(view.table->isColumnHidden(2));
+        QVERIFY(view.table->isColumnHidden(7));
+        QVERIFY(!view.table->isColumnHidden(4));
+        QVERIFY(!view.usufructLabel->isHidden());
+        QCOMPARE(view.usufructLabel->text(),
+                 QStringLiteral("İntifa hakkı sahibinin ölümüyle sona erer, mirasçılarına geçmez "
+                                "(TMK 796); 743 m. 445 uyarınca irada çevrilmesi istenebilir."));
+        // Without a usufruct the columns and the note go again.
+        view.showComparison(compared(daughtersSon, std::nullopt));
+        QVERIFY(!view.model().hasUsufruct());
+        QCOMPARE(view.model().columnOf(FamilyColumn::usufruct), -1);
+        QCOMPARE(view.model().columnOf(FamilyColumn::reserved), 4);
+        QVERIFY(view.usufructLabel->isHidden());
+        QVERIFY(!view.table->isColumnHidden(4));
+        QVERIFY(view.table->isColumnHidden(5));
+    }
+
+    // A family divided by the Shafi'i school: its share's column and the
+    // reasons are the school's.
+    void theColumnNamesTheSchool() {
         FamilyComparisonModel model;
-        model.setComparison(compared(R"({"sex": "male", "deathDate": "1975-01-01",
-            "spouse": {"alive": true, "name": "Ayşe"},
-            "father": {"alive": true, "name": "Hasan"}})",
-                                     std::nullopt),
-                            nullptr);
-        QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
-                 QStringLiteral("Kanun payı: 743, 1926 metni"));
-        QCOMPARE(model.data(model.index(0, 3), Qt::DisplayRole).toString(),
-                 QStringLiteral("1/4 (intifa 1/2)"));
-        QCOMPARE(model.data(model.index(1, 3), Qt::DisplayRole).toString(),
-                 QStringLiteral("3/4 (intifa yükü 1/2)"));
-        QCOMPARE(model.data(model.index(1, 5), Qt::DisplayRole).toString(),
-                 QStringLiteral("ana/baba (743 m. 440)"));
+        model.setComparison(compared(R"({"sex": "male", "father": {"alive": false},
+            "siblings": [{"alive": true, "name": "Ali", "sex": "male"}],
+            "grandparents": {"paternalGrandfather": {"alive": true, "name": "Dede",
+                                                     "sex": "male"}}})",
+                                     std::nullopt, {harzel::School::shafii}));
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Şâfiî payı"));
+        QCOMPARE(model.schoolName(), QStringLiteral("Şâfiî"));
+        QStringList shares;
+        for (const FamilyComparisonRow& row : model.rows()) {
+            shares << row.person + QLatin1Char(' ') + row.hanafi;
+        }
+        QCOMPARE(shares,
+                 (QStringList{"Ali, erkek kardeşi 1/2", "Dede, babasının babası 1/2", "Babası 0"}));
+        QVERIFY(model.reasonsText(0).startsWith(
+            QStringLiteral("Şâfiî: Erkek kardeş: Şâfiî mezhebine göre dede kardeşleri mahcûb "
+                           "etmez")));
     }
 
     void withNobodyToInheritTheViewShowsTheStatesPart() {

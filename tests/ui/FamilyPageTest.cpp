@@ -286,6 +286,55 @@ private slots:
         QVERIFY(9 * 0.75 * width / layout.size.width() >= 8 - 0.02);
     }
 
+    // A usufruct stands in its own columns on the page too, with its note;
+    // a family of another school names it over its table and its reasons.
+    void thePageShowsTheUsufructAndTheSchool_data() {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<int>("school");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("1950, the widow's usufruct")
+            << QByteArray(R"({"sex": "male", "deathDate": "1950-03-12",
+                 "spouseChoice": "usufruct", "spouse": {"alive": true, "name": "Ayşe"},
+                 "children": [{"alive": true, "name": "Ali", "sex": "male"}]})")
+            << static_cast<int>(harzel::School::hanafi)
+            << QStringList{"Hanefî hukukuna göre taksim", "İntifa\nİntifa yükü",
+                           "İntifa hakkı sahibinin ölümüyle sona erer, mirasçılarına geçmez "
+                           "(TMK 796); 743 m. 445 uyarınca irada çevrilmesi istenebilir."}
+            << QStringList{"(intifa", "mezhebine göre taksim"};
+        QTest::newRow("Shafi'i, the grandfather with a brother")
+            << QByteArray(R"({"sex": "male", "father": {"alive": false},
+                 "siblings": [{"alive": true, "name": "Ali", "sex": "male"}],
+                 "grandparents": {"paternalGrandfather": {"alive": true, "name": "Dede",
+                                                          "sex": "male"}}})")
+            << static_cast<int>(harzel::School::shafii)
+            << QStringList{"Şâfiî mezhebine göre taksim", "Şâfiî payı", "Şâfiî mezhebi\n",
+                           "Babasının babası: Şâfiî mezhebine göre dede kardeşlerle bir erkek "
+                           "kardeş gibi paylaşır (mukâseme)",
+                           "Aile Şâfiî mezhebine göre bölündü."}
+            << QStringList{"İntifa", "Hanefî hukukuna göre taksim", "Hanefî payı"};
+    }
+
+    void thePageShowsTheUsufructAndTheSchool() {
+        QFETCH(QByteArray, tree);
+        QFETCH(int, school);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        const harzel::statute::FamilyTree family = familyTreeOf(tree);
+        const auto comparison = harzel::family::compareFamily(
+            family, std::nullopt, {static_cast<harzel::School>(school)});
+        QVERIFY2(comparison, comparison ? "" : comparison.refusal().message.c_str());
+        const QString text =
+            familyDocument(family, *comparison, QStringLiteral("Ahmet"), QDate(2025, 1, 2))
+                ->toPlainText();
+        for (const QString& part : shown) {
+            QVERIFY2(text.contains(part), qPrintable(part));
+        }
+        for (const QString& part : absent) {
+            QVERIFY2(!text.contains(part), qPrintable(part));
+        }
+    }
+
     void withoutHeirsThereIsNoSheetToSign() {
         FamilyComparisonModel table;
         const SavedPage page =

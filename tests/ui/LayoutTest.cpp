@@ -188,7 +188,7 @@ private slots:
                            "divisionTable", "printButton",  "pdfButton",     "copyButton",
                            "closeButton"};
         // The family window: the deceased and the day of the division, the
-        // persons and their actions, the marked person, the drawing, the result's table, the
+        // persons and their actions, the marked person, the drawing, the result's school and table, the
         // amounts and the buttons.
         QTest::newRow("AileForm") << QStringLiteral("AileForm")
                                   << QStringList{"deceasedEdit",
@@ -210,6 +210,7 @@ private slots:
                                                  "divorcedEdit",
                                                  "statusBox",
                                                  "treeScroll",
+                                                 "schoolBox",
                                                  "familyComparisonTable",
                                                  "pages",
                                                  "estateEdit",

@@ -3,6 +3,8 @@
 
 #include "FamilyTreeLayout.h"
 #include "harzel/Amounts.h"
+#include "harzel/Period.h"
+#include "harzel/School.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +21,7 @@ struct ColumnText {
     bool number; // right-aligned, so that the figures stand under each other
 };
 
-constexpr std::size_t columnTotal = 9;
+constexpr std::size_t columnTotal = 11;
 
 const std::array<ColumnText, columnTotal> columnTexts = {{
     {"Kişi", &FamilyComparisonRow::person, false},
@@ -31,6 +33,8 @@ const std::array<ColumnText, columnTotal> columnTexts = {{
     {"Fark", &FamilyComparisonRow::difference, true},
     {"Hanefî tutar", &FamilyComparisonRow::hanafiAmount, true},
     {"Kanun tutarı", &FamilyComparisonRow::statutoryAmount, true},
+    {"İntifa", &FamilyComparisonRow::usufruct, true},
+    {"İntifa yükü", &FamilyComparisonRow::burden, true},
 }};
 
 const ColumnText& textOf(FamilyColumn column) {
@@ -75,7 +79,9 @@ FamilyComparisonRow rowOf(const ComparedPerson& person, const Labels& labels) {
             QString::fromStdString(person.statutoryBasis),
             fraction(person.difference()),
             lira(person.hanafiAmount),
-            lira(person.statutoryAmount)};
+            lira(person.statutoryAmount),
+            QStringLiteral("0"),
+            QStringLiteral("0")};
 }
 
 QString utf8(std::string_view text) {
@@ -84,7 +90,7 @@ QString utf8(std::string_view text) {
 
 // The estate under both laws, deduction by deduction, as the window's
 // summary beside the table shows it.
-QString moneyTable(const FamilyComparison& comparison) {
+QString moneyTable(const FamilyComparison& comparison, const QString& school) {
     if (!comparison.hanafi.amounts) {
         return {};
     }
@@ -99,8 +105,9 @@ QString moneyTable(const FamilyComparison& comparison) {
     };
     const harzel::EstateFigures& entered = hanafi.entered;
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">"
-                                  "<tr><th></th><th align=\"right\">Hanefî</th>"
-                                  "<th align=\"right\">Medenî Kanun</th></tr>");
+                                  "<tr><th></th><th align=\"right\">") +
+                   school.toHtmlEscaped() +
+                   QStringLiteral("</th><th align=\"right\">Medenî Kanun</th></tr>");
     const auto row = [&html](const QString& caption, harzel::Kurus both,
                              const std::optional<harzel::Kurus>& statutory, bool bold = false) {
         const QString open = bold ? QStringLiteral("<b>") : QString();
@@ -142,7 +149,7 @@ QString FamilyComparisonModel::reasonsText(int row) const {
         return {};
     }
     const FamilyComparisonRow& shown = rows_[static_cast<std::size_t>(row)];
-    return QStringLiteral("Hanefî: ") + shown.reason + QStringLiteral("\nMedenî Kanun: ") +
+    return school_ + QStringLiteral(": ") + shown.reason + QStringLiteral("\nMedenî Kanun: ") +
            shown.basis;
 }
 
@@ -159,20 +166,18 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
     const Labels labels = tree ? familyPersonLabels(*tree) : Labels();
     beginResetModel();
     rows_.clear();
+    hasUsufruct_ = false;
+    const std::string_view school = harzel::schoolCaption(comparison.hanafi.school.school);
+    school_ = QString::fromUtf8(school.data(), static_cast<qsizetype>(school.size()));
     // Everyone of the family: those who take, then those who take nothing,
     // each with why under each law.
     for (const ComparedPerson& person : comparison.persons) {
         rows_.push_back(rowOf(person, labels));
         // A usufruct stands beside the ownership share, never in it.
         if (const auto* heir = harzel::statute::heirOf(comparison.statutory, person.key)) {
-            if (!heir->usufruct.isZero()) {
-                rows_.back().statutory +=
-                    QStringLiteral(" (intifa ") + fraction(heir->usufruct) + QLatin1Char(')');
-            }
-            if (!heir->burden.isZero()) {
-                rows_.back().statutory +=
-                    QStringLiteral(" (intifa yükü ") + fraction(heir->burden) + QLatin1Char(')');
-            }
+            rows_.back().usufruct = fraction(heir->usufruct);
+            rows_.back().burden = fraction(heir->burden);
+            hasUsufruct_ = hasUsufruct_ || !heir->usufruct.isZero() || !heir->burden.isZero();
         }
     }
     const std::string_view law = harzel::statute::periodShortName(comparison.statutory.period);
@@ -195,7 +200,7 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
         const QString none = QStringLiteral("—");
         for (FamilyComparisonRow& row : rows_) {
             for (QString* cell : {&row.statutory, &row.reserved, &row.basis, &row.difference,
-                                  &row.statutoryAmount}) {
+                                  &row.statutoryAmount, &row.usufruct, &row.burden}) {
                 *cell = none;
             }
         }
@@ -207,7 +212,8 @@ void FamilyComparisonModel::setComparison(const FamilyComparison& comparison,
         disposable_ +=
             QStringLiteral(" (") + lira(comparison.statutoryAmounts->disposable) + QLatin1Char(')');
     }
-    money_ = moneyTable(comparison);
+    money_ = moneyTable(comparison, school_);
+    usufructNote_ = hasUsufruct_ ? utf8(harzel::statute::usufructNote) : QString();
     state_.clear();
     if (!comparison.statutory.state.isZero()) {
         state_ = QStringLiteral("Devlete kalan (TMK 501): ") + fraction(comparison.statutory.state);
@@ -223,6 +229,9 @@ void FamilyComparisonModel::clear() {
     beginResetModel();
     rows_.clear();
     hasAmounts_ = false;
+    hasUsufruct_ = false;
+    school_ = QStringLiteral("Hanefî");
+    usufructNote_.clear();
     disposable_.clear();
     state_.clear();
     lawHeader_.clear();
@@ -233,11 +242,25 @@ void FamilyComparisonModel::clear() {
 
 std::vector<FamilyColumn> FamilyComparisonModel::shownColumns() const {
     std::vector<FamilyColumn> columns;
-    const std::size_t shown = hasAmounts_ ? columnTotal : columnTotal - 2;
-    for (std::size_t i = 0; i < shown; ++i) {
-        columns.push_back(static_cast<FamilyColumn>(i));
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(FamilyColumn::statutoryAmount); ++i) {
+        const auto column = static_cast<FamilyColumn>(i);
+        if (!hasAmounts_ &&
+            (column == FamilyColumn::hanafiAmount || column == FamilyColumn::statutoryAmount)) {
+            continue;
+        }
+        columns.push_back(column);
+        if (column == FamilyColumn::statutory && hasUsufruct_) {
+            columns.push_back(FamilyColumn::usufruct);
+            columns.push_back(FamilyColumn::burden);
+        }
     }
     return columns;
+}
+
+int FamilyComparisonModel::columnOf(FamilyColumn column) const {
+    const std::vector<FamilyColumn> columns = shownColumns();
+    const auto found = std::find(columns.begin(), columns.end(), column);
+    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
 }
 
 int FamilyComparisonModel::rowCount(const QModelIndex& parent) const {
@@ -252,7 +275,7 @@ QVariant FamilyComparisonModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return {};
     }
-    const auto column = static_cast<FamilyColumn>(index.column());
+    const FamilyColumn column = shownColumns()[static_cast<std::size_t>(index.column())];
     const QString& text = rows_[static_cast<std::size_t>(index.row())].cell(column);
     switch (role) {
     case Qt::DisplayRole:
@@ -274,12 +297,20 @@ QVariant FamilyComparisonModel::headerData(int section, Qt::Orientation orientat
         section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return columnHeader(static_cast<FamilyColumn>(section));
+    return columnHeader(shownColumns()[static_cast<std::size_t>(section)]);
 }
 
 QString FamilyComparisonModel::columnHeader(FamilyColumn column) const {
-    return column == FamilyColumn::statutory && !lawHeader_.isEmpty() ? lawHeader_
-                                                                      : familyColumnHeader(column);
+    if (column == FamilyColumn::statutory && !lawHeader_.isEmpty()) {
+        return lawHeader_;
+    }
+    if (column == FamilyColumn::hanafi) {
+        return school_ + QStringLiteral(" payı");
+    }
+    if (column == FamilyColumn::hanafiAmount) {
+        return school_ + QStringLiteral(" tutar");
+    }
+    return familyColumnHeader(column);
 }
 
 QString FamilyComparisonModel::htmlTable(const std::vector<FamilyColumn>& columns) const {

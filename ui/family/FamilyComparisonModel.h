@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The family's two divisions side by side, a row per person: the Hanafi
-// share with its reason, the Civil Code's share and reserved share with its
-// article, the difference and, with an estate, both sides' amounts. A model
-// for the family window's table, and the same rows as HTML for its page.
+// share (or the share by the family's school) with its reason, the Civil
+// Code's share, beside it the usufruct and the part of the share it burdens
+// when an heir holds one (743 art. 444, 1926 text), the reserved share with
+// its article, the difference and, with an estate, both sides' amounts. A
+// model for the family window's table, and the same rows as HTML for its
+// page.
 #pragma once
 
 #include "harzel/FamilyComparison.h"
@@ -21,6 +24,10 @@ enum class FamilyColumn {
     difference,
     hanafiAmount,
     statutoryAmount,
+    // Beside the Civil Code's share, shown only when an heir holds a
+    // usufruct: never added to the share (743 art. 444, 1926 text).
+    usufruct,
+    burden,
 };
 
 // One person's row as the window shows it: fractions as "3/8", money as
@@ -36,6 +43,8 @@ struct FamilyComparisonRow {
     QString difference;
     QString hanafiAmount; // empty without an estate
     QString statutoryAmount;
+    QString usufruct; // "1/2", "0"
+    QString burden;
     bool takes = true; // under either law; else the row says why not
 
     const QString& cell(FamilyColumn column) const;
@@ -61,8 +70,20 @@ public:
     std::size_t heirCount() const { return heirCount_; }
     // Whether an estate was divided: then the two amount columns stand last.
     bool hasAmounts() const { return hasAmounts_; }
+    // Whether an heir of the Civil Code's side holds a usufruct or carries
+    // one: then its two columns stand beside the Code's share.
+    bool hasUsufruct() const { return hasUsufruct_; }
     // The columns shown, left to right.
     std::vector<FamilyColumn> shownColumns() const;
+    // Where the column stands among them; -1 when it is not shown.
+    int columnOf(FamilyColumn column) const;
+    // The column's header here: the school's name over its share ("Şâfiî
+    // payı"), the law of the date over the Code's.
+    QString columnHeader(FamilyColumn column) const;
+    // "Hanefî", or the school the family was divided by: "Şâfiî".
+    const QString& schoolName() const { return school_; }
+    // Under the table with a usufruct: that it ends with its holder.
+    const QString& usufructNoteText() const { return usufructNote_; }
     // "Tasarruf nisabı: 1/2", with its amount when an estate was divided;
     // empty before a comparison.
     const QString& disposableText() const { return disposable_; }
@@ -91,11 +112,13 @@ private:
     std::vector<FamilyComparisonRow> rows_;
     std::size_t heirCount_ = 0;
     bool hasAmounts_ = false;
+    bool hasUsufruct_ = false;
+    QString school_ = QStringLiteral("Hanefî");
+    QString usufructNote_;
     QString disposable_;
     QString state_;
     // The law of the date over the Civil Code's column, when it is not today's.
     QString lawHeader_;
-    QString columnHeader(FamilyColumn column) const;
     QString money_;
     QString statutoryRefusal_;
 };

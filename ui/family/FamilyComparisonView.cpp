@@ -3,19 +3,30 @@
 
 #include "harzel/ConsentNote.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
-QString consentNoteText() {
-    const std::string_view note = harzel::family::consentDivisionNote;
-    return QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size()));
+QString consentNoteText(harzel::School school) {
+    return QString::fromStdString(harzel::family::consentDivisionNoteOf(school));
 }
 
 TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("familyComparisonView"));
+    schoolBox = new QComboBox(this);
+    schoolBox->setObjectName(QStringLiteral("schoolBox"));
+    for (const harzel::School school : harzel::allSchools) {
+        const std::string_view caption = harzel::schoolCaption(school);
+        schoolBox->addItem(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+            static_cast<int>(school));
+    }
+    schoolLabel = new QLabel(QStringLiteral("Mezhep:"), this);
+    schoolLabel->setBuddy(schoolBox);
+
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("familyComparisonTable"));
     table->setModel(&model_);
@@ -36,10 +47,14 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
     stateLabel = new QLabel(this);
     stateLabel->setObjectName(QStringLiteral("stateLabel"));
     stateLabel->hide();
+    usufructLabel = new QLabel(this);
+    usufructLabel->setObjectName(QStringLiteral("usufructLabel"));
+    usufructLabel->setWordWrap(true);
+    usufructLabel->hide();
     consentLabel = new QLabel(consentNoteText(), this);
     consentLabel->setObjectName(QStringLiteral("consentLabel"));
     consentLabel->setWordWrap(true);
-    for (QLabel* label : {refusalLabel, disposableLabel, stateLabel, consentLabel}) {
+    for (QLabel* label : {refusalLabel, disposableLabel, stateLabel, usufructLabel, consentLabel}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
@@ -65,8 +80,14 @@ TFamilyComparisonView::TFamilyComparisonView(QWidget* parent) : QWidget(parent) 
     below->addWidget(moneyLabel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* schoolRow = new QHBoxLayout;
+    schoolRow->addWidget(schoolLabel);
+    schoolRow->addWidget(schoolBox);
+    schoolRow->addStretch(1);
+    layout->addLayout(schoolRow);
     layout->addWidget(refusalLabel);
     layout->addWidget(table, 1);
+    layout->addWidget(usufructLabel);
     layout->addLayout(below);
     layout->addWidget(disposableLabel);
     layout->addWidget(stateLabel);
@@ -82,10 +103,17 @@ void TFamilyComparisonView::showComparison(const harzel::family::FamilyCompariso
     disposableLabel->setVisible(!model_.disposableText().isEmpty());
     stateLabel->setText(model_.stateText());
     stateLabel->setVisible(!model_.stateText().isEmpty());
+    consentLabel->setText(consentNoteText(comparison.hanafi.school.school));
+    usufructLabel->setText(model_.usufructNoteText());
+    usufructLabel->setVisible(!model_.usufructNoteText().isEmpty());
+    table->setAccessibleName(model_.schoolName() + QStringLiteral(" ve Medenî Kanun payları"));
     // The reason and the article go below the table, for the marked person,
     // and into each row's tooltip: the figures fit without scrolling sideways.
+    for (int column = 0; column < model_.columnCount(); ++column) {
+        table->setColumnHidden(column, false);
+    }
     for (FamilyColumn column : {FamilyColumn::reason, FamilyColumn::basis}) {
-        table->setColumnHidden(static_cast<int>(column), true);
+        table->setColumnHidden(model_.columnOf(column), true);
     }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
@@ -107,6 +135,16 @@ void TFamilyComparisonView::showDetails() {
                           model_.reasonsText(row));
 }
 
+harzel::SchoolChoice TFamilyComparisonView::school() const {
+    const auto chosen = static_cast<harzel::School>(schoolBox->currentData().toInt());
+    return {chosen, classical_ && harzel::rulesOf(chosen).classicalTreasuryView};
+}
+
+void TFamilyComparisonView::setSchool(harzel::SchoolChoice school) {
+    classical_ = school.classical;
+    schoolBox->setCurrentIndex(schoolBox->findData(static_cast<int>(school.school)));
+}
+
 void TFamilyComparisonView::clear() {
     model_.clear();
     detailsLabel->clear();
@@ -117,4 +155,6 @@ void TFamilyComparisonView::clear() {
     refusalLabel->hide();
     stateLabel->clear();
     stateLabel->hide();
+    usufructLabel->clear();
+    usufructLabel->hide();
 }

@@ -7,6 +7,7 @@
 #include "FamilyTreePicture.h"
 #include "harzel/Amounts.h"
 #include "harzel/EstateSettlement.h"
+#include "harzel/SchoolExplanation.h"
 
 #include <QDate>
 #include <QFont>
@@ -116,6 +117,16 @@ std::vector<FamilyColumn> withAmount(std::vector<FamilyColumn> columns, FamilyCo
     return columns;
 }
 
+// The usufruct and the part of each share it burdens, right of the Code's
+// share, where an heir holds one.
+std::vector<FamilyColumn> withUsufruct(std::vector<FamilyColumn> columns, bool hasUsufruct) {
+    if (hasUsufruct) {
+        const auto share = std::find(columns.begin(), columns.end(), FamilyColumn::statutory);
+        columns.insert(share + 1, {FamilyColumn::usufruct, FamilyColumn::burden});
+    }
+    return columns;
+}
+
 // What was entered, and what each law settles of it before the heirs share.
 QString estateSection(const FamilyComparison& comparison) {
     if (!comparison.hanafi.amounts) {
@@ -137,9 +148,11 @@ QString estateSection(const FamilyComparison& comparison) {
                QStringLiteral("</td><td align=\"right\">") + escaped(statutory) +
                QStringLiteral("</td></tr>\n");
     };
-    QString html = QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
-        "collapse\">\n<thead><tr><th></th><th>Hanefî</th><th>Medenî Kanun</th></tr></thead>\n");
+    const std::string_view school = harzel::schoolCaption(comparison.hanafi.school.school);
+    QString html =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                       "style=\"border-collapse: collapse\">\n<thead><tr><th></th><th>") +
+        escaped(utf8(school)) + QStringLiteral("</th><th>Medenî Kanun</th></tr></thead>\n");
     const harzel::EstateFigures& entered = hanafi.entered;
     for (const auto& [field, amount] : {std::pair{AmountField::estate, entered.gross},
                                         {AmountField::funeral, entered.funeral},
@@ -162,32 +175,49 @@ QString estateSection(const FamilyComparison& comparison) {
     return html;
 }
 
+// "Hanefî hukuku", or the school the family was divided by: "Şâfiî mezhebi".
+QString schoolHeading(const QString& school) {
+    return school + (school == QStringLiteral("Hanefî") ? QStringLiteral(" hukuku")
+                                                        : QStringLiteral(" mezhebi"));
+}
+
 // Why the Hanafi division gives each class what it gives, with the verse or
 // hadith, and its notes on the whole case; then both laws' notes on the tree.
-QString explanations(const FamilyComparison& comparison) {
+QString explanations(const FamilyComparison& comparison, const QString& school) {
     const harzel::family::HanafiSide& hanafi = comparison.hanafi;
     const harzel::EstateSettlement settlement =
         hanafi.amounts ? *hanafi.amounts
                        : harzel::settleDivision(harzel::EstateFigures{}, hanafi.division);
-    const TaksimPage page = taksimPage(hanafi.division, hanafi.explanation, settlement);
+    TaksimPage page = taksimPage(hanafi.division, hanafi.explanation, settlement);
+    if (hanafi.bySchool && !hanafi.division.kin) {
+        // The school's rule and its source where it divides a line otherwise.
+        page.explanations.clear();
+        for (const harzel::ExplanationRecord& record : hanafi.explanation.records()) {
+            page.explanations << QString::fromStdString(
+                harzel::schoolExplanationText(record, *hanafi.bySchool));
+        }
+    }
     QStringList notes;
     for (const std::string& note : comparison.notes) {
         notes << QString::fromStdString(note);
     }
-    return QStringLiteral("<h4>Hanefî hukuku</h4>\n") + paragraphs(page.explanations + page.notes) +
+    return QStringLiteral("<h4>") + escaped(schoolHeading(school)) + QStringLiteral("</h4>\n") +
+           paragraphs(page.explanations + page.notes) +
            QStringLiteral("<h4>Aile ağacına göre notlar</h4>\n") + paragraphs(notes);
 }
 
 // The division by consent: its note, and a line for each heir's signature
 // beside the Hanafi share he agrees to take.
-QString consentSection(const FamilyComparisonModel& table) {
-    QString html = paragraph(consentNoteText()) +
-                   paragraph(QStringLiteral(
-                       "Aşağıda imzası bulunan mirasçılar, terikenin yukarıdaki Hanefî "
-                       "paylarına göre paylaştırılmasına razı olduklarını beyan ederler."));
+QString consentSection(const FamilyComparisonModel& table, harzel::School school) {
+    QString html = paragraph(consentNoteText(school)) +
+                   paragraph(QStringLiteral("Aşağıda imzası bulunan mirasçılar, terikenin "
+                                            "yukarıdaki %1 paylarına göre paylaştırılmasına "
+                                            "razı olduklarını beyan ederler.")
+                                 .arg(table.schoolName()));
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">\n"
-                           "<thead><tr><th align=\"left\">Mirasçı</th><th align=\"right\">"
-                           "Hanefî payı</th><th align=\"left\">İmza</th></tr></thead>\n");
+                           "<thead><tr><th align=\"left\">Mirasçı</th><th align=\"right\">") +
+            escaped(table.columnHeader(FamilyColumn::hanafi)) +
+            QStringLiteral("</th><th align=\"left\">İmza</th></tr></thead>\n");
     for (const FamilyComparisonRow& row : table.rows()) {
         if (!row.takes) {
             continue; // nobody's consent is asked for who takes nothing
@@ -218,7 +248,11 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     html += labelled(QStringLiteral("Tarih"), date.toString(QStringLiteral("dd.MM.yyyy")));
     const TreePicture picture = treePicture(tree, deceased);
     html += heading("Aile ağacı") + picture.html;
-    html += heading("Hanefî hukukuna göre taksim") +
+    html += QStringLiteral("<h3>") +
+            escaped(table.schoolName() == QStringLiteral("Hanefî")
+                        ? QStringLiteral("Hanefî hukukuna göre taksim")
+                        : table.schoolName() + QStringLiteral(" mezhebine göre taksim")) +
+            QStringLiteral("</h3>\n") +
             table.htmlTable(
                 withAmount({FamilyColumn::person, FamilyColumn::hanafi, FamilyColumn::reason},
                            FamilyColumn::hanafiAmount, amounts));
@@ -227,10 +261,15 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
         // A man's wives: the Code divides nothing, and the page says why.
         html += paragraph(table.statutoryRefusalText());
     } else {
-        html += table.htmlTable(withAmount({FamilyColumn::person, FamilyColumn::statutory,
-                                            FamilyColumn::reserved, FamilyColumn::basis},
-                                           FamilyColumn::statutoryAmount, amounts)) +
-                paragraph(table.disposableText());
+        html +=
+            table.htmlTable(withUsufruct(withAmount({FamilyColumn::person, FamilyColumn::statutory,
+                                                     FamilyColumn::reserved, FamilyColumn::basis},
+                                                    FamilyColumn::statutoryAmount, amounts),
+                                         table.hasUsufruct()));
+        if (!table.usufructNoteText().isEmpty()) {
+            html += paragraph(table.usufructNoteText());
+        }
+        html += paragraph(table.disposableText());
     }
     if (!table.stateText().isEmpty()) {
         html += paragraph(table.stateText());
@@ -245,17 +284,17 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     if (!table.statutoryRefusalText().isEmpty()) {
         html += paragraph(table.statutoryRefusalText());
     }
-    html += table.htmlTable(compared);
+    html += table.htmlTable(withUsufruct(compared, table.hasUsufruct()));
     if (amounts) {
         html += heading("Terike") + estateSection(comparison);
     }
-    html += heading("Açıklamalar ve kaynakları") + explanations(comparison);
+    html += heading("Açıklamalar ve kaynakları") + explanations(comparison, table.schoolName());
     // The division by consent on a page of its own, the sheet the heirs
     // sign, which names whose estate they divide; without heirs there is
     // nobody to consent.
     if (table.heirCount() > 0) {
         html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
-                whose + consentSection(table);
+                whose + consentSection(table, comparison.hanafi.school.school);
     }
     document->setHtml(html);
     for (std::size_t piece = 0; piece < picture.images.size(); ++piece) {

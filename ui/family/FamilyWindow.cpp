@@ -3,12 +3,14 @@
 
 #include "Controls.h"
 #include "ErrorMessage.h"
+#include "FamilyComparisonView.h"
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyTreePicture.h"
 #include "KeyboardUse.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -68,6 +70,10 @@ void TAileForm::connectControls() {
     connect(saveButton, &QPushButton::clicked, this, &TAileForm::saveClick);
     connect(saveAsButton, &QPushButton::clicked, this, &TAileForm::saveAsClick);
     connect(hesaplaButton, &QPushButton::clicked, this, &TAileForm::hesaplaClick);
+    connect(comparisonView->schoolBox, &QComboBox::currentIndexChanged, this,
+            &TAileForm::schoolChanged);
+    connect(comparisonView->schoolBox, &QComboBox::currentIndexChanged, this,
+            &TAileForm::schoolChanged);
     connect(gedcomButton, &QPushButton::clicked, this, &TAileForm::gedcomClick);
     connect(reviewButton, &QPushButton::clicked, this, &TAileForm::showGedcomReport);
     connect(printButton, &QPushButton::clicked, this, &TAileForm::printClick);

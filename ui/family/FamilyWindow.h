@@ -10,6 +10,7 @@
 #include "SavedFile.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
+#include "harzel/LawQuestionList.h"
 #include "harzel/People.h"
 
 #include <QWidget>
@@ -91,7 +92,10 @@ public:
     void clearFamily();
 
     // Divides the family by both laws and shows the result; a family or an
-    // amount refused is said in a message box. Returns whether it was shown.
+    // amount refused is said in a message box. What the law of an earlier
+    // date must be told is asked first, all at once (TLawQuestionsForm), and
+    // written into the family; "Vazgeç" there divides nothing. Returns
+    // whether it was shown.
     bool calculate();
     // The same without the message box: the message, or an empty string.
     QString compare();
@@ -189,6 +193,17 @@ private:
     // death; else as "Hesapla" divides, a death without it under the
     // current law.
     std::optional<harzel::statute::PeopleDocument> readPeople(QString* problem, bool asSaved) const;
+    // The school chosen over the result, which the editor does not hold:
+    // into a document the window makes, and from a document it shows.
+    harzel::statute::DocumentSchool chosenSchool() const;
+    void showSchool(const harzel::statute::DocumentSchool& school);
+    // Asks what the divisions need and the family does not say; false when
+    // the user turned the questions away.
+    bool answerLawQuestions();
+    // Another school chosen: the result shown is divided again by it.
+    void schoolChanged();
+    // The family holds what its file does not: the save question follows.
+    void markUnsaved();
 
     QString filePath_;
     // A tree of the first format the unions cannot hold, kept as read.

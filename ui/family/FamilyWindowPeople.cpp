@@ -163,6 +163,7 @@ std::optional<PeopleDocument> TAileForm::people(QString* problem) const {
         typed.value().*peopleAmounts[i] = (*amounts)[i];
     }
     typed->heirsConsent = consentCheck->isChecked();
+    typed->school = chosenSchool();
     return typed;
 }
 
@@ -214,6 +215,7 @@ std::optional<FamilyDocument> TAileForm::document(QString* problem) const {
             document.*amountMembers[i] = (*amounts)[i];
         }
         document.heirsConsent = consentCheck->isChecked();
+        document.school = chosenSchool();
         return document;
     }
     std::optional<PeopleDocument> read = readPeople(problem, false);
@@ -229,6 +231,7 @@ std::optional<FamilyDocument> TAileForm::document(QString* problem) const {
         document.*amountMembers[i] = read.value().*peopleAmounts[i];
     }
     document.heirsConsent = read->heirsConsent;
+    document.school = read->school;
     document.people = std::move(read);
     return document;
 }
@@ -265,6 +268,9 @@ void TAileForm::showPeople(const PeopleDocument& document) {
     }
     consentCheck->setChecked(document.heirsConsent);
     persons.heirsConsent = false;
+    // The school is the box's over the result.
+    showSchool(document.school);
+    persons.school = {};
     keptTree_.reset();
     editor->setPeople(persons);
     editor->setReadOnly(false);
@@ -315,6 +321,7 @@ void TAileForm::showDocument(const FamilyDocument& document) {
         persons.*peopleAmounts[i] = document.*amountMembers[i];
     }
     persons.heirsConsent = document.heirsConsent;
+    persons.school = document.school;
     showPeople(persons);
     if (kept) {
         keptTree_ = document;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Hesapla" in the family window: the family is read by the engine as its
 // file would be, so that every refusal is the engine's, then divided by both
-// laws; the result page shows the persons side by side, and the page of the
-// family prints or is saved as PDF from it.
+// laws, by the school chosen over the result; the result page shows the
+// persons side by side, and the page of the family prints or is saved as PDF
+// from it. What the law of an earlier date must be told is asked first.
 #include "ErrorMessage.h"
 #include "FamilyComparisonView.h"
 #include "FamilyEditor.h"
@@ -10,11 +11,16 @@
 #include "FamilyPageOutput.h"
 #include "FamilyTreePicture.h"
 #include "FamilyWindow.h"
+#include "LawQuestionsForm.h"
 #include "harzel/Amounts.h"
 #include "harzel/DeductionsNeedEstate.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QUndoStack>
+#include <algorithm>
 
 namespace {
 
@@ -44,7 +50,8 @@ QString TAileForm::compare() {
                                        read->bequest.has_value(), read->heirsConsent})) {
         return QString::fromUtf8(refused->data(), static_cast<qsizetype>(refused->size()));
     }
-    auto compared = harzel::family::divideByBothLaws(read->tree, figuresOf(*read));
+    auto compared = harzel::family::divideByBothLaws(read->tree, figuresOf(*read),
+                                                     harzel::family::schoolOf(read->school));
     if (!compared) {
         return QString::fromStdString(compared.refusal().message);
     }
@@ -70,7 +77,72 @@ QString TAileForm::compare() {
     return {};
 }
 
+harzel::statute::DocumentSchool TAileForm::chosenSchool() const {
+    const harzel::SchoolChoice school = comparisonView->school();
+    harzel::statute::DocumentSchool chosen;
+    chosen.code = school.school == harzel::School::hanafi
+                      ? std::string()
+                      : std::string(harzel::schoolCode(school.school));
+    chosen.classical = school.classical;
+    return chosen;
+}
+
+void TAileForm::showSchool(const harzel::statute::DocumentSchool& school) {
+    const QSignalBlocker quiet(comparisonView->schoolBox);
+    comparisonView->setSchool(harzel::family::schoolOf(school));
+}
+
+void TAileForm::markUnsaved() {
+    if (undoStack != nullptr && undoStack->isClean()) {
+        undoStack->resetClean();
+    }
+}
+
+bool TAileForm::answerLawQuestions() {
+    QString problem;
+    const std::optional<harzel::statute::FamilyDocument> read = readDocument(&problem);
+    if (!read) {
+        return true; // the division says why
+    }
+    std::vector<harzel::family::LawQuestion> questions =
+        harzel::family::lawQuestions(read->tree, editor->deceasedName().toStdString());
+    if (questions.empty()) {
+        return true;
+    }
+    TLawQuestionsForm form(this, std::move(questions), editor->deceasedName());
+    if (form.exec() != QDialog::Accepted) {
+        return false;
+    }
+    const std::vector<harzel::family::LawAnswer> answers = form.answers();
+    // Each answer is said of the person whose estate or birth it concerns.
+    if (keptTree_) {
+        harzel::family::applyLawAnswers(keptTree_->tree, answers);
+    } else {
+        harzel::statute::PeopleDocument answered = editor->typedPeople();
+        harzel::family::applyLawAnswers(answered, answers);
+        editor->setPeople(answered);
+    }
+    recordEdit();
+    markUnsaved();
+    return true;
+}
+
+void TAileForm::schoolChanged() {
+    markUnsaved();
+    // The result shown is the family's under the school now chosen, or none
+    // when that school does not divide it.
+    if (comparison_ && !calculate()) {
+        comparison_.reset();
+        comparisonView->clear();
+        printButton->setEnabled(false);
+        pdfButton->setEnabled(false);
+    }
+}
+
 bool TAileForm::calculate() {
+    if (!answerLawQuestions()) {
+        return false;
+    }
     const QString problem = compare();
     if (!problem.isEmpty()) {
         showMessage(this, QMessageBox::Warning, problem + QLatin1Char('.'));

@@ -236,7 +236,8 @@ std::vector<ComparedPerson> comparedPersons(const FamilyComparison& comparison,
             const PlaceShare share = placeShare(*place, hanafi.division);
             person.hanafi += share.share;
             addSentence(person.hanafiReason,
-                        placeReason(*place, share, hanafi.division, hanafi.explanation));
+                        placeReason(*place, share, hanafi.division, hanafi.explanation,
+                                    hanafi.bySchool ? &*hanafi.bySchool : nullptr));
             if (hanafi.amounts) {
                 *person.hanafiAmount += placeAmount(share, *hanafi.amounts);
             }

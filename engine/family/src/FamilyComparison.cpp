@@ -26,6 +26,21 @@ bool dividedByHanafiAlone(const statute::FamilyRefusal& refusal) {
     return refusal.fault == statute::FamilyFault::twoSpouses;
 }
 
+// Before 1926 the feraiz of the time was the Hanafi school's.
+constexpr std::string_view mulkOfTheTime =
+    "Ölüm 4.10.1926'dan önce: özel mülk (emlâk) o zamanın hukukuyla Hanefî feraizine göre geçer "
+    "(Arazi Kanunnamesi m. 2); Medeni Kanun sütunu o bölümdür, mezhep sütunu ailenin "
+    "mezhebine göredir.";
+
+std::string schoolNote(SchoolChoice school) {
+    std::string note =
+        "Aile " + std::string(schoolCaption(school.school)) + " mezhebine göre bölündü";
+    if (treasuryView(school)) {
+        note += " (klasik görüş: artan pay ve zevi'l-erhâmın payı Hazineye)";
+    }
+    return note + ".";
+}
+
 void addNotes(std::vector<std::string>& to, const std::vector<std::string>& notes) {
     to.insert(to.end(), notes.begin(), notes.end());
 }
@@ -151,8 +166,9 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
         }
     }
     HanafiSide& hanafi = comparison.hanafi;
-    Refusable<HanafiSuccession> succession = composeLaterDeaths(
-        treeProblem(hanafi.family, {}), {hanafi.division, hanafi.explanation}, *deaths);
+    Refusable<HanafiSuccession> succession =
+        composeLaterDeaths(treeProblem(hanafi.family, {}),
+                           {hanafi.division, hanafi.explanation, std::nullopt}, *deaths);
     if (!succession) {
         return succession.refusal();
     }
@@ -234,9 +250,14 @@ bool hasLaterDeaths(const statute::FamilyTree& tree) {
            walk.list(g.maternalChildren);
 }
 
+SchoolChoice schoolOf(const statute::DocumentSchool& school) {
+    return {schoolOfCode(school.code).value_or(School::hanafi), school.classical};
+}
+
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
-                                          const std::optional<EstateFigures>& figures) {
-    Refusable<FamilyComparison> both = divideByBothLaws(tree, figures);
+                                          const std::optional<EstateFigures>& figures,
+                                          SchoolChoice school) {
+    Refusable<FamilyComparison> both = divideByBothLaws(tree, figures, school);
     if (both && both->statutoryRefusal) {
         return treeRefusal(*both->statutoryRefusal);
     }
@@ -244,9 +265,14 @@ Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
 }
 
 Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
-                                             const std::optional<EstateFigures>& figures) {
+                                             const std::optional<EstateFigures>& figures,
+                                             SchoolChoice school) {
     if (std::optional<ComparisonRefusal> held = heldNotCompared(tree)) {
         return std::move(*held);
+    }
+    const bool otherSchool = school.school != School::hanafi;
+    if (otherSchool && hasLaterDeaths(tree)) {
+        return hanafiRefusal(std::string(laterDeathsHanafiOnly));
     }
     statute::Refusable<PeriodSide> statutory = periodSide(tree);
     if (!statutory && !dividedByHanafiAlone(statutory.refusal())) {
@@ -256,23 +282,43 @@ Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
     if (!family) {
         return treeRefusal(family.refusal());
     }
-    HanafiCalculationResult calculated = calculateHanafi(*family);
+    HanafiCalculationResult calculated = calculateHanafi(*family, school);
     if (!calculated.calculation) {
         return hanafiRefusal(std::move(calculated.refusal));
     }
     FamilyComparison comparison;
     HanafiSide& hanafi = comparison.hanafi;
+    hanafi.school = school;
     hanafi.family = std::move(family.value());
     hanafi.division = std::move(calculated.calculation->division);
     hanafi.explanation = calculated.calculation->explanation;
+    hanafi.bySchool = std::move(calculated.calculation->bySchool);
     if (!statutory) {
         // The wives Hanafi law divides: the Code's reason stands in its place.
         comparison.statutoryRefusal = statutory.refusal();
     } else {
-        hanafi.family.notes.insert(hanafi.family.notes.begin(), statutory->hanafiNotes.begin(),
-                                   statutory->hanafiNotes.end());
+        if (otherSchool) {
+            if (!statutory->hanafiNotes.empty()) {
+                hanafi.family.notes.insert(hanafi.family.notes.begin(), std::string(mulkOfTheTime));
+            }
+        } else {
+            hanafi.family.notes.insert(hanafi.family.notes.begin(), statutory->hanafiNotes.begin(),
+                                       statutory->hanafiNotes.end());
+        }
         if (statutory->statutory) {
             comparison.statutory = std::move(*statutory.value().statutory);
+        } else if (otherSchool) {
+            // Mülk before 1926 passed by the feraiz of its time, the Hanafi
+            // school's, whatever school the family follows.
+            HanafiSide ofTheTime;
+            ofTheTime.family = hanafi.family;
+            HanafiCalculationResult feraiz = calculateHanafi(ofTheTime.family);
+            if (!feraiz.calculation) {
+                return hanafiRefusal(std::move(feraiz.refusal));
+            }
+            ofTheTime.division = std::move(feraiz.calculation->division);
+            comparison.statutory = mulkDivision(ofTheTime, treePersons(tree));
+            comparison.statutory.court = statute::courtNote(tree);
         } else {
             comparison.statutory = mulkDivision(hanafi, treePersons(tree));
             comparison.statutory.court = statute::courtNote(tree);
@@ -282,6 +328,9 @@ Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
         comparison.first = comparison.statutory;
         comparison.statutoryAmounts = statutoryAmountsOf(comparison.statutory, figures);
         comparison.disposable = comparison.statutory.disposable;
+    }
+    if (otherSchool) {
+        hanafi.family.notes.insert(hanafi.family.notes.begin(), schoolNote(school));
     }
     if (figures) {
         hanafi.amounts = settleDivision(*figures, hanafi.division);

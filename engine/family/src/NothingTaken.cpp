@@ -112,7 +112,8 @@ std::string hanafiNothing(const FamilyComparison& comparison, const NamedPerson&
         return "Mirastan yoksun: \"Katil mirasçı olamaz\" (Tirmizî, Ferâiz 17).";
     }
     if (const statute::HanafiPlace* place = lookups.place(person.key)) {
-        if (std::string reason = classReason(*place, hanafi.division, hanafi.explanation);
+        if (std::string reason = classReason(*place, hanafi.division, hanafi.explanation,
+                                             hanafi.bySchool ? &*hanafi.bySchool : nullptr);
             !reason.empty()) {
             return reason;
         }

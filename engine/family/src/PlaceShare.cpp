@@ -3,6 +3,7 @@
 
 #include "harzel/HeirClasses.h"
 #include "harzel/KinDivision.h"
+#include "harzel/SchoolExplanation.h"
 
 #include <span>
 
@@ -50,18 +51,19 @@ Kurus placeAmount(const PlaceShare& share, const EstateSettlement& amounts) {
 }
 
 std::string placeReason(const statute::HanafiPlace& place, const PlaceShare& share,
-                        const Division& division, const Explanation& explanation) {
+                        const Division& division, const Explanation& explanation,
+                        const SchoolDivision* school) {
     if (!share.line) {
         return {};
     }
     if (division.kin) {
         return kinLineSentence(division, division.lines()[*share.line]);
     }
-    return classReason(place, division, explanation);
+    return classReason(place, division, explanation, school);
 }
 
 std::string classReason(const statute::HanafiPlace& place, const Division& division,
-                        const Explanation& explanation) {
+                        const Explanation& explanation, const SchoolDivision* school) {
     if (division.kin) {
         return {};
     }
@@ -70,7 +72,7 @@ std::string classReason(const statute::HanafiPlace& place, const Division& divis
                               : distantResiduaryName;
     for (const ExplanationRecord& record : explanation.records()) {
         if (record.heirName == name) {
-            return explanationText(record);
+            return school ? schoolExplanationText(record, *school) : explanationText(record);
         }
     }
     return {};

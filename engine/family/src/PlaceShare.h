@@ -7,6 +7,7 @@
 #include "harzel/EstateSettlement.h"
 #include "harzel/Explanation.h"
 #include "harzel/FamilyToHanafi.h"
+#include "harzel/SchoolDivision.h"
 #include "harzel/StatuteFraction.h"
 
 #include <cstddef>
@@ -31,14 +32,16 @@ PlaceShare placeShare(const statute::HanafiPlace& place, const Division& divisio
 // The explanation's sentence for his line: the settled case's record of his
 // class, or the distant kindred's sentence for his line; empty when he
 // stands on no line.
+// By another school (`school`), the school's rule where it changes the line.
 std::string placeReason(const statute::HanafiPlace& place, const PlaceShare& share,
-                        const Division& division, const Explanation& explanation);
+                        const Division& division, const Explanation& explanation,
+                        const SchoolDivision* school = nullptr);
 
 // The explanation's sentence for his class whether or not it stands on a
 // line: for an excluded class, why it is excluded ("mahcûb"); empty for the
 // distant kindred's division or a class the explanation does not list.
 std::string classReason(const statute::HanafiPlace& place, const Division& division,
-                        const Explanation& explanation);
+                        const Explanation& explanation, const SchoolDivision* school = nullptr);
 
 // His amount with an estate: what each of his lines gives one person of it.
 Kurus placeAmount(const PlaceShare& share, const EstateSettlement& amounts);

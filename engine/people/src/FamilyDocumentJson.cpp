@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The writing of a family document: the keys the tree's reader takes, in its
 // reading order, so that what is written reads back as the same tree.
+#include "DocumentSchool.h"
 #include "JsonWriter.h"
 #include "harzel/FamilyDocument.h"
 #include "harzel/LawQuestions.h"
@@ -208,6 +209,7 @@ std::string familyDocumentJson(const FamilyDocument& document) {
         out.key("heirsConsent");
         out.boolean(true);
     }
+    writeDocumentSchool(out, document.school);
     out.closeObject();
     out.text += '\n';
     return out.text;

@@ -15,8 +15,9 @@ namespace {
 
 using Kind = TreeValue::Kind;
 
-constexpr std::array<std::string_view, 8> documentKeys = {
-    "harzel", "deceased", "family", "estate", "funeral", "debts", "bequest", "heirsConsent"};
+constexpr std::array<std::string_view, 10> documentKeys = {
+    "harzel", "deceased", "family",       "estate", "funeral",
+    "debts",  "bequest",  "heirsConsent", "school", "classical"};
 
 struct AmountKey {
     std::string_view key;
@@ -95,6 +96,7 @@ Refusable<FamilyDocument> documentOfPersons(const TreeValue& value) {
     document.debts = people->debts;
     document.bequest = people->bequest;
     document.heirsConsent = people->heirsConsent;
+    document.school = people->school;
     document.people = std::move(people.value());
     return document;
 }
@@ -134,6 +136,9 @@ Refusable<FamilyDocument> readFamilyDocument(const TreeValue& value) {
             return badInput("heirsConsent true ya da false olmalıdır");
         }
         document.heirsConsent = consent->boolean;
+    }
+    if (auto refusal = readDocumentSchool(value, document.school)) {
+        return std::move(*refusal);
     }
     const TreeValue* family = member(value, "family");
     if (family == nullptr) {

@@ -2,6 +2,7 @@
 // The writing of a document of persons: the keys its reader takes, a field
 // left out where it holds nothing, so that it reads back as the same
 // document.
+#include "DocumentSchool.h"
 #include "HeldKeys.h"
 #include "JsonWriter.h"
 #include "harzel/LawQuestions.h"
@@ -136,6 +137,7 @@ std::string peopleDocumentJson(const PeopleDocument& document) {
     }
     json.key("heirsConsent");
     json.boolean(document.heirsConsent);
+    writeDocumentSchool(json, document.school);
     json.closeObject();
     json.text += '\n';
     return std::move(json.text);

@@ -15,9 +15,9 @@ namespace {
 
 using Kind = TreeValue::Kind;
 
-constexpr std::array<std::string_view, 10> documentKeys = {
-    "harzel", "deceased", "divided", "persons", "unions",
-    "estate", "funeral",  "debts",   "bequest", "heirsConsent"};
+constexpr std::array<std::string_view, 12> documentKeys = {
+    "harzel",  "deceased", "divided", "persons",      "unions", "estate",
+    "funeral", "debts",    "bequest", "heirsConsent", "school", "classical"};
 constexpr std::array<std::string_view, 14> personKeys = {
     "id",       "name",         "sex",    "born",   "died",    "unworthyOf", "disinheritedBy",
     "property", "spouseChoice", "art442", "unborn", "missing", "event",      "diedAfter"};
@@ -545,6 +545,9 @@ Refusable<PeopleDocument> Reader::read(const TreeValue& value) {
             return badInput("heirsConsent true ya da false olmalıdır");
         }
         document_.heirsConsent = consent->boolean;
+    }
+    if (auto refusal = readDocumentSchool(value, document_.school)) {
+        return std::move(*refusal);
     }
     if (auto refusal = wholeFamily()) {
         return std::move(*refusal);

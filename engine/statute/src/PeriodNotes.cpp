@@ -217,8 +217,7 @@ std::vector<std::string> periodNotes(const FamilyTree& tree, const StatutoryDivi
     }
     if (std::any_of(division.heirs.begin(), division.heirs.end(),
                     [](const StatutoryHeir& h) { return !h.usufruct.isZero(); })) {
-        notes.emplace_back("İntifa hakkı sahibinin ölümüyle sona erer, mirasçılarına geçmez "
-                           "(TMK 796); 743 m. 445 uyarınca irada çevrilmesi istenebilir.");
+        notes.emplace_back(usufructNote);
     }
     if (is743) {
         notes.push_back("Saklı paylar (743 m. 453): altsoy için yasal payın 3/4'ü, ana ve babadan "

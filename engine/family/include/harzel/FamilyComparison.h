@@ -18,6 +18,9 @@
 #include "harzel/FamilyRefusal.h"
 #include "harzel/FamilyToHanafi.h"
 #include "harzel/FamilyTree.h"
+#include "harzel/People.h"
+#include "harzel/School.h"
+#include "harzel/SchoolDivision.h"
 #include "harzel/StatuteFraction.h"
 #include "harzel/StatutoryAmounts.h"
 #include "harzel/StatutoryDivision.h"
@@ -166,13 +169,18 @@ struct LaterDeath {
     statute::StatutoryDivision own; // his estate divided among his own family
 };
 
-// The Hanafi side as the front ends show it.
+// The Hanafi side as the front ends show it: the school's side, when the
+// family follows another school.
 struct HanafiSide {
+    SchoolChoice school;          // the school that divided it
     statute::HanafiFamily family; // the first tree counted; its notes say who was left out
     // The first estate's division: settled, or among the distant kindred
     // (division.kin); its explanation for a settled case.
     Division division;
     Explanation explanation;
+    // By another school: its division, whose notes name the rule of each
+    // line it divides otherwise; the persons' reasons say it.
+    std::optional<SchoolDivision> bySchool;
     std::optional<EstateSettlement> amounts; // with an estate, over `division`
     bool deductionsGiven = false;            // funeral costs, debts or a bequest were entered
     // With later deaths: the problems built from the trees, one per death in
@@ -266,13 +274,30 @@ bool hasLaterDeaths(const statute::FamilyTree& tree);
 // successiveNotes); nor is one who takes nothing under either in a tree
 // derived from persons (FamilyTree::derived), whose dates alone make him a
 // later death: both notes say he is left out.
+//
+// With another school than the Hanafi, that side is the school's division
+// (divideBySchool; the distant kindred by tenzîl), the Civil Code's column
+// of mülk before 1926 stays the Hanafi feraiz of its time, and a family with
+// a later death is refused (laterDeathsHanafiOnly): the table of successive
+// deaths divides each death by Hanafi law.
 Refusable<FamilyComparison> compareFamily(const statute::FamilyTree& tree,
-                                          const std::optional<EstateFigures>& figures);
+                                          const std::optional<EstateFigures>& figures,
+                                          SchoolChoice school = {});
 
 // As compareFamily, but a family that Hanafi law divides and the Civil Code
 // cannot (statutoryRefusal) is the Hanafi side with the Code's reason, not a
 // refusal: compareFamily refuses it with that reason.
 Refusable<FamilyComparison> divideByBothLaws(const statute::FamilyTree& tree,
-                                             const std::optional<EstateFigures>& figures);
+                                             const std::optional<EstateFigures>& figures,
+                                             SchoolChoice school = {});
+
+// Why a family with a later death is divided by the Hanafi school alone.
+inline constexpr std::string_view laterDeathsHanafiOnly =
+    "Sonradan ölen mirasçısı olan aile yalnız Hanefî mezhebine göre bölünür: ardışık ölümlerin "
+    "(münâsaha) tablosu her ölümü Hanefî bölümüyle kurar";
+
+// The school a family's file names ("shafii"), the Hanafi school when it
+// names none.
+SchoolChoice schoolOf(const statute::DocumentSchool& school);
 
 } // namespace harzel::family

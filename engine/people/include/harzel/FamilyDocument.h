@@ -3,7 +3,8 @@
 // the estate and what is taken out of it, as a batch "family" line gives
 // them. One JSON object:
 //   {"harzel": 1, "deceased": "…", "family": {…}, "estate": "…",
-//    "funeral": "…", "debts": "…", "bequest": "…", "heirsConsent": true}
+//    "funeral": "…", "debts": "…", "bequest": "…", "heirsConsent": true,
+//    "school": "shafii", "classical": true}
 // "harzel" is the format's version; a file of a greater one was written by a
 // newer program and is refused, not misread. The amounts are kept as written
 // (plain notation, "1250000.50"); the front end reads them as it reads a
@@ -32,6 +33,7 @@ struct FamilyDocument {
     std::optional<std::string> debts;
     std::optional<std::string> bequest;
     bool heirsConsent = false; // icazet to a bequest above a third
+    DocumentSchool school;
     // A document of persons (format 2): the persons it was read from; the
     // tree is the one around its deceased.
     std::optional<PeopleDocument> people;

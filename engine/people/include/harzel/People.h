@@ -101,6 +101,19 @@ struct People {
     bool operator==(const People&) const = default;
 };
 
+// The school whose law divides the family's Hanafi side, as a file writes
+// it ("school": "shafii", "classical": true): empty for none written, which
+// is the Hanafi school.
+struct DocumentSchool {
+    std::string code; // "", "hanafi", "shafii", "maliki", "hanbali"
+    bool classical = false;
+
+    bool operator==(const DocumentSchool&) const = default;
+};
+
+// Reads "school" and "classical" of a document's object into *school.
+std::optional<FamilyRefusal> readDocumentSchool(const TreeValue& object, DocumentSchool& school);
+
 struct PeopleDocument {
     People people;
     std::string deceased;              // an id of people.persons
@@ -110,6 +123,7 @@ struct PeopleDocument {
     std::optional<std::string> debts;
     std::optional<std::string> bequest;
     bool heirsConsent = false;
+    DocumentSchool school;
 
     bool operator==(const PeopleDocument&) const = default;
 };

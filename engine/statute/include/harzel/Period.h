@@ -50,6 +50,11 @@ std::string_view periodLaw(Period period);
 // "743, 1926 metni": short enough for a column's header.
 std::string_view periodShortName(Period period);
 
+// The note under a division with a usufruct (TMK 796, 743 art. 445).
+inline constexpr std::string_view usufructNote =
+    "İntifa hakkı sahibinin ölümüyle sona erer, mirasçılarına geçmez (TMK 796); 743 m. 445 "
+    "uyarınca irada çevrilmesi istenebilir.";
+
 bool beforeCivilCode(Period period);
 // The Civil Code of 2002, before or after Law 5650.
 inline bool underTmk(Period period) {
