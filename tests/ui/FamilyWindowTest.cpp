@@ -900,15 +900,17 @@ private slots:
         // Hanafi: the wife an eighth, the son twice the daughter; the Code:
         // the wife a quarter, the children the rest alike.
         QCOMPARE(persons, (QStringList{"Zeynep 1/8 1/4", "Ali 7/12 3/8", "Ayşe 7/24 3/8"}));
-        // Each heir's box in the drawing carries both shares.
+        // Each heir's box in the drawing of the persons carries both shares.
         QStringList boxes;
         for (const FamilyTreeBox& box : form.treePicture->layout().boxes) {
-            boxes << box.title + QStringLiteral(": ") + box.detail;
+            boxes << box.title + QStringLiteral(": ") + box.more.join(QStringLiteral("; "));
         }
-        QVERIFY2(boxes.contains(QStringLiteral("Ali: H 7/12 · MK 3/8")),
+        QVERIFY(form.treePicture->layout().ofPersons);
+        QVERIFY2(boxes.contains(QStringLiteral("Ali: H 7/12 · MK 3/8; H 700,00 TL · MK 450,00 TL")),
                  qPrintable(boxes.join('|')));
-        QVERIFY2(boxes.contains(QStringLiteral("Zeynep: H 1/8 · MK 1/4")),
-                 qPrintable(boxes.join('|')));
+        QVERIFY2(
+            boxes.contains(QStringLiteral("Zeynep: H 1/8 · MK 1/4; H 150,00 TL · MK 300,00 TL")),
+            qPrintable(boxes.join('|')));
         QVERIFY(form.comparison()->persons.front().hanafiAmount.has_value());
         QVERIFY(form.printButton->isEnabled() && form.pdfButton->isEnabled());
         form.estateEdit->setText(QStringLiteral("1300"));

@@ -78,14 +78,12 @@ QString treeImageName(std::size_t piece) {
     return QStringLiteral("harzel-family-tree-%1.png").arg(piece);
 }
 
-TreePicture treePicture(const harzel::statute::FamilyTree& tree, const QString& deceased) {
-    const FamilyTreeLayout layout = layOutFamilyTree(tree, deceased);
+TreePicture treePicture(const FamilyTreeLayout& layout) {
     constexpr qreal bodyWidth = 170 / 25.4 * 96;
     // A deep tree leaves room on its page for the heading and the names above.
     constexpr qreal pictureHeight = 180 / 25.4 * 96;
     constexpr qreal sharpness = 300.0 / 96;
     const qreal scale = familyTreePrintScale;
-    const QImage whole = familyTreeImage(layout, sharpness * scale);
     const QSizeF printed = layout.size * scale;
     const int across = std::max(1, static_cast<int>(std::ceil(printed.width() / bodyWidth)));
     const int down = std::max(1, static_cast<int>(std::ceil(printed.height() / pictureHeight)));
@@ -94,16 +92,17 @@ TreePicture treePicture(const harzel::statute::FamilyTree& tree, const QString& 
     TreePicture picture;
     for (int row = 0; row < down; ++row) {
         for (int column = 0; column < across; ++column) {
-            const QRect cut(qRound(column * pieceWidth * sharpness),
-                            qRound(row * pieceHeight * sharpness), qRound(pieceWidth * sharpness),
-                            qRound(pieceHeight * sharpness));
             picture.html +=
                 QStringLiteral(
                     "<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>\n")
                     .arg(treeImageName(picture.images.size()))
                     .arg(qRound(pieceWidth))
                     .arg(qRound(pieceHeight));
-            picture.images.push_back(whole.copy(cut));
+            // Each piece painted alone: a large family's whole drawing at
+            // 300 dpi would be too large an image to hold.
+            const QRectF part(column * pieceWidth / scale, row * pieceHeight / scale,
+                              pieceWidth / scale, pieceHeight / scale);
+            picture.images.push_back(familyTreeImage(layout, sharpness * scale, part));
         }
     }
     return picture;
@@ -233,7 +232,8 @@ QString consentSection(const FamilyComparisonModel& table, harzel::School school
 
 std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree& tree,
                                               const FamilyComparison& comparison,
-                                              const QString& deceased, const QDate& date) {
+                                              const QString& deceased, const QDate& date,
+                                              const harzel::statute::PeopleDocument* people) {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(documentFont());
     FamilyComparisonModel table;
@@ -246,7 +246,9 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
     QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(familyPageTitle)) +
                    QStringLiteral("</h2>\n") + whose;
     html += labelled(QStringLiteral("Tarih"), date.toString(QStringLiteral("dd.MM.yyyy")));
-    const TreePicture picture = treePicture(tree, deceased);
+    const TreePicture picture =
+        treePicture(people != nullptr ? layOutFamilyPeople(*people, &comparison)
+                                      : layOutFamilyTree(tree, deceased));
     html += heading("Aile ağacı") + picture.html;
     html += QStringLiteral("<h3>") +
             escaped(table.schoolName() == QStringLiteral("Hanefî")

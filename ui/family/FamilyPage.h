@@ -8,6 +8,7 @@
 
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyTree.h"
+#include "harzel/People.h"
 
 #include <QString>
 #include <memory>
@@ -18,11 +19,13 @@ class QTextDocument;
 inline constexpr const char* familyPageTitle = "Harzel Hesâbı — Aile";
 
 // The page as a rich-text document, dated date; deceased names the deceased
-// (left as a line to write on when empty).
+// (left as a line to write on when empty). With the persons and unions the
+// family was divided from, its drawing is theirs, each person once.
 // How much larger than on the screen the tree is printed: its smallest
 // letters, 9 px of the drawing, come to 8 pt (9 × 0.75 × 32/27 = 8).
 inline constexpr double familyTreePrintScale = 32.0 / 27.0;
 
-std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree& tree,
-                                              const harzel::family::FamilyComparison& comparison,
-                                              const QString& deceased, const QDate& date);
+std::unique_ptr<QTextDocument>
+familyDocument(const harzel::statute::FamilyTree& tree,
+               const harzel::family::FamilyComparison& comparison, const QString& deceased,
+               const QDate& date, const harzel::statute::PeopleDocument* people = nullptr);

@@ -17,20 +17,22 @@ namespace {
 
 std::unique_ptr<QTextDocument> todaysPage(const harzel::statute::FamilyTree& tree,
                                           const harzel::family::FamilyComparison& comparison,
-                                          const QString& deceased) {
-    return familyDocument(tree, comparison, deceased, QDate::currentDate());
+                                          const QString& deceased,
+                                          const harzel::statute::PeopleDocument* people) {
+    return familyDocument(tree, comparison, deceased, QDate::currentDate(), people);
 }
 
 } // namespace
 
 void printFamily(QWidget* parent, const harzel::statute::FamilyTree& tree,
-                 const harzel::family::FamilyComparison& comparison, const QString& deceased) {
+                 const harzel::family::FamilyComparison& comparison, const QString& deceased,
+                 const harzel::statute::PeopleDocument* people) {
     QPrinter printer(QPrinter::HighResolution);
     useTaksimPageLayout(printer);
     printer.setDocName(QString::fromUtf8(familyPageTitle));
     // The pages are seen before they are printed; the preview's own button
     // asks for the printer.
-    const std::unique_ptr<QTextDocument> page = todaysPage(tree, comparison, deceased);
+    const std::unique_ptr<QTextDocument> page = todaysPage(tree, comparison, deceased, people);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("printPreview"));
     preview.setWindowTitle(QStringLiteral("Baskı önizleme — ") +
@@ -49,20 +51,21 @@ void printFamily(QWidget* parent, const harzel::statute::FamilyTree& tree,
 std::optional<SaveProblem> saveFamilyPdf(const QString& path,
                                          const harzel::statute::FamilyTree& tree,
                                          const harzel::family::FamilyComparison& comparison,
-                                         const QString& deceased) {
-    return savePdf(*todaysPage(tree, comparison, deceased), path,
+                                         const QString& deceased,
+                                         const harzel::statute::PeopleDocument* people) {
+    return savePdf(*todaysPage(tree, comparison, deceased, people), path,
                    QString::fromUtf8(familyPageTitle));
 }
 
 QString saveFamilyPdfAs(QWidget* parent, const harzel::statute::FamilyTree& tree,
-                        const harzel::family::FamilyComparison& comparison,
-                        const QString& deceased) {
+                        const harzel::family::FamilyComparison& comparison, const QString& deceased,
+                        const harzel::statute::PeopleDocument* people) {
     const QString path = askPdfPath(parent, QStringLiteral("aile.pdf"));
     if (path.isEmpty()) {
         return {};
     }
     if (const std::optional<SaveProblem> problem =
-            saveFamilyPdf(path, tree, comparison, deceased)) {
+            saveFamilyPdf(path, tree, comparison, deceased, people)) {
         QMessageBox::critical(parent, QCoreApplication::applicationName(),
                               pdfProblemMessage(path, *problem) + QLatin1Char('.'));
         return {};

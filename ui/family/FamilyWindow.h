@@ -211,6 +211,8 @@ private:
     std::optional<harzel::family::FamilyComparison> comparison_;
     harzel::statute::FamilyTree comparedTree_;
     QString comparedName_;
+    // The persons the result was divided from; none for a tree kept as read.
+    std::optional<harzel::statute::PeopleDocument> comparedPeople_;
     FamilyState recorded_; // what the window held after the last step
     bool restoring_ = false;
     int typingRun_ = 1;

@@ -59,18 +59,24 @@ QString TAileForm::compare() {
     comparedTree_ = read->tree;
     comparedName_ = editor->deceasedName();
     comparisonView->showComparison(*comparison_, &comparedTree_);
-    // Each heir's box in the drawing shows what he takes under both laws;
-    // where the Code divides nothing, a dash stands for its share.
-    std::map<std::string, QString> shares;
-    for (const harzel::family::ComparedPerson& person : comparison_->persons) {
-        shares[person.key] = QStringLiteral("H %1 · MK %2")
-                                 .arg(QString::fromStdString(person.hanafi.text()),
-                                      comparison_->statutoryRefusal
-                                          ? QStringLiteral("—")
-                                          : QString::fromStdString(person.statutory.text()));
+    comparedPeople_ = read->people;
+    if (comparedPeople_) {
+        // Each person once, his part of every estate and his totals in his box.
+        treePicture->setPeople(*comparedPeople_, &*comparison_);
+    } else {
+        // Each heir's box in the tree kept shows what he takes under both
+        // laws; where the Code divides nothing, a dash stands for its share.
+        std::map<std::string, QString> shares;
+        for (const harzel::family::ComparedPerson& person : comparison_->persons) {
+            shares[person.key] = QStringLiteral("H %1 · MK %2")
+                                     .arg(QString::fromStdString(person.hanafi.text()),
+                                          comparison_->statutoryRefusal
+                                              ? QStringLiteral("—")
+                                              : QString::fromStdString(person.statutory.text()));
+        }
+        treePicture->setTree(comparedTree_, comparedName_);
+        treePicture->showShares(shares);
     }
-    treePicture->setTree(comparedTree_, comparedName_);
-    treePicture->showShares(shares);
     printButton->setEnabled(true);
     pdfButton->setEnabled(true);
     pages->setCurrentWidget(resultPage);
@@ -166,13 +172,18 @@ void TAileForm::familyChanged() {
     // The drawing follows the family whenever the engine reads it.
     QString problem;
     if (const auto read = readDocument(&problem)) {
-        treePicture->setTree(read->tree, editor->deceasedName());
+        if (read->people) {
+            treePicture->setPeople(*read->people);
+        } else {
+            treePicture->setTree(read->tree, editor->deceasedName());
+        }
     }
 }
 
 void TAileForm::printClick() {
     if (comparison_) {
-        printFamily(this, comparedTree_, *comparison_, comparedName_);
+        printFamily(this, comparedTree_, *comparison_, comparedName_,
+                    comparedPeople_ ? &*comparedPeople_ : nullptr);
     }
 }
 
@@ -180,11 +191,13 @@ std::optional<SaveProblem> TAileForm::savePagePdf(const QString& path) const {
     if (!comparison_) {
         return SaveProblem{false, QString()};
     }
-    return saveFamilyPdf(path, comparedTree_, *comparison_, comparedName_);
+    return saveFamilyPdf(path, comparedTree_, *comparison_, comparedName_,
+                         comparedPeople_ ? &*comparedPeople_ : nullptr);
 }
 
 void TAileForm::pdfClick() {
     if (comparison_) {
-        saveFamilyPdfAs(this, comparedTree_, *comparison_, comparedName_);
+        saveFamilyPdfAs(this, comparedTree_, *comparison_, comparedName_,
+                        comparedPeople_ ? &*comparedPeople_ : nullptr);
     }
 }
