@@ -7,9 +7,11 @@
 
 #include "DivisionDocument.h"
 #include "FamilyComparisonModel.h"
+#include "FamilyFile.h"
 #include "FamilyPageOutput.h"
 #include "FamilyTreeLayout.h"
 #include "FamilyTrees.h"
+#include "harzel/People.h"
 
 #include <QApplication>
 #include <QDate>
@@ -284,6 +286,45 @@ private slots:
         // 9 px of the drawing, printed at 96 px to the inch, are 8 pt.
         QVERIFY(std::abs(width - layout.size.width() * 32 / 27) <= pieces);
         QVERIFY(9 * 0.75 * width / layout.size.width() >= 8 - 0.02);
+    }
+
+    // Divided from persons and unions, the page draws them, each person
+    // once with his part of every estate, at the same legible size.
+    void thePageDrawsThePersons() {
+        const auto value = treeValueOfJson(QByteArray(R"({"harzel": 2, "deceased": "P1",
+            "divided": "2025-06-01", "persons": [
+            {"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+            {"id": "P2", "name": "Ayşe", "sex": "female"}, {"id": "P3", "name": "Mehmet",
+             "sex": "male"}, {"id": "P4", "name": "Ali", "sex": "male", "died": "2024-09-01"},
+            {"id": "P5", "name": "Zehra", "sex": "female"}, {"id": "P6", "name": "Can",
+             "sex": "male"}],
+            "unions": [{"partners": ["P1", "P2"], "children": ["P3", "P4"]},
+                       {"partners": ["P4", "P5"], "children": ["P6"]}]})"));
+        QVERIFY(value.has_value());
+        const auto people = harzel::statute::readPeopleDocument(*value);
+        QVERIFY(people);
+        const auto tree = harzel::statute::deceasedTree(people->people, people->deceased,
+                                                        harzel::statute::divisionDate(*people));
+        QVERIFY(tree);
+        const auto comparison = harzel::family::compareFamily(*tree, std::nullopt);
+        QVERIFY(comparison);
+        const auto document = familyDocument(*tree, *comparison, QStringLiteral("Ahmet"),
+                                             QDate(2025, 6, 2), &*people);
+        const QRegularExpression image(
+            QStringLiteral("<img src=\"harzel-family-tree-\\d+\\.png\" width=\"(\\d+)\""));
+        int width = 0;
+        int pieces = 0;
+        for (auto match = image.globalMatch(document->toHtml()); match.hasNext(); ++pieces) {
+            width += match.next().captured(1).toInt();
+        }
+        QVERIFY(pieces >= 1);
+        const FamilyTreeLayout drawn = layOutFamilyPeople(*people, &*comparison);
+        QVERIFY(drawn.ofPersons);
+        QCOMPARE(drawn.boxes.size(), std::size_t{6});
+        QVERIFY(std::abs(width - drawn.size.width() * 32 / 27) <= pieces);
+        // Not the deceased's tree, which is laid out to another width.
+        const FamilyTreeLayout treeDrawn = layOutFamilyTree(*tree, QStringLiteral("Ahmet"));
+        QVERIFY(std::abs(drawn.size.width() - treeDrawn.size.width()) > 1);
     }
 
     // A usufruct stands in its own columns on the page too, with its note;
