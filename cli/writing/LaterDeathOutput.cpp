@@ -18,8 +18,12 @@ std::string dateText(const statute::DeathDate& date) {
 }
 
 SuccessiveResult successiveResultOf(const family::HanafiSide& hanafi, bool explained) {
-    return {SuccessionOutcome(*hanafi.successive), hanafi.successiveHeirs, hanafi.successiveAmounts,
-            hanafi.deductionsGiven, explained};
+    return {SuccessionOutcome(*hanafi.successive),
+            hanafi.successiveHeirs,
+            hanafi.successiveAmounts,
+            hanafi.deductionsGiven,
+            explained,
+            hanafi.successiveLabels};
 }
 
 } // namespace

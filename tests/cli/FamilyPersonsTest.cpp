@@ -179,6 +179,9 @@ struct LabelCase {
     const char* format;
     std::string input;
     std::vector<std::string> lines;
+    // The Hanafi table of the successive deaths, which names its persons
+    // beside its own labels in either format: each row by his name and key.
+    std::vector<std::string> tableLines;
 };
 
 TEST(FamilyPersons, NamesEachPersonAsTheUserKnowsHim) {
@@ -191,7 +194,11 @@ TEST(FamilyPersons, NamesEachPersonAsTheUserKnowsHim) {
           "geçer (TMK 580/2) ---\n",
           "  Can (P6): altsoy; yasal pay 3/4, saklı pay 3/8\n", "  Ayşe (P2): 1/4\n",
           "  Can (P6): 9/32\n    Ali (P4) mirasından: 9/32\n",
-          "  Ali (P4): 0; paylaşmadan önce öldü"}},
+          "  Ali (P4): 0; paylaşmadan önce öldü"},
+         {"M1 oğlu 1/2 — Mehmet (P3)         7   0  168\n", "M1 oğlu 2/2 † — Ali (P4)          7\n",
+          "M1 oğlunun oğlu 1/1 — Can (P6)    0  17  119\n",
+          "M2 karısı 1/1 — Zehra (P5)            3   21\n",
+          "M1 karısı 1/1 — Ayşe (P2)        76  19/96\n"}},
         {"tree",
          R"({"sex": "male", "deathDate": "2024-03-10", "spouse": {"id": "P2", "name": "Ayşe"},
              "children": [{"id": "P3", "name": "Mehmet", "alive": true, "sex": "male"},
@@ -208,7 +215,12 @@ TEST(FamilyPersons, NamesEachPersonAsTheUserKnowsHim) {
           "mirasçılarına geçer (TMK 580/2) ---\n",
           "  Can (children[1].laterDeath.children[0]): altsoy; yasal pay 3/4, saklı pay 3/8\n",
           "  Ayşe (P2): 1/4\n", "  Can (P6): 9/32\n    Ali (P4) mirasından: 9/32\n",
-          "  Ali (P4): 0; paylaşmadan önce öldü"}},
+          "  Ali (P4): 0; paylaşmadan önce öldü"},
+         // Can is no grandson of the first tree, which does not list him.
+         {"M1 oğlu 1/2 — Mehmet (P3)     7      168\n", "M1 oğlu 2/2 † — Ali (P4)      7\n",
+          "M2 oğlu 1/1 — Can (P6)           17  119\n",
+          "M2 karısı 1/1 — Zehra (P5)        3   21\n",
+          "M1 karısı 1/1 — Ayşe (P2)    76  19/96\n"}},
     };
     for (const LabelCase& row : cases) {
         SCOPED_TRACE(row.format);
@@ -216,6 +228,11 @@ TEST(FamilyPersons, NamesEachPersonAsTheUserKnowsHim) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
         for (const std::string& line : row.lines) {
             EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+        }
+        const ProgramRun hanafi = runCli({"--family", "-", "--law", "hanafi"}, row.input);
+        ASSERT_EQ(hanafi.exitCode, 0) << hanafi.err;
+        for (const std::string& line : row.tableLines) {
+            EXPECT_NE(hanafi.out.find(line), std::string::npos) << line << "\n" << hanafi.out;
         }
     }
     // A family of persons shows none of the paths of the tree derived from it.
