@@ -202,8 +202,9 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
                 ? std::string("\n=== Türk Medeni Kanunu ===\n")
                 : "\n=== " + std::string(statute::periodLaw(comparison->statutory.period)) +
                       " ===\n";
-        appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts);
-        appendLaterDeathsText(result.text, comparison->laterDeaths);
+        appendStatutoryText(result.text, comparison->statutory, comparison->statutoryAmounts,
+                            statute::knownBy(tree));
+        appendLaterDeathsText(result.text, comparison->laterDeaths, statute::knownBy(tree));
         result.text += '\n';
         appendPersonsText(result.text, comparison->rows, {true, true, schoolName}, byEstate);
         // Below the two divisions, as in the family window and on its page.

@@ -67,8 +67,8 @@ FamilyResult divideFamily(const statute::TreeValue& value, FamilyLaw law,
     appendPersonsJson(result.json, rows.rows, rows.estateAmounts, civilAlone);
     result.json += '}';
     if (withText) {
-        appendStatutoryText(result.text, living, amounts);
-        appendLaterDeathsText(result.text, laterDeaths);
+        appendStatutoryText(result.text, living, amounts, statute::knownBy(*tree));
+        appendLaterDeathsText(result.text, laterDeaths, statute::knownBy(*tree));
         result.text += '\n';
         appendPersonsText(result.text, rows.rows, civilAlone, !laterDeaths.empty());
     }

@@ -90,8 +90,13 @@ void appendEstateJson(std::string& out, const StatutoryAmounts& amounts) {
     out += '}';
 }
 
-// "Ayşe", else the id, else the path; the paths after it when they say more.
-std::string heirLabel(const StatutoryHeir& heir) {
+// In a family of persons "Ayşe (P2)". In a tree as entered "Ayşe", else
+// the id, else the path; the paths after it when they say more.
+std::string heirLabel(const StatutoryHeir& heir, statute::KnownBy knownBy) {
+    if (knownBy == statute::KnownBy::id) {
+        return shownText(statute::personLabel(knownBy, heir.name, heir.key,
+                                              heir.paths.empty() ? heir.key : heir.paths.front()));
+    }
     const std::string& named = heir.name.empty() ? heir.key : heir.name;
     std::string label = shownText(named);
     if (heir.paths.size() > 1 || heir.paths.front() != named) {
@@ -165,7 +170,7 @@ void appendStatutoryJson(std::string& out, const StatutoryDivision& division,
 }
 
 void appendStatutoryText(std::string& out, const StatutoryDivision& division,
-                         const std::optional<StatutoryAmounts>& amounts) {
+                         const std::optional<StatutoryAmounts>& amounts, statute::KnownBy knownBy) {
     if (earlierLaw(division)) {
         out += "Ölüm tarihindeki hukuka göre yasal mirasçılar: ";
         out += statute::periodLaw(division.period);
@@ -179,7 +184,8 @@ void appendStatutoryText(std::string& out, const StatutoryDivision& division,
     out += '\n';
     for (std::size_t i = 0; i < division.heirs.size(); ++i) {
         const StatutoryHeir& heir = division.heirs[i];
-        out += "  " + heirLabel(heir) + ": " + roleList(heir) + "; yasal pay " + heir.share.text();
+        out += "  " + heirLabel(heir, knownBy) + ": " + roleList(heir) + "; yasal pay " +
+               heir.share.text();
         if (!heir.usufruct.isZero()) {
             out += ", intifa " + heir.usufruct.text();
         }

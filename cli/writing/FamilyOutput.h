@@ -15,6 +15,7 @@
 #pragma once
 
 #include "harzel/FamilyRefusal.h"
+#include "harzel/PlaceWords.h"
 #include "harzel/StatutoryAmounts.h"
 #include "harzel/StatutoryDivision.h"
 
@@ -26,8 +27,11 @@ namespace harzel::cli {
 void appendStatutoryJson(std::string& out, const statute::StatutoryDivision& division,
                          const std::optional<statute::StatutoryAmounts>& amounts);
 
+// Each heir named as the user knows him: by his id in a family of persons
+// ("Zehra (P5)"), by his places in a tree as entered ("Zehra (spouse)").
 void appendStatutoryText(std::string& out, const statute::StatutoryDivision& division,
-                         const std::optional<statute::StatutoryAmounts>& amounts);
+                         const std::optional<statute::StatutoryAmounts>& amounts,
+                         statute::KnownBy knownBy = statute::KnownBy::place);
 
 // The message with its closing period.
 std::string familyRefusalMessage(const statute::FamilyRefusal& refusal);

@@ -7,6 +7,10 @@
 #include "harzel/HeldReport.h"
 #include "harzel/Hundredths.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace harzel::cli {
 namespace {
 
@@ -159,11 +163,18 @@ void appendHeldText(std::string& out, const HeldDivision& division,
         if (deductionsGiven) {
             appendEstateText(out, *amounts);
         }
-        // Each amount beside its line, as a case's text has it; the reserve's
-        // is the settlement's last line.
+        // Each amount beside its line, as a case's text has it, to the right
+        // of its column; the reserve's is the settlement's last line.
+        std::vector<std::string> figures;
+        std::size_t widest = 0;
+        for (const auto& line : amounts->lines) {
+            appendHundredths(figures.emplace_back(), line.perPerson);
+            widest = std::max(widest, figures.back().size());
+        }
         appendHeldNowTable(out, division, "\n", [&](std::string& text, std::size_t line) {
             text += "  ";
-            appendHundredths(text, amounts->lines[line].perPerson);
+            text.append(widest - figures[line].size(), ' ');
+            text += figures[line];
         });
         out += remainderCaption;
         out += "  ";

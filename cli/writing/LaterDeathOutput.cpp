@@ -18,8 +18,12 @@ std::string dateText(const statute::DeathDate& date) {
 }
 
 SuccessiveResult successiveResultOf(const family::HanafiSide& hanafi, bool explained) {
-    return {SuccessionOutcome(*hanafi.successive), hanafi.successiveHeirs, hanafi.successiveAmounts,
-            hanafi.deductionsGiven, explained};
+    return {SuccessionOutcome(*hanafi.successive),
+            hanafi.successiveHeirs,
+            hanafi.successiveAmounts,
+            hanafi.deductionsGiven,
+            explained,
+            hanafi.successiveLabels};
 }
 
 } // namespace
@@ -63,12 +67,14 @@ void appendLaterDeathsJson(std::string& out, const std::vector<family::LaterDeat
     out += ']';
 }
 
-void appendLaterDeathsText(std::string& out, const std::vector<family::LaterDeath>& deaths) {
+void appendLaterDeathsText(std::string& out, const std::vector<family::LaterDeath>& deaths,
+                           statute::KnownBy knownBy) {
     for (const family::LaterDeath& death : deaths) {
-        out += "\n--- Sonradan ölen " + shownText(statute::personLabel(death.name, death.path)) +
-               " (" + dateText(death.deathDate) + "): terekedeki payı " + death.passed.text() +
+        out += "\n--- Sonradan ölen " +
+               shownText(statute::personLabel(knownBy, death.name, death.key, death.path)) + " (" +
+               dateText(death.deathDate) + "): terekedeki payı " + death.passed.text() +
                ", kendi mirasçılarına geçer (TMK 580/2) ---\n";
-        appendStatutoryText(out, death.own, std::nullopt);
+        appendStatutoryText(out, death.own, std::nullopt, knownBy);
     }
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "harzel/FamilyComparison.h"
+#include "harzel/PlaceWords.h"
 #include "harzel/StatutoryTransmission.h"
 
 #include <string>
@@ -25,8 +26,10 @@ std::vector<family::LaterDeath> laterDeathsOf(const statute::Transmission& trans
 
 // ,"laterDeaths":[...]; nothing without later deaths.
 void appendLaterDeathsJson(std::string& out, const std::vector<family::LaterDeath>& deaths);
-// Each later death with his family's division, after the first estate's.
-void appendLaterDeathsText(std::string& out, const std::vector<family::LaterDeath>& deaths);
+// Each later death with his family's division, after the first estate's,
+// its persons named as the user knows them (statute::KnownBy).
+void appendLaterDeathsText(std::string& out, const std::vector<family::LaterDeath>& deaths,
+                           statute::KnownBy knownBy = statute::KnownBy::place);
 
 // ,"successive":{...}; nothing when no later death entered the table.
 void appendSuccessiveMemberJson(std::string& out, const family::HanafiSide& hanafi,

@@ -168,7 +168,9 @@ void appendPersonsText(std::string& out, const std::vector<PersonRow>& rows, Row
            : laws.hanafi             ? "Kişiler (" + school + "):\n"
                                      : std::string("Kişiler (Medeni Kanun):\n");
     for (const PersonRow& person : rows) {
-        out += "  " + shownText(person.key) + ": " + figuresText(person, laws, true);
+        // By his name and the key of his row, as the estates he takes of.
+        out += "  " + shownText(statute::personLabel(person.name, person.key)) + ": " +
+               figuresText(person, laws, true);
         if (person.diedBeforeDivision) {
             out += "; paylaşmadan önce öldü, aldığı kendi mirasçılarına geçti";
         }

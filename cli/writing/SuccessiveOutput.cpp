@@ -3,6 +3,7 @@
 
 #include "EstateOutput.h"
 #include "JsonText.h"
+#include "ShownText.h"
 #include "harzel/Division.h"
 #include "harzel/Hundredths.h"
 #include "harzel/SuccessionRows.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace harzel::cli {
@@ -37,7 +39,23 @@ std::string multiplierText(const SuccessionColumn& column) {
                              : std::string();
 }
 
-void appendTable(std::string& out, const SuccessionResult& result) {
+// The table's label of a row, with the persons of a family it stands for:
+// "M1 oğlu 1/2 — Mehmet (P3)".
+std::string rowLabel(std::string label, const std::vector<std::string>& personLabels,
+                     int firstPerson, int persons) {
+    const auto first = static_cast<std::size_t>(firstPerson);
+    if (first + static_cast<std::size_t>(persons) > personLabels.size()) {
+        return label;
+    }
+    for (std::size_t p = first; p < first + static_cast<std::size_t>(persons); ++p) {
+        label += p == first ? " — " : ", ";
+        appendShownText(label, personLabels[p]);
+    }
+    return label;
+}
+
+void appendTable(std::string& out, const SuccessionResult& result,
+                 const std::vector<std::string>& personLabels) {
     const std::vector<SuccessionColumn> columns = successionColumns(result);
     const std::vector<SuccessionRow> rows = successionRows(result);
     // Each row's cells, the two heading rows first.
@@ -50,7 +68,8 @@ void appendTable(std::string& out, const SuccessionResult& result) {
         cells[2].push_back(groupedNumber(column.base));
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        labels.push_back(rows[r].label);
+        labels.push_back(
+            rowLabel(rows[r].label, personLabels, rows[r].firstPerson, rows[r].persons));
         for (const SuccessionColumn& column : columns) {
             const auto figure = columnFigure(result, column, rows[r].firstPerson);
             cells[r + 3].push_back(figure ? groupedNumber(*figure) : std::string());
@@ -91,8 +110,8 @@ void appendResultText(std::string& out, const SuccessiveResult& result) {
     std::array<std::size_t, 3> widths{};
     for (const int person : result.heirs) {
         const std::int64_t amount = table.reducedAmount(person);
-        lines.push_back({personLabel(table, person), groupedNumber(amount),
-                         reducedShareText(amount, table.reducedBase())});
+        lines.push_back({rowLabel(personLabel(table, person), result.personLabels, person, 1),
+                         groupedNumber(amount), reducedShareText(amount, table.reducedBase())});
         for (std::size_t c = 0; c < widths.size(); ++c) {
             widths[c] = std::max(widths[c], displayWidth(lines.back()[c]));
         }
@@ -182,7 +201,7 @@ void appendSuccessiveText(std::string& out, const SuccessiveResult& result, bool
     const SuccessionResult& table = result.outcome.result();
     out += successionTitle;
     out += "\n\n";
-    appendTable(out, table);
+    appendTable(out, table, result.personLabels);
     out += columnLegend;
     out += '\n';
     if (!table.steps.empty()) {

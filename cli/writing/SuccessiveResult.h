@@ -8,6 +8,7 @@
 #include "harzel/Succession.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace harzel::cli {
@@ -22,6 +23,10 @@ struct SuccessiveResult {
     // Each step's sentence in the JSON: always for --successive, on a batch
     // line when --explain or its "explain" asks for it, as for a case line.
     bool explained = true;
+    // A family's table: each of its persons as the user knows him ("Mehmet
+    // (P3)"), by his index among the table's persons, written beside the
+    // table's own label. Empty for deaths entered as problems.
+    std::vector<std::string> personLabels = {};
 };
 
 } // namespace harzel::cli

@@ -38,7 +38,7 @@ TEST(FamilyCommand, PrintsTheCodesDivisionAsText) {
                            "Kişiler (Medeni Kanun):\n"
                            "  spouse: 1/4\n"
                            "  C1: 3/8\n"
-                           "  C2: 3/8\n");
+                           "  Ayşe (C2): 3/8\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 0);
 }
@@ -169,7 +169,7 @@ TEST(FamilyCommand, ComparesAmountsWhenAnEstateIsGiven) {
     EXPECT_NE(text.out.find("Karşılaştırma (Hanefî / Medeni Kanun / fark):\n"
                             "  spouse: 1/8 / 1/4 / -1/8 (300.00 / 600.00)\n"
                             "  C1: 7/12 / 3/8 / 5/24 (1400.00 / 900.00)\n"
-                            "  C2: 7/24 / 3/8 / -1/12 (700.00 / 900.00)\n"),
+                            "  Ayşe (C2): 7/24 / 3/8 / -1/12 (700.00 / 900.00)\n"),
               std::string::npos)
         << text.out;
 }
@@ -178,7 +178,7 @@ TEST(FamilyCommand, ComparesAmountsWhenAnEstateIsGiven) {
 // the Hanafi or the Civil Code's division alone does not.
 TEST(FamilyCommand, BothLawsEndWithTheNoteOnADivisionByConsent) {
     const std::string note =
-        "  C2: 7/24 / 3/8 / -1/12\n"
+        "  Ayşe (C2): 7/24 / 3/8 / -1/12\n"
         "Rızaî taksim: Terike, ancak bütün mirasçılar razı olursa yazılı bir paylaşma "
         "sözleşmesiyle Hanefî paylarına göre paylaştırılabilir (TMK 676); mirasçılardan biri "
         "bile razı olmazsa Medenî Kanun payları uygulanır.\n";

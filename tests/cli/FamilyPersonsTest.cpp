@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace harzel::cli::test {
 namespace {
@@ -79,15 +81,16 @@ TEST(FamilyPersons, GivesEveryPersonOneRowWithEachEstate) {
     const ProgramRun text = runCli({"--family", "-", "--law", "both"}, ahmetsFamily);
     ASSERT_EQ(text.exitCode, 0) << text.err;
     EXPECT_NE(text.out.find("Karşılaştırma (Hanefî / Medeni Kanun / fark):\n"
-                            "  P2: 19/96 / 1/4 / -5/96 (76000.00 / 96000.00)\n"
+                            "  Ayşe (P2): 19/96 / 1/4 / -5/96 (76000.00 / 96000.00)\n"
                             "    Ahmet (P1) mirasından: 1/8 / 1/4 (48000.00 / 96000.00)\n"
                             "    Ali (P4) mirasından: 7/96 / 0 (28000.00 / 0.00)\n"),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("  P4: 0 / 0 / 0 (0.00 / 0.00); paylaşmadan önce öldü, aldığı kendi "
-                            "mirasçılarına geçti\n"
-                            "    Ahmet (P1) mirasından: 7/16 / 3/8 (168000.00 / 144000.00)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.out.find("  Ali (P4): 0 / 0 / 0 (0.00 / 0.00); paylaşmadan önce öldü, aldığı kendi "
+                      "mirasçılarına geçti\n"
+                      "    Ahmet (P1) mirasından: 7/16 / 3/8 (168000.00 / 144000.00)\n"),
+        std::string::npos)
         << text.out;
 
     std::string line = ahmetsFamily;
@@ -149,17 +152,151 @@ TEST(FamilyPersons, GivesTheSameRowsUnderEachLawAlone) {
     }
     const ProgramRun medeni = runCli({"--family", "-", "--law", "medeni"}, ahmetsFamily);
     EXPECT_NE(medeni.out.find("Kişiler (Medeni Kanun):\n"
-                              "  P2: 1/4 (96000.00)\n"
+                              "  Ayşe (P2): 1/4 (96000.00)\n"
                               "    Ahmet (P1) mirasından: 1/4 (96000.00)\n"),
               std::string::npos)
         << medeni.out;
     const ProgramRun hanafi = runCli({"--family", "-", "--law", "hanafi"}, ahmetsFamily);
     EXPECT_NE(hanafi.out.find("Kişiler (Hanefî):\n"
-                              "  P2: 19/96 (76000.00)\n"
+                              "  Ayşe (P2): 19/96 (76000.00)\n"
                               "    Ahmet (P1) mirasından: 1/8 (48000.00)\n"
                               "    Ali (P4) mirasından: 7/96 (28000.00)\n"),
               std::string::npos)
         << hanafi.out;
+}
+
+// The family above changed by one edit of its document.
+std::string edited(const std::function<void(Json&)>& edit) {
+    Json document = Json::parse(ahmetsFamily);
+    edit(document);
+    return document.dump();
+}
+
+// Each person named as the user knows him: in a family of persons by his
+// name and id, which he typed; in a tree by the places he wrote. The same
+// family in both formats, divided by the Code without an estate.
+struct LabelCase {
+    const char* format;
+    std::string input;
+    std::vector<std::string> lines;
+    // The Hanafi table of the successive deaths, which names its persons
+    // beside its own labels in either format: each row by his name and key.
+    std::vector<std::string> tableLines;
+};
+
+TEST(FamilyPersons, NamesEachPersonAsTheUserKnowsHim) {
+    const LabelCase cases[] = {
+        {"persons",
+         edited([](Json& d) { d.erase("estate"); }),
+         {"  Ayşe (P2): sağ kalan eş; yasal pay 1/4, saklı pay 1/4\n",
+          "  Zehra (P5): sağ kalan eş; yasal pay 3/32, saklı pay 3/64\n",
+          "--- Sonradan ölen Ali (P4) (2024-09-01): terekedeki payı 3/8, kendi mirasçılarına "
+          "geçer (TMK 580/2) ---\n",
+          "  Can (P6): altsoy; yasal pay 3/4, saklı pay 3/8\n", "  Ayşe (P2): 1/4\n",
+          "  Can (P6): 9/32\n    Ali (P4) mirasından: 9/32\n",
+          "  Ali (P4): 0; paylaşmadan önce öldü"},
+         {"M1 oğlu 1/2 — Mehmet (P3)         7   0  168\n", "M1 oğlu 2/2 † — Ali (P4)          7\n",
+          "M1 oğlunun oğlu 1/1 — Can (P6)    0  17  119\n",
+          "M2 karısı 1/1 — Zehra (P5)            3   21\n",
+          "M1 karısı 1/1 — Ayşe (P2)        76  19/96\n"}},
+        {"tree",
+         R"({"sex": "male", "deathDate": "2024-03-10", "spouse": {"id": "P2", "name": "Ayşe"},
+             "children": [{"id": "P3", "name": "Mehmet", "alive": true, "sex": "male"},
+                          {"id": "P4", "name": "Ali", "alive": true, "sex": "male",
+                           "laterDeath": {"deathDate": "2024-09-01",
+                                          "spouse": {"id": "P5", "name": "Zehra"},
+                                          "children": [{"id": "P6", "name": "Can",
+                                                        "alive": true, "sex": "male"}],
+                                          "mother": {"id": "P2", "alive": true}}}]})",
+         {"  Ayşe (spouse): sağ kalan eş; yasal pay 1/4, saklı pay 1/4\n",
+          "  Zehra (children[1].laterDeath.spouse): sağ kalan eş; yasal pay 3/32, saklı pay "
+          "3/64\n",
+          "--- Sonradan ölen Ali (children[1]) (2024-09-01): terekedeki payı 3/8, kendi "
+          "mirasçılarına geçer (TMK 580/2) ---\n",
+          "  Can (children[1].laterDeath.children[0]): altsoy; yasal pay 3/4, saklı pay 3/8\n",
+          "  Ayşe (P2): 1/4\n", "  Can (P6): 9/32\n    Ali (P4) mirasından: 9/32\n",
+          "  Ali (P4): 0; paylaşmadan önce öldü"},
+         // Can is no grandson of the first tree, which does not list him.
+         {"M1 oğlu 1/2 — Mehmet (P3)     7      168\n", "M1 oğlu 2/2 † — Ali (P4)      7\n",
+          "M2 oğlu 1/1 — Can (P6)           17  119\n",
+          "M2 karısı 1/1 — Zehra (P5)        3   21\n",
+          "M1 karısı 1/1 — Ayşe (P2)    76  19/96\n"}},
+    };
+    for (const LabelCase& row : cases) {
+        SCOPED_TRACE(row.format);
+        const ProgramRun run = runCli({"--family", "-", "--law", "medeni"}, row.input);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        for (const std::string& line : row.lines) {
+            EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+        }
+        const ProgramRun hanafi = runCli({"--family", "-", "--law", "hanafi"}, row.input);
+        ASSERT_EQ(hanafi.exitCode, 0) << hanafi.err;
+        for (const std::string& line : row.tableLines) {
+            EXPECT_NE(hanafi.out.find(line), std::string::npos) << line << "\n" << hanafi.out;
+        }
+    }
+    // A family of persons shows none of the paths of the tree derived from it.
+    for (const char* law : {"both", "hanafi", "medeni"}) {
+        const ProgramRun run = runCli({"--family", "-", "--law", law, "--explain"}, ahmetsFamily);
+        ASSERT_EQ(run.exitCode, 0) << law << run.err;
+        for (const char* path : {"children", "spouse", "laterDeath", "["}) {
+            EXPECT_EQ(run.out.find(path), std::string::npos) << law << ": " << path << "\n"
+                                                             << run.out;
+        }
+    }
+}
+
+// A family of persons refused names its persons by name and id, under the
+// law that refuses it, never by the derived tree's paths.
+struct PersonsRefusalCase {
+    const char* name;
+    const char* law;
+    std::function<void(Json&)> edit;
+    const char* message;
+};
+
+TEST(FamilyPersons, RefusesNamingThePersons) {
+    const PersonsRefusalCase cases[] = {
+        {"LaterDeceasedsSonWithoutSex", "both", [](Json& d) { d["persons"][5].erase("sex"); },
+         "Can (P6) için cinsiyet (erkek/kadın) girilmelidir."},
+        {"SonWithoutSex", "hanafi", [](Json& d) { d["persons"][2].erase("sex"); },
+         "Mehmet (P3) için cinsiyet (erkek/kadın) girilmelidir."},
+        {"LaterDeceasedsHusbandUnderTheCode", "medeni",
+         [](Json& d) { d["persons"][4]["sex"] = "male"; },
+         "Zehra (P5) bu yerde bu cinsiyette olamaz."},
+        {"LaterDeceasedsHusbandUnderHanafiLaw", "hanafi",
+         [](Json& d) { d["persons"][4]["sex"] = "male"; },
+         "Zehra (P5) bu yerde bu cinsiyette olamaz."},
+        {"AdoptedSonOnLandBefore1926", "medeni",
+         [](Json& d) {
+             d["persons"][0]["died"] = "1920-03-10";
+             d["persons"][0]["property"] = "miri";
+             d["persons"][3]["died"] = "1920-09-01";
+             d["divided"] = "1921-01-01";
+             d["unions"][0]["children"][1] = Json::parse(R"({"id": "P4", "adopted": true})");
+         },
+         "Ali (P4) evlatlıktır: 4.10.1926'dan önceki arazi intikalinde evlatlık bu programda "
+         "hesaplanmaz."},
+        {"UnworthyWidowOnLandBefore1926", "medeni",
+         [](Json& d) {
+             d["persons"][0]["died"] = "1920-03-10";
+             d["persons"][0]["property"] = "miri";
+             d["persons"][3]["died"] = "1920-09-01";
+             d["divided"] = "1921-01-01";
+             d["persons"][1]["unworthyOf"] = Json::array({"P1"});
+         },
+         "Ayşe (P2): 4.10.1926'dan önceki mîrî arazide mirastan yoksunluk ve mirasçılıktan "
+         "çıkarma bu programda hesaplanmaz (mîrî arazi vasiyet edilemezdi)."},
+    };
+    for (const PersonsRefusalCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string input = edited(row.edit);
+        const ProgramRun run = runCli({"--family", "-", "--law", row.law}, input);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, std::string(row.message) + "\n");
+        const ProgramRun json = runCli({"--family", "-", "--law", row.law, "--json"}, input);
+        EXPECT_EQ(Json::parse(json.out)["message"], row.message) << json.out;
+    }
 }
 
 // "1234.56" in kuruş.

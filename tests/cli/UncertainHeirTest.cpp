@@ -47,8 +47,8 @@ TEST(UncertainHeir, WritesWhatIsPaidNowBeforeEachOutcomeAsText) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find("\n\nMefkûd sağ ise")),
               "Şimdi verilenler:\n"
-              "1  tane  KIZI              1/3  300.00\n"
-              "Bekletilen  2/3  600.00\n"
+              "1  tane  KIZI                1/3  300.00\n"
+              "Bekletilen                   2/3  600.00\n"
               "Kuruşa yuvarlamadan artan  0.00");
     EXPECT_NE(run.out.find("Mefkûdun kendi malı"), std::string::npos);
 }
@@ -193,11 +193,11 @@ TEST(UncertainHeir, AFamilyIsHeldByHanafiLawAndWaitsForTheBirthByTheCode) {
     EXPECT_EQ(text.out.substr(0, text.out.find("\n\nÇocuk oğlan doğarsa")),
               "=== Hanefî hukuku ===\n"
               "Şimdi verilenler:\n"
-              "1  tane  Ayşe, karısı              24/216\n"
-              "1  tane  Zeynep, kızı              39/216\n"
-              "1  tane  Mehmet, babası              32/216\n"
-              "1  tane  Fatma, annesi              32/216\n"
-              "Bekletilen  89/216");
+              "1  tane  Ayşe, karısı                 24/216\n"
+              "1  tane  Zeynep, kızı                 39/216\n"
+              "1  tane  Mehmet, babası               32/216\n"
+              "1  tane  Fatma, annesi                32/216\n"
+              "Bekletilen                            89/216");
     EXPECT_NE(text.out.find("=== Türk Medeni Kanunu ===\nAna rahmindeki çocuk (P4) doğmadan "
                             "Medeni Kanun'a göre paylaştırma yapılmaz"),
               std::string::npos);

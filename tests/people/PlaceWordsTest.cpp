@@ -63,5 +63,42 @@ TEST(PlaceWords, ANameComesFirstAndTheGenitiveFollowsVowelHarmony) {
     }
 }
 
+// A person of a family of persons by his name and id, of a tree as entered
+// by his name and the place written; the place where an id is missing.
+TEST(PlaceWords, APersonIsLabelledByWhatTheUserKnowsHimBy) {
+    struct LabelRow {
+        const char* name;
+        bool derived;
+        const char* personName;
+        const char* id;
+        const char* path;
+        const char* label;
+    };
+    const LabelRow rows[] = {
+        {"PersonsById", true, "Zehra", "P5", "children[1].laterDeath.spouse", "Zehra (P5)"},
+        {"PersonsIdAlone", true, "", "P5", "children[1].laterDeath.spouse", "P5"},
+        {"PersonsWithoutId", true, "Zehra", "", "children[1]", "Zehra (children[1])"},
+        {"TreeByPlace", false, "Zehra", "P5", "children[1].laterDeath.spouse",
+         "Zehra (children[1].laterDeath.spouse)"},
+        {"TreePlaceAlone", false, "", "P5", "children[0]", "children[0]"},
+    };
+    for (const LabelRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        FamilyTree tree;
+        tree.derived = row.derived;
+        Person person;
+        person.name = row.personName;
+        person.id = row.id;
+        person.path = row.path;
+        Spouse spouse;
+        spouse.name = row.personName;
+        spouse.id = row.id;
+        spouse.path = row.path;
+        EXPECT_EQ(personLabel(tree, person), row.label);
+        EXPECT_EQ(personLabel(tree, spouse), row.label);
+        EXPECT_EQ(personLabel(knownBy(tree), row.personName, row.id, row.path), row.label);
+    }
+}
+
 } // namespace
 } // namespace harzel::statute

@@ -554,11 +554,11 @@ private slots:
         user.pressHesapla();
         QVERIFY(user.ResForm.isVisible());
         const QString memo = user.memoText();
-        for (const QString& line :
-             {QStringLiteral("Şimdi verilenler:"),
-              QStringLiteral("1  tane  OGLU              21/48"),
-              QStringLiteral("Bekletilen  21/48"), QStringLiteral("Çocuk kız doğarsa:"),
-              QStringLiteral("1  tane  HAML              14/48")}) {
+        for (const QString& line : {QStringLiteral("Şimdi verilenler:"),
+                                    QStringLiteral("1  tane  OGLU               21/48"),
+                                    QStringLiteral("Bekletilen                  21/48"),
+                                    QStringLiteral("Çocuk kız doğarsa:"),
+                                    QStringLiteral("1  tane  HAML               14/48")}) {
             QVERIFY2(memo.contains(line + QStringLiteral("\r\n")), qPrintable(memo));
         }
         user.openTaksim();
@@ -588,9 +588,10 @@ private slots:
             QStringLiteral("Ana rahmindeki çocuk için, fetvâ verilen Ebû Yûsuf görüşüyle")));
         QVERIFY(taksim.explanationPane->toPlainText().contains(QStringLiteral("kefil istenir")));
         const QString notes = taksim.notesPane->toPlainText();
-        QVERIFY2(notes.startsWith(QStringLiteral("Çocuk oğlan doğarsa:\n1  tane  OGLU              "
-                                                 "21/48\n")),
-                 qPrintable(notes));
+        QVERIFY2(
+            notes.startsWith(QStringLiteral("Çocuk oğlan doğarsa:\n1  tane  OGLU               "
+                                            "21/48\n")),
+            qPrintable(notes));
         QVERIFY(notes.contains(QStringLiteral("şimdi pay alan mirasçılardan kefil istenir")));
 
         QTemporaryDir folder;

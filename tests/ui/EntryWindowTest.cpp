@@ -166,14 +166,16 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("pregnant widow")
             << QStringList{"Editze", "Editb", "Edita", "Editk"} << QStringLiteral("hamile")
-            << QStringList{"1  tane  ZEVCE              24/216", "Bekletilen  89/216",
-                           "Çocuk oğlan doğarsa:", "1  tane  HAML              78/216"};
-        QTest::newRow("missing son") << QStringList{"Edito", "Editk"} << QStringLiteral("1/Oğlu")
-                                     << QStringList{"1  tane  KIZI              1/3",
-                                                    "Bekletilen  2/3", "Mefkûd ölmüş ise:"};
+            << QStringList{"1  tane  ZEVCE               24/216",
+                           "Bekletilen                   89/216",
+                           "Çocuk oğlan doğarsa:", "1  tane  HAML                78/216"};
+        QTest::newRow("missing son")
+            << QStringList{"Edito", "Editk"} << QStringLiteral("1/Oğlu")
+            << QStringList{"1  tane  KIZI                1/3", "Bekletilen                   2/3",
+                           "Mefkûd ölmüş ise:"};
         QTest::newRow("hermaphrodite child")
             << QStringList{"Edito"} << QStringLiteral("2/Çocuğu")
-            << QStringList{"Taksim:", "1  tane  OGLU              4/6",
+            << QStringList{"Taksim:", "1  tane  OGLU               4/6",
                            "1  tane  HUNSA              2/6"};
     }
 

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace harzel::family {
@@ -197,6 +199,18 @@ Refusable<FamilyComparison> passLaterDeaths(const statute::FamilyTree& tree,
         settleTable(hanafi, figures);
     }
     const std::vector<NamedPerson> named = namedPersons(tree, *deaths);
+    if (hanafi.successive) {
+        std::unordered_map<std::string_view, std::string_view> names;
+        for (const NamedPerson& person : named) {
+            names.try_emplace(person.key, person.name);
+        }
+        for (const SuccessionPerson& person : hanafi.successive->persons) {
+            const std::string& key = keyOf(succession->problems, person);
+            const auto found = names.find(key);
+            hanafi.successiveLabels.push_back(statute::personLabel(
+                found == names.end() ? std::string() : std::string(found->second), key));
+        }
+    }
     comparison.persons = comparedAfterLaterDeaths(comparison, *transmission, *succession, named);
     if (!succession->apart.empty()) {
         const bool fits = std::all_of(comparison.persons.begin(), comparison.persons.end(),

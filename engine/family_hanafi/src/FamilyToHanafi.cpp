@@ -186,7 +186,7 @@ bool Counter::sexKnown(const std::string& id, Sex sex, std::string_view label) {
 
 // A father or a grandfather is male, a mother or a grandmother female.
 bool Counter::fixedSex(const Person& person, Sex sex) {
-    const std::string label = personLabel(person.name, person.path);
+    const std::string label = personLabel(tree_, person);
     if (person.sex != Sex::unknown && person.sex != sex) {
         return refuse(FamilyFault::sexConflict, label);
     }
@@ -241,7 +241,7 @@ void Counter::agnate(const Person& person, const LineRule& rule, int depth) {
 
 bool Counter::descend(const Person& person, const LineRule& rule, int depth, bool maleLine,
                       const std::string& links, int linkCount) {
-    const std::string label = personLabel(person.name, person.path);
+    const std::string label = personLabel(tree_, person);
     if (person.adopted) {
         if (person.alive) {
             const std::string named = placedName(person.name, person.path, person.sex);
@@ -506,7 +506,7 @@ Refusable<HanafiFamily> Counter::count() {
     }
     const Sex spouseSex = tree_.sex == Sex::male ? Sex::female : Sex::male;
     for (const Spouse& spouse : tree_.spouses) {
-        const std::string label = personLabel(spouse.name, spouse.path);
+        const std::string label = personLabel(tree_, spouse);
         if (spouse.sex != Sex::unknown && spouse.sex != spouseSex) {
             return familyRefusal(FamilyFault::sexConflict, label);
         }
@@ -522,8 +522,7 @@ Refusable<HanafiFamily> Counter::count() {
     for (std::size_t i = 1; i < living.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (living[i]->key() == living[j]->key()) {
-                return familyRefusal(FamilyFault::partnerTwice,
-                                     personLabel(living[i]->name, living[i]->path));
+                return familyRefusal(FamilyFault::partnerTwice, personLabel(tree_, *living[i]));
             }
         }
     }

@@ -218,4 +218,22 @@ std::string placedName(std::string_view name, std::string_view path, Sex sex,
     return words;
 }
 
+KnownBy knownBy(const FamilyTree& tree) {
+    return tree.derived ? KnownBy::id : KnownBy::place;
+}
+
+std::string personLabel(KnownBy by, std::string_view name, std::string_view id,
+                        std::string_view path) {
+    const std::string_view key = by == KnownBy::id && !id.empty() ? id : path;
+    return personLabel(std::string(name), std::string(key));
+}
+
+std::string personLabel(const FamilyTree& tree, const Person& person) {
+    return personLabel(knownBy(tree), person.name, person.id, person.path);
+}
+
+std::string personLabel(const FamilyTree& tree, const Spouse& spouse) {
+    return personLabel(knownBy(tree), spouse.name, spouse.id, spouse.path);
+}
+
 } // namespace harzel::statute

@@ -2,6 +2,7 @@
 #include "PeriodNotes.h"
 
 #include "HeirLedger.h"
+#include "harzel/PlaceWords.h"
 
 #include <algorithm>
 #include <functional>
@@ -55,8 +56,8 @@ void eachPerson(const FamilyTree& tree, const std::function<void(const Person&, 
     list(g.maternalChildren, false);
 }
 
-std::string labelOf(const Person& person) {
-    return personLabel(person.name, person.path);
+std::string labelOf(const FamilyTree& tree, const Person& person) {
+    return personLabel(tree, person);
 }
 
 } // namespace
@@ -71,8 +72,7 @@ std::optional<FamilyRefusal> periodQuestions(const FamilyTree& tree, Period peri
     if (landLaw(period)) {
         for (const Spouse& spouse : tree.spouses) {
             if (spouse.status != HeirStatus::none) {
-                refuse(familyRefusal(FamilyFault::statusPre1926,
-                                     personLabel(spouse.name, spouse.path)));
+                refuse(familyRefusal(FamilyFault::statusPre1926, personLabel(tree, spouse)));
             }
         }
     }
@@ -85,11 +85,11 @@ std::optional<FamilyRefusal> periodQuestions(const FamilyTree& tree, Period peri
         }
         if (landLaw(period)) {
             if (person.adopted) {
-                refuse(familyRefusal(FamilyFault::adoptionPre1926, labelOf(person)));
+                refuse(familyRefusal(FamilyFault::adoptionPre1926, labelOf(tree, person)));
             } else if (person.outOfWedlock) {
-                refuse(familyRefusal(FamilyFault::outOfWedlockPre1926, labelOf(person)));
+                refuse(familyRefusal(FamilyFault::outOfWedlockPre1926, labelOf(tree, person)));
             } else if (person.status != HeirStatus::none) {
-                refuse(familyRefusal(FamilyFault::statusPre1926, labelOf(person)));
+                refuse(familyRefusal(FamilyFault::statusPre1926, labelOf(tree, person)));
             }
         }
         if (fatherSide && own && person.outOfWedlock) {
@@ -97,9 +97,9 @@ std::optional<FamilyRefusal> periodQuestions(const FamilyTree& tree, Period peri
                 refuse(familyRefusal(FamilyFault::sexRequired));
             } else if (tree.sex == Sex::male && tree.deathDate &&
                        *tree.deathDate >= paternityAnnulled) {
-                refuse(familyRefusal(FamilyFault::paternityGap, labelOf(person)));
+                refuse(familyRefusal(FamilyFault::paternityGap, labelOf(tree, person)));
             } else if (tree.sex == Sex::male && person.paternity == Paternity::unstated) {
-                refuse(familyRefusal(FamilyFault::paternity, labelOf(person)));
+                refuse(familyRefusal(FamilyFault::paternity, labelOf(tree, person)));
             }
         }
     });
@@ -122,7 +122,7 @@ Refusable<StatutoryDivision> divideByLandLaw1867(const FamilyTree& tree) {
                 std::any_of(grandchild.children.begin(), grandchild.children.end(),
                             [](const Person& c) { return c.alive; })) {
                 return familyRefusal(FamilyFault::miri1867Partial,
-                                     "torunun altsoyu (" + labelOf(grandchild) + ")");
+                                     "torunun altsoyu (" + labelOf(tree, grandchild) + ")");
             }
         }
     }

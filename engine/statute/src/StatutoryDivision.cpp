@@ -7,6 +7,7 @@
 #include "PeriodNotes.h"
 #include "PeriodRules.h"
 #include "StatuteNotes.h"
+#include "harzel/PlaceWords.h"
 
 #include <algorithm>
 #include <array>
@@ -243,7 +244,7 @@ Refusable<StatutoryDivision> divideByStatute(const FamilyTree& tree, Period peri
     // refuses him.
     for (const Spouse& each : tree.spouses) {
         if (tree.sex != Sex::unknown && each.sex == tree.sex) {
-            return familyRefusal(FamilyFault::sexConflict, personLabel(each.name, each.path));
+            return familyRefusal(FamilyFault::sexConflict, personLabel(tree, each));
         }
     }
     // Mülk of a death before 1926 passes by feraiz, the law of its day,

@@ -3,7 +3,10 @@
 // heir is paid now and what is kept back, then each outcome's division, all
 // over the one common denominator, then the rules with their sources. As
 // text its lines end with CR LF, as the division's report does; the command
-// line writes the same pieces with its own line end.
+// line writes the same pieces with its own line end. The columns (the count,
+// the label, the share and the reserve's) are measured over every line of
+// the report, so that a person's long label ("Ayşe, karısı") keeps them in
+// line with the classes' and across the outcomes.
 #pragma once
 
 #include "harzel/HeldDivision.h"

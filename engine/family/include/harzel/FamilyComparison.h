@@ -191,6 +191,9 @@ struct HanafiSide {
     std::optional<SuccessionResult> successive;
     std::vector<int> successiveHeirs;
     std::optional<EstateSettlement> successiveAmounts;
+    // Each person of the table (successive->persons) as the user knows him,
+    // his name and key, "Mehmet (P3)", beside the table's own "M1 oğlu 1/2".
+    std::vector<std::string> successiveLabels;
     // A later deceased left out of the table (he takes nothing of the first
     // estate under Hanafi law), and whom each later family's counting left out.
     std::vector<std::string> successiveNotes;

@@ -24,6 +24,23 @@ std::string placeWords(std::string_view path, Sex sex, std::string_view laterDec
 std::string placedName(std::string_view name, std::string_view path, Sex sex,
                        std::string_view laterDeceasedName = {});
 
+// Whom the user knows the persons of a tree by: a family entered as
+// persons (a tree derived from them) by their ids, which he typed; a tree
+// entered as a tree by the places he wrote, which are its keys.
+enum class KnownBy { place, id };
+
+KnownBy knownBy(const FamilyTree& tree);
+
+// How a message or a result names a person to the user: his name and what
+// the user knows him by, "Zehra (P5)" in a family of persons, "Zehra
+// (children[1])" in an entered tree; that alone when no name was entered.
+// A family of persons never shows the derived tree's paths, which the user
+// never wrote. The place stands in for an id that is missing.
+std::string personLabel(KnownBy by, std::string_view name, std::string_view id,
+                        std::string_view path);
+std::string personLabel(const FamilyTree& tree, const Person& person);
+std::string personLabel(const FamilyTree& tree, const Spouse& spouse);
+
 // The genitive of a Turkish name, as vowel harmony writes it: "Ali'nin",
 // "Ahmet'in", "Deniz'in", "Zeynep'in", "Ayşe'nin", "Oğuz'un".
 std::string genitive(std::string_view name);
