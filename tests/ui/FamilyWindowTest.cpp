@@ -1131,8 +1131,10 @@ private slots:
         QCOMPARE(form.pages->currentIndex(), 0);
     }
 
-    // A family as a genealogy program wrote it: the deceased chosen, his
-    // tree in the window, everyone the tree has no place for listed.
+    // A family as a genealogy program wrote it: the deceased chosen, the
+    // whole file's persons and unions in the window under their ids, his
+    // tree placed from them; everyone it has no place for is a person of
+    // the family who takes nothing, listed with why.
     void aGedcomFileGivesTheFamily() {
         TAileForm form;
         const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"));
@@ -1151,30 +1153,57 @@ private slots:
         QCOMPARE(form.editor->deceasedEdit->text(), QStringLiteral("Ahmet Yılmaz"));
         QCOMPARE(form.editor->deathDateEdit->text(), QStringLiteral("05.03.2020"));
         QCOMPARE(form.editor->deceasedSexBox->currentText(), QStringLiteral("Erkek"));
+        const PeopleDocument held = form.editor->typedPeople();
+        QStringList ids;
+        for (const harzel::statute::PersonRecord& person : held.people.persons) {
+            ids << QString::fromStdString(person.id);
+        }
+        QCOMPARE(ids, (QStringList{"D", "W", "C1", "C2", "F", "M", "B", "N", "N2", "H1", "M2", "X",
+                                   "H2", "AG", "U"}));
+        QCOMPARE(unionsOf(held),
+                 (QStringList{"D+W: C1 C2(evlatlık)", "F+M: D B", "F+M2: H1",
+                              "X+M:", "X: H2(evlatlık)", "M: H2", "B: N N2", "AG: F(evlatlık)"}));
+        // His wife died after him, before the division: her own estate is
+        // divided too, from the same persons.
         QCOMPARE(jsonOf(shown(form)), jsonOf(R"({"deathDate": "2020-03-05", "sex": "male",
-            "spouse": {"alive": true, "id": "@W@", "name": "Ayşe Kaya", "sex": "female"},
-            "children": [{"alive": true, "id": "@C1@", "name": "Can Yılmaz", "sex": "male"},
-                         {"adopted": true, "alive": true, "id": "@C2@", "name": "Elif Yılmaz",
+            "spouse": {"alive": true, "id": "W", "name": "Ayşe Kaya", "sex": "female",
+                       "laterDeath": {"deathDate": "2021-01-10", "sex": "female",
+                           "spouse": {"alive": false, "id": "D", "name": "Ahmet Yılmaz",
+                                      "sex": "male"},
+                           "children": [{"alive": true, "id": "C1", "name": "Can Yılmaz",
+                                         "sex": "male"},
+                                        {"adopted": true, "alive": true, "id": "C2",
+                                         "name": "Elif Yılmaz", "sex": "female"}]}},
+            "children": [{"alive": true, "id": "C1", "name": "Can Yılmaz", "sex": "male"},
+                         {"adopted": true, "alive": true, "id": "C2", "name": "Elif Yılmaz",
                           "sex": "female"}],
-            "father": {"alive": false, "id": "@F@", "name": "Mehmet Yılmaz", "sex": "male",
-                       "children": [{"alive": true, "id": "@H1@", "name": "Veli Yılmaz",
+            "father": {"alive": false, "id": "F", "name": "Mehmet Yılmaz", "sex": "male",
+                       "children": [{"alive": true, "id": "H1", "name": "Veli Yılmaz",
                                      "sex": "male"}]},
-            "mother": {"alive": true, "id": "@M@", "name": "Fatma Demir", "sex": "female",
-                       "children": [{"alive": true, "id": "@H2@", "name": "Selin Öz",
+            "mother": {"alive": true, "id": "M", "name": "Fatma Demir", "sex": "female",
+                       "children": [{"alive": true, "id": "H2", "name": "Selin Öz",
                                      "sex": "female"}]},
-            "siblings": [{"alive": false, "id": "@B@", "name": "Ali Yılmaz", "sex": "male",
-                          "children": [{"alive": false, "id": "@N@", "name": "Deniz Yılmaz",
+            "siblings": [{"alive": false, "id": "B", "name": "Ali Yılmaz", "sex": "male",
+                          "children": [{"alive": false, "id": "N", "name": "Deniz Yılmaz",
                                         "sex": "female"},
-                                       {"alive": true, "id": "@N2@", "name": "Ece Yılmaz",
+                                       {"alive": true, "id": "N2", "name": "Ece Yılmaz",
                                         "sex": "female"}]}]})"));
-        // Nobody dropped: those left out and those to look at, each with why
-        // (the order of @N@'s death, answered, is not listed again).
+        // Nobody dropped: those who take nothing and those to look at, each
+        // with why (the order of @N@'s death, answered, is not listed again).
         QCOMPARE(report.size(), 10);
-        QCOMPARE(report.at(3), QStringLiteral("Kerem Tan (@U@): Dosyada mirasbırakana hiçbir aile "
-                                              "bağıyla bağlı değil"));
-        QCOMPARE(report.at(4), QStringLiteral("Ayşe Kaya (@W@): Ölüm tarihi mirasbırakandan "
-                                              "sonra: paylaşımdan önce öldüyse kendi ailesini "
-                                              "girin"));
+        QCOMPARE(report.mid(0, 4),
+                 (QStringList{"Zeynep Ak (@M2@): Aileye alındı, mirasçı değil. Ağaçtaki Mehmet "
+                              "Yılmaz kişisinin eşi; evlilik yoluyla hısımlık mirasçılık doğurmaz",
+                              "Hasan Öz (@X@): Aileye alındı, mirasçı değil. Ağaçtaki Fatma Demir "
+                              "kişisinin eşi; evlilik yoluyla hısımlık mirasçılık doğurmaz",
+                              "Osman Yılmaz (@AG@): Aileye alındı, mirasçı değil. Evlat edinen; "
+                              "evlatlığa ve onun altsoyuna mirasçı olamaz (TMK 500)",
+                              "Kerem Tan (@U@): Aileye alındı, mirasçı değil. Dosyada "
+                              "mirasbırakana hiçbir aile bağıyla bağlı değil"}));
+        QCOMPARE(report.at(9), QStringLiteral("Ayşe Kaya (@W@): Mirasbırakandan sonra, "
+                                              "paylaştırmadan önce öldü (10 JAN 2021): kendi "
+                                              "mirası da paylaştırıldı; eşini ve çocuklarını "
+                                              "denetleyin"));
         QCOMPARE(form.filePath(), QString());
 
         // What the file breaks is read, and listed first.
@@ -1199,7 +1228,11 @@ private slots:
         const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/gramps-example.ged"));
         QStringList report;
         QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@I0071@"), &report), QString());
-        QCOMPARE(report.size(), 30);
+        // Every person of the file is in the window; the husband of a
+        // daughter who died after the deceased is her heir, not listed.
+        QCOMPARE(form.editor->typedPeople().people.persons.size(), std::size_t{60});
+        QCOMPARE(report.size(), 29);
+        QVERIFY(!report.join(QLatin1Char('\n')).contains(QStringLiteral("(@I0060@)")));
         QVERIFY(form.reviewButton->isEnabled());
         form.reviewButton->click();
         TGedcomReportForm* dialog = form.gedcomReportForm;
@@ -1208,8 +1241,8 @@ private slots:
         QCOMPARE(dialog->personList->count(), report.size());
         QCOMPARE(dialog->personList->item(0)->text(), report.front());
         QCOMPARE(dialog->headingLabel->text(),
-                 QStringLiteral("Dosyanın okunurken düzeltilenleri, ağaca yerleştirilemeyen ya da "
-                                "gözden geçirilmesi gereken kişiler (%1):")
+                 QStringLiteral("Dosyanın okunurken düzeltilenleri, aileye alınıp mirasçı olmayan "
+                                "ya da gözden geçirilmesi gereken kişiler (%1):")
                      .arg(report.size()));
         const QRect room = dialog->screen()->availableGeometry();
         QVERIFY2(room.contains(dialog->frameGeometry().marginsAdded(QMargins(0, 0, 16, 48))),
@@ -1291,7 +1324,7 @@ private slots:
         QVERIFY(shownTree.mother.has_value());
         QCOMPARE(shownTree.mother->alive, expected.value("alive").toBool());
         QCOMPARE(shownTree.children.size(), std::size_t{2});
-        QCOMPARE(shownTree.children[0].id, std::string("@C@"));
+        QCOMPARE(shownTree.children[0].id, std::string("C"));
         QCOMPARE(shownTree.children[0].sex, expected.value("child").toString() == "male"
                                                 ? harzel::statute::Sex::male
                                                 : harzel::statute::Sex::female);
