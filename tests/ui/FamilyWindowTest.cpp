@@ -1217,6 +1217,53 @@ private slots:
                  qPrintable(report.at(0)));
     }
 
+    // A son who died after his father and before the division, leaving a
+    // wife and a child: read from the file, Hesapla divides his share among
+    // them, as `harzel-cli --gedcom later-death.ged --deceased @A@ |
+    // harzel-cli --family - --law both` does, and the list names his death
+    // with its note. Divided before his death, he is an heir himself, and
+    // his wife and child take nothing.
+    void aGedcomLaterDeathIsDivided_data() {
+        QTest::addColumn<QString>("divided"); // "Taksim tarihi"
+        QTest::addColumn<QStringList>("shares");
+        QTest::addColumn<bool>("laterDeath"); // his death listed
+        QTest::newRow("today") << QString()
+                               << QStringList{"Ayşe Kaya 19/96 1/4", "Can Yılmaz 119/384 9/32",
+                                              "Mehmet Yılmaz 7/16 3/8", "Zehra Ak 7/128 3/32"}
+                               << true;
+        QTest::newRow("before his death")
+            << QStringLiteral("01.06.2024")
+            << QStringList{"Ali Yılmaz 7/16 3/8", "Ayşe Kaya 1/8 1/4", "Mehmet Yılmaz 7/16 3/8"}
+            << false;
+    }
+
+    void aGedcomLaterDeathIsDivided() {
+        QFETCH(QString, divided);
+        QFETCH(QStringList, shares);
+        QFETCH(bool, laterDeath);
+        TAileForm form;
+        form.editor->dividedEdit->setText(divided);
+        const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/later-death.ged"));
+        QStringList report;
+        QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@A@"), &report), QString());
+        QCOMPARE(form.editor->dividedEdit->text(), divided);
+        QCOMPARE(form.compare(), QString());
+        QStringList taken = sharesOf(*form.comparison());
+        taken.sort();
+        QCOMPARE(taken, shares);
+        const QString died = QStringLiteral(
+            "Ali Yılmaz (@L@): Mirasbırakandan sonra, paylaştırmadan önce öldü (1 SEP 2024): "
+            "kendi mirası da paylaştırıldı; eşini ve çocuklarını denetleyin");
+        QCOMPARE(report.contains(died), laterDeath);
+        // Zehra's first husband and their son are persons of the family who
+        // take nothing, with why.
+        QVERIFY2(report.contains(QStringLiteral(
+                     "Selim Öz (@S@): Aileye alındı, mirasçı değil. Ağaçta yeri olan bir hısım "
+                     "değil (uzak hısım ya da bir hısımın hısımı)")),
+                 qPrintable(report.join('\n')));
+        QCOMPARE(form.editor->typedPeople().people.persons.size(), std::size_t{9});
+    }
+
     // The list of a large family's persons not placed is a scrolled list in a
     // dialog inside the screen, opened again by "Gözden geçir..." until
     // another family takes the window's place.
@@ -1372,24 +1419,31 @@ private slots:
     void aGedcomFileRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("xref");
+        QTest::addColumn<QString>("divided"); // "Taksim tarihi"
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such person")
-            << contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"))
-            << QStringLiteral("@Z@") << QStringLiteral("@Z@ dosyada bir kişi (INDI) değil");
+        const QByteArray handWritten =
+            contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"));
+        QTest::newRow("no such person") << handWritten << QStringLiteral("@Z@") << QString()
+                                        << QStringLiteral("@Z@ dosyada bir kişi (INDI) değil");
         QTest::newRow("not GEDCOM")
-            << QByteArray("{\"harzel\": 1}") << QStringLiteral("@D@")
+            << QByteArray("{\"harzel\": 1}") << QStringLiteral("@D@") << QString()
             << QStringLiteral("GEDCOM dosyasının 1. satırı: satır bir düzey sayısıyla (0-99) "
                               "başlamıyor");
+        QTest::newRow("a division date that does not read")
+            << handWritten << QStringLiteral("@D@") << QStringLiteral("31.02.2025")
+            << QStringLiteral("31.02.2025 diye bir tarih yok");
     }
 
     void aGedcomFileRefused() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, xref);
+        QFETCH(QString, divided);
         QFETCH(QString, message);
         TAileForm form;
         FamilyDocument before;
         before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
         form.showDocument(before);
+        form.editor->dividedEdit->setText(divided);
         const QString held = peopleText(form);
         QStringList report;
         QCOMPARE(form.takeGedcom(bytes, xref, &report), message);
