@@ -185,6 +185,8 @@ TEST_P(GedcomAnswersTest, SettleWhatTheFileLeavesOpen) {
         EXPECT_EQ(deniz.died->latest, (statute::DeathDate{2025, 12, 31}));
         EXPECT_TRUE(deniz.died->approximate);
     }
+    // The order answered is the document's own, as it stays once written.
+    EXPECT_EQ(deniz.diedAfter, row.order == DeathOrder::after ? "D" : "");
     std::size_t asked = 0;
     for (const PersonNote& note : handWritten->notes) {
         if (note.question == PersonQuestion::orderUnknown) {
@@ -224,6 +226,33 @@ INSTANTIATE_TEST_SUITE_P(
         Answered{"After", DeathOrder::after, false, Sex::male, "~2020", "", Sex::male, 0},
         Answered{"NotKnown", DeathOrder::unknown, {}, {}, "true", "true", Sex::unknown, 2}),
     [](const testing::TestParamInfo<Answered>& info) { return std::string(info.param.name); });
+
+// A death the user says came after the deceased's keeps its year when that
+// year can end after him; one that the document, reading it no wider than
+// written, would end before him is about his day instead.
+TEST(GedcomPeople, ADeathAnsweredAfterHimIsWrittenAfterHim) {
+    for (const auto& [written, text] :
+         {std::pair{"ABT 2020", "~2020"}, std::pair{"ABT 2019", "~2020-03-05"},
+          std::pair{"ABT MAR 2020", "~2020-03"}, std::pair{"ABT FEB 2020", "~2020-03-05"}}) {
+        SCOPED_TRACE(written);
+        GedcomPeopleOptions options;
+        options.answers.order["@N@"] = DeathOrder::after;
+        const GedcomResult<GedcomPeople> people =
+            importGedcomPeople(std::string("0 HEAD\n1 CHAR UTF-8\n0 @D@ INDI\n1 SEX M\n1 DEAT\n"
+                                           "2 DATE 5 MAR 2020\n1 FAMC @F@\n0 @P@ INDI\n1 SEX M\n"
+                                           "1 DEAT\n2 DATE 1990\n1 FAMS @F@\n0 @N@ INDI\n"
+                                           "1 SEX F\n1 DEAT\n2 DATE ") +
+                                   written +
+                                   "\n1 FAMC @F@\n0 @F@ FAM\n1 HUSB @P@\n1 CHIL @D@\n"
+                                   "1 CHIL @N@\n0 TRLR\n",
+                               "@D@", options);
+        ASSERT_FALSE(people.refused()) << people.fault().message;
+        const statute::PersonRecord& sister = people->document.people.persons[2];
+        ASSERT_EQ(sister.id, "N");
+        EXPECT_EQ(dateText(sister.died), text);
+        EXPECT_EQ(sister.diedAfter, "D");
+    }
+}
 
 TEST(GedcomPeople, RefusesWhatNamesNobodyOrIsNoTree) {
     const GedcomResult<GedcomPeople> nobody =

@@ -1133,8 +1133,10 @@ private slots:
         QCOMPARE(form.pages->currentIndex(), 0);
     }
 
-    // A family as a genealogy program wrote it: the deceased chosen, his
-    // tree in the window, everyone the tree has no place for listed.
+    // A family as a genealogy program wrote it: the deceased chosen, the
+    // whole file's persons and unions in the window under their ids, his
+    // tree placed from them; everyone it has no place for is a person of
+    // the family who takes nothing, listed with why.
     void aGedcomFileGivesTheFamily() {
         TAileForm form;
         const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"));
@@ -1153,30 +1155,57 @@ private slots:
         QCOMPARE(form.editor->deceasedEdit->text(), QStringLiteral("Ahmet Yılmaz"));
         QCOMPARE(form.editor->deathDateEdit->text(), QStringLiteral("05.03.2020"));
         QCOMPARE(form.editor->deceasedSexBox->currentText(), QStringLiteral("Erkek"));
+        const PeopleDocument held = form.editor->typedPeople();
+        QStringList ids;
+        for (const harzel::statute::PersonRecord& person : held.people.persons) {
+            ids << QString::fromStdString(person.id);
+        }
+        QCOMPARE(ids, (QStringList{"D", "W", "C1", "C2", "F", "M", "B", "N", "N2", "H1", "M2", "X",
+                                   "H2", "AG", "U"}));
+        QCOMPARE(unionsOf(held),
+                 (QStringList{"D+W: C1 C2(evlatlık)", "F+M: D B", "F+M2: H1",
+                              "X+M:", "X: H2(evlatlık)", "M: H2", "B: N N2", "AG: F(evlatlık)"}));
+        // His wife died after him, before the division: her own estate is
+        // divided too, from the same persons.
         QCOMPARE(jsonOf(shown(form)), jsonOf(R"({"deathDate": "2020-03-05", "sex": "male",
-            "spouse": {"alive": true, "id": "@W@", "name": "Ayşe Kaya", "sex": "female"},
-            "children": [{"alive": true, "id": "@C1@", "name": "Can Yılmaz", "sex": "male"},
-                         {"adopted": true, "alive": true, "id": "@C2@", "name": "Elif Yılmaz",
+            "spouse": {"alive": true, "id": "W", "name": "Ayşe Kaya", "sex": "female",
+                       "laterDeath": {"deathDate": "2021-01-10", "sex": "female",
+                           "spouse": {"alive": false, "id": "D", "name": "Ahmet Yılmaz",
+                                      "sex": "male"},
+                           "children": [{"alive": true, "id": "C1", "name": "Can Yılmaz",
+                                         "sex": "male"},
+                                        {"adopted": true, "alive": true, "id": "C2",
+                                         "name": "Elif Yılmaz", "sex": "female"}]}},
+            "children": [{"alive": true, "id": "C1", "name": "Can Yılmaz", "sex": "male"},
+                         {"adopted": true, "alive": true, "id": "C2", "name": "Elif Yılmaz",
                           "sex": "female"}],
-            "father": {"alive": false, "id": "@F@", "name": "Mehmet Yılmaz", "sex": "male",
-                       "children": [{"alive": true, "id": "@H1@", "name": "Veli Yılmaz",
+            "father": {"alive": false, "id": "F", "name": "Mehmet Yılmaz", "sex": "male",
+                       "children": [{"alive": true, "id": "H1", "name": "Veli Yılmaz",
                                      "sex": "male"}]},
-            "mother": {"alive": true, "id": "@M@", "name": "Fatma Demir", "sex": "female",
-                       "children": [{"alive": true, "id": "@H2@", "name": "Selin Öz",
+            "mother": {"alive": true, "id": "M", "name": "Fatma Demir", "sex": "female",
+                       "children": [{"alive": true, "id": "H2", "name": "Selin Öz",
                                      "sex": "female"}]},
-            "siblings": [{"alive": false, "id": "@B@", "name": "Ali Yılmaz", "sex": "male",
-                          "children": [{"alive": false, "id": "@N@", "name": "Deniz Yılmaz",
+            "siblings": [{"alive": false, "id": "B", "name": "Ali Yılmaz", "sex": "male",
+                          "children": [{"alive": false, "id": "N", "name": "Deniz Yılmaz",
                                         "sex": "female"},
-                                       {"alive": true, "id": "@N2@", "name": "Ece Yılmaz",
+                                       {"alive": true, "id": "N2", "name": "Ece Yılmaz",
                                         "sex": "female"}]}]})"));
-        // Nobody dropped: those left out and those to look at, each with why
-        // (the order of @N@'s death, answered, is not listed again).
+        // Nobody dropped: those who take nothing and those to look at, each
+        // with why (the order of @N@'s death, answered, is not listed again).
         QCOMPARE(report.size(), 10);
-        QCOMPARE(report.at(3), QStringLiteral("Kerem Tan (@U@): Dosyada mirasbırakana hiçbir aile "
-                                              "bağıyla bağlı değil"));
-        QCOMPARE(report.at(4), QStringLiteral("Ayşe Kaya (@W@): Ölüm tarihi mirasbırakandan "
-                                              "sonra: paylaşımdan önce öldüyse kendi ailesini "
-                                              "girin"));
+        QCOMPARE(report.mid(0, 4),
+                 (QStringList{"Zeynep Ak (@M2@): Aileye alındı, mirasçı değil. Ağaçtaki Mehmet "
+                              "Yılmaz kişisinin eşi; evlilik yoluyla hısımlık mirasçılık doğurmaz",
+                              "Hasan Öz (@X@): Aileye alındı, mirasçı değil. Ağaçtaki Fatma Demir "
+                              "kişisinin eşi; evlilik yoluyla hısımlık mirasçılık doğurmaz",
+                              "Osman Yılmaz (@AG@): Aileye alındı, mirasçı değil. Evlat edinen; "
+                              "evlatlığa ve onun altsoyuna mirasçı olamaz (TMK 500)",
+                              "Kerem Tan (@U@): Aileye alındı, mirasçı değil. Dosyada "
+                              "mirasbırakana hiçbir aile bağıyla bağlı değil"}));
+        QCOMPARE(report.at(9), QStringLiteral("Ayşe Kaya (@W@): Mirasbırakandan sonra, "
+                                              "paylaştırmadan önce öldü (10 JAN 2021): kendi "
+                                              "mirası da paylaştırıldı; eşini ve çocuklarını "
+                                              "denetleyin"));
         QCOMPARE(form.filePath(), QString());
 
         // What the file breaks is read, and listed first.
@@ -1190,6 +1219,53 @@ private slots:
                  qPrintable(report.at(0)));
     }
 
+    // A son who died after his father and before the division, leaving a
+    // wife and a child: read from the file, Hesapla divides his share among
+    // them, as `harzel-cli --gedcom later-death.ged --deceased @A@ |
+    // harzel-cli --family - --law both` does, and the list names his death
+    // with its note. Divided before his death, he is an heir himself, and
+    // his wife and child take nothing.
+    void aGedcomLaterDeathIsDivided_data() {
+        QTest::addColumn<QString>("divided"); // "Taksim tarihi"
+        QTest::addColumn<QStringList>("shares");
+        QTest::addColumn<bool>("laterDeath"); // his death listed
+        QTest::newRow("today") << QString()
+                               << QStringList{"Ayşe Kaya 19/96 1/4", "Can Yılmaz 119/384 9/32",
+                                              "Mehmet Yılmaz 7/16 3/8", "Zehra Ak 7/128 3/32"}
+                               << true;
+        QTest::newRow("before his death")
+            << QStringLiteral("01.06.2024")
+            << QStringList{"Ali Yılmaz 7/16 3/8", "Ayşe Kaya 1/8 1/4", "Mehmet Yılmaz 7/16 3/8"}
+            << false;
+    }
+
+    void aGedcomLaterDeathIsDivided() {
+        QFETCH(QString, divided);
+        QFETCH(QStringList, shares);
+        QFETCH(bool, laterDeath);
+        TAileForm form;
+        form.editor->dividedEdit->setText(divided);
+        const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/later-death.ged"));
+        QStringList report;
+        QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@A@"), &report), QString());
+        QCOMPARE(form.editor->dividedEdit->text(), divided);
+        QCOMPARE(form.compare(), QString());
+        QStringList taken = sharesOf(*form.comparison());
+        taken.sort();
+        QCOMPARE(taken, shares);
+        const QString died = QStringLiteral(
+            "Ali Yılmaz (@L@): Mirasbırakandan sonra, paylaştırmadan önce öldü (1 SEP 2024): "
+            "kendi mirası da paylaştırıldı; eşini ve çocuklarını denetleyin");
+        QCOMPARE(report.contains(died), laterDeath);
+        // Zehra's first husband and their son are persons of the family who
+        // take nothing, with why.
+        QVERIFY2(report.contains(QStringLiteral(
+                     "Selim Öz (@S@): Aileye alındı, mirasçı değil. Ağaçta yeri olan bir hısım "
+                     "değil (uzak hısım ya da bir hısımın hısımı)")),
+                 qPrintable(report.join('\n')));
+        QCOMPARE(form.editor->typedPeople().people.persons.size(), std::size_t{9});
+    }
+
     // The list of a large family's persons not placed is a scrolled list in a
     // dialog inside the screen, opened again by "Gözden geçir..." until
     // another family takes the window's place.
@@ -1201,7 +1277,11 @@ private slots:
         const QByteArray bytes = contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/gramps-example.ged"));
         QStringList report;
         QCOMPARE(form.takeGedcom(bytes, QStringLiteral("@I0071@"), &report), QString());
-        QCOMPARE(report.size(), 30);
+        // Every person of the file is in the window; the husband of a
+        // daughter who died after the deceased is her heir, not listed.
+        QCOMPARE(form.editor->typedPeople().people.persons.size(), std::size_t{60});
+        QCOMPARE(report.size(), 29);
+        QVERIFY(!report.join(QLatin1Char('\n')).contains(QStringLiteral("(@I0060@)")));
         QVERIFY(form.reviewButton->isEnabled());
         form.reviewButton->click();
         TGedcomReportForm* dialog = form.gedcomReportForm;
@@ -1210,8 +1290,8 @@ private slots:
         QCOMPARE(dialog->personList->count(), report.size());
         QCOMPARE(dialog->personList->item(0)->text(), report.front());
         QCOMPARE(dialog->headingLabel->text(),
-                 QStringLiteral("Dosyanın okunurken düzeltilenleri, ağaca yerleştirilemeyen ya da "
-                                "gözden geçirilmesi gereken kişiler (%1):")
+                 QStringLiteral("Dosyanın okunurken düzeltilenleri, aileye alınıp mirasçı olmayan "
+                                "ya da gözden geçirilmesi gereken kişiler (%1):")
                      .arg(report.size()));
         const QRect room = dialog->screen()->availableGeometry();
         QVERIFY2(room.contains(dialog->frameGeometry().marginsAdded(QMargins(0, 0, 16, 48))),
@@ -1293,7 +1373,7 @@ private slots:
         QVERIFY(shownTree.mother.has_value());
         QCOMPARE(shownTree.mother->alive, expected.value("alive").toBool());
         QCOMPARE(shownTree.children.size(), std::size_t{2});
-        QCOMPARE(shownTree.children[0].id, std::string("@C@"));
+        QCOMPARE(shownTree.children[0].id, std::string("C"));
         QCOMPARE(shownTree.children[0].sex, expected.value("child").toString() == "male"
                                                 ? harzel::statute::Sex::male
                                                 : harzel::statute::Sex::female);
@@ -1341,24 +1421,31 @@ private slots:
     void aGedcomFileRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("xref");
+        QTest::addColumn<QString>("divided"); // "Taksim tarihi"
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such person")
-            << contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"))
-            << QStringLiteral("@Z@") << QStringLiteral("@Z@ dosyada bir kişi (INDI) değil");
+        const QByteArray handWritten =
+            contentOf(QStringLiteral(HARZEL_GEDCOM_DIR "/hand-written.ged"));
+        QTest::newRow("no such person") << handWritten << QStringLiteral("@Z@") << QString()
+                                        << QStringLiteral("@Z@ dosyada bir kişi (INDI) değil");
         QTest::newRow("not GEDCOM")
-            << QByteArray("{\"harzel\": 1}") << QStringLiteral("@D@")
+            << QByteArray("{\"harzel\": 1}") << QStringLiteral("@D@") << QString()
             << QStringLiteral("GEDCOM dosyasının 1. satırı: satır bir düzey sayısıyla (0-99) "
                               "başlamıyor");
+        QTest::newRow("a division date that does not read")
+            << handWritten << QStringLiteral("@D@") << QStringLiteral("31.02.2025")
+            << QStringLiteral("31.02.2025 diye bir tarih yok");
     }
 
     void aGedcomFileRefused() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, xref);
+        QFETCH(QString, divided);
         QFETCH(QString, message);
         TAileForm form;
         FamilyDocument before;
         before.tree = treeOf(R"({"children": [{"alive": true, "name": "Önceki"}]})");
         form.showDocument(before);
+        form.editor->dividedEdit->setText(divided);
         const QString held = peopleText(form);
         QStringList report;
         QCOMPARE(form.takeGedcom(bytes, xref, &report), message);

@@ -100,9 +100,10 @@ public:
     // The same without the message box: the message, or an empty string.
     QString compare();
 
-    // Takes the family of the deceased (an xref, "@I1@") from the bytes of a
-    // GEDCOM file in place of the one shown; *report lists the persons the
-    // tree has no place for and those to look at, each with why. Returns why
+    // Takes the persons and unions of a GEDCOM file's bytes in place of the
+    // family shown, the deceased an xref ("@I1@"), divided at the window's
+    // "Taksim tarihi"; *report lists the persons who stand in no place around
+    // him (who take nothing) and those to look at, each with why. Returns why
     // it could not, or an empty string.
     QString takeGedcom(const QByteArray& bytes, const QString& deceasedXref, QStringList* report);
     // The list of the last import's persons not placed, in its own dialog;

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "GEDCOM'dan al..." in the family window: a family as a genealogy program
 // exported it. The user picks the deceased among the file's persons; the
-// engine places his family into the tree and lists everyone it could not
-// place, which the window shows rather than drops.
+// whole file becomes the window's persons and unions, each later death of
+// an heir before the division divided from them too. Those who stand in no
+// place around the deceased (an in-law, a step or foster tie) are persons
+// of the family all the same, who take nothing; the list says why.
 #include "ErrorMessage.h"
 #include "FamilyEditor.h"
 #include "FamilyFile.h"
 #include "FamilyWindow.h"
 #include "GedcomQuestionsForm.h"
 #include "GedcomReportForm.h"
+#include "PeopleDates.h"
 #include "harzel/DeceasedCandidates.h"
-#include "harzel/FamilyAround.h"
+#include "harzel/GedcomPeople.h"
 #include "harzel/GedcomReader.h"
 #include "harzel/InputFile.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
@@ -25,10 +29,15 @@ QString textOf(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// "Ayşe Kaya (@W@)", as the import's list names a person of the file.
+QString personText(const std::string& name, const std::string& xref) {
+    return (name.empty() ? QStringLiteral("(adsız)") : textOf(name)) + QStringLiteral(" (") +
+           textOf(xref) + QLatin1Char(')');
+}
+
 // "Ahmet Yılmaz (@I1@), † 5 MAR 2020", as the list of candidates shows him.
 QString candidateText(const harzel::genealogy::DeceasedCandidate& candidate) {
-    QString text = (candidate.name.empty() ? QStringLiteral("(adsız)") : textOf(candidate.name)) +
-                   QStringLiteral(" (") + textOf(candidate.xref) + QLatin1Char(')');
+    QString text = personText(candidate.name, candidate.xref);
     if (!candidate.death.empty()) {
         text += QStringLiteral(", † ") + textOf(candidate.death);
     } else if (candidate.dead) {
@@ -41,52 +50,71 @@ QString candidateText(const harzel::genealogy::DeceasedCandidate& candidate) {
 
 QString TAileForm::takeGedcom(const QByteArray& bytes, const QString& deceasedXref,
                               QStringList* report) {
-    const auto gedcom = harzel::genealogy::readGedcom(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!gedcom) {
-        return textOf(gedcom.fault().message);
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string deceased = deceasedXref.toStdString();
+    // The day of the division the window holds decides who died after the
+    // deceased and before it: his own estate is divided too.
+    harzel::genealogy::GedcomPeopleOptions options;
+    const QString dividedText = editor->dividedEdit->text();
+    if (const QString problem =
+            typedDateProblem(dividedText, QStringLiteral("Taksim tarihi"), false);
+        !problem.isEmpty()) {
+        return problem;
     }
-    const auto placed = harzel::genealogy::familyAround(*gedcom, deceasedXref.toStdString());
-    if (!placed) {
-        return textOf(placed.fault().message);
+    const std::optional<harzel::statute::FamilyDate> divided = typedFamilyDate(dividedText);
+    if (divided) {
+        options.divided = divided->earliest; // the day the division counts from
     }
-    harzel::statute::FamilyDocument document;
-    document.tree = placed->tree;
+    auto imported = harzel::genealogy::importGedcomPeople(text, deceased, options);
+    if (!imported) {
+        return textOf(imported.fault().message);
+    }
     // What the file does not say and the division needs is asked, all at
-    // once; "İptal" leaves the family as it was.
+    // once, and the file read again with the answers; "İptal" leaves the
+    // family as it was.
     const std::vector<harzel::genealogy::PersonNote> asked =
-        TGedcomQuestionsForm::askable(placed->notes, document.tree, deceasedXref.toStdString());
+        TGedcomQuestionsForm::askable(imported->notes);
     if (!asked.empty()) {
         TGedcomQuestionsForm questions(this, asked);
         if (questions.exec() != QDialog::Accepted) {
             report->clear();
             return {};
         }
-        questions.answerInto(document.tree, deceasedXref.toStdString());
+        options.answers = questions.answers();
+        imported = harzel::genealogy::importGedcomPeople(text, deceased, options);
+        if (!imported) {
+            return textOf(imported.fault().message);
+        }
     }
-    if (const auto* deceased = gedcom->person(deceasedXref.toStdString());
-        deceased != nullptr && !deceased->name.empty()) {
-        document.deceasedName = deceased->name;
-    }
-    showDocument(document);
+    harzel::statute::PeopleDocument document = imported->document;
+    document.divided = divided; // as typed: "2025" stays a year
+    showPeople(document);
     filePath_.clear();
     showTitle();
     report->clear();
-    for (const auto& warning : gedcom->warnings) { // what the file broke, read all the same
-        *report << textOf(warning.message);
-    }
-    for (const auto& person : placed->unplaced) {
-        *report << textOf(person.name) + QStringLiteral(" (") + textOf(person.xref) +
-                       QStringLiteral("): ") + textOf(person.why);
-    }
-    for (const auto& note : placed->notes) {
-        if (std::any_of(asked.begin(), asked.end(), [&note](const auto& question) {
-                return question.xref == note.xref && question.note == note.note;
-            })) {
-            continue; // asked, and answered by the user
+    // What the file broke, read all the same, comes first: the reader's
+    // notes name nobody.
+    for (const auto& note : imported->notes) {
+        if (note.xref.empty()) {
+            *report << textOf(note.note);
         }
-        *report << textOf(note.name) + QStringLiteral(" (") + textOf(note.xref) +
-                       QStringLiteral("): ") + textOf(note.note);
+    }
+    // Everybody of the file is a person of the family: one the tree around
+    // the deceased has no place for takes nothing, and is told why.
+    for (const auto& person : imported->unplaced) {
+        *report << personText(person.name, person.xref) +
+                       QStringLiteral(": Aileye alındı, mirasçı değil. ") + textOf(person.why);
+    }
+    // What to check, each later death divided among them.
+    for (const auto& note : imported->notes) {
+        if (!note.xref.empty()) {
+            *report << personText(note.name, note.xref) + QStringLiteral(": ") + textOf(note.note);
+        }
+    }
+    // What Hesapla would refuse (the day of a death before the division the
+    // file gives too loosely), said now.
+    if (QString problem; !readPeople(&problem, false)) {
+        *report << QStringLiteral("Hesaplamak için düzeltilmeli: ") + problem;
     }
     // Kept for "Gözden geçir...", until the next family takes its place.
     gedcomReport_ = *report;

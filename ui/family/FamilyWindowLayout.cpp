@@ -86,10 +86,11 @@ void TAileForm::createControls() {
     saveAsButton = makeButton(this, "saveAsButton", "&Farklı kaydet...");
     gedcomButton = makeButton(this, "gedcomButton", "&GEDCOM'dan al...");
     gedcomButton->setToolTip(QStringLiteral("Soy ağacı programlarının yazdığı bir GEDCOM "
-                                            "dosyasından mirasbırakanın ailesini alır."));
+                                            "dosyasının bütün kişilerini alır; mirasbırakanı "
+                                            "siz seçersiniz."));
     reviewButton = makeButton(this, "reviewButton", "G&özden geçir...");
-    reviewButton->setToolTip(QStringLiteral("GEDCOM dosyasından alınırken ağaca yerleştirilemeyen "
-                                            "ya da gözden geçirilmesi gereken kişiler."));
+    reviewButton->setToolTip(QStringLiteral("GEDCOM dosyasından alınan, mirasçı olmayan ya da "
+                                            "gözden geçirilmesi gereken kişiler."));
     reviewButton->setEnabled(false);
     hesaplaButton = makeButton(this, "hesaplaButton", "&Hesapla");
     hesaplaButton->setIcon(QIcon(QStringLiteral(":/harzel/hesapla.png")));

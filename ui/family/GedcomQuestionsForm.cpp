@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <set>
+#include <iterator>
 
 namespace {
 
@@ -62,48 +62,12 @@ bool asksOrder(PersonQuestion kind) {
     return kind == PersonQuestion::orderUnknown;
 }
 
-// Each person of the tree with this id, wherever he stands.
-template <typename Visit> void eachPerson(harzel::statute::Person& person, const Visit& visit) {
-    visit(person);
-    for (harzel::statute::Person& child : person.children) {
-        eachPerson(child, visit);
-    }
-}
-
-template <typename Visit> void eachPerson(harzel::statute::FamilyTree& tree, const Visit& visit) {
-    for (harzel::statute::Spouse& spouse : tree.spouses) {
-        visit(spouse);
-    }
-    for (std::vector<harzel::statute::Person>* list :
-         {&tree.children, &tree.siblings, &tree.grandparents.paternalChildren,
-          &tree.grandparents.maternalChildren}) {
-        for (harzel::statute::Person& person : *list) {
-            eachPerson(person, visit);
-        }
-    }
-    for (std::optional<harzel::statute::Person>* one :
-         {&tree.father, &tree.mother, &tree.grandparents.paternalGrandfather,
-          &tree.grandparents.paternalGrandmother, &tree.grandparents.maternalGrandfather,
-          &tree.grandparents.maternalGrandmother}) {
-        if (*one) {
-            eachPerson(**one, visit);
-        }
-    }
-}
-
 } // namespace
 
-std::vector<PersonNote> TGedcomQuestionsForm::askable(const std::vector<PersonNote>& notes,
-                                                      harzel::statute::FamilyTree tree,
-                                                      const std::string& deceasedXref) {
-    std::set<std::string> placed = {deceasedXref};
-    eachPerson(tree, [&placed](const auto& person) { placed.insert(person.id); });
+std::vector<PersonNote> TGedcomQuestionsForm::askable(const std::vector<PersonNote>& notes) {
     std::vector<PersonNote> asked;
-    for (const PersonNote& note : notes) {
-        if (note.question != PersonQuestion::none && placed.contains(note.xref)) {
-            asked.push_back(note);
-        }
-    }
+    std::copy_if(notes.begin(), notes.end(), std::back_inserter(asked),
+                 [](const PersonNote& note) { return note.question != PersonQuestion::none; });
     return asked;
 }
 
@@ -188,34 +152,6 @@ void TGedcomQuestionsForm::updateOk() {
         return q.yesOrMale->isChecked() || q.noOrFemale->isChecked() ||
                (q.unknown != nullptr && q.unknown->isChecked());
     }));
-}
-
-void TGedcomQuestionsForm::answerInto(harzel::statute::FamilyTree& tree,
-                                      const std::string& deceasedXref) const {
-    using harzel::statute::Sex;
-    for (const Question& question : questions) {
-        const bool first = question.yesOrMale->isChecked();
-        if (asksSex(question.kind)) {
-            const Sex sex = first ? Sex::male : Sex::female;
-            if (question.xref == deceasedXref) {
-                tree.sex = sex;
-            }
-            eachPerson(tree, [&](auto& person) {
-                if (person.id == question.xref) {
-                    person.sex = sex;
-                }
-            });
-        } else {
-            // "Evet" or "Önce": dead before the deceased, as the engine
-            // counted him; so is one whose order is not known (TMK 29/2).
-            const bool alive = asksOrder(question.kind) ? question.noOrFemale->isChecked() : !first;
-            eachPerson(tree, [&](auto& person) {
-                if (person.id == question.xref) {
-                    person.alive = alive;
-                }
-            });
-        }
-    }
 }
 
 harzel::genealogy::GedcomAnswers TGedcomQuestionsForm::answers() const {

@@ -40,18 +40,13 @@ public:
         QRadioButton* unknown = nullptr; // the order's third answer only
     };
 
-    // The notes that ask a question of a person who stands in the tree (the
-    // deceased is deceasedXref): one the tree left out (a sexless child dead
-    // before him without descendants) is not asked about, and his notes stay
-    // in the import's list.
+    // The notes that ask a question: the import of the whole file asks only
+    // of a person who stands around the deceased (one the tree leaves out,
+    // a sexless child dead before him without descendants, decides nothing
+    // and keeps his note as a plain one, listed by the import).
     static std::vector<harzel::genealogy::PersonNote>
-    askable(const std::vector<harzel::genealogy::PersonNote>& notes,
-            harzel::statute::FamilyTree tree, const std::string& deceasedXref);
-    // The answers into the family: each person found by his xref (his id in
-    // the tree, the deceased's is deceasedXref) is counted dead or alive,
-    // or given his sex.
-    void answerInto(harzel::statute::FamilyTree& tree, const std::string& deceasedXref) const;
-    // The same answers for the import of the whole file into persons
+    askable(const std::vector<harzel::genealogy::PersonNote>& notes);
+    // The answers for the import of the whole file into persons
     // (importGedcomPeople), by xref.
     harzel::genealogy::GedcomAnswers answers() const;
 

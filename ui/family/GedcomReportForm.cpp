@@ -38,8 +38,8 @@ TGedcomReportForm::TGedcomReportForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TGedcomReportForm::showReport(const QStringList& lines) {
-    headingLabel->setText(QStringLiteral("Dosyanın okunurken düzeltilenleri, ağaca "
-                                         "yerleştirilemeyen ya da gözden geçirilmesi gereken "
+    headingLabel->setText(QStringLiteral("Dosyanın okunurken düzeltilenleri, aileye alınıp "
+                                         "mirasçı olmayan ya da gözden geçirilmesi gereken "
                                          "kişiler (%1):")
                               .arg(lines.size()));
     personList->clear();

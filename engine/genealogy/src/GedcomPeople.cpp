@@ -81,6 +81,21 @@ std::optional<FamilyDate> familyDate(const GedcomDate& date) {
     return out;
 }
 
+std::string isoText(DeathDate date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// The last day of the date as the document writes and reads it: a year to
+// its end, a month to its last day.
+DeathDate writtenLatest(const GedcomDate& date) {
+    if (date.month == 0) {
+        return {date.year, 12, 31};
+    }
+    return {date.year, date.month, date.day == 0 ? daysIn(date.year, date.month) : date.day};
+}
+
 // Dead at a date nobody knows: before every death of the family.
 FamilyDate deadUndated() {
     FamilyDate date;
@@ -239,7 +254,13 @@ private:
             }
             return out;
         }
-        out.died = died(person);
+        bool outlived = false;
+        out.died = died(person, outlived);
+        if (outlived) {
+            // The user's "after him" stays the document's once written and
+            // read again, which reads the date no wider than it is written.
+            out.diedAfter = personId(deceased_.xref);
+        }
         return out;
     }
 
@@ -270,7 +291,8 @@ private:
     // not known to follow the deceased's counts as before (TMK 28), unless
     // the user said otherwise; so does none at all of one too old to have
     // lived to it.
-    std::optional<FamilyDate> died(const GedcomPerson& person) const {
+    // outlived: the user said he died after the deceased.
+    std::optional<FamilyDate> died(const GedcomPerson& person, bool& outlived) const {
         const GedcomAnswers& answers = options_.answers;
         const std::optional<GedcomEvent> death = person.death();
         if (!death) {
@@ -303,8 +325,14 @@ private:
             return deadUndated();
         }
         // After him, at a day the file does not say.
+        outlived = true;
         out->earliest = std::max(out->earliest, nextDay(deceasedDied));
         out->latest = std::max(out->latest, out->earliest);
+        if (writtenLatest(*death->date) <= deceasedDied) {
+            // Written as the document reads it ("~2019"), it would end
+            // before him: about his day, after him.
+            out->text = "~" + isoText(deceasedDied);
+        }
         return out;
     }
 
