@@ -221,7 +221,7 @@ TEST(UncertainHeir, ABatchLineHoldsItsFamilyOrRefusesASecondHeirNotYetKnown) {
     const Json refused = Json::parse(run.out.substr(end + 1));
     EXPECT_EQ(refused["outcome"], "error");
     EXPECT_EQ(refused["message"],
-              "Bir ailede henüz bilinmeyen (ana rahmindeki ya da mefkûd) yalnız bir mirasçı "
+              "Bir ailede henüz bilinmeyen (ana rahmindeki, mefkûd ya da hünsâ) yalnız bir mirasçı "
               "hesaplanabilir; işaretli olanlar: Zeynep (P3), P4.");
 }
 

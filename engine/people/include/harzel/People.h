@@ -19,6 +19,11 @@
 //                    deceased's child, or his father's: an unborn sibling);
 //                    he has no dates of his own
 //   "missing": true  a person gone missing (mafkûd) whose life is not known
+//   "hermaphrodite": true  a person whose sex cannot be told (hunsâ-i
+//                    müşkil), his "sex" absent or "unknown": a child, a son's child,
+//                    a sibling or a brother's child of the deceased; with
+//                    "hermaphroditeView": "companions" (default "abuHanifa")
+//                    Hanafi law takes the two companions' view of his share
 //   "event": "E1"    died in one event with every person of the same id (an
 //                    earthquake, a drowning): whatever their dates say, to
 //                    the day, approximate or not, they do not inherit from
@@ -70,6 +75,7 @@ struct PersonRecord {
     std::optional<bool> art442;
     bool unborn = false;
     bool missing = false;
+    HermaphroditeMark hermaphrodite = HermaphroditeMark::none;
     std::string event;     // the id of the event he died in; empty: none
     std::string diedAfter; // the id of one he is known to have outlived
 
