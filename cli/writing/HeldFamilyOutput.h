@@ -18,7 +18,10 @@
 // (HeldOutput.h) with "familyNotes" (whom each outcome's counting left out)
 // and, with later deaths, "successive": [{"when":W,"successive":{...}},...],
 // each outcome's table of the later deaths, and "laterDeathsNote": what the
-// shares then are.
+// shares then are. With later deaths the held JSON's "now" and each
+// outcome's "shares" are every person's whole part of the first estate
+// (what came to him from the later deceased included), while an outcome's
+// "division" stays the first estate's own.
 #pragma once
 
 #include "harzel/HeldFamily.h"

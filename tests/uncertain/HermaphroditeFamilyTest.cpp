@@ -196,18 +196,30 @@ TEST(HermaphroditeFamily, ATreeAndADocumentKeepTheMark) {
     EXPECT_EQ(child["hermaphroditeView"], "companions");
     EXPECT_EQ(statute::familyTreeJson(statute::test::treeOf(written)), written);
 
-    const statute::Refusable<statute::PeopleDocument> document =
-        statute::readPeopleDocument(treeValueOf(Json::parse(sonAndHermaphrodite)));
-    ASSERT_TRUE(document);
-    EXPECT_EQ(document->people.persons[3].hermaphrodite, statute::HermaphroditeMark::abuHanifa);
-    const std::string json = statute::peopleDocumentJson(*document);
-    const Json person = Json::parse(json)["persons"][3];
-    EXPECT_EQ(person["hermaphrodite"], true);
-    EXPECT_FALSE(person.contains("hermaphroditeView"));
-    const statute::Refusable<statute::PeopleDocument> again =
-        statute::readPeopleDocument(treeValueOf(Json::parse(json)));
-    ASSERT_TRUE(again);
-    EXPECT_EQ(*again, *document);
+    struct Written {
+        const char* view; // "hermaphroditeView" as written back; "" for none
+        statute::HermaphroditeMark mark;
+    };
+    for (const Written& w : {Written{"", statute::HermaphroditeMark::abuHanifa},
+                             Written{"companions", statute::HermaphroditeMark::companions}}) {
+        SCOPED_TRACE(w.view);
+        Json entered = Json::parse(sonAndHermaphrodite);
+        if (*w.view != '\0') {
+            entered["persons"][3]["hermaphroditeView"] = w.view;
+        }
+        const statute::Refusable<statute::PeopleDocument> document =
+            statute::readPeopleDocument(treeValueOf(entered));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->people.persons[3].hermaphrodite, w.mark);
+        const std::string json = statute::peopleDocumentJson(*document);
+        const Json person = Json::parse(json)["persons"][3];
+        EXPECT_EQ(person["hermaphrodite"], true);
+        EXPECT_EQ(person.contains("hermaphroditeView"), *w.view != '\0');
+        const statute::Refusable<statute::PeopleDocument> again =
+            statute::readPeopleDocument(treeValueOf(Json::parse(json)));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(*again, *document);
+    }
 }
 
 // Unmarked, a person who matters without a sex is still refused; marked,

@@ -19,11 +19,15 @@
 //                    deceased's child, or his father's: an unborn sibling);
 //                    he has no dates of his own
 //   "missing": true  a person gone missing (mafkûd) whose life is not known
-//   "hermaphrodite": true  a person whose sex cannot be told (hunsâ-i
-//                    müşkil), his "sex" absent or "unknown": a child, a son's child,
-//                    a sibling or a brother's child of the deceased; with
-//                    "hermaphroditeView": "companions" (default "abuHanifa")
-//                    Hanafi law takes the two companions' view of his share
+//   "hermaphrodite": true
+//                    a person whose sex cannot be told (hunsâ-i müşkil), his
+//                    "sex" absent or "unknown" (in a tree, absent): the
+//                    deceased's child, son's child, sibling or brother's
+//                    child; divided as a male and as a female
+//   "hermaphroditeView": "companions"
+//                    beside "hermaphrodite": Hanafi law gives him half of
+//                    each state's share, as Abû Yûsuf and Muhammad; without
+//                    it (or "abuHanifa") the worse of his two states
 //   "event": "E1"    died in one event with every person of the same id (an
 //                    earthquake, a drowning): whatever their dates say, to
 //                    the day, approximate or not, they do not inherit from
