@@ -107,6 +107,24 @@ const LaterDeathCase laterDeathCases[] = {
      240,
      {{"P2", {86, 65, 86}}, {"P4", {154, 175, 154}}},
      0},
+    // The son Ali dies after his father leaving his wife Elif with child:
+    // the child, excluded from the first estate by his father, inherits
+    // from him. Wife 1/8, Ali 7/8, which goes, a son born, to Elif 1/8, his
+    // mother 1/6 and the son 17/24; a daughter born, to Elif 1/8, his mother
+    // 21/96 and the daughter 63/96 (1/6 and 1/2 with the return);
+    // stillborn, to Elif 1/4 and his mother 3/4. Over 768.
+    {"PosthumousChildOfASonWhoDiedLater",
+     R"({"harzel": 2, "deceased": "P1", "divided": "2025-01-01",
+        "persons": [{"id": "P1", "sex": "male", "died": "2024-03-10"},
+                    {"id": "P2", "sex": "female"},
+                    {"id": "P3", "name": "Ali", "sex": "male", "died": "2024-06-01"},
+                    {"id": "P6", "name": "Elif", "sex": "female"},
+                    {"id": "U", "unborn": true}],
+        "unions": [{"partners": ["P1", "P2"], "children": ["P3"]},
+                   {"partners": ["P3", "P6"], "children": ["U"]}]})",
+     768,
+     {{"P2", {208, 208, 243, 600}}, {"P6", {84, 84, 84, 168}}, {"U", {0, 476, 441, 0}}},
+     476},
 };
 
 class HeldLaterDeaths : public testing::TestWithParam<LaterDeathCase> {};
@@ -159,8 +177,9 @@ void PrintTo(const RefusedCase& row, std::ostream* out) {
 }
 
 const RefusedCase refusedCases[] = {
-    // The later deceased's own child in the womb is his heir, not the first
-    // deceased's: his tree alone is held nowhere.
+    // A child in the womb entered in the later deceased's tree alone: the
+    // first tree, where his father stands alive, must name him too (a
+    // document of persons does so by itself).
     {"MarkedOnlyInALaterTree",
      R"({"sex": "male", "deathDate": "2024-03-10",
         "children": [{"alive": true, "id": "P3", "sex": "male",
