@@ -157,7 +157,7 @@ template <typename T, typename F> void eachPerson(T& tree, F& f, bool later) {
 }
 
 // One marked in a later deceased's own tree who is not the first tree's
-// heir not yet known: his label and the later deceased's.
+// heir not yet known (`key`): his label.
 std::optional<std::string> markedOnlyLater(const FamilyTree& tree, const std::string& key) {
     std::optional<std::string> found;
     const auto look = [&](const auto& person, bool later) {
@@ -179,7 +179,7 @@ struct OutcomeTree {
 };
 
 // The tree of each outcome: the person not yet known born a son, a
-// daughter, or dead; alive or dead.
+// daughter, or dead; alive or dead; a male or a female.
 std::vector<OutcomeTree> outcomeTrees(const FamilyTree& tree, const Marked& marked) {
     std::vector<OutcomeTree> out;
     // He is the same person in a later deceased's tree (by his id): a child
