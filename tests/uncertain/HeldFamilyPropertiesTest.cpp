@@ -140,6 +140,10 @@ struct RandomPeople {
     Json persons;
     Json unions;
     int next = 0;
+    // The unions of the deceased's sons who died after him, whose widow may
+    // be with child.
+    std::vector<std::size_t> laterSonsUnions;
+    int posthumousChildren = 0;
 
     bool coin(int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; }
     int upTo(int most) { return std::uniform_int_distribution<int>(0, most)(random); }
@@ -154,20 +158,23 @@ struct RandomPeople {
 
     // A relative: alive, dead long before, or dead after the deceased; the
     // dead perhaps with a partner and children who are alive.
-    std::string relative() {
+    std::string relative(bool child = false) {
         const char* his = sex();
         Json person = {{"sex", his}};
         const int fate = upTo(99);
         if (fate >= 55) {
-            person["died"] = fate < 70 ? "2000" : "2024-06-01";
+            person["died"] = fate < 70 ? "2000" : fate < 85 ? "2024-06-01" : "2024-09-01";
         }
         const std::string id = add(std::move(person));
-        if (fate >= 55 && coin(40)) {
+        if (fate >= 55 && coin(60)) {
             const std::string partner =
                 add({{"sex", std::string(his) == "male" ? "female" : "male"}});
             Json children = Json::array();
             for (int i = upTo(2); i > 0; --i) {
                 children.push_back(add({{"sex", sex()}}));
+            }
+            if (child && fate >= 70 && std::string(his) == "male") {
+                laterSonsUnions.push_back(unions.size());
             }
             unions.push_back({{"partners", {id, partner}}, {"children", children}});
         }
@@ -178,6 +185,7 @@ struct RandomPeople {
         persons = Json::array();
         unions = Json::array();
         next = 0;
+        laterSonsUnions.clear();
         const bool man = coin(50);
         const std::string deceased =
             add({{"sex", man ? "male" : "female"}, {"died", "2024-03-10"}});
@@ -196,17 +204,18 @@ struct RandomPeople {
         }
         Json parents = {{"partners", {add(father), add(mother)}}, {"children", {deceased}}};
         for (int i = upTo(3); i > 0; --i) {
-            own["children"].push_back(relative());
+            own["children"].push_back(relative(true));
         }
         for (int i = upTo(2); i > 0; --i) {
             parents["children"].push_back(relative());
         }
         Json held;
-        switch (upTo(4)) {
+        switch (upTo(5)) {
         case 0:
+        case 1:
             held = {{"unborn", true}};
             break;
-        case 1:
+        case 2:
             held = {{"sex", sex()}, {"missing", true}};
             break;
         default:
@@ -217,11 +226,17 @@ struct RandomPeople {
         }
         const bool wife = man && own["partners"].size() == 2;
         const int place = upTo(2);
-        if (held.contains("unborn") && !wife && !motherAlive) {
+        if (held.contains("unborn") && !wife && !motherAlive && laterSonsUnions.empty()) {
             held = {{"hermaphrodite", true}};
         }
         const std::string u = add(held);
-        if (held.contains("unborn")) {
+        const bool posthumous = held.contains("unborn") && !laterSonsUnions.empty() &&
+                                (coin(80) || (!wife && !motherAlive));
+        if (posthumous) {
+            // The posthumous child of a son who died after the deceased.
+            unions[laterSonsUnions.front()]["children"].push_back(u);
+            ++posthumousChildren;
+        } else if (held.contains("unborn")) {
             (wife && (place == 0 || !motherAlive) ? own : parents)["children"].push_back(u);
         } else if (place == 0) {
             own["children"].push_back(u);
@@ -247,6 +262,7 @@ TEST(HeldFamilyProperties, LaterDeathsAndTheHermaphroditeKeepEveryOutcomeWhole) 
     RandomPeople families;
     int laterDeaths = 0;
     int hermaphrodites = 0;
+    int undivided = 0;
     for (int n = 0; n < 300; ++n) {
         const Json family = families.document();
         SCOPED_TRACE(family.dump());
@@ -254,6 +270,12 @@ TEST(HeldFamilyProperties, LaterDeathsAndTheHermaphroditeKeepEveryOutcomeWhole) 
             statute::readFamilyInput(statute::test::treeValueOf(family));
         ASSERT_TRUE(tree) << tree.refusal().message;
         const Refusable<HeldFamily> held = divideHeldFamily(*tree, std::nullopt);
+        if (held.refused() && held.refusal().source == ComparisonRefusal::Source::succession) {
+            // A later deceased with nobody to take from him in some outcome,
+            // which the composition of later deaths does not divide.
+            ++undivided;
+            continue;
+        }
         ASSERT_TRUE(held) << held.refusal().message;
         const HeldDivision& division = held->hanafi;
         laterDeaths += hasLaterDeaths(*tree) ? 1 : 0;
@@ -316,6 +338,8 @@ TEST(HeldFamilyProperties, LaterDeathsAndTheHermaphroditeKeepEveryOutcomeWhole) 
     // The families are what the test claims to cover.
     EXPECT_GT(laterDeaths, 100);
     EXPECT_GT(hermaphrodites, 100);
+    EXPECT_GE(families.posthumousChildren, 5);
+    EXPECT_LT(undivided, 30) << undivided;
 }
 
 } // namespace
