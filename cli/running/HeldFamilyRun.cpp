@@ -5,6 +5,8 @@
 #include "HeldFamilyOutput.h"
 #include "HeldOutput.h"
 #include "JsonOutput.h"
+#include "JsonText.h"
+#include "LaterDeathOutput.h"
 #include "SuccessiveOutput.h"
 #include "harzel/HeldFamily.h"
 
@@ -28,6 +30,57 @@ FamilyResult refused(const family::ComparisonRefusal& refusal) {
     return result;
 }
 
+// The held JSON with whom the counting left out and, with later deaths,
+// each outcome's table of them.
+std::string hanafiJson(const family::HeldFamily& held, bool explained) {
+    std::string json;
+    appendHeldJson(json, held.hanafi, held.amounts, held.deductionsGiven, explained);
+    json.pop_back();
+    json += ",\"familyNotes\":[";
+    for (std::size_t i = 0; i < held.familyNotes.size(); ++i) {
+        json += i == 0 ? "\"" : ",\"";
+        appendUserText(json, held.familyNotes[i]);
+        json += '"';
+    }
+    json += ']';
+    std::string tables;
+    for (const family::HeldFamilyOutcome& outcome : held.outcomes) {
+        std::string table;
+        appendSuccessiveMemberJson(table, outcome.comparison.hanafi, explained);
+        if (table.empty()) {
+            continue;
+        }
+        tables += tables.empty() ? "{\"when\":" : ",{\"when\":";
+        appendJsonString(tables, outcomeKey(outcome.kind));
+        tables += table + '}';
+    }
+    if (!tables.empty()) {
+        json += ",\"successive\":[" + tables + "],\"laterDeathsNote\":";
+        appendJsonString(json, std::string(family::heldLaterDeathsNote()) + ".");
+    }
+    json += '}';
+    return json;
+}
+
+void appendHanafiText(std::string& out, const family::HeldFamily& held, bool explained) {
+    appendHeldText(out, held.hanafi, held.amounts, held.deductionsGiven);
+    for (const std::string& note : held.familyNotes) {
+        out += "- " + note + '\n';
+    }
+    bool later = false;
+    for (const family::HeldFamilyOutcome& outcome : held.outcomes) {
+        std::string table;
+        appendSuccessiveSectionText(table, outcome.comparison.hanafi, explained);
+        if (!table.empty()) {
+            out += "\n--- " + std::string(outcomeText(outcome.kind)) + " ---\n" + table;
+            later = true;
+        }
+    }
+    if (later) {
+        out += "\n- " + std::string(family::heldLaterDeathsNote()) + ".\n";
+    }
+}
+
 } // namespace
 
 FamilyResult divideHeldFamilyByLaw(const statute::FamilyTree& tree, FamilyLaw law,
@@ -38,8 +91,7 @@ FamilyResult divideHeldFamilyByLaw(const statute::FamilyTree& tree, FamilyLaw la
         return refused(held.refusal());
     }
     FamilyResult result;
-    std::string hanafi;
-    appendHeldJson(hanafi, held->hanafi, held->amounts, held->deductionsGiven, explained);
+    std::string hanafi = hanafiJson(*held, explained);
     std::string statutory;
     appendHeldStatuteJson(statutory, *held);
     if (law == FamilyLaw::hanafi) {
@@ -57,7 +109,7 @@ FamilyResult divideHeldFamilyByLaw(const statute::FamilyTree& tree, FamilyLaw la
         if (law == FamilyLaw::both) {
             result.text += "=== Hanefî hukuku ===\n";
         }
-        appendHeldText(result.text, held->hanafi, held->amounts, held->deductionsGiven);
+        appendHanafiText(result.text, *held, explained);
     }
     if (law != FamilyLaw::hanafi) {
         if (law == FamilyLaw::both) {

@@ -3,33 +3,64 @@
 
 #include "FamilyOutput.h"
 #include "JsonText.h"
+#include "LaterDeathOutput.h"
 #include "ShownText.h"
 
 namespace harzel::cli {
 
+namespace {
+
+// One outcome's division by the Code, or its refusal, with its later deaths.
+void appendOutcomeDivisionJson(std::string& out, const family::FamilyComparison& comparison) {
+    out += ",\"division\":";
+    if (comparison.statutoryRefusal) {
+        appendFamilyRefusalJson(out, *comparison.statutoryRefusal);
+        return;
+    }
+    appendStatutoryJson(out, comparison.statutory, comparison.statutoryAmounts);
+    appendLaterDeathsJson(out, comparison.laterDeaths);
+}
+
+void appendOutcomeDivisionText(std::string& out, const family::FamilyComparison& comparison) {
+    if (comparison.statutoryRefusal) {
+        out += familyRefusalMessage(*comparison.statutoryRefusal) + '\n';
+        return;
+    }
+    appendStatutoryText(out, comparison.statutory, comparison.statutoryAmounts);
+    appendLaterDeathsText(out, comparison.laterDeaths);
+}
+
+std::string_view statuteOutcome(const family::HeldStatute& statute) {
+    if (statute.divided) {
+        return "\"divided\"";
+    }
+    return statute.postponed ? "\"postponed\"" : "\"held\"";
+}
+
+} // namespace
+
 void appendHeldStatuteJson(std::string& out, const family::HeldFamily& held) {
     out += "{\"outcome\":";
-    out += held.statutory.postponed ? "\"postponed\"" : "\"held\"";
+    out += statuteOutcome(held.statutory);
     out += ",\"heir\":\"";
     appendUserText(out, held.hanafi.heir.personKey);
     out += "\",\"held\":";
     appendJsonStringOrNull(out, held.statutory.held ? held.statutory.held->text() : std::string());
-    out += ",\"outcomes\":[";
-    for (std::size_t o = 0; o < held.outcomes.size(); ++o) {
-        const family::FamilyComparison& comparison = held.outcomes[o].comparison;
-        out += o == 0 ? "{\"when\":" : ",{\"when\":";
-        appendJsonString(out, outcomeKey(held.outcomes[o].kind));
-        out += ",\"text\":";
-        appendJsonString(out, outcomeText(held.outcomes[o].kind));
-        out += ",\"division\":";
-        if (comparison.statutoryRefusal) {
-            appendFamilyRefusalJson(out, *comparison.statutoryRefusal);
-        } else {
-            appendStatutoryJson(out, comparison.statutory, comparison.statutoryAmounts);
+    if (held.statutory.divided) {
+        appendOutcomeDivisionJson(out, held.outcomes.front().comparison);
+    } else {
+        out += ",\"outcomes\":[";
+        for (std::size_t o = 0; o < held.outcomes.size(); ++o) {
+            out += o == 0 ? "{\"when\":" : ",{\"when\":";
+            appendJsonString(out, outcomeKey(held.outcomes[o].kind));
+            out += ",\"text\":";
+            appendJsonString(out, outcomeText(held.outcomes[o].kind));
+            appendOutcomeDivisionJson(out, held.outcomes[o].comparison);
+            out += '}';
         }
-        out += '}';
+        out += ']';
     }
-    out += "],\"notes\":[";
+    out += ",\"notes\":[";
     const std::vector<std::string> notes = family::heldStatuteNotes(held.hanafi.heir.kind);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         if (i > 0) {
@@ -43,7 +74,11 @@ void appendHeldStatuteJson(std::string& out, const family::HeldFamily& held) {
 void appendHeldStatuteText(std::string& out, const family::HeldFamily& held) {
     const std::string name =
         shownText(statute::personLabel(held.hanafi.heir.personName, held.hanafi.heir.personKey));
-    if (held.statutory.postponed) {
+    if (held.statutory.divided) {
+        out += "Cinsiyeti belirlenemeyen mirasçının (" + name +
+               ") payı Medeni Kanun'a göre cinsiyetine bağlı değildir; tek taksim:\n\n";
+        appendOutcomeDivisionText(out, held.outcomes.front().comparison);
+    } else if (held.statutory.postponed) {
         out += "Ana rahmindeki çocuk (" + name +
                ") doğmadan Medeni Kanun'a göre paylaştırma yapılmaz; her ihtimalin taksimi:\n";
     } else if (held.statutory.held) {
@@ -52,14 +87,9 @@ void appendHeldStatuteText(std::string& out, const family::HeldFamily& held) {
     } else {
         out += "Her ihtimalin taksimi:\n";
     }
-    for (const family::HeldFamilyOutcome& outcome : held.outcomes) {
-        const family::FamilyComparison& comparison = outcome.comparison;
-        out += "\n--- " + std::string(outcomeText(outcome.kind)) + " ---\n";
-        if (comparison.statutoryRefusal) {
-            out += familyRefusalMessage(*comparison.statutoryRefusal) + '\n';
-        } else {
-            appendStatutoryText(out, comparison.statutory, comparison.statutoryAmounts);
-        }
+    for (std::size_t o = 0; o < held.outcomes.size() && !held.statutory.divided; ++o) {
+        out += "\n--- " + std::string(outcomeText(held.outcomes[o].kind)) + " ---\n";
+        appendOutcomeDivisionText(out, held.outcomes[o].comparison);
     }
     out += '\n';
     for (const std::string& note : family::heldStatuteNotes(held.hanafi.heir.kind)) {

@@ -4,12 +4,24 @@
 //
 //   {"outcome":"postponed"|"held","heir":K,"held":"1/3"|null,
 //    "outcomes":[{"when":W,"text":T,"division":{the Code's JSON, see
-//                 FamilyOutput.h, or its refusal}},...],
+//                 FamilyOutput.h, or its refusal}[,"laterDeaths":[...]]},...],
+//    "notes":[...]}
+//   {"outcome":"divided","heir":K,"held":null,"division":{...}[,"laterDeaths":[...]],
 //    "notes":[...]}
 //
 // "postponed": the child in the womb, for whom the Code divides nothing
 // before the birth (TMK 643); "held": the missing heir's legal share,
-// managed for him (TMK 586). The Hanafi side is the held JSON (HeldOutput.h).
+// managed for him (TMK 586); "divided": the hermaphrodite, whose sex changes
+// no share under the Code (TMK 495/2, 496), divided once. "laterDeaths"
+// (LaterDeathOutput.h): each heir who died before the division, with his
+// own family's division, in that outcome. The Hanafi side is the held JSON
+// (HeldOutput.h) with "familyNotes" (whom each outcome's counting left out)
+// and, with later deaths, "successive": [{"when":W,"successive":{...}},...],
+// each outcome's table of the later deaths, and "laterDeathsNote": what the
+// shares then are. With later deaths the held JSON's "now" and each
+// outcome's "shares" are every person's whole part of the first estate
+// (what came to him from the later deceased included), while an outcome's
+// "division" stays the first estate's own.
 #pragma once
 
 #include "harzel/HeldFamily.h"

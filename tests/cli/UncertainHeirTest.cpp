@@ -2,7 +2,8 @@
 // harzel-cli with an heir not yet known, run as the real program: what is
 // paid now, what is kept back and each outcome, in JSON and text, with an
 // estate, and the refusals of the options and of the case; a family with a
-// person not yet known, by both laws, on the command line and in a batch.
+// person not yet known, by both laws, on the command line and in a batch:
+// a child in the womb, a hermaphrodite, and one with a later death.
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,102 @@ TEST(UncertainHeir, AFamilyIsHeldByHanafiLawAndWaitsForTheBirthByTheCode) {
               std::string::npos);
 }
 
+// A son, a hermaphrodite child and an adopted son, whom Hanafi law leaves
+// out and the Code counts.
+constexpr const char* hermaphroditeFamily = R"({"harzel": 2, "deceased": "P1",
+  "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+              {"id": "P2", "sex": "female", "died": "2001"},
+              {"id": "P3", "name": "Ali", "sex": "male"},
+              {"id": "P4", "name": "Deniz", "hermaphrodite": true},
+              {"id": "P5", "name": "Can", "sex": "male"}],
+  "unions": [{"partners": ["P1", "P2"],
+              "children": ["P3", "P4", {"id": "P5", "adopted": true}]}]})";
+
+TEST(UncertainHeir, AFamilysHermaphroditeTakesTheWorseStateAndTheCodeDividesOnce) {
+    const ProgramRun run =
+        runCli({"--family", "-", "--law", "both", "--json"}, hermaphroditeFamily);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    const Json& hanafi = result["hanafi"];
+    EXPECT_EQ(hanafi["heir"], Json::parse(R"({"kind":"hermaphrodite","place":"child",
+                                              "class":null,"view":"abuHanifa","person":"P4"})"));
+    EXPECT_EQ(hanafi["denominator"], 6);
+    Json now = Json::array();
+    for (const Json& line : hanafi["now"]) {
+        now.push_back({line["key"], line["label"], line["share"]});
+    }
+    EXPECT_EQ(now, Json::parse(R"j([["P3","Ali, oğlu",4],["P4","HUNSA (Deniz)",2]])j"));
+    EXPECT_EQ(hanafi["reserve"], 0);
+    EXPECT_EQ(hanafi["paidBy"], "asFemale");
+    ASSERT_EQ(hanafi["familyNotes"].size(), 1u);
+    EXPECT_EQ(hanafi["familyNotes"][0].get<std::string>().rfind("Can, oğlu evlatlıktır;", 0), 0u);
+    const Json& statutory = result["statutory"];
+    EXPECT_EQ(statutory["outcome"], "divided");
+    EXPECT_EQ(statutory["held"], nullptr);
+    EXPECT_FALSE(statutory.contains("outcomes"));
+    Json heirs = Json::array();
+    for (const Json& heir : statutory["division"]["heirs"]) {
+        heirs.push_back({heir["key"], heir["share"]});
+    }
+    EXPECT_EQ(heirs, Json::parse(R"([["P3","1/3"],["P4","1/3"],["P5","1/3"]])"));
+    EXPECT_NE(statutory["notes"][0].get<std::string>().find("(TMK 495/2)"), std::string::npos);
+
+    const ProgramRun text = runCli({"--family", "-", "--law", "both"}, hermaphroditeFamily);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, text.out.find("\n\nHünsâ erkek sayılırsa")),
+              "=== Hanefî hukuku ===\n"
+              "Taksim:\n"
+              "1  tane  Ali, oğlu                  4/6\n"
+              "1  tane  HUNSA (Deniz)              2/6");
+    EXPECT_NE(text.out.find("\n- Can, oğlu evlatlıktır;"), std::string::npos);
+    EXPECT_NE(text.out.find("=== Türk Medeni Kanunu ===\nCinsiyeti belirlenemeyen mirasçının "
+                            "(Deniz (P4)) payı Medeni Kanun'a göre cinsiyetine bağlı değildir; "
+                            "tek taksim:\n\nTürk Medeni Kanunu'na göre yasal mirasçılar"),
+              std::string::npos);
+    EXPECT_EQ(text.out.find("--- erkek sayılırsa ---"), std::string::npos);
+}
+
+// The pregnant widow's daughter dies after her father, before the division.
+constexpr const char* daughterDiedLater = R"({"harzel": 2, "deceased": "P1",
+  "divided": "2025-01-01",
+  "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+              {"id": "P2", "name": "Ayşe", "sex": "female"},
+              {"id": "P3", "name": "Zeynep", "sex": "female", "died": "2024-06-01"},
+              {"id": "P4", "unborn": true}],
+  "unions": [{"partners": ["P1", "P2"], "children": ["P3", "P4"]}]})";
+
+TEST(UncertainHeir, AHeldFamilyWithALaterDeathShowsEachOutcomesSuccession) {
+    const ProgramRun run = runCli({"--family", "-", "--law", "both", "--json"}, daughterDiedLater);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json result = Json::parse(run.out);
+    const Json& hanafi = result["hanafi"];
+    EXPECT_EQ(hanafi["denominator"], 720);
+    EXPECT_EQ(hanafi["reserve"], 560);
+    ASSERT_EQ(hanafi["successive"].size(), 3u);
+    EXPECT_EQ(hanafi["successive"][1]["when"], "bornDaughter");
+    EXPECT_EQ(hanafi["successive"][1]["successive"]["outcome"], "successive");
+    EXPECT_NE(hanafi["laterDeathsNote"].get<std::string>().find("ondan da mirasçı olur"),
+              std::string::npos);
+    const Json& statutory = result["statutory"];
+    EXPECT_EQ(statutory["outcome"], "postponed");
+    ASSERT_EQ(statutory["outcomes"].size(), 3u);
+    const Json& sister = statutory["outcomes"][0]["laterDeaths"];
+    ASSERT_EQ(sister.size(), 1u);
+    EXPECT_EQ(sister[0]["key"], "P3");
+    EXPECT_EQ(sister[0]["passed"], "3/8");
+
+    const ProgramRun text = runCli({"--family", "-", "--law", "hanafi"}, daughterDiedLater);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, text.out.find("\n\nÇocuk oğlan doğarsa")),
+              "Şimdi verilenler:\n"
+              "1  tane  Ayşe, karısı              160/720\n"
+              "Bekletilen                         560/720");
+    EXPECT_NE(text.out.find("--- kız doğarsa ---\n\n=== Münâsaha: sonradan ölenler ==="),
+              std::string::npos);
+    EXPECT_NE(text.out.find("\n- Paylaştırmadan önce ölen mirasçının payı her ihtimalde"),
+              std::string::npos);
+}
+
 TEST(UncertainHeir, ABatchLineHoldsItsFamilyOrRefusesASecondHeirNotYetKnown) {
     std::string twoMarked = pregnantWidow;
     twoMarked.replace(twoMarked.find(R"("name": "Zeynep", "sex": "female")"),
@@ -221,7 +318,7 @@ TEST(UncertainHeir, ABatchLineHoldsItsFamilyOrRefusesASecondHeirNotYetKnown) {
     const Json refused = Json::parse(run.out.substr(end + 1));
     EXPECT_EQ(refused["outcome"], "error");
     EXPECT_EQ(refused["message"],
-              "Bir ailede henüz bilinmeyen (ana rahmindeki ya da mefkûd) yalnız bir mirasçı "
+              "Bir ailede henüz bilinmeyen (ana rahmindeki, mefkûd ya da hünsâ) yalnız bir mirasçı "
               "hesaplanabilir; işaretli olanlar: Zeynep (P3), P4.");
 }
 

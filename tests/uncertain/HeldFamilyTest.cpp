@@ -236,7 +236,7 @@ const RefusedCase refusedCases[] = {
                     {"id": "P3", "name": "Zeynep", "sex": "female", "missing": true},
                     {"id": "P4", "name": "Ali", "sex": "male", "missing": true}],
         "unions": [{"partners": ["P1", "P2"], "children": ["P3", "P4"]}]})",
-     "Bir ailede henüz bilinmeyen (ana rahmindeki ya da mefkûd) yalnız bir mirasçı "
+     "Bir ailede henüz bilinmeyen (ana rahmindeki, mefkûd ya da hünsâ) yalnız bir mirasçı "
      "hesaplanabilir; işaretli olanlar: Zeynep (P3), Ali (P4)"},
     {"UnbornChildOfADaughter",
      R"({"harzel": 2, "deceased": "P1",

@@ -168,6 +168,7 @@ Person Deriver::person(std::size_t p, std::string path, bool adopted, int except
     out.order = order_++;
     out.unborn = r.unborn;
     out.missing = r.missing;
+    out.hermaphrodite = out.alive ? r.hermaphrodite : HermaphroditeMark::none;
     out.path = std::move(path);
     childrenOf(p, exceptUnion, out.path + ".children", out.children);
     return out;

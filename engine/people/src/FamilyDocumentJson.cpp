@@ -2,6 +2,7 @@
 // The writing of a family document: the keys the tree's reader takes, in its
 // reading order, so that what is written reads back as the same tree.
 #include "DocumentSchool.h"
+#include "HeldKeys.h"
 #include "JsonWriter.h"
 #include "harzel/FamilyDocument.h"
 #include "harzel/LawQuestions.h"
@@ -87,6 +88,7 @@ void writePerson(JsonWriter& out, const Person& person, bool ancestor) {
             out.boolean(true);
         }
     }
+    writeHermaphroditeKeys(out, person.hermaphrodite);
     writeLaterDeath(out, person.laterDeath);
     out.closeObject();
 }

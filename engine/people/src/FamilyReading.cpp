@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/FamilyReading.h"
 
+#include "HeldKeys.h"
 #include "harzel/LaterDeaths.h"
 #include "harzel/LawQuestions.h"
 
@@ -22,9 +23,13 @@ constexpr std::array<std::string_view, 11> treeKeys = {
     "siblings",  "grandparents", "property", "spouseChoice", "art442"};
 constexpr std::array<std::string_view, 7> spouseKeys = {"alive", "id",         "name",   "status",
                                                         "sex",   "laterDeath", "missing"};
-constexpr std::array<std::string_view, 12> relativeKeys = {
-    "alive",    "id",         "name",         "sex",       "adopted", "status",
-    "children", "laterDeath", "outOfWedlock", "paternity", "unborn",  "missing"};
+constexpr std::array<std::string_view, 14> relativeKeys = {"alive",         "id",
+                                                           "name",          "sex",
+                                                           "adopted",       "status",
+                                                           "children",      "laterDeath",
+                                                           "outOfWedlock",  "paternity",
+                                                           "unborn",        "missing",
+                                                           "hermaphrodite", "hermaphroditeView"};
 constexpr std::array<std::string_view, 9> ancestorKeys = {
     "alive", "id", "name", "sex", "adoptive", "status", "children", "laterDeath", "missing"};
 constexpr std::array<std::string_view, 6> grandparentKeys = {
@@ -135,6 +140,7 @@ private:
     bool fields(const TreeValue& object, std::string_view path, Keys keys);
     bool heldFlag(const TreeValue& value, std::string_view at, std::string_view key, bool alive,
                   bool& out);
+    bool hermaphrodite(const TreeValue& value, Person& out);
     bool sexOf(const TreeValue* value, std::string_view path, Sex& sex);
     bool statusOf(const TreeValue* value, bool alive, std::string_view path, std::string_view label,
                   HeirStatus& status);
@@ -443,6 +449,24 @@ bool Reader::heldFlag(const TreeValue& value, std::string_view at, std::string_v
     return true;
 }
 
+// "hermaphrodite": true on a living person without a sex, as in a document
+// of persons; never beside "unborn" or "missing".
+bool Reader::hermaphrodite(const TreeValue& value, Person& out) {
+    std::optional<FamilyRefusal> refusal;
+    out.hermaphrodite = readHermaphroditeKeys(value, out.path + ".", out.sex, refusal);
+    if (!refusal && out.hermaphrodite != HermaphroditeMark::none &&
+        (!out.alive || out.unborn || out.missing)) {
+        return badInput(joined(out.path, "hermaphrodite"),
+                        "yalnız \"alive\": true olan, ana rahmindeki çocuk ya da mefkûd olarak "
+                        "işaretlenmemiş kişiye girilir");
+    }
+    if (refusal) {
+        fault_ = std::move(refusal);
+        return false;
+    }
+    return true;
+}
+
 bool Reader::person(const TreeValue& value, std::string path, bool ancestor, Person& out,
                     Sex implied) {
     out.path = std::move(path);
@@ -482,7 +506,7 @@ bool Reader::person(const TreeValue& value, std::string path, bool ancestor, Per
     if (!text(member(value, "id"), joined(at, "id"), out.id) ||
         !text(member(value, "name"), joined(at, "name"), out.name) || !wedlock(value, at, out) ||
         !heldFlag(value, at, "unborn", out.alive, out.unborn) ||
-        !heldFlag(value, at, "missing", out.alive, out.missing)) {
+        !heldFlag(value, at, "missing", out.alive, out.missing) || !hermaphrodite(value, out)) {
         return false;
     }
     if (!out.id.empty() &&

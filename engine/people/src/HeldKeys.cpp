@@ -21,7 +21,66 @@ FamilyRefusal badInput(std::string what) {
     return familyRefusal(FamilyFault::badInput, what);
 }
 
+// "hermaphrodite": true, with "hermaphroditeView"; the same keys in a tree
+// of format 1 (readHermaphroditeKeys).
+std::optional<FamilyRefusal> readHermaphrodite(const TreeValue& person, const std::string& where,
+                                               PersonRecord& out) {
+    std::optional<FamilyRefusal> refusal;
+    out.hermaphrodite = readHermaphroditeKeys(person, where, out.sex, refusal);
+    if (refusal) {
+        return refusal;
+    }
+    if (out.hermaphrodite != HermaphroditeMark::none && (out.unborn || out.missing)) {
+        return badInput(where + "hermaphrodite: hünsâ, ana rahmindeki çocuk ya da mefkûd "
+                                "olarak da işaretlenemez");
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+HermaphroditeMark readHermaphroditeKeys(const TreeValue& person, const std::string& where, Sex sex,
+                                        std::optional<FamilyRefusal>& refusal) {
+    const TreeValue* flag = memberOf(person, "hermaphrodite");
+    const TreeValue* view = memberOf(person, "hermaphroditeView");
+    if (flag != nullptr && flag->kind != Kind::boolean) {
+        refusal = badInput(where + "hermaphrodite true ya da false olmalıdır");
+        return HermaphroditeMark::none;
+    }
+    const bool marked = flag != nullptr && flag->boolean;
+    if (view != nullptr && !marked) {
+        refusal = badInput(where + "hermaphroditeView yalnız \"hermaphrodite\": true olan kişiye "
+                                   "girilir");
+        return HermaphroditeMark::none;
+    }
+    if (view != nullptr &&
+        (view->kind != Kind::string || (view->text != "abuHanifa" && view->text != "companions"))) {
+        refusal =
+            badInput(where + "hermaphroditeView \"abuHanifa\" ya da \"companions\" olmalıdır");
+        return HermaphroditeMark::none;
+    }
+    if (!marked) {
+        return HermaphroditeMark::none;
+    }
+    if (sex != Sex::unknown) {
+        refusal = badInput(where + "hermaphrodite: cinsiyeti belirlenemeyen kişiye sex girilmez");
+        return HermaphroditeMark::none;
+    }
+    return view != nullptr && view->text == "companions" ? HermaphroditeMark::companions
+                                                         : HermaphroditeMark::abuHanifa;
+}
+
+void writeHermaphroditeKeys(JsonWriter& json, HermaphroditeMark mark) {
+    if (mark == HermaphroditeMark::none) {
+        return;
+    }
+    json.key("hermaphrodite");
+    json.boolean(true);
+    if (mark == HermaphroditeMark::companions) {
+        json.key("hermaphroditeView");
+        json.string("companions");
+    }
+}
 
 std::optional<FamilyRefusal> readHeldKeys(const TreeValue& person, const std::string& where,
                                           PersonRecord& out) {
@@ -42,6 +101,9 @@ std::optional<FamilyRefusal> readHeldKeys(const TreeValue& person, const std::st
             }
             out.*field = value->text;
         }
+    }
+    if (auto refusal = readHermaphrodite(person, where, out)) {
+        return refusal;
     }
     if (out.unborn && (out.born || out.died || out.missing)) {
         return badInput(where + "unborn: ana rahmindeki çocuğun doğum ve ölüm tarihi olmaz, "
@@ -84,6 +146,7 @@ void writeHeldKeys(JsonWriter& json, const PersonRecord& person) {
         json.key("missing");
         json.boolean(true);
     }
+    writeHermaphroditeKeys(json, person.hermaphrodite);
     if (!person.event.empty()) {
         json.key("event");
         json.string(person.event);

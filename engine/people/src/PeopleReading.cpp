@@ -18,9 +18,22 @@ using Kind = TreeValue::Kind;
 constexpr std::array<std::string_view, 12> documentKeys = {
     "harzel",  "deceased", "divided", "persons",      "unions", "estate",
     "funeral", "debts",    "bequest", "heirsConsent", "school", "classical"};
-constexpr std::array<std::string_view, 14> personKeys = {
-    "id",       "name",         "sex",    "born",   "died",    "unworthyOf", "disinheritedBy",
-    "property", "spouseChoice", "art442", "unborn", "missing", "event",      "diedAfter"};
+constexpr std::array<std::string_view, 16> personKeys = {"id",
+                                                         "name",
+                                                         "sex",
+                                                         "born",
+                                                         "died",
+                                                         "unworthyOf",
+                                                         "disinheritedBy",
+                                                         "property",
+                                                         "spouseChoice",
+                                                         "art442",
+                                                         "unborn",
+                                                         "missing",
+                                                         "event",
+                                                         "diedAfter",
+                                                         "hermaphrodite",
+                                                         "hermaphroditeView"};
 constexpr std::array<std::string_view, 4> unionKeys = {"partners", "children", "married",
                                                        "divorced"};
 constexpr std::array<std::string_view, 4> childKeys = {"id", "adopted", "outOfWedlock",

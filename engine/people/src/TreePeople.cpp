@@ -139,6 +139,7 @@ private:
             add(p.id, p.path, p.name, p.sex == Sex::unknown ? implied : p.sex, p.alive, p.status);
         record(id).unborn = p.unborn;
         record(id).missing = p.missing;
+        record(id).hermaphrodite = p.hermaphrodite;
         if (!p.laterDeath.empty()) {
             later.push_back({id, p.path, &p.laterDeath.front()});
         }

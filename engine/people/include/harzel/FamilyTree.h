@@ -32,6 +32,11 @@ enum class PropertyKind { unstated, mulk, miri, mevkufe, unknown };
 // (743 art. 444): the usufruct of half or the ownership of a quarter.
 enum class SpouseChoice { unstated, usufruct, ownership };
 
+// A person whose sex cannot be told (hunsâ-i müşkil), with the view the
+// Hanafi side divides him by: Abû Hanîfe's (the worse of his two states) or
+// the two companions' (half of each state's share).
+enum class HermaphroditeMark { none, abuHanifa, companions };
+
 struct FamilyTree;
 
 struct Person {
@@ -54,6 +59,9 @@ struct Person {
     // divides the family once for each outcome.
     bool unborn = false;
     bool missing = false;
+    // His sex cannot be told: the held division counts him a male and a
+    // female; his sex stays unknown.
+    HermaphroditeMark hermaphrodite = HermaphroditeMark::none;
 
     bool takes() const { return alive && status == HeirStatus::none; }
     // The id, else the path: one key for one person however often he is listed.

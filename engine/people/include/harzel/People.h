@@ -19,6 +19,15 @@
 //                    deceased's child, or his father's: an unborn sibling);
 //                    he has no dates of his own
 //   "missing": true  a person gone missing (mafkûd) whose life is not known
+//   "hermaphrodite": true
+//                    a person whose sex cannot be told (hunsâ-i müşkil), his
+//                    "sex" absent or "unknown" (in a tree, absent): the
+//                    deceased's child, son's child, sibling or brother's
+//                    child; divided as a male and as a female
+//   "hermaphroditeView": "companions"
+//                    beside "hermaphrodite": Hanafi law gives him half of
+//                    each state's share, as Abû Yûsuf and Muhammad; without
+//                    it (or "abuHanifa") the worse of his two states
 //   "event": "E1"    died in one event with every person of the same id (an
 //                    earthquake, a drowning): whatever their dates say, to
 //                    the day, approximate or not, they do not inherit from
@@ -70,6 +79,7 @@ struct PersonRecord {
     std::optional<bool> art442;
     bool unborn = false;
     bool missing = false;
+    HermaphroditeMark hermaphrodite = HermaphroditeMark::none;
     std::string event;     // the id of the event he died in; empty: none
     std::string diedAfter; // the id of one he is known to have outlived
 
