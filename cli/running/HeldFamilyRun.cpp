@@ -115,7 +115,7 @@ FamilyResult divideHeldFamilyByLaw(const statute::FamilyTree& tree, FamilyLaw la
         if (law == FamilyLaw::both) {
             result.text += "\n=== Türk Medeni Kanunu ===\n";
         }
-        appendHeldStatuteText(result.text, *held);
+        appendHeldStatuteText(result.text, *held, statute::knownBy(tree));
     }
     return result;
 }

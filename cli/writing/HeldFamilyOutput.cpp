@@ -21,13 +21,15 @@ void appendOutcomeDivisionJson(std::string& out, const family::FamilyComparison&
     appendLaterDeathsJson(out, comparison.laterDeaths);
 }
 
-void appendOutcomeDivisionText(std::string& out, const family::FamilyComparison& comparison) {
+// Each person named as the user knows him: by his id in a family of persons.
+void appendOutcomeDivisionText(std::string& out, const family::FamilyComparison& comparison,
+                               statute::KnownBy knownBy) {
     if (comparison.statutoryRefusal) {
         out += familyRefusalMessage(*comparison.statutoryRefusal) + '\n';
         return;
     }
-    appendStatutoryText(out, comparison.statutory, comparison.statutoryAmounts);
-    appendLaterDeathsText(out, comparison.laterDeaths);
+    appendStatutoryText(out, comparison.statutory, comparison.statutoryAmounts, knownBy);
+    appendLaterDeathsText(out, comparison.laterDeaths, knownBy);
 }
 
 std::string_view statuteOutcome(const family::HeldStatute& statute) {
@@ -71,13 +73,14 @@ void appendHeldStatuteJson(std::string& out, const family::HeldFamily& held) {
     out += "]}";
 }
 
-void appendHeldStatuteText(std::string& out, const family::HeldFamily& held) {
+void appendHeldStatuteText(std::string& out, const family::HeldFamily& held,
+                           statute::KnownBy knownBy) {
     const std::string name =
         shownText(statute::personLabel(held.hanafi.heir.personName, held.hanafi.heir.personKey));
     if (held.statutory.divided) {
         out += "Cinsiyeti belirlenemeyen mirasçının (" + name +
                ") payı Medeni Kanun'a göre cinsiyetine bağlı değildir; tek taksim:\n\n";
-        appendOutcomeDivisionText(out, held.outcomes.front().comparison);
+        appendOutcomeDivisionText(out, held.outcomes.front().comparison, knownBy);
     } else if (held.statutory.postponed) {
         out += "Ana rahmindeki çocuk (" + name +
                ") doğmadan Medeni Kanun'a göre paylaştırma yapılmaz; her ihtimalin taksimi:\n";
@@ -89,7 +92,7 @@ void appendHeldStatuteText(std::string& out, const family::HeldFamily& held) {
     }
     for (std::size_t o = 0; o < held.outcomes.size() && !held.statutory.divided; ++o) {
         out += "\n--- " + std::string(outcomeText(held.outcomes[o].kind)) + " ---\n";
-        appendOutcomeDivisionText(out, held.outcomes[o].comparison);
+        appendOutcomeDivisionText(out, held.outcomes[o].comparison, knownBy);
     }
     out += '\n';
     for (const std::string& note : family::heldStatuteNotes(held.hanafi.heir.kind)) {

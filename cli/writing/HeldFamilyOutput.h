@@ -25,6 +25,7 @@
 #pragma once
 
 #include "harzel/HeldFamily.h"
+#include "harzel/PlaceWords.h"
 
 #include <string>
 
@@ -32,6 +33,7 @@ namespace harzel::cli {
 
 void appendHeldStatuteJson(std::string& out, const family::HeldFamily& held);
 
-void appendHeldStatuteText(std::string& out, const family::HeldFamily& held);
+void appendHeldStatuteText(std::string& out, const family::HeldFamily& held,
+                           statute::KnownBy knownBy);
 
 } // namespace harzel::cli

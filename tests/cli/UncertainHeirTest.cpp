@@ -257,6 +257,9 @@ TEST(UncertainHeir, AFamilysHermaphroditeTakesTheWorseStateAndTheCodeDividesOnce
                             "tek taksim:\n\nTürk Medeni Kanunu'na göre yasal mirasçılar"),
               std::string::npos);
     EXPECT_EQ(text.out.find("--- erkek sayılırsa ---"), std::string::npos);
+    // The Code's heirs named as the user knows them in a family of persons.
+    EXPECT_NE(text.out.find("\n  Ali (P3): altsoy;"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("children["), std::string::npos) << text.out;
 }
 
 // The pregnant widow's daughter dies after her father, before the division.
