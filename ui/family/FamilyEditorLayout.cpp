@@ -156,6 +156,28 @@ void FamilyEditor::createControls() {
     statusBox->addItem(QStringLiteral("Mirasçılıktan çıkarılmış (TMK 510)"));
     statusBox->setToolTip(QStringLiteral("Mirasbırakanın terikesine göre."));
     statusLabel = makeCaption(this, "statusLabel", "D&urumu:", statusBox);
+    unbornCheck = new QCheckBox(QStringLiteral("Ana karnında"), this);
+    unbornCheck->setObjectName(QStringLiteral("unbornCheck"));
+    unbornCheck->setToolTip(QStringLiteral(
+        "Ölüm günü ana rahminde olan çocuk (haml): ölenin ya da babasının çocuğu. Doğum ve ölüm "
+        "tarihi girilmez; terike her ihtimale göre bölünür, değişebilecek pay doğuma kadar "
+        "bekletilir."));
+    missingCheck = new QCheckBox(QStringLiteral("Mefkûd"), this);
+    missingCheck->setObjectName(QStringLiteral("missingCheck"));
+    missingCheck->setToolTip(QStringLiteral(
+        "Kaybolmuş, sağ mı ölü mü olduğu bilinmeyen kişi: her vârise iki taksimin (sağ, ölü) "
+        "azı verilir, gerisi bekletilir."));
+    eventEdit = makeEdit(this, "eventEdit", "olayın adı, ör. deprem");
+    eventEdit->setToolTip(QStringLiteral(
+        "Aynı olayda (deprem, boğulma) ölenlere aynı ad girilir: tarihleri ne olursa olsun "
+        "birbirlerine mirasçı olmazlar (TMK 29/2), ölüm sırası bilinmiyorsa."));
+    eventLabel = makeCaption(this, "eventLabel", "Aynı olayda öldü:", eventEdit);
+    diedAfterBox = new QComboBox(this);
+    diedAfterBox->setObjectName(QStringLiteral("diedAfterBox"));
+    diedAfterBox->setToolTip(QStringLiteral(
+        "Aynı olayda ya da aynı gün ölenlerden hangisinden sonra öldüğü biliniyorsa: ondan "
+        "mirasçı olur, o ondan olmaz."));
+    diedAfterLabel = makeCaption(this, "diedAfterLabel", "Ondan sonra öldü:", diedAfterBox);
 
     auto* deceased = new QHBoxLayout;
     deceased->addWidget(deceasedLabel);
@@ -190,6 +212,13 @@ void FamilyEditor::createControls() {
     fields->addRow(adoptedCheck);
     fields->addRow(divorcedLabel, divorcedEdit);
     fields->addRow(statusLabel, statusBox);
+    auto* marks = new QHBoxLayout;
+    marks->addWidget(unbornCheck);
+    marks->addWidget(missingCheck);
+    marks->addStretch(1);
+    fields->addRow(marks);
+    fields->addRow(eventLabel, eventEdit);
+    fields->addRow(diedAfterLabel, diedAfterBox);
     actions->addWidget(personBox);
 
     auto* middle = new QHBoxLayout;
@@ -208,7 +237,8 @@ void FamilyEditor::createControls() {
                         personView,       addSpouseButton, addChildButton, addParentButton,
                         addSiblingButton, removeButton,    nameEdit,       sexBox,
                         bornEdit,         diedEdit,        deadCheck,      adoptedCheck,
-                        divorcedEdit,     statusBox};
+                        divorcedEdit,     statusBox,       unbornCheck,    missingCheck,
+                        eventEdit,        diedAfterBox};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
