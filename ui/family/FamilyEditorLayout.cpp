@@ -212,17 +212,27 @@ void FamilyEditor::createControls() {
     fields->addRow(adoptedCheck);
     fields->addRow(divorcedLabel, divorcedEdit);
     fields->addRow(statusLabel, statusBox);
-    auto* marks = new QHBoxLayout;
-    marks->addWidget(unbornCheck);
-    marks->addWidget(missingCheck);
-    marks->addStretch(1);
-    fields->addRow(marks);
-    fields->addRow(eventLabel, eventEdit);
-    fields->addRow(diedAfterLabel, diedAfterBox);
     actions->addWidget(personBox);
 
+    // The marked person's heirship not yet known and his death with others,
+    // under the list, where the window has room on a small screen.
+    auto* marksBox =
+        new QGroupBox(QStringLiteral("Seçili kişi: henüz bilinmeyen mirasçı, birlikte ölüm"), this);
+    auto* marks = new QGridLayout(marksBox);
+    marks->addWidget(unbornCheck, 0, 0);
+    marks->addWidget(missingCheck, 0, 1);
+    marks->addWidget(eventLabel, 1, 0);
+    marks->addWidget(eventEdit, 1, 1);
+    marks->addWidget(diedAfterLabel, 1, 2);
+    marks->addWidget(diedAfterBox, 1, 3);
+    marks->setColumnStretch(1, 1);
+    marks->setColumnStretch(3, 1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(personView, 1);
+    listColumn->addWidget(marksBox);
+
     auto* middle = new QHBoxLayout;
-    middle->addWidget(personView, 1);
+    middle->addLayout(listColumn, 1);
     middle->addLayout(actions);
 
     auto* editor = new QVBoxLayout(this);
