@@ -281,6 +281,19 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("TMK 643/1")), qPrintable(shown));
     }
 
+    // Another school chosen: the held result says it is Hanafi law's.
+    void heldByHanafiAlone() {
+        QTemporaryDir dir;
+        QByteArray shafii = pregnantWidow;
+        shafii.replace("\"estate\"", "\"school\": \"shafii\", \"estate\"");
+        TAileForm form;
+        QCOMPARE(form.readFile(writeFamily(dir, "shafii.harzel", shafii)), QString());
+        QCOMPARE(form.compare(), QString());
+        QVERIFY(form.heldView->text->toPlainText().startsWith(
+            QStringLiteral("Henüz bilinmeyen mirasçısı olan aile Hanefî mezhebine göre "
+                           "bekletilir; seçilen Şâfiî mezhebi bu taksime uygulanmaz.")));
+    }
+
     // Father and son in one event: the son does not inherit from him (his
     // share is no later death's), unless he is known to have died after.
     void deathsInOneEvent_data() {

@@ -6,12 +6,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTreeView>
 #include <algorithm>
 
@@ -259,6 +261,16 @@ void FamilyEditor::showPerson() {
         unbornCheck->setChecked(shown.unborn);
         missingCheck->setChecked(shown.missing);
         eventEdit->setText(QString::fromStdString(shown.event));
+        QStringList events;
+        for (const PersonRecord& other : model->document().people.persons) {
+            const QString event = QString::fromStdString(other.event);
+            if (!event.isEmpty() && !events.contains(event)) {
+                events << event;
+            }
+        }
+        if (auto* offered = qobject_cast<QStringListModel*>(eventEdit->completer()->model())) {
+            offered->setStringList(events);
+        }
         listDiedAfter(shown);
     }
     enableFields(row, shown);

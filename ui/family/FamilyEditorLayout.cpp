@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -172,6 +174,11 @@ void FamilyEditor::createControls() {
         "Aynı olayda (deprem, boğulma) ölenlere aynı ad girilir: tarihleri ne olursa olsun "
         "birbirlerine mirasçı olmazlar (TMK 29/2), ölüm sırası bilinmiyorsa."));
     eventLabel = makeCaption(this, "eventLabel", "Aynı olayda öldü:", eventEdit);
+    // The events the family already has, offered as the name is typed.
+    auto* events = new QCompleter(new QStringListModel(eventEdit), eventEdit);
+    events->setCaseSensitivity(Qt::CaseInsensitive);
+    events->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    eventEdit->setCompleter(events);
     diedAfterBox = new QComboBox(this);
     diedAfterBox->setObjectName(QStringLiteral("diedAfterBox"));
     diedAfterBox->setToolTip(QStringLiteral(

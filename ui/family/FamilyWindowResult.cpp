@@ -113,7 +113,16 @@ void TAileForm::showHeld(harzel::family::HeldFamily held,
     // Held by Hanafi law and the Civil Code alone: no other school's table.
     comparisonView->hide();
     held_ = std::move(held);
-    heldView->showHeld(*held_);
+    // The heir not yet known is held by the Hanafi rules alone.
+    const harzel::School school = harzel::family::schoolOf(read.school).school;
+    const std::string_view caption = harzel::schoolCaption(school);
+    heldView->showHeld(
+        *held_,
+        school == harzel::School::hanafi
+            ? QString()
+            : QStringLiteral("Henüz bilinmeyen mirasçısı olan aile Hanefî mezhebine göre "
+                             "bekletilir; seçilen %1 mezhebi bu taksime uygulanmaz.")
+                  .arg(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))));
     heldView->show();
     comparedTree_ = read.tree;
     comparedName_ = editor->deceasedName();

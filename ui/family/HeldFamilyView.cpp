@@ -130,9 +130,10 @@ QString outcomeTable(const harzel::family::FamilyComparison& comparison) {
 
 } // namespace
 
-QString heldFamilyHtml(const HeldFamily& held) {
+QString heldFamilyHtml(const HeldFamily& held, const QString& note) {
     const harzel::HeldDivision& division = held.hanafi;
-    QString html = QStringLiteral("<h3>Hanefî hukuku</h3>\n");
+    QString html = note.isEmpty() ? QString() : paragraph(note);
+    html += QStringLiteral("<h3>Hanefî hukuku</h3>\n");
     html += hanafiTable(held);
     if (held.amounts) {
         html += estateLines(*held.amounts, held.deductionsGiven);
@@ -164,8 +165,8 @@ THeldFamilyView::THeldFamilyView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(text);
 }
 
-void THeldFamilyView::showHeld(const HeldFamily& held) {
-    text->setHtml(heldFamilyHtml(held));
+void THeldFamilyView::showHeld(const HeldFamily& held, const QString& note) {
+    text->setHtml(heldFamilyHtml(held, note));
 }
 
 void THeldFamilyView::clear() {

@@ -16,8 +16,9 @@
 
 class QTextBrowser;
 
-// The held family as rich text, for the window and for the page.
-QString heldFamilyHtml(const harzel::family::HeldFamily& held);
+// The held family as rich text, for the window and for the page; `note`,
+// when given, is said first.
+QString heldFamilyHtml(const harzel::family::HeldFamily& held, const QString& note = {});
 
 class THeldFamilyView : public QWidget {
     Q_OBJECT
@@ -25,7 +26,7 @@ class THeldFamilyView : public QWidget {
 public:
     explicit THeldFamilyView(QWidget* parent = nullptr);
 
-    void showHeld(const harzel::family::HeldFamily& held);
+    void showHeld(const harzel::family::HeldFamily& held, const QString& note = {});
     void clear();
 
     QTextBrowser* text = nullptr; // "heldFamilyText"
