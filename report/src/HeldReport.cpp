@@ -161,4 +161,18 @@ std::string heldReportText(const HeldDivision& division) {
     return out;
 }
 
+std::string heldStatuteLead(const family::HeldFamily& held) {
+    const std::string name =
+        statute::personLabel(held.hanafi.heir.personName, held.hanafi.heir.personKey);
+    if (held.statutory.postponed) {
+        return "Ana rahmindeki çocuk (" + name +
+               ") doğmadan Medeni Kanun'a göre paylaştırma yapılmaz; her ihtimalin taksimi:";
+    }
+    if (held.statutory.held) {
+        return "Mefkûd mirasçının (" + name + ") payı " + held.statutory.held->text() +
+               " ayrılır ve resmen yönetilir; her ihtimalin taksimi:";
+    }
+    return "Her ihtimalin taksimi:";
+}
+
 } // namespace harzel

@@ -188,8 +188,8 @@ private slots:
                            "divisionTable", "printButton",  "pdfButton",     "copyButton",
                            "closeButton"};
         // The family window: the deceased and the day of the division, the
-        // persons and their actions, the marked person, the drawing, the result's school and table, the
-        // amounts and the buttons.
+        // persons and their actions, the marked person, the drawing, the result's school and table,
+        // the amounts and the buttons.
         QTest::newRow("AileForm") << QStringLiteral("AileForm")
                                   << QStringList{"deceasedEdit",
                                                  "deceasedSexBox",
@@ -209,6 +209,10 @@ private slots:
                                                  "adoptedCheck",
                                                  "divorcedEdit",
                                                  "statusBox",
+                                                 "unbornCheck",
+                                                 "missingCheck",
+                                                 "eventEdit",
+                                                 "diedAfterBox",
                                                  "treeScroll",
                                                  "schoolBox",
                                                  "familyComparisonTable",

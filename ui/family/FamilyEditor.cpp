@@ -6,12 +6,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTreeView>
 #include <algorithm>
 
@@ -80,13 +82,16 @@ void FamilyEditor::connectControls() {
     connect(personView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FamilyEditor::showPerson);
     connect(personView, &QWidget::customContextMenuRequested, this, &FamilyEditor::showContextMenu);
-    for (QLineEdit* field : {nameEdit, bornEdit, diedEdit, divorcedEdit}) {
+    for (QLineEdit* field : {nameEdit, bornEdit, diedEdit, divorcedEdit, eventEdit}) {
         connect(field, &QLineEdit::textChanged, this, &FamilyEditor::applyPerson);
     }
     connect(sexBox, &QComboBox::activated, this, &FamilyEditor::applyPerson);
     connect(deadCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
     connect(adoptedCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
     connect(statusBox, &QComboBox::activated, this, &FamilyEditor::applyPerson);
+    connect(unbornCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
+    connect(missingCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
+    connect(diedAfterBox, &QComboBox::activated, this, &FamilyEditor::applyPerson);
     // Enter in the name goes back to the list, where the next person is added.
     connect(nameEdit, &QLineEdit::returnPressed, personView,
             [this] { personView->setFocus(Qt::OtherFocusReason); });
@@ -219,7 +224,6 @@ void FamilyEditor::showPerson() {
     const int row = currentRow();
     const bool person = row >= 0;
     const PersonRecord shown = person ? model->person(row) : PersonRecord{};
-    const bool deceased = person && shown.id == model->document().deceased;
     const int parents = parentUnion(row);
     bool adopted = false;
     if (parents >= 0) {
@@ -234,10 +238,13 @@ void FamilyEditor::showPerson() {
                     : holds(shown.disinheritedBy, of) ? Bar::disinherited
                                                       : Bar::none;
     {
-        const QSignalBlocker blockers[] = {QSignalBlocker(nameEdit),  QSignalBlocker(sexBox),
-                                           QSignalBlocker(bornEdit),  QSignalBlocker(diedEdit),
-                                           QSignalBlocker(deadCheck), QSignalBlocker(adoptedCheck),
-                                           QSignalBlocker(statusBox), QSignalBlocker(divorcedEdit)};
+        const QSignalBlocker blockers[] = {
+            QSignalBlocker(nameEdit),    QSignalBlocker(sexBox),
+            QSignalBlocker(bornEdit),    QSignalBlocker(diedEdit),
+            QSignalBlocker(deadCheck),   QSignalBlocker(adoptedCheck),
+            QSignalBlocker(statusBox),   QSignalBlocker(divorcedEdit),
+            QSignalBlocker(unbornCheck), QSignalBlocker(missingCheck),
+            QSignalBlocker(eventEdit),   QSignalBlocker(diedAfterBox)};
         divorcedEdit->setText(marriage < 0
                                   ? QString()
                                   : shownDate(model->document()
@@ -251,18 +258,62 @@ void FamilyEditor::showPerson() {
         deadCheck->setChecked(unknownDeath);
         adoptedCheck->setChecked(adopted);
         statusBox->setCurrentIndex(static_cast<int>(bar));
+        unbornCheck->setChecked(shown.unborn);
+        missingCheck->setChecked(shown.missing);
+        eventEdit->setText(QString::fromStdString(shown.event));
+        QStringList events;
+        for (const PersonRecord& other : model->document().people.persons) {
+            const QString event = QString::fromStdString(other.event);
+            if (!event.isEmpty() && !events.contains(event)) {
+                events << event;
+            }
+        }
+        if (auto* offered = qobject_cast<QStringListModel*>(eventEdit->completer()->model())) {
+            offered->setStringList(events);
+        }
+        listDiedAfter(shown);
     }
+    enableFields(row, shown);
+}
+
+void FamilyEditor::listDiedAfter(const PersonRecord& shown) {
+    diedAfterBox->clear();
+    diedAfterBox->addItem(QStringLiteral("—"), QString());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const PersonRecord& other = model->person(row);
+        if (other.id != shown.id && (other.died || other.id == shown.diedAfter)) {
+            diedAfterBox->addItem(personNamed(*model, row), QString::fromStdString(other.id));
+        }
+    }
+    const int at = diedAfterBox->findData(QString::fromStdString(shown.diedAfter));
+    diedAfterBox->setCurrentIndex(std::max(at, 0));
+}
+
+void FamilyEditor::enableFields(int row, const PersonRecord& shown) {
+    const bool person = row >= 0;
+    const bool deceased = person && shown.id == model->document().deceased;
+    const int parents = parentUnion(row);
+    const int marriage = spouseUnion(row);
     const bool editable = person && !readOnly_;
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{nameEdit, sexBox, bornEdit, diedEdit, deadCheck}) {
+    // The child in the womb has no dates; the missing person no death.
+    for (QWidget* field : std::initializer_list<QWidget*>{nameEdit, sexBox}) {
         field->setEnabled(editable);
     }
-    diedEdit->setEnabled(editable && !deadCheck->isChecked());
+    bornEdit->setEnabled(editable && !shown.unborn);
+    deadCheck->setEnabled(editable && !deceased && !shown.unborn && !shown.missing);
+    diedEdit->setEnabled(editable && !deadCheck->isChecked() && !shown.unborn && !shown.missing);
     // The deceased died at his date; nothing bars him from his own estate.
-    deadCheck->setEnabled(editable && !deceased);
     statusBox->setEnabled(editable && !deceased);
     adoptedCheck->setEnabled(editable && parents >= 0);
     divorcedEdit->setEnabled(editable && marriage >= 0);
+    // Only a child of a union can be in the womb, before any date of his.
+    unbornCheck->setEnabled(editable && !deceased && parents >= 0 && !shown.missing &&
+                            (shown.unborn || (!shown.born && !shown.died)));
+    missingCheck->setEnabled(editable && !deceased && !shown.unborn && !shown.died);
+    // Only the dead die in one event, or after another.
+    const bool dead = shown.died.has_value();
+    eventEdit->setEnabled(editable && dead);
+    diedAfterBox->setEnabled(editable && dead);
     addChildAction->setEnabled(editable);
     addSpouseAction->setEnabled(editable);
     addSiblingAction->setEnabled(editable);
@@ -288,7 +339,23 @@ void FamilyEditor::applyPerson() {
     } else {
         person.died = typedFamilyDate(diedEdit->text());
     }
-    diedEdit->setEnabled(!deadCheck->isChecked());
+    if (person.id != of) {
+        person.unborn = unbornCheck->isChecked();
+        person.missing = missingCheck->isChecked() && !person.unborn;
+    }
+    if (person.unborn) {
+        person.born.reset();
+        person.died.reset();
+    } else if (person.missing) {
+        person.died.reset();
+    }
+    if (person.died) {
+        person.event = eventEdit->text().trimmed().toStdString();
+        person.diedAfter = diedAfterBox->currentData().toString().toStdString();
+    } else {
+        person.event.clear();
+        person.diedAfter.clear();
+    }
     if (person.id != of) {
         const auto bar = static_cast<Bar>(statusBox->currentIndex());
         setHeld(person.unworthyOf, of, bar == Bar::unworthy);
@@ -308,6 +375,7 @@ void FamilyEditor::applyPerson() {
         model->setUnions(std::move(unions));
     }
     model->setPerson(row, person);
+    enableFields(row, person);
     if (person.id == of) {
         showDeceased();
     }

@@ -88,6 +88,17 @@ public:
     QLineEdit* divorcedEdit = nullptr;
     QLabel* statusLabel = nullptr;
     QComboBox* statusBox = nullptr; // what bars him from the deceased's estate
+    // An heir not yet known: a child of a union still in the womb at the
+    // death, or a person gone missing whose life is not known.
+    QCheckBox* unbornCheck = nullptr;  // "Ana karnında"
+    QCheckBox* missingCheck = nullptr; // "Mefkûd"
+    // Deaths together: the event a dead person died in, by the name the user
+    // gives it (those of one name do not inherit from each other), and the
+    // one he is known to have outlived.
+    QLabel* eventLabel = nullptr;
+    QLineEdit* eventEdit = nullptr;
+    QLabel* diedAfterLabel = nullptr;
+    QComboBox* diedAfterBox = nullptr; // "—", then every other dead person
 
     QPushButton* addChildButton = nullptr;
     QPushButton* addSiblingButton = nullptr;
@@ -112,6 +123,10 @@ private:
     void showPerson();
     // The deceased's fields at the top, from his row.
     void showDeceased();
+    // Enables the fields that apply to the person as he now stands.
+    void enableFields(int row, const harzel::statute::PersonRecord& shown);
+    // The other dead persons the marked one may have outlived.
+    void listDiedAfter(const harzel::statute::PersonRecord& shown);
     // Writes the fields into the marked person.
     void applyPerson();
     // Writes the top fields into the deceased and the document.

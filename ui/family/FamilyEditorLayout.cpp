@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -156,6 +158,33 @@ void FamilyEditor::createControls() {
     statusBox->addItem(QStringLiteral("Mirasçılıktan çıkarılmış (TMK 510)"));
     statusBox->setToolTip(QStringLiteral("Mirasbırakanın terikesine göre."));
     statusLabel = makeCaption(this, "statusLabel", "D&urumu:", statusBox);
+    unbornCheck = new QCheckBox(QStringLiteral("Ana karnında"), this);
+    unbornCheck->setObjectName(QStringLiteral("unbornCheck"));
+    unbornCheck->setToolTip(QStringLiteral(
+        "Ölüm günü ana rahminde olan çocuk (haml): ölenin ya da babasının çocuğu. Doğum ve ölüm "
+        "tarihi girilmez; terike her ihtimale göre bölünür, değişebilecek pay doğuma kadar "
+        "bekletilir."));
+    missingCheck = new QCheckBox(QStringLiteral("Mefkûd"), this);
+    missingCheck->setObjectName(QStringLiteral("missingCheck"));
+    missingCheck->setToolTip(QStringLiteral(
+        "Kaybolmuş, sağ mı ölü mü olduğu bilinmeyen kişi: her vârise iki taksimin (sağ, ölü) "
+        "azı verilir, gerisi bekletilir."));
+    eventEdit = makeEdit(this, "eventEdit", "olayın adı, ör. deprem");
+    eventEdit->setToolTip(QStringLiteral(
+        "Aynı olayda (deprem, boğulma) ölenlere aynı ad girilir: tarihleri ne olursa olsun "
+        "birbirlerine mirasçı olmazlar (TMK 29/2), ölüm sırası bilinmiyorsa."));
+    eventLabel = makeCaption(this, "eventLabel", "Aynı olayda öldü:", eventEdit);
+    // The events the family already has, offered as the name is typed.
+    auto* events = new QCompleter(new QStringListModel(eventEdit), eventEdit);
+    events->setCaseSensitivity(Qt::CaseInsensitive);
+    events->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    eventEdit->setCompleter(events);
+    diedAfterBox = new QComboBox(this);
+    diedAfterBox->setObjectName(QStringLiteral("diedAfterBox"));
+    diedAfterBox->setToolTip(QStringLiteral(
+        "Aynı olayda ya da aynı gün ölenlerden hangisinden sonra öldüğü biliniyorsa: ondan "
+        "mirasçı olur, o ondan olmaz."));
+    diedAfterLabel = makeCaption(this, "diedAfterLabel", "Ondan sonra öldü:", diedAfterBox);
 
     auto* deceased = new QHBoxLayout;
     deceased->addWidget(deceasedLabel);
@@ -192,8 +221,25 @@ void FamilyEditor::createControls() {
     fields->addRow(statusLabel, statusBox);
     actions->addWidget(personBox);
 
+    // The marked person's heirship not yet known and his death with others,
+    // under the list, where the window has room on a small screen.
+    auto* marksBox =
+        new QGroupBox(QStringLiteral("Seçili kişi: henüz bilinmeyen mirasçı, birlikte ölüm"), this);
+    auto* marks = new QGridLayout(marksBox);
+    marks->addWidget(unbornCheck, 0, 0);
+    marks->addWidget(missingCheck, 0, 1);
+    marks->addWidget(eventLabel, 1, 0);
+    marks->addWidget(eventEdit, 1, 1);
+    marks->addWidget(diedAfterLabel, 1, 2);
+    marks->addWidget(diedAfterBox, 1, 3);
+    marks->setColumnStretch(1, 1);
+    marks->setColumnStretch(3, 1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(personView, 1);
+    listColumn->addWidget(marksBox);
+
     auto* middle = new QHBoxLayout;
-    middle->addWidget(personView, 1);
+    middle->addLayout(listColumn, 1);
     middle->addLayout(actions);
 
     auto* editor = new QVBoxLayout(this);
@@ -208,7 +254,8 @@ void FamilyEditor::createControls() {
                         personView,       addSpouseButton, addChildButton, addParentButton,
                         addSiblingButton, removeButton,    nameEdit,       sexBox,
                         bornEdit,         diedEdit,        deadCheck,      adoptedCheck,
-                        divorcedEdit,     statusBox};
+                        divorcedEdit,     statusBox,       unbornCheck,    missingCheck,
+                        eventEdit,        diedAfterBox};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

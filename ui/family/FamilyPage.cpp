@@ -5,6 +5,7 @@
 #include "FamilyComparisonModel.h"
 #include "FamilyComparisonView.h"
 #include "FamilyTreePicture.h"
+#include "HeldFamilyView.h"
 #include "harzel/Amounts.h"
 #include "harzel/EstateSettlement.h"
 #include "harzel/SchoolExplanation.h"
@@ -298,6 +299,30 @@ std::unique_ptr<QTextDocument> familyDocument(const harzel::statute::FamilyTree&
         html += QStringLiteral("<h3 style=\"page-break-before: always\">Rızaî taksim</h3>\n") +
                 whose + consentSection(table, comparison.hanafi.school.school);
     }
+    document->setHtml(html);
+    for (std::size_t piece = 0; piece < picture.images.size(); ++piece) {
+        document->addResource(QTextDocument::ImageResource, QUrl(treeImageName(piece)),
+                              picture.images[piece]);
+    }
+    return document;
+}
+
+std::unique_ptr<QTextDocument> heldFamilyDocument(const harzel::statute::FamilyTree& tree,
+                                                  const harzel::family::HeldFamily& held,
+                                                  const QString& deceased, const QDate& date,
+                                                  const harzel::statute::PeopleDocument* people) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(documentFont());
+    QString html = QStringLiteral("<h2>") + escaped(QString::fromUtf8(familyPageTitle)) +
+                   QStringLiteral("</h2>\n") +
+                   labelled(QStringLiteral("Mûris"), deceased.trimmed()) +
+                   labelled(QStringLiteral("Vefat tarihi"),
+                            tree.deathDate ? deathDateText(*tree.deathDate) : QString()) +
+                   labelled(QStringLiteral("Tarih"), date.toString(QStringLiteral("dd.MM.yyyy")));
+    const TreePicture picture = treePicture(people != nullptr ? layOutFamilyPeople(*people)
+                                                              : layOutFamilyTree(tree, deceased));
+    html += heading("Aile ağacı") + picture.html;
+    html += heldFamilyHtml(held);
     document->setHtml(html);
     for (std::size_t piece = 0; piece < picture.images.size(); ++piece) {
         document->addResource(QTextDocument::ImageResource, QUrl(treeImageName(piece)),

@@ -8,6 +8,7 @@
 
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyTree.h"
+#include "harzel/HeldFamily.h"
 #include "harzel/People.h"
 
 #include <QString>
@@ -29,3 +30,12 @@ std::unique_ptr<QTextDocument>
 familyDocument(const harzel::statute::FamilyTree& tree,
                const harzel::family::FamilyComparison& comparison, const QString& deceased,
                const QDate& date, const harzel::statute::PeopleDocument* people = nullptr);
+
+// The page of a family that waits on an heir not yet known: what is paid
+// now and what is kept back and why, each outcome by both laws, the Civil
+// Code's side and the rules with their sources, as the window shows them
+// (heldFamilyHtml); with the persons, their drawing.
+std::unique_ptr<QTextDocument>
+heldFamilyDocument(const harzel::statute::FamilyTree& tree, const harzel::family::HeldFamily& held,
+                   const QString& deceased, const QDate& date,
+                   const harzel::statute::PeopleDocument* people = nullptr);

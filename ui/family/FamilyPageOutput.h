@@ -8,6 +8,7 @@
 #include "SavedFile.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyTree.h"
+#include "harzel/HeldFamily.h"
 #include "harzel/People.h"
 
 #include <QString>
@@ -39,3 +40,16 @@ QString saveFamilyPdfAs(QWidget* parent, const harzel::statute::FamilyTree& tree
                         const harzel::family::FamilyComparison& comparison,
                         const QString& deceased = {},
                         const harzel::statute::PeopleDocument* people = nullptr);
+
+// The same three for a family that waits on an heir not yet known
+// (heldFamilyDocument).
+void printHeldFamily(QWidget* parent, const harzel::statute::FamilyTree& tree,
+                     const harzel::family::HeldFamily& held, const QString& deceased = {},
+                     const harzel::statute::PeopleDocument* people = nullptr);
+std::optional<SaveProblem>
+saveHeldFamilyPdf(const QString& path, const harzel::statute::FamilyTree& tree,
+                  const harzel::family::HeldFamily& held, const QString& deceased = {},
+                  const harzel::statute::PeopleDocument* people = nullptr);
+QString saveHeldFamilyPdfAs(QWidget* parent, const harzel::statute::FamilyTree& tree,
+                            const harzel::family::HeldFamily& held, const QString& deceased = {},
+                            const harzel::statute::PeopleDocument* people = nullptr);

@@ -10,6 +10,7 @@
 #include "SavedFile.h"
 #include "harzel/FamilyComparison.h"
 #include "harzel/FamilyDocument.h"
+#include "harzel/HeldFamily.h"
 #include "harzel/LawQuestionList.h"
 #include "harzel/People.h"
 
@@ -18,6 +19,7 @@
 #include <optional>
 
 class FamilyTreePicture;
+class THeldFamilyView;
 class TFamilyComparisonView;
 class FamilyEditor;
 class QCheckBox;
@@ -115,6 +117,9 @@ public:
     const std::optional<harzel::family::FamilyComparison>& comparison() const {
         return comparison_;
     }
+    // The last result of a family that waits on an heir not yet known (a
+    // person marked unborn or missing), shown in place of the comparison.
+    const std::optional<harzel::family::HeldFamily>& heldFamily() const { return held_; }
     // The page of the last result saved as a PDF file, as "PDF olarak
     // kaydet..." saves it without asking where; a problem when there is no
     // result or the file was not written.
@@ -125,6 +130,7 @@ public:
     QWidget* resultPage = nullptr;
     QVBoxLayout* resultLayout = nullptr;
     TFamilyComparisonView* comparisonView = nullptr;
+    THeldFamilyView* heldView = nullptr; // made with the first held result
     FamilyTreePicture* treePicture = nullptr;
     QScrollArea* treeScroll = nullptr; // the "Çizim" page: the drawing, scrolled
 
@@ -210,6 +216,11 @@ private:
     // A tree of the first format the unions cannot hold, kept as read.
     std::optional<harzel::statute::FamilyDocument> keptTree_;
     std::optional<harzel::family::FamilyComparison> comparison_;
+    std::optional<harzel::family::HeldFamily> held_;
+    // Shows the held family's result in place of the comparison.
+    void showHeld(harzel::family::HeldFamily held, const harzel::statute::FamilyDocument& read);
+    // Takes away whatever result is shown.
+    void clearResult();
     harzel::statute::FamilyTree comparedTree_;
     QString comparedName_;
     // The persons the result was divided from; none for a tree kept as read.

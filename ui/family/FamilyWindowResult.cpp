@@ -3,7 +3,9 @@
 // file would be, so that every refusal is the engine's, then divided by both
 // laws, by the school chosen over the result; the result page shows the
 // persons side by side, and the page of the family prints or is saved as PDF
-// from it. What the law of an earlier date must be told is asked first.
+// from it. What the law of an earlier date must be told is asked first. A
+// family that waits on an heir not yet known (a child in the womb, a missing
+// person) is held instead: what is paid now, what is kept back, each outcome.
 #include "ErrorMessage.h"
 #include "FamilyComparisonView.h"
 #include "FamilyEditor.h"
@@ -11,6 +13,7 @@
 #include "FamilyPageOutput.h"
 #include "FamilyTreePicture.h"
 #include "FamilyWindow.h"
+#include "HeldFamilyView.h"
 #include "LawQuestionsForm.h"
 #include "harzel/Amounts.h"
 #include "harzel/DeductionsNeedEstate.h"
@@ -19,7 +22,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -50,11 +55,24 @@ QString TAileForm::compare() {
                                        read->bequest.has_value(), read->heirsConsent})) {
         return QString::fromUtf8(refused->data(), static_cast<qsizetype>(refused->size()));
     }
+    if (harzel::family::hasUncertainHeir(read->tree)) {
+        auto held = harzel::family::divideHeldFamily(read->tree, figuresOf(*read));
+        if (!held) {
+            return QString::fromStdString(held.refusal().message);
+        }
+        showHeld(std::move(held.value()), *read);
+        return {};
+    }
     auto compared = harzel::family::divideByBothLaws(read->tree, figuresOf(*read),
                                                      harzel::family::schoolOf(read->school));
     if (!compared) {
         return QString::fromStdString(compared.refusal().message);
     }
+    held_.reset();
+    if (heldView != nullptr) {
+        heldView->hide();
+    }
+    comparisonView->show();
     comparison_ = std::move(compared.value());
     comparedTree_ = read->tree;
     comparedName_ = editor->deceasedName();
@@ -81,6 +99,55 @@ QString TAileForm::compare() {
     pdfButton->setEnabled(true);
     pages->setCurrentWidget(resultPage);
     return {};
+}
+
+void TAileForm::showHeld(harzel::family::HeldFamily held,
+                         const harzel::statute::FamilyDocument& read) {
+    if (heldView == nullptr) {
+        heldView = new THeldFamilyView(resultPage);
+        resultLayout->insertWidget(resultLayout->indexOf(comparisonView) + 1, heldView, 1);
+        setTabOrder(comparisonView->schoolBox, heldView->text);
+    }
+    comparison_.reset();
+    comparisonView->clear();
+    // Held by Hanafi law and the Civil Code alone: no other school's table.
+    comparisonView->hide();
+    held_ = std::move(held);
+    // The heir not yet known is held by the Hanafi rules alone.
+    const harzel::School school = harzel::family::schoolOf(read.school).school;
+    const std::string_view caption = harzel::schoolCaption(school);
+    heldView->showHeld(
+        *held_,
+        school == harzel::School::hanafi
+            ? QString()
+            : QStringLiteral("Henüz bilinmeyen mirasçısı olan aile Hanefî mezhebine göre "
+                             "bekletilir; seçilen %1 mezhebi bu taksime uygulanmaz.")
+                  .arg(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))));
+    heldView->show();
+    comparedTree_ = read.tree;
+    comparedName_ = editor->deceasedName();
+    comparedPeople_ = read.people;
+    if (comparedPeople_) {
+        treePicture->setPeople(*comparedPeople_);
+    } else {
+        treePicture->setTree(comparedTree_, comparedName_);
+    }
+    printButton->setEnabled(true);
+    pdfButton->setEnabled(true);
+    pages->setCurrentWidget(resultPage);
+}
+
+void TAileForm::clearResult() {
+    comparison_.reset();
+    comparisonView->clear();
+    held_.reset();
+    if (heldView != nullptr) {
+        heldView->clear();
+        heldView->hide();
+    }
+    comparisonView->show();
+    printButton->setEnabled(false);
+    pdfButton->setEnabled(false);
 }
 
 harzel::statute::DocumentSchool TAileForm::chosenSchool() const {
@@ -138,10 +205,7 @@ void TAileForm::schoolChanged() {
     // The result shown is the family's under the school now chosen, or none
     // when that school does not divide it.
     if (comparison_ && !calculate()) {
-        comparison_.reset();
-        comparisonView->clear();
-        printButton->setEnabled(false);
-        pdfButton->setEnabled(false);
+        clearResult();
     }
 }
 
@@ -163,11 +227,8 @@ void TAileForm::hesaplaClick() {
 
 void TAileForm::familyChanged() {
     recordEdit();
-    if (comparison_) {
-        comparison_.reset();
-        comparisonView->clear();
-        printButton->setEnabled(false);
-        pdfButton->setEnabled(false);
+    if (comparison_ || held_) {
+        clearResult();
     }
     // The drawing follows the family whenever the engine reads it.
     QString problem;
@@ -181,13 +242,20 @@ void TAileForm::familyChanged() {
 }
 
 void TAileForm::printClick() {
-    if (comparison_) {
+    if (held_) {
+        printHeldFamily(this, comparedTree_, *held_, comparedName_,
+                        comparedPeople_ ? &*comparedPeople_ : nullptr);
+    } else if (comparison_) {
         printFamily(this, comparedTree_, *comparison_, comparedName_,
                     comparedPeople_ ? &*comparedPeople_ : nullptr);
     }
 }
 
 std::optional<SaveProblem> TAileForm::savePagePdf(const QString& path) const {
+    if (held_) {
+        return saveHeldFamilyPdf(path, comparedTree_, *held_, comparedName_,
+                                 comparedPeople_ ? &*comparedPeople_ : nullptr);
+    }
     if (!comparison_) {
         return SaveProblem{false, QString()};
     }
@@ -196,7 +264,10 @@ std::optional<SaveProblem> TAileForm::savePagePdf(const QString& path) const {
 }
 
 void TAileForm::pdfClick() {
-    if (comparison_) {
+    if (held_) {
+        saveHeldFamilyPdfAs(this, comparedTree_, *held_, comparedName_,
+                            comparedPeople_ ? &*comparedPeople_ : nullptr);
+    } else if (comparison_) {
         saveFamilyPdfAs(this, comparedTree_, *comparison_, comparedName_,
                         comparedPeople_ ? &*comparedPeople_ : nullptr);
     }

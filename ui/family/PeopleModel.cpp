@@ -339,6 +339,19 @@ QVariant PeopleModel::data(const QModelIndex& index, int role) const {
         if (!p.disinheritedBy.empty()) {
             bars << QStringLiteral("mirasçılıktan çıkarılmış: ") + names(p.disinheritedBy);
         }
+        // An heir not yet known, and deaths together, are marks of his too.
+        if (p.unborn) {
+            bars << QStringLiteral("ana karnında");
+        }
+        if (p.missing) {
+            bars << QStringLiteral("mefkûd");
+        }
+        if (!p.event.empty()) {
+            bars << QStringLiteral("aynı olayda öldü: ") + textOf(p.event);
+        }
+        if (!p.diedAfter.empty()) {
+            bars << names({p.diedAfter}) + QStringLiteral(" ölümünden sonra öldü");
+        }
         return bars.join(QStringLiteral("; "));
     }
     default:

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "harzel/HeldDivision.h"
+#include "harzel/HeldFamily.h"
 
 #include <cstddef>
 #include <functional>
@@ -50,5 +51,11 @@ void appendHeldNotes(std::string& out, const HeldDivision& division,
 void appendHeldReport(std::string& out, const HeldDivision& division);
 
 std::string heldReportText(const HeldDivision& division);
+
+// What the Civil Code does with a family that waits on an heir not yet
+// known, before each outcome's division, without a line end: "Ana
+// rahmindeki çocuk (Can, oğlu) doğmadan Medeni Kanun'a göre paylaştırma
+// yapılmaz; her ihtimalin taksimi:".
+std::string heldStatuteLead(const family::HeldFamily& held);
 
 } // namespace harzel
