@@ -190,6 +190,74 @@ private slots:
     // "Hesapla" on a family waiting on an heir: what is paid now and kept
     // back is the command line's for the same file, and the held result
     // stands in place of the comparison, with the Civil Code's side.
+    // A child whose sex cannot be told, marked by the keyboard: his sex
+    // goes unknown and cannot be chosen; Hesapla gives each the worse of
+    // his two states as the command line does, and the companions' view
+    // beside it.
+    void aHermaphroditeChild() {
+        QTemporaryDir dir;
+        TAileForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        FamilyEditor& editor = *form.editor;
+        editor.deceasedEdit->setText(QStringLiteral("Ahmet"));
+        editor.deceasedSexBox->setCurrentIndex(1);
+        editor.deathDateEdit->setText(QStringLiteral("10.03.2024"));
+        editor.select(0);
+        editor.addChild(); // P2
+        editor.nameEdit->setText(QStringLiteral("Ali"));
+        editor.sexBox->setCurrentIndex(1);
+        emit editor.sexBox->activated(1);
+        editor.select(0);
+        editor.addChild(); // P3
+        editor.nameEdit->setText(QStringLiteral("Deniz"));
+        editor.sexBox->setCurrentIndex(2);
+        emit editor.sexBox->activated(2);
+        QVERIFY(!editor.companionsCheck->isEnabled());
+        editor.hermaphroditeCheck->setFocus();
+        QTest::keyClick(editor.hermaphroditeCheck, Qt::Key_Space);
+        QCOMPARE(personOf(editor, "P3").hermaphrodite,
+                 harzel::statute::HermaphroditeMark::abuHanifa);
+        QCOMPARE(personOf(editor, "P3").sex, harzel::statute::Sex::unknown);
+        QVERIFY(!editor.sexBox->isEnabled());
+        QVERIFY(!editor.missingCheck->isEnabled());
+        QVERIFY(editor.companionsCheck->isEnabled());
+        QCOMPARE(barOf(editor, "P3"), QStringLiteral("hünsâ"));
+
+        const QString path = dir.filePath(QStringLiteral("hunsa.harzel"));
+        QCOMPARE(form.writeFile(path), QString());
+        QCOMPARE(form.compare(), QString());
+        QVERIFY(form.heldFamily().has_value());
+        const QJsonObject cli = cliJson({QStringLiteral("--family"), path, QStringLiteral("--law"),
+                                         QStringLiteral("hanafi"), QStringLiteral("--json")});
+        const harzel::HeldDivision& held = form.heldFamily()->hanafi;
+        QCOMPARE(held.denominator, cli.value(QStringLiteral("denominator")).toInteger());
+        const QJsonArray now = cli.value(QStringLiteral("now")).toArray();
+        QCOMPARE(static_cast<qsizetype>(held.shares.size()), now.size());
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            QCOMPARE(held.shares[static_cast<std::size_t>(i)].now,
+                     now[i].toObject().value(QStringLiteral("share")).toInteger());
+        }
+        // As a male he would halve with Ali; as a female a third: the third.
+        QCOMPARE(held.shares.back().now * 3, held.denominator);
+
+        editor.select(editor.model->rowOf("P3"));
+        editor.companionsCheck->setFocus();
+        QTest::keyClick(editor.companionsCheck, Qt::Key_Space);
+        QCOMPARE(personOf(editor, "P3").hermaphrodite,
+                 harzel::statute::HermaphroditeMark::companions);
+        QCOMPARE(barOf(editor, "P3"), QStringLiteral("hünsâ (İmâmeyn görüşü)"));
+        QCOMPARE(form.compare(), QString());
+        // Half of a half and half of a third: five twelfths.
+        const harzel::HeldDivision& companions = form.heldFamily()->hanafi;
+        QCOMPARE(companions.shares.back().now * 12, companions.denominator * 5);
+        QCOMPARE(form.writeFile(path), QString());
+        TAileForm opened;
+        QCOMPARE(opened.readFile(path), QString());
+        QCOMPARE(personOf(*opened.editor, "P3").hermaphrodite,
+                 harzel::statute::HermaphroditeMark::companions);
+    }
+
     void heldResult_data() {
         QTest::addColumn<QByteArray>("family");
         QTest::addColumn<QStringList>("headings");

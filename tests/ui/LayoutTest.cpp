@@ -211,6 +211,8 @@ private slots:
                                                  "statusBox",
                                                  "unbornCheck",
                                                  "missingCheck",
+                                                 "hermaphroditeCheck",
+                                                 "companionsCheck",
                                                  "eventEdit",
                                                  "diedAfterBox",
                                                  "treeScroll",

@@ -19,6 +19,7 @@
 
 using harzel::statute::FamilyDate;
 using harzel::statute::FamilyUnion;
+using harzel::statute::HermaphroditeMark;
 using harzel::statute::PeopleDocument;
 using harzel::statute::PersonRecord;
 using harzel::statute::Sex;
@@ -91,6 +92,8 @@ void FamilyEditor::connectControls() {
     connect(statusBox, &QComboBox::activated, this, &FamilyEditor::applyPerson);
     connect(unbornCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
     connect(missingCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
+    connect(hermaphroditeCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
+    connect(companionsCheck, &QCheckBox::toggled, this, &FamilyEditor::applyPerson);
     connect(diedAfterBox, &QComboBox::activated, this, &FamilyEditor::applyPerson);
     // Enter in the name goes back to the list, where the next person is added.
     connect(nameEdit, &QLineEdit::returnPressed, personView,
@@ -239,12 +242,13 @@ void FamilyEditor::showPerson() {
                                                       : Bar::none;
     {
         const QSignalBlocker blockers[] = {
-            QSignalBlocker(nameEdit),    QSignalBlocker(sexBox),
-            QSignalBlocker(bornEdit),    QSignalBlocker(diedEdit),
-            QSignalBlocker(deadCheck),   QSignalBlocker(adoptedCheck),
-            QSignalBlocker(statusBox),   QSignalBlocker(divorcedEdit),
-            QSignalBlocker(unbornCheck), QSignalBlocker(missingCheck),
-            QSignalBlocker(eventEdit),   QSignalBlocker(diedAfterBox)};
+            QSignalBlocker(nameEdit),           QSignalBlocker(sexBox),
+            QSignalBlocker(bornEdit),           QSignalBlocker(diedEdit),
+            QSignalBlocker(deadCheck),          QSignalBlocker(adoptedCheck),
+            QSignalBlocker(statusBox),          QSignalBlocker(divorcedEdit),
+            QSignalBlocker(unbornCheck),        QSignalBlocker(missingCheck),
+            QSignalBlocker(hermaphroditeCheck), QSignalBlocker(companionsCheck),
+            QSignalBlocker(eventEdit),          QSignalBlocker(diedAfterBox)};
         divorcedEdit->setText(marriage < 0
                                   ? QString()
                                   : shownDate(model->document()
@@ -260,6 +264,8 @@ void FamilyEditor::showPerson() {
         statusBox->setCurrentIndex(static_cast<int>(bar));
         unbornCheck->setChecked(shown.unborn);
         missingCheck->setChecked(shown.missing);
+        hermaphroditeCheck->setChecked(shown.hermaphrodite != HermaphroditeMark::none);
+        companionsCheck->setChecked(shown.hermaphrodite == HermaphroditeMark::companions);
         eventEdit->setText(QString::fromStdString(shown.event));
         QStringList events;
         for (const PersonRecord& other : model->document().people.persons) {
@@ -296,9 +302,10 @@ void FamilyEditor::enableFields(int row, const PersonRecord& shown) {
     const int marriage = spouseUnion(row);
     const bool editable = person && !readOnly_;
     // The child in the womb has no dates; the missing person no death.
-    for (QWidget* field : std::initializer_list<QWidget*>{nameEdit, sexBox}) {
-        field->setEnabled(editable);
-    }
+    nameEdit->setEnabled(editable);
+    // A hermaphrodite's sex is what cannot be told.
+    const bool hermaphrodite = shown.hermaphrodite != HermaphroditeMark::none;
+    sexBox->setEnabled(editable && !hermaphrodite);
     bornEdit->setEnabled(editable && !shown.unborn);
     deadCheck->setEnabled(editable && !deceased && !shown.unborn && !shown.missing);
     diedEdit->setEnabled(editable && !deadCheck->isChecked() && !shown.unborn && !shown.missing);
@@ -309,7 +316,12 @@ void FamilyEditor::enableFields(int row, const PersonRecord& shown) {
     // Only a child of a union can be in the womb, before any date of his.
     unbornCheck->setEnabled(editable && !deceased && parents >= 0 && !shown.missing &&
                             (shown.unborn || (!shown.born && !shown.died)));
-    missingCheck->setEnabled(editable && !deceased && !shown.unborn && !shown.died);
+    missingCheck->setEnabled(editable && !deceased && !shown.unborn && !shown.died &&
+                             !hermaphrodite);
+    // One heir not yet known a person: a child in the womb or a missing
+    // person is not also a hermaphrodite.
+    hermaphroditeCheck->setEnabled(editable && !deceased && !shown.unborn && !shown.missing);
+    companionsCheck->setEnabled(editable && hermaphrodite);
     // Only the dead die in one event, or after another.
     const bool dead = shown.died.has_value();
     eventEdit->setEnabled(editable && dead);
@@ -342,6 +354,13 @@ void FamilyEditor::applyPerson() {
     if (person.id != of) {
         person.unborn = unbornCheck->isChecked();
         person.missing = missingCheck->isChecked() && !person.unborn;
+        person.hermaphrodite = !hermaphroditeCheck->isChecked() || person.unborn || person.missing
+                                   ? HermaphroditeMark::none
+                               : companionsCheck->isChecked() ? HermaphroditeMark::companions
+                                                              : HermaphroditeMark::abuHanifa;
+        if (person.hermaphrodite != HermaphroditeMark::none) {
+            person.sex = Sex::unknown;
+        }
     }
     if (person.unborn) {
         person.born.reset();

@@ -92,6 +92,10 @@ public:
     // death, or a person gone missing whose life is not known.
     QCheckBox* unbornCheck = nullptr;  // "Ana karnında"
     QCheckBox* missingCheck = nullptr; // "Mefkûd"
+    // "Hünsâ": his sex cannot be told; beside it the two companions' view
+    // (half of each state's share) in place of Abû Hanîfe's (the worse).
+    QCheckBox* hermaphroditeCheck = nullptr;
+    QCheckBox* companionsCheck = nullptr; // "İmâmeyn görüşü"
     // Deaths together: the event a dead person died in, by the name the user
     // gives it (those of one name do not inherit from each other), and the
     // one he is known to have outlived.

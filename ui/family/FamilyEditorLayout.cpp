@@ -169,6 +169,16 @@ void FamilyEditor::createControls() {
     missingCheck->setToolTip(QStringLiteral(
         "Kaybolmuş, sağ mı ölü mü olduğu bilinmeyen kişi: her vârise iki taksimin (sağ, ölü) "
         "azı verilir, gerisi bekletilir."));
+    hermaphroditeCheck = new QCheckBox(QStringLiteral("Hünsâ"), this);
+    hermaphroditeCheck->setObjectName(QStringLiteral("hermaphroditeCheck"));
+    hermaphroditeCheck->setToolTip(QStringLiteral(
+        "Erkek mi kız mı olduğu anlaşılamayan çocuk ya da kardeş (hünsâ-i müşkil): Hanefî "
+        "taksiminde iki hâlinden kendisine az olanı alır (Ebû Hanîfe); Medenî Kanun payı "
+        "cinsiyete bağlamaz."));
+    companionsCheck = new QCheckBox(QStringLiteral("İmâmeyn görüşü"), this);
+    companionsCheck->setObjectName(QStringLiteral("companionsCheck"));
+    companionsCheck->setToolTip(QStringLiteral(
+        "Ebû Yûsuf ile İmam Muhammed'e göre hünsâ iki hâlinin paylarının yarısını alır."));
     eventEdit = makeEdit(this, "eventEdit", "olayın adı, ör. deprem");
     eventEdit->setToolTip(QStringLiteral(
         "Aynı olayda (deprem, boğulma) ölenlere aynı ad girilir: tarihleri ne olursa olsun "
@@ -228,6 +238,8 @@ void FamilyEditor::createControls() {
     auto* marks = new QGridLayout(marksBox);
     marks->addWidget(unbornCheck, 0, 0);
     marks->addWidget(missingCheck, 0, 1);
+    marks->addWidget(hermaphroditeCheck, 0, 2);
+    marks->addWidget(companionsCheck, 0, 3);
     marks->addWidget(eventLabel, 1, 0);
     marks->addWidget(eventEdit, 1, 1);
     marks->addWidget(diedAfterLabel, 1, 2);
@@ -250,12 +262,12 @@ void FamilyEditor::createControls() {
 
     // The keys go as the eye does: the top line, the list, the actions in
     // their rows, the marked person's fields.
-    QWidget* order[] = {deceasedEdit,     deceasedSexBox,  deathDateEdit,  dividedEdit,
-                        personView,       addSpouseButton, addChildButton, addParentButton,
-                        addSiblingButton, removeButton,    nameEdit,       sexBox,
-                        bornEdit,         diedEdit,        deadCheck,      adoptedCheck,
-                        divorcedEdit,     statusBox,       unbornCheck,    missingCheck,
-                        eventEdit,        diedAfterBox};
+    QWidget* order[] = {deceasedEdit,       deceasedSexBox,  deathDateEdit,  dividedEdit,
+                        personView,         addSpouseButton, addChildButton, addParentButton,
+                        addSiblingButton,   removeButton,    nameEdit,       sexBox,
+                        bornEdit,           diedEdit,        deadCheck,      adoptedCheck,
+                        divorcedEdit,       statusBox,       unbornCheck,    missingCheck,
+                        hermaphroditeCheck, companionsCheck, eventEdit,      diedAfterBox};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

@@ -346,6 +346,11 @@ QVariant PeopleModel::data(const QModelIndex& index, int role) const {
         if (p.missing) {
             bars << QStringLiteral("mefkûd");
         }
+        if (p.hermaphrodite == harzel::statute::HermaphroditeMark::abuHanifa) {
+            bars << QStringLiteral("hünsâ");
+        } else if (p.hermaphrodite == harzel::statute::HermaphroditeMark::companions) {
+            bars << QStringLiteral("hünsâ (İmâmeyn görüşü)");
+        }
         if (!p.event.empty()) {
             bars << QStringLiteral("aynı olayda öldü: ") + textOf(p.event);
         }
