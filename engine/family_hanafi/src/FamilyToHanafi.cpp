@@ -141,6 +141,61 @@ struct Agnate {
     bool takes = true;
 };
 
+// What the counting knows of one key: the sex of the id, and the key's
+// number, given at its first place.
+struct KeyEntry {
+    Sex sex = Sex::unknown;
+    int number = -1;
+};
+
+// The keys met, each once: an open table of views of the tree's own
+// strings, so that a family of many persons is counted without a node
+// allocated for each of them.
+class KeyTable {
+public:
+    // The entry of the key, added empty if new; valid until the next call.
+    KeyEntry& operator[](std::string_view key) {
+        if ((used_ + 1) * 2 > slots_.size()) {
+            grow();
+        }
+        Slot& slot = find(slots_, key);
+        if (!slot.used) {
+            slot.used = true;
+            slot.key = key;
+            ++used_;
+        }
+        return slot.entry;
+    }
+
+private:
+    struct Slot {
+        std::string_view key;
+        bool used = false;
+        KeyEntry entry;
+    };
+
+    static Slot& find(std::vector<Slot>& slots, std::string_view key) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = std::hash<std::string_view>{}(key)&mask;
+        while (slots[at].used && slots[at].key != key) {
+            at = (at + 1) & mask;
+        }
+        return slots[at];
+    }
+    void grow() {
+        std::vector<Slot> larger(std::max<std::size_t>(64, slots_.size() * 2));
+        for (const Slot& slot : slots_) {
+            if (slot.used) {
+                find(larger, slot.key) = slot;
+            }
+        }
+        slots_ = std::move(larger);
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
 class Counter {
 public:
     explicit Counter(const FamilyTree& tree) : tree_(tree) {}
@@ -177,9 +232,13 @@ private:
     std::optional<FamilyRefusal> fault_;
     // Keyed by views of the tree's own ids and keys, which outlive the
     // counting; a spouse counted as a person is kept in spousePersons_.
-    std::unordered_map<std::string_view, Sex> sexes_;
-    std::unordered_map<std::string_view, const Person*> firstAt_; // each key's first person
+    // An id is its person's key.
+    KeyTable keys_;
+    std::vector<const Person*> keyPersons_; // each key's first person, by its number
+    std::vector<std::size_t> placeKeys_;    // each place's key number
     std::deque<Person> spousePersons_;
+    // The key of a new place, numbered at its first; true when new.
+    bool numberPlace(const Person& person);
     std::vector<Descendant> descendants_;
     std::vector<Agnate> agnates_;
 };
@@ -192,11 +251,24 @@ bool Counter::sexKnown(const std::string& id, Sex sex, const std::string& name,
     if (id.empty()) {
         return true;
     }
-    const auto [known, added] = sexes_.try_emplace(id, sex);
-    if (!added && known->second != sex) {
+    KeyEntry& known = keys_[id];
+    if (known.sex == Sex::unknown) {
+        known.sex = sex;
+    } else if (known.sex != sex) {
         return refuse(FamilyFault::sexConflict, personLabel(name, path));
     }
     return true;
+}
+
+bool Counter::numberPlace(const Person& person) {
+    KeyEntry& entry = keys_[person.key()];
+    const bool first = entry.number < 0;
+    if (first) {
+        entry.number = static_cast<int>(keyPersons_.size());
+        keyPersons_.push_back(&person);
+    }
+    placeKeys_.push_back(static_cast<std::size_t>(entry.number));
+    return first;
 }
 
 // A father or a grandfather is male, a mother or a grandmother female.
@@ -208,7 +280,7 @@ bool Counter::fixedSex(const Person& person, Sex sex) {
 }
 
 std::size_t Counter::place(const Person& person, HanafiPlace where) {
-    const bool first = firstAt_.try_emplace(person.key(), &person).second;
+    const bool first = numberPlace(person);
     where.key = person.key();
     if (person.status == HeirStatus::unworthy) {
         if (first) {
@@ -256,7 +328,7 @@ bool Counter::descend(const Person& person, const LineRule& rule, int depth, boo
     if (person.adopted) {
         if (person.alive) {
             family_.notes.push_back(placedNameOf(person) + std::string(adoptedNote));
-            firstAt_.try_emplace(person.key(), &person);
+            numberPlace(person);
             family_.places.push_back({person.key(), -1, 0, {}});
         }
         return true; // he and his descendants are no blood relatives
@@ -432,23 +504,11 @@ bool inherits(const HanafiPlace& place) {
 // agnate the distant kindred do not inherit. Two ties of the distant kindred
 // both count (Imam Muhammad counts the ties); the same class twice is one.
 void Counter::keepStrongerTies() {
-    // Each key once, numbered before any place moves: a family of many
-    // persons is looked at through vectors, not maps of copied keys.
-    // Each key by its first person, whose words name him in a note.
-    std::vector<std::size_t> keyOf(family_.places.size());
-    std::vector<const Person*> keys;
-    keys.reserve(family_.places.size());
-    {
-        std::unordered_map<std::string_view, std::size_t> numbers;
-        numbers.reserve(family_.places.size());
-        for (std::size_t i = 0; i < family_.places.size(); ++i) {
-            const auto [at, added] = numbers.try_emplace(family_.places[i].key, keys.size());
-            if (added) {
-                keys.push_back(firstAt_.at(family_.places[i].key));
-            }
-            keyOf[i] = at->second;
-        }
-    }
+    // Each key once, numbered at its first place: a family of many persons
+    // is looked at through vectors, not maps of copied keys. Each key is
+    // named in a note by the words of its first person.
+    const std::vector<std::size_t>& keyOf = placeKeys_;
+    const std::vector<const Person*>& keys = keyPersons_;
     const auto labelOf = [&](std::size_t key) { return placedNameOf(*keys[key]); };
     std::vector<char> strong(keys.size(), 0);
     std::vector<char> related(keys.size(), 0);
@@ -516,6 +576,8 @@ void Counter::countPlaces() {
     // the entries are written.
     std::unordered_map<std::string_view, std::size_t> kinOf;
     std::vector<int> kinCounts;
+    std::string_view lastPath;
+    std::size_t last = 0;
     for (const HanafiPlace& place : family_.places) {
         if (place.entryClass >= 0) {
             ++counts[static_cast<std::size_t>(place.entryClass)];
@@ -523,11 +585,16 @@ void Counter::countPlaces() {
             family_.asabeClass = asabe;
             ++family_.asabeCount;
         } else if (!place.kinPath.empty()) {
-            const auto [at, added] = kinOf.try_emplace(place.kinPath, kinCounts.size());
-            if (added) {
-                kinCounts.push_back(0);
+            // Brothers and sisters stand one after another on one path.
+            if (place.kinPath != lastPath) {
+                const auto [at, added] = kinOf.try_emplace(place.kinPath, kinCounts.size());
+                if (added) {
+                    kinCounts.push_back(0);
+                }
+                lastPath = place.kinPath;
+                last = at->second;
             }
-            ++kinCounts[at->second];
+            ++kinCounts[last];
         }
     }
     std::vector<std::string_view> kinPaths(kinCounts.size());
