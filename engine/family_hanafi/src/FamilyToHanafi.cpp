@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/FamilyToHanafi.h"
 
+#include "harzel/KeyIndex.h"
 #include "harzel/PlaceWords.h"
 
 #include <algorithm>
@@ -148,54 +149,6 @@ struct KeyEntry {
     int number = -1;
 };
 
-// The keys met, each once: an open table of views of the tree's own
-// strings, so that a family of many persons is counted without a node
-// allocated for each of them.
-class KeyTable {
-public:
-    // The entry of the key, added empty if new; valid until the next call.
-    KeyEntry& operator[](std::string_view key) {
-        if ((used_ + 1) * 2 > slots_.size()) {
-            grow();
-        }
-        Slot& slot = find(slots_, key);
-        if (!slot.used) {
-            slot.used = true;
-            slot.key = key;
-            ++used_;
-        }
-        return slot.entry;
-    }
-
-private:
-    struct Slot {
-        std::string_view key;
-        bool used = false;
-        KeyEntry entry;
-    };
-
-    static Slot& find(std::vector<Slot>& slots, std::string_view key) {
-        const std::size_t mask = slots.size() - 1;
-        std::size_t at = std::hash<std::string_view>{}(key)&mask;
-        while (slots[at].used && slots[at].key != key) {
-            at = (at + 1) & mask;
-        }
-        return slots[at];
-    }
-    void grow() {
-        std::vector<Slot> larger(std::max<std::size_t>(64, slots_.size() * 2));
-        for (const Slot& slot : slots_) {
-            if (slot.used) {
-                find(larger, slot.key) = slot;
-            }
-        }
-        slots_ = std::move(larger);
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
-};
-
 class Counter {
 public:
     explicit Counter(const FamilyTree& tree) : tree_(tree) {}
@@ -233,7 +186,7 @@ private:
     // Keyed by views of the tree's own ids and keys, which outlive the
     // counting; a spouse counted as a person is kept in spousePersons_.
     // An id is its person's key.
-    KeyTable keys_;
+    KeyIndex<KeyEntry> keys_;
     std::vector<const Person*> keyPersons_; // each key's first person, by its number
     std::vector<std::size_t> placeKeys_;    // each place's key number
     std::deque<Person> spousePersons_;
