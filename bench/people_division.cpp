@@ -6,6 +6,21 @@
 // unions, then divided by both laws and compared. Then other shapes of
 // 1,000 and 100,000 persons: brothers and sisters; cousins; agnatic lines a
 // hundred long; nine later deaths in a family of cousins.
+//
+// Release build, medians of three to five, on a shared machine (load 1-20,
+// the range of several runs), before and after the persons were indexed by
+// key in open tables of views, the Hanafi counting made no words for a
+// person unless a note names him, and the derivation wrote each place in
+// one allocation:
+//                               1,000 persons   100,000 persons
+//   generations (1,110/111,110)  2.1 -> 1.4 ms   1,170-1,270 -> 585-860 ms
+//   brothers and sisters         1.4 -> 1.1 ms     680-780   -> 465-645 ms
+//   cousins                      1.6 -> 1.2 ms     650-790   -> 560-620 ms
+//   agnatic lines                1.8 -> 1.5 ms     700-730   -> 470-525 ms
+//   nine later deaths            6.0 -> 2.5 ms   3,010-3,470 -> 610-770 ms
+// Each later deceased's own tree still holds the ~99,000 cousins again and
+// is counted in full: the persons first met in a later tree are listed with
+// why they take nothing, and his Hanafi problem counts his distant kindred.
 #include "harzel/FamilyComparison.h"
 #include "harzel/People.h"
 #include "harzel/StatutoryTransmission.h"

@@ -2,11 +2,10 @@
 #include "NothingTaken.h"
 
 #include "PlaceShare.h"
+#include "harzel/KeyIndex.h"
 #include "harzel/PlaceWords.h"
 
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace harzel::family {
 namespace {
@@ -15,19 +14,17 @@ namespace {
 // family of many persons is looked up through them, not searched.
 class Lookups {
 public:
-    Lookups(const FamilyComparison& comparison, const std::vector<NamedPerson>& named) {
-        named_.reserve(named.size());
+    Lookups(const FamilyComparison& comparison, const std::vector<NamedPerson>& named)
+        : named_(named.size()), places_(comparison.hanafi.family.places.size()),
+          listed_(comparison.persons.size()) {
         for (const NamedPerson& person : named) {
-            named_.emplace(person.key, &person);
+            named_.tryEmplace(person.key, &person);
         }
-        const std::vector<statute::HanafiPlace>& places = comparison.hanafi.family.places;
-        places_.reserve(places.size());
-        for (const statute::HanafiPlace& place : places) {
-            places_.emplace(place.key, &place);
+        for (const statute::HanafiPlace& place : comparison.hanafi.family.places) {
+            places_.tryEmplace(place.key, &place);
         }
-        listed_.reserve(comparison.persons.size());
         for (const ComparedPerson& person : comparison.persons) {
-            listed_.insert(person.key);
+            listed_.tryEmplace(person.key, true);
         }
     }
 
@@ -37,15 +34,14 @@ public:
 
 private:
     template <typename T>
-    static const T* find(const std::unordered_map<std::string_view, const T*>& index,
-                         const std::string& key) {
-        const auto found = index.find(key);
-        return found == index.end() ? nullptr : found->second;
+    static const T* find(const KeyIndex<const T*>& index, const std::string& key) {
+        const T* const* found = index.find(key);
+        return found == nullptr ? nullptr : *found;
     }
 
-    std::unordered_map<std::string_view, const NamedPerson*> named_;
-    std::unordered_map<std::string_view, const statute::HanafiPlace*> places_;
-    std::unordered_set<std::string_view> listed_;
+    KeyIndex<const NamedPerson*> named_;
+    KeyIndex<const statute::HanafiPlace*> places_;
+    KeyIndex<bool> listed_;
 };
 
 // The parentela a place belongs to: 1 the descendants, 2 the parents and

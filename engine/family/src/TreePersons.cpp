@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TreePersons.h"
 
+#include "harzel/KeyIndex.h"
+
 #include <algorithm>
 #include <deque>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 namespace harzel::family {
 namespace {
@@ -30,15 +31,16 @@ public:
              bool adopted, statute::HeirStatus status) {
         // Found by key through an index: a family of many persons is
         // collected in one pass.
-        const auto [at, added] = byKey_.try_emplace(key, persons.size());
+        const auto [at, added] = byKey_.tryEmplace(key, persons.size());
+        const std::size_t found = at;
         if (added) {
             persons.push_back(
                 {std::string(key), name, path, nullptr, sex, alive, adopted, status, laterName_});
-        } else if (at->second < familyStart_) {
+        } else if (found < familyStart_) {
             return;
         }
         if (!laterDeath.empty()) {
-            persons[at->second].laterDeath = &laterDeath.front();
+            persons[found].laterDeath = &laterDeath.front();
         }
     }
     void spouse(const statute::Spouse& spouse, statute::Sex sex) {
@@ -61,7 +63,7 @@ public:
     }
 
 private:
-    std::unordered_map<std::string_view, std::size_t> byKey_;
+    KeyIndex<std::size_t> byKey_;
     std::deque<std::string> spouseKeys_; // a spouse's key is made, not kept in the tree
     std::size_t familyStart_ = 0;
     std::string laterName_;

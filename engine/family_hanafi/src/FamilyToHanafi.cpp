@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harzel/FamilyToHanafi.h"
 
+#include "harzel/KeyIndex.h"
 #include "harzel/PlaceWords.h"
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -114,11 +116,17 @@ std::string filled(std::string_view text, std::string_view subject) {
     return out;
 }
 
+// How the heirs name the person, made only for a note that needs it: a
+// family of many persons is counted without a word made for each.
+std::string placedNameOf(const Person& person) {
+    return placedName(person.name, person.path, person.sex);
+}
+
 // A tie that is placed once the whole tree has been read: a descendant of
 // the male line, or an agnate beyond the 22 classes.
 struct Descendant {
     std::size_t place = 0; // index into places
-    std::string label;
+    const Person* person = nullptr;
     int level = 0; // 1: the deceased's child
     bool male = false;
     bool takes = true; // not unworthy
@@ -126,12 +134,19 @@ struct Descendant {
 
 struct Agnate {
     std::size_t place = 0;
-    std::string label;
+    const Person* person = nullptr;
     // Precedence: the line, the degree within it, the tie.
     std::tuple<int, int, int> rank;
     int distantClass = 0; // the class of his line that he stands in
     int ownDegree = 0;    // the degree that class names
     bool takes = true;
+};
+
+// What the counting knows of one key: the sex of the id, and the key's
+// number, given at its first place.
+struct KeyEntry {
+    Sex sex = Sex::unknown;
+    int number = -1;
 };
 
 class Counter {
@@ -144,15 +159,19 @@ private:
         fault_ = familyRefusal(fault, label);
         return false;
     }
-    bool sexKnown(const std::string& id, Sex sex, std::string_view label);
+    // The label of a refusal ("Ayşe (children[0])") is made only when
+    // refused.
+    bool sexKnown(const std::string& id, Sex sex, const std::string& name, const std::string& path);
     bool fixedSex(const Person& person, Sex sex);
     // The person's tie; an unworthy one stands nowhere. Returns its index.
     std::size_t place(const Person& person, HanafiPlace where);
     void placeInEntry(const Person& person, std::string_view countName);
     void placeKin(const Person& person, const std::string& path, int links);
     bool line(const std::vector<Person>& persons, const LineRule& rule);
+    // `links` is the kin path down to the person's parent; it is given back
+    // as it came.
     bool descend(const Person& person, const LineRule& rule, int depth, bool maleLine,
-                 const std::string& links, int linkCount);
+                 std::string& links, int linkCount);
     void agnate(const Person& person, const LineRule& rule, int depth);
     bool ancestor(const std::optional<Person>& person, Sex sex, std::string_view entry,
                   std::string_view kinPath);
@@ -164,48 +183,67 @@ private:
     const FamilyTree& tree_;
     HanafiFamily family_;
     std::optional<FamilyRefusal> fault_;
-    std::unordered_map<std::string, Sex> sexes_;
-    std::unordered_map<std::string, std::string> labels_; // each key's first label
+    // Keyed by views of the tree's own ids and keys, which outlive the
+    // counting; a spouse counted as a person is kept in spousePersons_.
+    // An id is its person's key.
+    KeyIndex<KeyEntry> keys_;
+    std::vector<const Person*> keyPersons_; // each key's first person, by its number
+    std::vector<std::size_t> placeKeys_;    // each place's key number
+    std::deque<Person> spousePersons_;
+    // The key of a new place, numbered at its first; true when new.
+    bool numberPlace(const Person& person);
     std::vector<Descendant> descendants_;
     std::vector<Agnate> agnates_;
 };
 
-bool Counter::sexKnown(const std::string& id, Sex sex, std::string_view label) {
+bool Counter::sexKnown(const std::string& id, Sex sex, const std::string& name,
+                       const std::string& path) {
     if (sex == Sex::unknown) {
-        return refuse(FamilyFault::sexMissing, label);
+        return refuse(FamilyFault::sexMissing, personLabel(knownBy(tree_), name, id, path));
     }
     if (id.empty()) {
         return true;
     }
-    const auto [known, added] = sexes_.try_emplace(id, sex);
-    if (!added && known->second != sex) {
-        return refuse(FamilyFault::sexConflict, label);
+    KeyEntry& known = keys_[id];
+    if (known.sex == Sex::unknown) {
+        known.sex = sex;
+    } else if (known.sex != sex) {
+        return refuse(FamilyFault::sexConflict, personLabel(knownBy(tree_), name, id, path));
     }
     return true;
 }
 
+bool Counter::numberPlace(const Person& person) {
+    KeyEntry& entry = keys_[person.key()];
+    const bool first = entry.number < 0;
+    if (first) {
+        entry.number = static_cast<int>(keyPersons_.size());
+        keyPersons_.push_back(&person);
+    }
+    placeKeys_.push_back(static_cast<std::size_t>(entry.number));
+    return first;
+}
+
 // A father or a grandfather is male, a mother or a grandmother female.
 bool Counter::fixedSex(const Person& person, Sex sex) {
-    const std::string label = personLabel(tree_, person);
     if (person.sex != Sex::unknown && person.sex != sex) {
-        return refuse(FamilyFault::sexConflict, label);
+        return refuse(FamilyFault::sexConflict, personLabel(tree_, person));
     }
-    return sexKnown(person.id, sex, label);
+    return sexKnown(person.id, sex, person.name, person.path);
 }
 
 std::size_t Counter::place(const Person& person, HanafiPlace where) {
-    const std::string label = placedName(person.name, person.path, person.sex);
-    const bool first = labels_.try_emplace(person.key(), label).second;
+    const bool first = numberPlace(person);
     where.key = person.key();
     if (person.status == HeirStatus::unworthy) {
         if (first) {
-            family_.notes.push_back(label + std::string(unworthyNote));
+            family_.notes.push_back(placedNameOf(person) + std::string(unworthyNote));
         }
         where.entryClass = -1;
         where.distantClass = 0;
         where.kinPath.clear();
     } else if (person.status == HeirStatus::disinherited && first) {
-        family_.notes.push_back(label + std::string(disinheritedNote));
+        family_.notes.push_back(placedNameOf(person) + std::string(disinheritedNote));
     }
     family_.places.push_back(std::move(where));
     return family_.places.size() - 1;
@@ -217,8 +255,7 @@ void Counter::placeInEntry(const Person& person, std::string_view countName) {
 
 void Counter::placeKin(const Person& person, const std::string& path, int links) {
     if (links > maxKinLinks) {
-        family_.notes.push_back(placedName(person.name, person.path, person.sex) +
-                                std::string(farKinNote));
+        family_.notes.push_back(placedNameOf(person) + std::string(farKinNote));
         return;
     }
     place(person, {{}, -1, 0, path});
@@ -229,7 +266,7 @@ void Counter::placeKin(const Person& person, const std::string& path, int links)
 void Counter::agnate(const Person& person, const LineRule& rule, int depth) {
     const bool brothers = rule.agnates == AgnateLine::brothers;
     Agnate a;
-    a.label = placedName(person.name, person.path, person.sex);
+    a.person = &person;
     a.rank = {brothers ? 0 : 1, depth, rule.tie};
     // Full brother's son 1, consanguine 2; full uncle 3, 4; their sons 5, 6.
     a.distantClass = (brothers ? 1 : depth == 0 ? 3 : 5) + rule.tie;
@@ -240,52 +277,58 @@ void Counter::agnate(const Person& person, const LineRule& rule, int depth) {
 }
 
 bool Counter::descend(const Person& person, const LineRule& rule, int depth, bool maleLine,
-                      const std::string& links, int linkCount) {
-    const std::string label = personLabel(tree_, person);
+                      std::string& links, int linkCount) {
     if (person.adopted) {
         if (person.alive) {
-            const std::string named = placedName(person.name, person.path, person.sex);
-            family_.notes.push_back(named + std::string(adoptedNote));
-            labels_.try_emplace(person.key(), named);
+            family_.notes.push_back(placedNameOf(person) + std::string(adoptedNote));
+            numberPlace(person);
             family_.places.push_back({person.key(), -1, 0, {}});
         }
         return true; // he and his descendants are no blood relatives
     }
-    if (!sexKnown(person.id, person.sex, label)) {
+    if (!sexKnown(person.id, person.sex, person.name, person.path)) {
         return false;
     }
     const bool male = person.sex == Sex::male;
     const std::string_view ownLink =
         depth == 0 ? (male ? rule.maleLink : rule.femaleLink) : (male ? "son" : "daughter");
-    const std::string path = links.empty() ? std::string(rule.prefix) + std::string(ownLink)
-                                           : links + "." + std::string(ownLink);
+    // His own path is his parent's and his link, and stays so while his
+    // descendants are read below him.
+    const std::size_t parentLength = links.size();
+    if (links.empty()) {
+        links.append(rule.prefix);
+    } else {
+        links.push_back('.');
+    }
+    links.append(ownLink);
     if (person.alive) {
         const std::string_view entry = male ? rule.maleEntry : rule.femaleEntry;
         if (rule.descendants && maleLine) {
-            descendants_.push_back({place(person, {{}, -1, 0, {}}),
-                                    placedName(person.name, person.path, person.sex), depth + 1,
-                                    male, person.status != HeirStatus::unworthy});
+            descendants_.push_back({place(person, {{}, -1, 0, {}}), &person, depth + 1, male,
+                                    person.status != HeirStatus::unworthy});
         } else if (!rule.descendants && depth == 0 && !entry.empty()) {
             placeInEntry(person, entry);
         } else if (rule.agnates != AgnateLine::none && maleLine && male &&
                    (depth > 0 || rule.agnates == AgnateLine::uncles)) {
             agnate(person, rule, depth);
         } else {
-            placeKin(person, path, linkCount + 1);
+            placeKin(person, links, linkCount + 1);
         }
     }
     for (const Person& child : person.children) {
-        if (!descend(child, rule, depth + 1, maleLine && male, path, linkCount + 1)) {
+        if (!descend(child, rule, depth + 1, maleLine && male, links, linkCount + 1)) {
             return false;
         }
     }
+    links.resize(parentLength);
     return true;
 }
 
 bool Counter::line(const std::vector<Person>& persons, const LineRule& rule) {
     const int prefixLinks = rule.prefix.empty() ? 0 : 1;
+    std::string links;
     for (const Person& person : persons) {
-        if (!descend(person, rule, 0, true, {}, prefixLinks)) {
+        if (!descend(person, rule, 0, true, links, prefixLinks)) {
             return false;
         }
     }
@@ -367,7 +410,7 @@ void Counter::placeDescendants() {
             why = twoThirdsNote;
         }
         if (slot == 0) {
-            family_.notes.push_back(d.label + std::string(why));
+            family_.notes.push_back(placedNameOf(*d.person) + std::string(why));
             continue;
         }
         const std::string_view countName =
@@ -376,7 +419,8 @@ void Counter::placeDescendants() {
         if (slot != d.level && why != belowMaleNote && why != twoThirdsNote) {
             const std::string_view className =
                 heirClasses[static_cast<std::size_t>(heirClassIndex(countName))].turkishName;
-            family_.notes.push_back(d.label + filled(why.empty() ? shiftedNote : why, className));
+            family_.notes.push_back(placedNameOf(*d.person) +
+                                    filled(why.empty() ? shiftedNote : why, className));
         }
     }
 }
@@ -397,7 +441,7 @@ void Counter::placeAgnates() {
         family_.places[a.place].distantClass = a.distantClass;
         if (std::get<1>(a.rank) > a.ownDegree) {
             family_.notes.push_back(
-                a.label +
+                placedNameOf(*a.person) +
                 filled(nearestAgnateNote, asabeCaptions[static_cast<std::size_t>(a.distantClass)]));
         }
     }
@@ -413,21 +457,12 @@ bool inherits(const HanafiPlace& place) {
 // agnate the distant kindred do not inherit. Two ties of the distant kindred
 // both count (Imam Muhammad counts the ties); the same class twice is one.
 void Counter::keepStrongerTies() {
-    // Each key once, numbered before any place moves: a family of many
-    // persons is looked at through vectors, not maps of copied keys.
-    std::vector<std::size_t> keyOf(family_.places.size());
-    std::vector<std::string> keys;
-    {
-        std::unordered_map<std::string_view, std::size_t> numbers;
-        numbers.reserve(family_.places.size());
-        for (std::size_t i = 0; i < family_.places.size(); ++i) {
-            const auto [at, added] = numbers.try_emplace(family_.places[i].key, keys.size());
-            if (added) {
-                keys.push_back(family_.places[i].key);
-            }
-            keyOf[i] = at->second;
-        }
-    }
+    // Each key once, numbered at its first place: a family of many persons
+    // is looked at through vectors, not maps of copied keys. Each key is
+    // named in a note by the words of its first person.
+    const std::vector<std::size_t>& keyOf = placeKeys_;
+    const std::vector<const Person*>& keys = keyPersons_;
+    const auto labelOf = [&](std::size_t key) { return placedNameOf(*keys[key]); };
     std::vector<char> strong(keys.size(), 0);
     std::vector<char> related(keys.size(), 0);
     for (std::size_t i = 0; i < family_.places.size(); ++i) {
@@ -437,7 +472,18 @@ void Counter::keepStrongerTies() {
     }
     std::vector<HanafiPlace> kept;
     kept.reserve(family_.places.size());
-    std::set<std::tuple<std::size_t, int, int>> classes; // each key's classes kept
+    // Each key's classes kept: the first in firstClass, any other (a person
+    // of two ties, rare) in classes.
+    std::vector<std::pair<int, int>> firstClass(keys.size(), {-1, -1});
+    std::set<std::tuple<std::size_t, int, int>> classes;
+    const auto newClass = [&](std::size_t key, const HanafiPlace& place) {
+        const std::pair<int, int> own{place.entryClass, place.distantClass};
+        if (firstClass[key].second < 0) {
+            firstClass[key] = own;
+            return true;
+        }
+        return own != firstClass[key] && classes.emplace(key, own.first, own.second).second;
+    };
     std::vector<int> ties(keys.size(), 0);
     std::vector<char> kinDropped(keys.size(), 0);
     for (std::size_t i = 0; i < family_.places.size(); ++i) {
@@ -456,15 +502,15 @@ void Counter::keepStrongerTies() {
         if (strong[key] && !inherits(place)) {
             if (!kinDropped[key]) {
                 kinDropped[key] = 1;
-                family_.notes.push_back(labels_[keys[key]] + std::string(kinTieNote));
+                family_.notes.push_back(labelOf(key) + std::string(kinTieNote));
             }
             continue;
         }
-        if (inherits(place) && !classes.emplace(key, place.entryClass, place.distantClass).second) {
+        if (inherits(place) && !newClass(key, place)) {
             continue;
         }
         if (++ties[key] == 2) {
-            family_.notes.push_back(labels_[keys[key]] + std::string(twoTiesNote));
+            family_.notes.push_back(labelOf(key) + std::string(twoTiesNote));
         }
         kept.push_back(std::move(place));
     }
@@ -479,6 +525,12 @@ void Counter::countPlaces() {
             asabe = std::min(asabe, place.distantClass);
         }
     }
+    // The distant kindred by path, in the order first met, counted before
+    // the entries are written.
+    std::unordered_map<std::string_view, std::size_t> kinOf;
+    std::vector<int> kinCounts;
+    std::string_view lastPath;
+    std::size_t last = 0;
     for (const HanafiPlace& place : family_.places) {
         if (place.entryClass >= 0) {
             ++counts[static_cast<std::size_t>(place.entryClass)];
@@ -486,14 +538,24 @@ void Counter::countPlaces() {
             family_.asabeClass = asabe;
             ++family_.asabeCount;
         } else if (!place.kinPath.empty()) {
-            auto same = std::find_if(family_.kin.begin(), family_.kin.end(),
-                                     [&](const KinEntry& e) { return e.path == place.kinPath; });
-            if (same == family_.kin.end()) {
-                family_.kin.push_back({place.kinPath, "1"});
-            } else {
-                same->count = std::to_string(std::stoi(same->count) + 1);
+            // Brothers and sisters stand one after another on one path.
+            if (place.kinPath != lastPath) {
+                const auto [at, added] = kinOf.try_emplace(place.kinPath, kinCounts.size());
+                if (added) {
+                    kinCounts.push_back(0);
+                }
+                lastPath = place.kinPath;
+                last = at->second;
             }
+            ++kinCounts[last];
         }
+    }
+    std::vector<std::string_view> kinPaths(kinCounts.size());
+    for (const auto& [path, at] : kinOf) {
+        kinPaths[at] = path;
+    }
+    for (std::size_t k = 0; k < kinPaths.size(); ++k) {
+        family_.kin.push_back({std::string(kinPaths[k]), std::to_string(kinCounts[k])});
     }
     for (std::size_t i = 0; i < counts.size(); ++i) {
         family_.entries[i] = std::to_string(counts[i]);
@@ -506,11 +568,10 @@ Refusable<HanafiFamily> Counter::count() {
     }
     const Sex spouseSex = tree_.sex == Sex::male ? Sex::female : Sex::male;
     for (const Spouse& spouse : tree_.spouses) {
-        const std::string label = personLabel(tree_, spouse);
         if (spouse.sex != Sex::unknown && spouse.sex != spouseSex) {
-            return familyRefusal(FamilyFault::sexConflict, label);
+            return familyRefusal(FamilyFault::sexConflict, personLabel(tree_, spouse));
         }
-        if (!sexKnown(spouse.id, spouseSex, label)) {
+        if (!sexKnown(spouse.id, spouseSex, spouse.name, spouse.path)) {
             return std::move(*fault_);
         }
     }
@@ -527,7 +588,7 @@ Refusable<HanafiFamily> Counter::count() {
         }
     }
     for (const Spouse* spouse : living) {
-        Person asPerson;
+        Person& asPerson = spousePersons_.emplace_back();
         asPerson.alive = true;
         asPerson.name = spouse->name;
         asPerson.path = spouse->path;
@@ -536,8 +597,9 @@ Refusable<HanafiFamily> Counter::count() {
         placeInEntry(asPerson, tree_.sex == Sex::male ? "wives" : "husband");
     }
     const Grandparents& g = tree_.grandparents;
-    const auto childrenOf = [](const std::optional<Person>& p) {
-        return p ? p->children : std::vector<Person>{};
+    static const std::vector<Person> none;
+    const auto childrenOf = [](const std::optional<Person>& p) -> const std::vector<Person>& {
+        return p ? p->children : none;
     };
     const bool counted = line(tree_.children, deceasedsChildren) &&
                          ancestor(tree_.father, Sex::male, "father", {}) &&

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <unordered_map>
 
@@ -22,6 +23,17 @@ std::string dateText(DeathDate date) {
     return text;
 }
 
+// "children[0].children" and 3: "children[0].children[3]", made at once: a
+// family of many persons names each of them so.
+std::string indexedPath(std::string_view list, std::string_view name, std::size_t index) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    std::string path;
+    path.reserve(list.size() + name.size() + static_cast<std::size_t>(end - digits) + 2);
+    path.append(list).append(name).append(1, '[').append(digits, end).append(1, ']');
+    return path;
+}
+
 constexpr std::string_view missingOwnEstate =
     " mefkûddur: kendi malı, ölümüne hükmedilmedikçe taksim edilmez (Sirâciyye, mefkûd bâbı; "
     "TMK 32-35: gaiplik kararına kadar)";
@@ -30,8 +42,8 @@ class Deriver {
 public:
     Deriver(const People& people, DeathDate divided)
         : people_(people), divided_(divided), unionsOf_(people.persons.size()),
-          parentUnion_(people.persons.size(), -1), attached_(people.persons.size(), false),
-          listedIn_(people.persons.size(), 0) {
+          childrenAt_(people.unions.size()), parentUnion_(people.persons.size(), -1),
+          attached_(people.persons.size(), false), listedIn_(people.persons.size(), 0) {
         index_.reserve(people.persons.size());
         for (std::size_t p = 0; p < people.persons.size(); ++p) {
             index_.emplace(people.persons[p].id, p);
@@ -40,9 +52,12 @@ public:
             for (const std::string& partner : people.unions[u].partners) {
                 unionsOf_[at(partner)].push_back(u);
             }
+            childrenAt_[u].reserve(people.unions[u].children.size());
             for (const UnionChild& child : people.unions[u].children) {
+                const std::size_t c = at(child.id);
+                childrenAt_[u].push_back(c);
                 if (!child.adopted) {
-                    parentUnion_[at(child.id)] = static_cast<int>(u);
+                    parentUnion_[c] = static_cast<int>(u);
                 }
             }
         }
@@ -66,8 +81,9 @@ private:
     DeathDate divided_;
     std::unordered_map<std::string_view, std::size_t> index_;
     std::vector<std::vector<std::size_t>> unionsOf_;
-    std::vector<int> parentUnion_; // the union he was born of
-    std::vector<bool> attached_;   // his later death carried somewhere already
+    std::vector<std::vector<std::size_t>> childrenAt_; // each union's children, by index
+    std::vector<int> parentUnion_;                     // the union he was born of
+    std::vector<bool> attached_;                       // his later death carried somewhere already
     // The list of children he was last put in, so that a child of two of
     // one person's unions is listed once without a search of the list.
     std::vector<std::size_t> listedIn_;
@@ -78,6 +94,13 @@ private:
     DeathDate death_;
     std::string prefix_; // "children[0].laterDeath." in a later death's tree
     int order_ = 0;
+    std::vector<std::size_t> ordered_; // the person given each order, in every tree
+
+    // The next order, given to the person `p`.
+    int nextOrder(std::size_t p) {
+        ordered_.push_back(p);
+        return order_++;
+    }
 
     std::size_t at(const std::string& id) const { return index_.find(id)->second; }
     const PersonRecord& record(std::size_t p) const { return people_.persons[p]; }
@@ -146,7 +169,8 @@ private:
 
     Person person(std::size_t p, std::string path, bool adopted, int exceptUnion,
                   Sex implied = Sex::unknown);
-    void childrenOf(std::size_t p, int exceptUnion, const std::string& path,
+    // His children, each at `list` + `name` + "[i]".
+    void childrenOf(std::size_t p, int exceptUnion, std::string_view list, std::string_view name,
                     std::vector<Person>& out, std::size_t except = static_cast<std::size_t>(-1));
     void spouses(FamilyTree& tree);
     // The parents of `child` at their places; false when refused.
@@ -165,24 +189,31 @@ Person Deriver::person(std::size_t p, std::string path, bool adopted, int except
     out.adopted = adopted;
     out.alive = alive(p);
     out.status = out.alive ? statusOf(p) : HeirStatus::none;
-    out.order = order_++;
+    out.order = nextOrder(p);
     out.unborn = r.unborn;
     out.missing = r.missing;
     out.hermaphrodite = out.alive ? r.hermaphrodite : HermaphroditeMark::none;
     out.path = std::move(path);
-    childrenOf(p, exceptUnion, out.path + ".children", out.children);
+    childrenOf(p, exceptUnion, out.path, ".children", out.children);
     return out;
 }
 
-void Deriver::childrenOf(std::size_t p, int exceptUnion, const std::string& path,
-                         std::vector<Person>& out, std::size_t except) {
+void Deriver::childrenOf(std::size_t p, int exceptUnion, std::string_view list,
+                         std::string_view name, std::vector<Person>& out, std::size_t except) {
     const std::size_t listing = ++listings_;
+    std::size_t children = 0;
+    for (const std::size_t u : unionsOf_[p]) {
+        children += childrenAt_[u].size();
+    }
+    out.reserve(out.size() + children);
     for (const std::size_t u : unionsOf_[p]) {
         if (static_cast<int>(u) == exceptUnion) {
             continue;
         }
-        for (const UnionChild& child : people_.unions[u].children) {
-            const std::size_t c = at(child.id);
+        const std::vector<UnionChild>& unionChildren = people_.unions[u].children;
+        for (std::size_t k = 0; k < unionChildren.size(); ++k) {
+            const UnionChild& child = unionChildren[k];
+            const std::size_t c = childrenAt_[u][k];
             if (c == except || c == deceased_ || !born(c)) {
                 continue;
             }
@@ -191,8 +222,7 @@ void Deriver::childrenOf(std::size_t p, int exceptUnion, const std::string& path
                 continue;
             }
             listedIn_[c] = listing;
-            out.push_back(
-                person(c, path + "[" + std::to_string(out.size()) + "]", child.adopted, -1));
+            out.push_back(person(c, indexedPath(list, name, out.size()), child.adopted, -1));
             if (p == deceased_) {
                 // Born out of wedlock matters only towards his own parent (743 art. 443).
                 out.back().outOfWedlock = child.outOfWedlock;
@@ -235,7 +265,7 @@ void Deriver::spouses(FamilyTree& tree) {
         spouse.sex = record(q).sex;
         spouse.alive = alive(q);
         spouse.status = spouse.alive ? statusOf(q) : HeirStatus::none;
-        spouse.order = order_++;
+        spouse.order = nextOrder(q);
         spouse.missing = record(q).missing;
         spouse.path = prefix_ + (partners.size() == 1 ? std::string("spouse")
                                                       : "spouse[" + std::to_string(i) + "]");
@@ -286,9 +316,10 @@ void Deriver::laterDeaths(FamilyTree& tree) {
     // his first place in the first tree that holds him.
     std::vector<std::pair<std::size_t, std::vector<FamilyTree>*>> later;
     std::vector<std::string> paths;
-    const auto consider = [&](const std::string& id, bool isAlive, const std::string& path,
+    // Each person found by his order in the tree, not by his id.
+    const auto consider = [&](int order, bool isAlive, const std::string& path,
                               std::vector<FamilyTree>& family) {
-        const std::size_t p = at(id);
+        const std::size_t p = ordered_[static_cast<std::size_t>(order)];
         const std::optional<FamilyDate>& died = record(p).died;
         if (!isAlive || attached_[p] || !died || !died->known || died->earliest >= divided_) {
             return;
@@ -311,7 +342,7 @@ void Deriver::laterDeaths(FamilyTree& tree) {
         }
         void one(Person& p) {
             list(p.children);
-            visit(p.id, p.alive, p.path, p.laterDeath);
+            visit(p.order, p.alive, p.path, p.laterDeath);
         }
         void optional(std::optional<Person>& p) {
             if (p) {
@@ -320,7 +351,7 @@ void Deriver::laterDeaths(FamilyTree& tree) {
         }
     } walk{consider};
     for (Spouse& spouse : tree.spouses) {
-        consider(spouse.id, spouse.alive, spouse.path, spouse.laterDeath);
+        consider(spouse.order, spouse.alive, spouse.path, spouse.laterDeath);
     }
     walk.list(tree.children);
     walk.optional(tree.father);
@@ -371,19 +402,22 @@ std::optional<FamilyTree> Deriver::derive(std::size_t d, std::optional<DeathDate
     tree.spouseChoice = record(d).spouseChoice;
     tree.art442 = record(d).art442;
     spouses(tree);
-    childrenOf(d, -1, prefix_ + "children", tree.children);
+    childrenOf(d, -1, prefix_, "children", tree.children);
     if (!parents(d, prefix_ + "father", prefix_ + "mother", tree.father, tree.mother)) {
         return std::nullopt;
     }
     if (const int pu = parentUnion_[d]; pu >= 0) {
-        for (const UnionChild& child : people_.unions[static_cast<std::size_t>(pu)].children) {
-            const std::size_t c = at(child.id);
+        const auto u = static_cast<std::size_t>(pu);
+        const std::vector<UnionChild>& children = people_.unions[u].children;
+        tree.siblings.reserve(children.size());
+        for (std::size_t k = 0; k < children.size(); ++k) {
+            const std::size_t c = childrenAt_[u][k];
             // One adopted by the parents stands among them, marked: he is no
             // relative of theirs to the deceased, and the notes say so.
             if (c != d && born(c)) {
                 tree.siblings.push_back(
-                    person(c, prefix_ + "siblings[" + std::to_string(tree.siblings.size()) + "]",
-                           child.adopted, -1));
+                    person(c, indexedPath(prefix_, "siblings", tree.siblings.size()),
+                           children[k].adopted, -1));
             }
         }
     }
@@ -401,13 +435,15 @@ std::optional<FamilyTree> Deriver::derive(std::size_t d, std::optional<DeathDate
             return false;
         }
         if (const int pu = parentUnion_[p]; pu >= 0) {
-            for (const UnionChild& child : people_.unions[static_cast<std::size_t>(pu)].children) {
-                const std::size_t c = at(child.id);
+            const auto u = static_cast<std::size_t>(pu);
+            const std::vector<UnionChild>& children = people_.unions[u].children;
+            const std::string list = prefix_ + "grandparents." + prefix;
+            uncles.reserve(children.size());
+            for (std::size_t k = 0; k < children.size(); ++k) {
+                const std::size_t c = childrenAt_[u][k];
                 if (c != p && c != d && born(c)) {
-                    uncles.push_back(person(c,
-                                            prefix_ + "grandparents." + prefix + "Children[" +
-                                                std::to_string(uncles.size()) + "]",
-                                            child.adopted, -1));
+                    uncles.push_back(person(c, indexedPath(list, "Children", uncles.size()),
+                                            children[k].adopted, -1));
                 }
             }
         }
