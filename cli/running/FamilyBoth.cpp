@@ -127,22 +127,6 @@ void appendCompareJson(std::string& out, const std::vector<ComparedPerson>& pers
     out += ']';
 }
 
-FamilyResult refused(const family::ComparisonRefusal& refusal) {
-    FamilyResult result;
-    result.refused = true;
-    if (refusal.source == family::ComparisonRefusal::Source::tree) {
-        appendFamilyRefusalJson(result.json, refusal.tree);
-        result.message = familyRefusalMessage(refusal.tree);
-    } else if (refusal.source == family::ComparisonRefusal::Source::succession) {
-        appendSuccessionRefusalJson(result.json, refusal.succession);
-        result.message = refusal.message + ".";
-    } else {
-        result.message = refusal.message + ".";
-        appendJsonError(result.json, result.message);
-    }
-    return result;
-}
-
 } // namespace
 
 FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
@@ -151,7 +135,7 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
     const family::Refusable<FamilyComparison> comparison =
         family::divideByBothLaws(tree, figures, school);
     if (!comparison) {
-        return refused(comparison.refusal());
+        return refusedFamily(comparison.refusal());
     }
     const CaseResult hanafi = caseOf(comparison->hanafi, explained);
     FamilyResult result;
@@ -209,6 +193,22 @@ FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
         appendPersonsText(result.text, comparison->rows, {true, true, schoolName}, byEstate);
         // Below the two divisions, as in the family window and on its page.
         result.text += family::consentDivisionNoteOf(comparison->hanafi.school.school) + '\n';
+    }
+    return result;
+}
+
+FamilyResult refusedFamily(const family::ComparisonRefusal& refusal) {
+    FamilyResult result;
+    result.refused = true;
+    if (refusal.source == family::ComparisonRefusal::Source::tree) {
+        appendFamilyRefusalJson(result.json, refusal.tree);
+        result.message = familyRefusalMessage(refusal.tree);
+    } else if (refusal.source == family::ComparisonRefusal::Source::succession) {
+        appendSuccessionRefusalJson(result.json, refusal.succession);
+        result.message = refusal.message + ".";
+    } else {
+        result.message = refusal.message + ".";
+        appendJsonError(result.json, result.message);
     }
     return result;
 }

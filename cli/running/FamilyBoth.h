@@ -26,6 +26,7 @@
 #pragma once
 
 #include "FamilyRun.h"
+#include "harzel/FamilyComparison.h"
 #include "harzel/FamilyTree.h"
 #include "harzel/School.h"
 
@@ -34,5 +35,9 @@ namespace harzel::cli {
 FamilyResult divideBesideHanafi(const statute::FamilyTree& tree, FamilyLaw law,
                                 const std::optional<EstateFigures>& figures, bool withText,
                                 bool explained = true, SchoolChoice school = {});
+
+// The engine's refusal of a family as the command line writes it: the
+// tree's own code, the successive deaths' table's, or a plain message.
+FamilyResult refusedFamily(const family::ComparisonRefusal& refusal);
 
 } // namespace harzel::cli

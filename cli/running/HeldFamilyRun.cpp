@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HeldFamilyRun.h"
 
+#include "FamilyBoth.h"
 #include "FamilyOutput.h"
 #include "HeldFamilyOutput.h"
 #include "HeldOutput.h"
@@ -12,23 +13,6 @@
 
 namespace harzel::cli {
 namespace {
-
-// The refusal of an outcome, as the family's own refusals are written.
-FamilyResult refused(const family::ComparisonRefusal& refusal) {
-    FamilyResult result;
-    result.refused = true;
-    if (refusal.source == family::ComparisonRefusal::Source::tree) {
-        appendFamilyRefusalJson(result.json, refusal.tree);
-        result.message = familyRefusalMessage(refusal.tree);
-    } else if (refusal.source == family::ComparisonRefusal::Source::succession) {
-        appendSuccessionRefusalJson(result.json, refusal.succession);
-        result.message = refusal.message + ".";
-    } else {
-        result.message = refusal.message + ".";
-        appendJsonError(result.json, result.message);
-    }
-    return result;
-}
 
 // The held JSON with whom the counting left out and, with later deaths,
 // each outcome's table of them.
@@ -88,7 +72,7 @@ FamilyResult divideHeldFamilyByLaw(const statute::FamilyTree& tree, FamilyLaw la
                                    bool explained) {
     const family::Refusable<family::HeldFamily> held = family::divideHeldFamily(tree, figures);
     if (!held) {
-        return refused(held.refusal());
+        return refusedFamily(held.refusal());
     }
     FamilyResult result;
     std::string hanafi = hanafiJson(*held, explained);
