@@ -6,6 +6,7 @@
 // are refused, with the message the user reads.
 #include "harzel/HeldFamily.h"
 
+#include "HeldFamilies.h"
 #include "TreeJson.h"
 #include "harzel/FamilyDocument.h"
 #include "harzel/People.h"
@@ -20,10 +21,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using statute::test::treeValueOf;
-
-// Each person by his id: what he is paid now, then what each outcome gives
-// him, over the held denominator.
-using Figures = std::map<std::string, std::vector<std::int64_t>>;
+using test::Figures;
+using test::figuresOf;
+using test::heldOf;
 
 struct HeldFamilyCase {
     const char* name;
@@ -37,28 +37,6 @@ struct HeldFamilyCase {
 
 void PrintTo(const HeldFamilyCase& row, std::ostream* out) {
     *out << row.name;
-}
-
-Figures figuresOf(const HeldDivision& held) {
-    Figures figures;
-    for (const HeldShare& share : held.shares) {
-        std::vector<std::int64_t>& row = figures[share.personKey];
-        row.push_back(share.now);
-        row.insert(row.end(), share.byOutcome.begin(), share.byOutcome.end());
-    }
-    return figures;
-}
-
-Refusable<HeldFamily> heldOf(std::string_view document) {
-    const statute::Refusable<statute::FamilyTree> tree =
-        statute::readFamilyInput(treeValueOf(Json::parse(document)));
-    if (!tree) {
-        ComparisonRefusal refusal;
-        refusal.tree = tree.refusal();
-        refusal.message = tree.refusal().message;
-        return refusal;
-    }
-    return divideHeldFamily(*tree, std::nullopt);
 }
 
 // The wife, the father, the mother and a daughter of the deceased, the wife

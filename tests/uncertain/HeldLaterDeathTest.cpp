@@ -5,6 +5,7 @@
 // outcomes, the rest kept back; the child in the womb inheriting from the
 // later deceased too; and what is refused, with the message. The law's text
 // works no such case: the figures are derived by hand (each in its comment).
+#include "HeldFamilies.h"
 #include "TreeJson.h"
 #include "harzel/HeldFamily.h"
 #include "harzel/People.h"
@@ -19,30 +20,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using statute::test::treeValueOf;
-
-using Figures = std::map<std::string, std::vector<std::int64_t>>;
-
-Figures figuresOf(const HeldDivision& held) {
-    Figures figures;
-    for (const HeldShare& share : held.shares) {
-        std::vector<std::int64_t>& row = figures[share.personKey];
-        row.push_back(share.now);
-        row.insert(row.end(), share.byOutcome.begin(), share.byOutcome.end());
-    }
-    return figures;
-}
-
-Refusable<HeldFamily> heldOf(std::string_view document) {
-    const statute::Refusable<statute::FamilyTree> tree =
-        statute::readFamilyInput(treeValueOf(Json::parse(document)));
-    if (!tree) {
-        ComparisonRefusal refusal;
-        refusal.tree = tree.refusal();
-        refusal.message = tree.refusal().message;
-        return refusal;
-    }
-    return divideHeldFamily(*tree, std::nullopt);
-}
+using test::Figures;
+using test::figuresOf;
+using test::heldOf;
 
 // Ahmet dies leaving his wife Ayşe with child and a daughter Zeynep, who
 // dies unmarried after him, before the division.

@@ -4,6 +4,7 @@
 // everyone paid by the worse one (or half of each by the two companions),
 // nothing kept back; the Code's single division beside it; the same family
 // as a tree; the keys written back; and what is refused, with the message.
+#include "HeldFamilies.h"
 #include "TreeJson.h"
 #include "harzel/FamilyDocument.h"
 #include "harzel/HeldFamily.h"
@@ -19,32 +20,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using statute::test::treeValueOf;
-
-// Each person by his id: what he is paid now, then as a male, as a female,
-// over the held denominator.
-using Figures = std::map<std::string, std::vector<std::int64_t>>;
-
-Figures figuresOf(const HeldDivision& held) {
-    Figures figures;
-    for (const HeldShare& share : held.shares) {
-        std::vector<std::int64_t>& row = figures[share.personKey];
-        row.push_back(share.now);
-        row.insert(row.end(), share.byOutcome.begin(), share.byOutcome.end());
-    }
-    return figures;
-}
-
-Refusable<HeldFamily> heldOf(std::string_view document) {
-    const statute::Refusable<statute::FamilyTree> tree =
-        statute::readFamilyInput(treeValueOf(Json::parse(document)));
-    if (!tree) {
-        ComparisonRefusal refusal;
-        refusal.tree = tree.refusal();
-        refusal.message = tree.refusal().message;
-        return refusal;
-    }
-    return divideHeldFamily(*tree, std::nullopt);
-}
+using test::Figures;
+using test::figuresOf;
+using test::heldOf;
 
 // A son and a hermaphrodite child of the deceased (worked case 1).
 constexpr const char* sonAndHermaphrodite = R"({"harzel": 2, "deceased": "P1",
