@@ -721,6 +721,21 @@ private slots:
         QVERIFY(!boxKeyed(layout, "E")->quiet);
     }
 
+    // An heir not yet known is marked in his box as the list marks him.
+    void anHeirNotYetKnownIsMarked() {
+        const harzel::statute::PeopleDocument document = peopleOf(R"({"harzel": 2,
+          "deceased": "P1", "divided": "2025-01-01",
+          "persons": [{"id": "P1", "name": "Ahmet", "sex": "male", "died": "2024-03-10"},
+                      {"id": "P2", "name": "Ayşe", "sex": "female"},
+                      {"id": "P3", "name": "Deniz", "hermaphrodite": true},
+                      {"id": "P4", "unborn": true}],
+          "unions": [{"partners": ["P1", "P2"], "children": ["P3", "P4"]}]})");
+        const FamilyTreeLayout layout = layOutFamilyPeople(document);
+        QVERIFY(boxKeyed(layout, "P3")->detail.endsWith(QStringLiteral("hünsâ")));
+        QVERIFY(boxKeyed(layout, "P4")->detail.contains(QStringLiteral("ana karnında")));
+        QVERIFY(!boxKeyed(layout, "P2")->detail.contains(QStringLiteral("ana karnında")));
+    }
+
     void noBoxMeetsAnotherNorALineCrossesOneInAnyFamily() {
         std::mt19937 random(20250601);
         for (int family = 0; family < 60; ++family) {

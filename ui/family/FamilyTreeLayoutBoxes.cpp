@@ -342,6 +342,16 @@ std::vector<FamilyTreeBox> familyPeopleBoxes(const PeopleDocument& document,
         if (box.laterDeceased) {
             detail << QStringLiteral("sonradan ölen");
         }
+        // An heir not yet known is marked as the list marks him.
+        if (person.unborn) {
+            detail << QStringLiteral("ana karnında");
+        }
+        if (person.missing) {
+            detail << QStringLiteral("mefkûd");
+        }
+        if (person.hermaphrodite != harzel::statute::HermaphroditeMark::none) {
+            detail << QStringLiteral("hünsâ");
+        }
         if (deceased != nullptr && !box.deceased) {
             if (contains(person.unworthyOf, deceased->id)) {
                 detail << QStringLiteral("mirastan yoksun");
