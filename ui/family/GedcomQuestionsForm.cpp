@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GedcomQuestionsForm.h"
 
-#include "KeyboardUse.h"
-#include "ScreenFit.h"
+#include "QuestionsFrame.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
 
@@ -121,29 +117,12 @@ TGedcomQuestionsForm::TGedcomQuestionsForm(QWidget* parent, const std::vector<Pe
         ++row;
     }
     grid->setRowStretch(row, 1);
-    scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("questionsArea"));
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setWidget(inside);
-
-    auto* buttons = new QDialogButtonBox(this);
-    okButton = buttons->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    cancelButton = buttons->addButton(QStringLiteral("İ&ptal"), QDialogButtonBox::RejectRole);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(heading);
-    layout->addWidget(scrollArea, 1);
-    layout->addWidget(buttons);
-    pressButtonsWithEnter(*this);
-    const QFontMetrics metrics(font());
-    fitToScreen(*this, QSize(metrics.horizontalAdvance(QString(90, QLatin1Char('0'))),
-                             metrics.lineSpacing() * 24));
+    const QuestionsFrame frame =
+        frameQuestions(*this, heading, inside, QStringLiteral("questionsArea"),
+                       QStringLiteral("&Tamam"), QStringLiteral("İ&ptal"), 90, 24);
+    scrollArea = frame.scrollArea;
+    okButton = frame.okButton;
+    cancelButton = frame.cancelButton;
     updateOk();
 }
 

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LawQuestionsForm.h"
 
-#include "KeyboardUse.h"
-#include "ScreenFit.h"
+#include "QuestionsFrame.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 #include <algorithm>
 
 TLawQuestionsForm::TLawQuestionsForm(QWidget* parent,
@@ -56,29 +52,12 @@ TLawQuestionsForm::TLawQuestionsForm(QWidget* parent,
         questions.push_back(std::move(shown));
     }
     grid->setRowStretch(row, 1);
-    scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("lawQuestionsArea"));
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setWidget(inside);
-
-    auto* buttons = new QDialogButtonBox(this);
-    okButton = buttons->addButton(QStringLiteral("&Hesapla"), QDialogButtonBox::AcceptRole);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    cancelButton = buttons->addButton(QStringLiteral("&Vazgeç"), QDialogButtonBox::RejectRole);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(heading);
-    layout->addWidget(scrollArea, 1);
-    layout->addWidget(buttons);
-    pressButtonsWithEnter(*this);
-    const QFontMetrics metrics(font());
-    fitToScreen(*this, QSize(metrics.horizontalAdvance(QString(100, QLatin1Char('0'))),
-                             metrics.lineSpacing() * 26));
+    const QuestionsFrame frame =
+        frameQuestions(*this, heading, inside, QStringLiteral("lawQuestionsArea"),
+                       QStringLiteral("&Hesapla"), QStringLiteral("&Vazgeç"), 100, 26);
+    scrollArea = frame.scrollArea;
+    okButton = frame.okButton;
+    cancelButton = frame.cancelButton;
     updateOk();
 }
 
