@@ -31,20 +31,6 @@ constexpr std::string_view treasuryMaliki =
     "Mevâhibü'l-Celîl (klasik görüş; sonraki Mâlikîler redde göre fetva verir)";
 } // namespace source
 
-std::string_view schoolAdjective(School school) {
-    switch (school) {
-    case School::hanafi:
-        return "Hanefî";
-    case School::shafii:
-        return "Şâfiî";
-    case School::maliki:
-        return "Mâlikî";
-    case School::hanbali:
-        return "Hanbelî";
-    }
-    return "Hanefî";
-}
-
 std::string_view ruleSentence(SchoolPoint point) {
     switch (point) {
     case SchoolPoint::grandfatherMukaseme:
@@ -153,7 +139,7 @@ std::string_view schoolRuleSource(SchoolPoint point, School school) {
 }
 
 void appendSchoolRuleText(std::string& out, SchoolPoint point, School school) {
-    out += schoolAdjective(school);
+    out += schoolCaption(school);
     out += " mezhebine göre ";
     out += ruleSentence(point);
 }
