@@ -11,7 +11,9 @@
 #include "harzel/GedcomReader.h"
 #include "harzel/InputFile.h"
 
+#include <initializer_list>
 #include <iostream>
+#include <utility>
 
 namespace harzel::cli {
 namespace {
@@ -207,41 +209,38 @@ std::string peopleJson(const Gedcom& gedcom, const GedcomPeople& people, const N
         appendUserText(json, text);
         json += '"';
     };
+    // One entry of a list: {"key":"text",...}, the first of the list without a comma.
+    using Fields = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+    const auto entry = [&](bool first, Fields fields) {
+        json += first ? "{" : ",{";
+        bool firstField = true;
+        for (const auto& [key, text] : fields) {
+            if (!firstField) {
+                json += ',';
+            }
+            firstField = false;
+            member(key, text);
+        }
+        json += '}';
+    };
     json += ",\"unplaced\":[";
     for (std::size_t i = 0; i < people.unplaced.size(); ++i) {
         const UnplacedPerson& person = people.unplaced[i];
-        json += i == 0 ? "{" : ",{";
-        member("xref", person.xref);
-        json += ',';
-        member("name", person.name);
-        json += ',';
-        member("why", person.why);
-        json += '}';
+        entry(i == 0, {{"xref", person.xref}, {"name", person.name}, {"why", person.why}});
     }
     json += "],\"notes\":[";
     for (std::size_t i = 0; i < people.notes.size(); ++i) {
         const PersonNote& note = people.notes[i];
-        json += i == 0 ? "{" : ",{";
-        member("xref", note.xref);
-        json += ',';
-        member("name", note.name);
-        json += ',';
-        member("note", note.note);
-        json += '}';
+        entry(i == 0, {{"xref", note.xref}, {"name", note.name}, {"note", note.note}});
     }
     json += "],\"takingNothing\":[";
     for (std::size_t i = 0; i < nothing.persons.size(); ++i) {
         const family::ComparedPerson& person = nothing.persons[i];
-        json += i == 0 ? "{" : ",{";
         const std::string xref = "@" + person.key + "@";
-        member("xref", gedcom.person(xref) != nullptr ? xref : person.key);
-        json += ',';
-        member("name", person.name);
-        json += ',';
-        member("hanafi", person.hanafiReason);
-        json += ',';
-        member("civil", person.statutoryBasis);
-        json += '}';
+        entry(i == 0, {{"xref", gedcom.person(xref) != nullptr ? xref : person.key},
+                       {"name", person.name},
+                       {"hanafi", person.hanafiReason},
+                       {"civil", person.statutoryBasis}});
     }
     json += ']';
     if (!nothing.refusal.empty()) {
